@@ -1,0 +1,1 @@
+// Carries the precompiled library headers; see targets.cmake.
