@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// File access that never throws.
+namespace Nimbra::Platform::Files {
+
+using Path = std::filesystem::path;
+
+enum class Error { None, NotFound, AccessDenied, DiskFull, BadData, Other };
+
+/// True on success.
+struct Result {
+    Error Kind = Error::None;
+    std::string Message;
+
+    explicit operator bool() const { return Kind == Error::None; }
+};
+
+enum class Access { Default, OwnerOnly };
+
+std::optional<std::string> Read(const Path& file);
+/// Writes a temporary file, flushes it to the disk and renames it, so the file is always whole. Creates its folders.
+Result Write(const Path& file, std::string_view bytes, Access access = Access::Default);
+/// Both replace the target and create its folders.
+Result Copy(const Path& from, const Path& to);
+Result Move(const Path& from, const Path& to);
+/// Deleting what is missing succeeds.
+Result Delete(const Path& file);
+Result DeleteFolder(const Path& folder);
+Result CreateFolder(const Path& folder, Access access = Access::Default);
+
+/// Whether a regular file is there.
+bool Exists(const Path& file);
+bool FolderExists(const Path& folder);
+std::optional<int64_t> Size(const Path& file);
+
+/// Full paths, sorted; empty for a missing folder. Unfinished writes are left out.
+std::vector<Path> List(const Path& folder);
+std::vector<Path> ListRecursive(const Path& folder);
+std::vector<Path> ListFolders(const Path& folder);
+
+/// Whether a name from outside may become one part of a path: not empty, "." or "..", no separator, no NUL.
+bool IsPlainPathPart(std::string_view name);
+/// Whether every part of a "/"-separated path is plain.
+bool IsPlainRelativePath(std::string_view path);
+
+/// Asked before each Write, on the writing thread. Anything but Error::None fails that write.
+using WriteHook = std::function<Error(const Path& file)>;
+void SetWriteHook(WriteHook hook);
+
+}  // namespace Nimbra::Platform::Files

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace Nimbra::Platform {
+
+/// Small values that the game keeps on this device, in a file only its owner can read. A key holds one value of one
+/// type; asking for another type gives the fallback. The empty key is valid. Until Open, values live in memory only.
+class StoredSettings {
+public:
+    /// Replaces every value with those of the file. An empty path starts afresh, in memory.
+    static void Open(const std::filesystem::path& file);
+
+    static int GetInt(const std::string& key, int fallback = 0);
+    static float GetFloat(const std::string& key, float fallback = 0);
+    static std::string GetString(const std::string& key, const std::string& fallback = {});
+    static void SetInt(const std::string& key, int value);
+    static void SetFloat(const std::string& key, float value);
+    static void SetString(const std::string& key, const std::string& value);
+
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+
+    /// Writes the file if anything changed; false when that fails. Also happens when the game closes.
+    static bool Save();
+};
+
+}  // namespace Nimbra::Platform
