@@ -13,7 +13,7 @@ namespace Nimbra::Platform::Files {
 
 using Path = std::filesystem::path;
 
-enum class Error { None, NotFound, AccessDenied, DiskFull, BadData, Other };
+enum class Error { None, NotFound, AccessDenied, InvalidPath, PathTooLong, NotSupported, DiskFull, BadData, Other };
 
 /// True on success.
 struct Result {
