@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "progress/cloud/save/cloud_document.h"
+#include "progress/cloud/save/nullable.h"
+#include "progress/cloud/save/text_set.h"
+
+namespace Nimbra::Cloud::Save {
+
+class User;
+
+/// What the player ever did in the rooms of one script, over all slots.
+class LifeTimeChat : public CloudDocument {
+public:
+    static constexpr Table TABLE{"LifeTimeChat", "SID"};
+
+    NullableText SID;
+    NullableText CreatedBy;
+    TextSet Selects;
+    NullableText Participation;  ///< One flag for each room of the script.
+    NullableText Absent;
+    TextSet VN;  ///< Sections whose visual-novel part was played.
+
+    static std::shared_ptr<LifeTimeChat> MakeFor(const User& user, const std::string& scriptName,
+                                                 const std::vector<std::string>& selects, int chatroomCount);
+    static std::shared_ptr<LifeTimeChat> InitFromRemoteDocument(const Platform::Document& document);
+
+    Table GetTable() const override { return TABLE; }
+    Platform::Document ToDocument() const override;
+    void SyncWithRemoteDocument(const Platform::Document& document);
+
+    void SetId(const std::string& userId, const std::string& scriptName);
+    void InitializeParticipation(int count);
+    std::string GetScriptName() const;
+};
+
+}  // namespace Nimbra::Cloud::Save

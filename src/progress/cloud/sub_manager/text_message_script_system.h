@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/callback.h"
+#include "progress/cloud/save/text_message.h"
+#include "progress/storage/temporary/text_message.h"
+#include "progress/timeline_types.h"
+
+namespace Nimbra::Cloud::Client {
+class Player;
+}
+
+namespace Nimbra::Cloud::SubManager {
+
+/// Releases text messages to the slot's threads, and commits a thread that was read.
+class TextMessageScriptSystem {
+public:
+    using ThreadPtr = std::shared_ptr<Save::TextMessage>;
+    using Hearts = std::vector<Storage::Temporary::Heart>;
+
+    static ThreadPtr FindTextByNpc(const std::shared_ptr<Client::Player>& player, const std::string& npc);
+    /// Releases a section to the sender's thread. Returns the number of lines added.
+    static int CreateTextScriptIfNeeded(const std::string& npc, const std::string& section, bool isPresent,
+                                        std::optional<Platform::DateTime> deliveryTime = std::nullopt);
+    static void UnlockTextMessages(const std::vector<Storage::Temporary::TextMessage>& pending);
+    /// Releases what was missed after `room`. Returns the number of lines added.
+    static int UnlockTextMessagesForChatroom(const RoomPtr& room, const RoomPtr& nextRoom, bool useRoomTime);
+
+    static void SaveTextScriptData(const ThreadPtr& thread, bool hasNewSelect, const Platform::Action& callback = {});
+    static bool IsNewHeartsAvailable(const Hearts& hearts, const std::vector<std::string>& heartUids);
+    /// The preview of the reply among the lines that follow an answer.
+    static std::optional<std::string> ResolveAnticipatedMessage(const std::vector<std::string>& lines);
+    static bool HasCommand(const std::string& line);
+    static void SaveTextMessage(const ThreadPtr& thread, const Hearts& hearts, bool needsSave,
+                                const Platform::Action& callback = {});
+    /// Doubles the first zero of each uid that is shorter than eight characters.
+    static Save::DatedUidMap CorrectionUid(const Save::DatedUidMap& datedUids);
+    static int UpdateRelatedDataAfterSave(const Hearts& hearts);
+};
+
+}  // namespace Nimbra::Cloud::SubManager

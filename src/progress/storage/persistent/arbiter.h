@@ -1,0 +1,109 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/bytes.h"
+#include "progress/storage/error_code.h"
+
+namespace Nimbra::Cloud::Save {
+class Email;
+class Heart;
+class PhoneCall;
+class SaveState;
+class Script;
+class TextMessage;
+}  // namespace Nimbra::Cloud::Save
+
+namespace Nimbra::Storage::Persistent {
+
+/// Keeps the live slot on the device: six files in the user's save folder, and again in a copy folder.
+/// Writers write the copy first; readers take the save folder and fall back to the copy.
+class Arbiter {
+public:
+    /// A text for the player on failure, nothing on success.
+    using Message = std::optional<std::string>;
+
+    static inline std::optional<std::string> UserId;
+
+    /// `root` ends with a separator. An empty file name gives the folder.
+    static std::string BuildPath(const std::string& root, const std::string& fileName, bool temp, bool copy);
+    static std::string BuildSavePath(const std::string& fileName = {}, bool temp = false, bool copy = false);
+    static std::string BuildCopyPath(const std::string& fileName = {});
+    static std::string BuildInternalSavePath(const std::string& fileName = {}, bool temp = false, bool copy = false);
+    static std::string BuildInternalCopyPath(const std::string& fileName = {});
+    static std::string BuildExternalSavePath(const std::string& fileName = {}, bool temp = false, bool copy = false);
+    static std::string BuildExternalCopyPath(const std::string& fileName = {});
+    static Message BuildErrorCodeMessage(ErrorCode code);
+
+    static int StorageLocationPreference();
+    static void SetStorageLocationPreference(int location);
+    static bool HasStorageLocationPreference();
+    static bool IsInternalStorageLocationPreference();
+    static bool IsExternalStorageLocationPreference();
+    static void SetStorageToInternal(bool returnToLogin);
+    static void SetStorageToExternal(bool returnToLogin);
+    static bool HasInternalSaveData();
+    static bool HasExternalSaveData();
+    static bool HasSaveDataAtLocation(const std::string& root);
+
+    static Message SaveTextMessage(bool toCopy = false);
+    static Message SavePhoneCalls(bool toCopy = false);
+    static Message SaveScripts(bool toCopy = false);
+    static Message SaveEmails(bool toCopy = false);
+    static Message SaveHeart(bool toCopy = false);
+    static Message SaveSaveState(bool toCopy = false);
+    /// Stops at the first file that fails.
+    static Message SaveAllData(bool toCopy = false);
+    static Message SaveAllDataToCopy();
+
+    static std::vector<std::shared_ptr<Cloud::Save::TextMessage>> LoadTextMessages();
+    static std::vector<std::shared_ptr<Cloud::Save::PhoneCall>> LoadPhoneCalls();
+    static std::vector<std::shared_ptr<Cloud::Save::Script>> LoadScripts();
+    static std::vector<std::shared_ptr<Cloud::Save::Email>> LoadEmails();
+    static std::shared_ptr<Cloud::Save::Heart> LoadHeart();
+    static std::shared_ptr<Cloud::Save::SaveState> LoadSaveState();
+
+    static std::optional<std::string> CompressAllData();
+    static Message DeleteCompressedData();
+    static void RemoveCopyData();
+
+    // A downloaded archive is written to the device, unpacked into a staging folder, and only then replaces the
+    // save folder.
+
+    static Message WriteNewPersistentData(const std::optional<Platform::Bytes>& archive);
+    /// Fails unless the staged files read back. The downloaded archive is deleted either way.
+    static Message DecompressAllData();
+    /// Replaces the player's five record groups by the staged ones.
+    static void LoadStagedRecords();
+    /// Writes the six files into the staging folder.
+    static Message SaveAllDataToStaging();
+    /// Deletes the play data and puts the staged files in its place, with a whole game on disk at every moment.
+    static Message ReplaceAllDataWithStaged();
+    static void RemoveStagedData();
+
+    // Checks of a folder's files against the records in memory. Lists are compared by their length only.
+
+    static bool AreTextMessagesValidFromPath(const std::string& folder);
+    static bool ArePhoneCallsValidFromPath(const std::string& folder);
+    static bool AreScriptsValidFromPath(const std::string& folder);
+    static bool AreEmailsValidFromPath(const std::string& folder);
+    static bool IsHeartValidFromPath(const std::string& folder);
+    static bool IsSaveStateValidFromPath(const std::string& folder);
+    /// Every file but the save state.
+    static bool IsDataFromPathValid(const std::string& folder);
+    static bool IsArchiveIntegrityMaintained(bool copy);
+    static bool IsTextMessageArchiveIntegrityMaintained(bool copy);
+    static bool IsPhoneCallArchiveIntegrityMaintained(bool copy);
+    static bool IsScriptArchiveIntegrityMaintained(bool copy);
+    static bool IsEmailArchiveIntegrityMaintained(bool copy);
+    static bool IsHeartArchiveIntegrityMaintained(bool copy);
+    static bool IsSaveStateArchiveIntegrityMaintained(bool copy);
+    static bool IsZipIntegrityMaintained();
+
+    static void DeleteAllData();
+};
+
+}  // namespace Nimbra::Storage::Persistent
