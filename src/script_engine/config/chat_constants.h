@@ -4,6 +4,8 @@
 #include <string_view>
 #include <utility>
 
+#include "foundation/config/constant_types.h"
+
 /// The script language, and the numbers that the chat screens work with.
 namespace Nimbra::Config::Constants::CHAT {
 
@@ -264,7 +266,3 @@ inline constexpr float SHORT_DELAY = 0.5f;
 }  // namespace SPEECH
 
 }  // namespace Nimbra::Config::Constants::CHAT
-
-namespace Nimbra {
-namespace Constants = Config::Constants;
-}
