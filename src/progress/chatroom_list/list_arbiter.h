@@ -1,14 +1,14 @@
 #pragma once
 
-#include "progress/timeline_types.h"
+#include "foundation/timeline_fwd.h"
 
 namespace Nimbra::ChatroomList {
 
 /// The rooms of the days before the one that the chatroom list shows.
 class ListArbiter {
 public:
-    static Rooms GetAllPreviousRouteSpecificChatrooms(const Days& days, const DayPtr& today);
-    static Rooms GetAllPreviousFilteredRouteChatrooms(const Days& days, const DayPtr& today);
+    static Chatrooms GetAllPreviousRouteSpecificChatrooms(const DayList::Days& days, const DayList::DayPtr& today);
+    static Chatrooms GetAllPreviousFilteredRouteChatrooms(const DayList::Days& days, const DayList::DayPtr& today);
 };
 
 }  // namespace Nimbra::ChatroomList

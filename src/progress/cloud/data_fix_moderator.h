@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "foundation/timeline_fwd.h"
 #include "progress/cloud/save/script.h"
-#include "progress/timeline_types.h"
 
 namespace Nimbra::Cloud::Client {
 
@@ -21,11 +21,12 @@ public:
     static bool IsPossibleToPass(const std::string& scriptName);
     static std::string FindGameRoute(const std::string& scriptName);
     static int FindGameDay(const std::string& scriptName);
-    static Days GetRouteDays(const std::string& route);
-    static std::optional<int> ScanDays(const Days& days, const std::string& scriptName);
-    static bool IsInPartialDays(const PartialDayList& partialDays, const std::string& scriptName);
-    static RoomPtr FindInPartialChatroom(const PartialDayList& partialDays, const Save::Script& script);
-    static RoomPtr FindChatroom(const Save::Script& script);
+    static DayList::Days GetRouteDays(const std::string& route);
+    static std::optional<int> ScanDays(const DayList::Days& days, const std::string& scriptName);
+    static bool IsInPartialDays(const DayList::PartialDays& partialDays, const std::string& scriptName);
+    static ChatroomList::ChatroomPtr FindInPartialChatroom(const DayList::PartialDays& partialDays,
+                                                           const Save::Script& script);
+    static ChatroomList::ChatroomPtr FindChatroom(const Save::Script& script);
 };
 
 }  // namespace Nimbra::Cloud::Client

@@ -117,12 +117,13 @@ public:
     /// and removes the marker.
     static void RecoverDayPurchase(const Action& callback);
     static bool HasUnpassedCheckpoint();
-    static Rooms FilterRightOuterRooms(const Rooms& before, const Rooms& after);
-    static void ForceParticipationNewScripts(const Rooms& rooms, bool stopAtCheckpoint,
+    static ChatroomList::Chatrooms FilterRightOuterRooms(const ChatroomList::Chatrooms& before,
+                                                         const ChatroomList::Chatrooms& after);
+    static void ForceParticipationNewScripts(const ChatroomList::Chatrooms& rooms, bool stopAtCheckpoint,
                                              std::optional<Platform::DateTime> stopDate = std::nullopt);
-    static void UnlockRoomsAfterDetermingRoute(const RoomPtr& room, const std::shared_ptr<Save::Script>& script,
-                                               const Action& callback);
-    static void ForceParticipationScriptsAfterRoute(const Rooms& rooms);
+    static void UnlockRoomsAfterDetermingRoute(const ChatroomList::ChatroomPtr& room,
+                                               const std::shared_ptr<Save::Script>& script, const Action& callback);
+    static void ForceParticipationScriptsAfterRoute(const ChatroomList::Chatrooms& rooms);
 
     // Paid unlocks (manager_spending.cpp). For an item that is owned already, only the Valentine and behind-story
     // unlocks run `success`; the others run neither action.

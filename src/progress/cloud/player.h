@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/bytes.h"
-#include "platform/callback.h"
+#include "foundation/config/structure/auto_change_resource_information.h"
+#include "foundation/timeline_fwd.h"
+#include "platform/action.h"
 #include "platform/cloud/object_store.h"
 #include "platform/date_time.h"
 #include "progress/cloud/save/email.h"
@@ -21,20 +22,10 @@
 #include "progress/cloud/save/text_message.h"
 #include "progress/cloud/save/user.h"
 #include "progress/cloud/save/user_meta.h"
-#include "progress/timeline_types.h"
-
-namespace Nimbra::Archive {
-class Script;
-}
-
-namespace Nimbra::Config::Structure {
-struct AutoChangeResourceInformation;
-}
 
 namespace Nimbra::Cloud::Client {
 
 class DeveloperAuthenticationCredentials;
-class LoadFacilitator;
 class MetaData;
 
 /// The whole progress of the signed-in user, and the only gateway to the cloud stores and the save files.
@@ -44,8 +35,8 @@ public:
     using Action = Platform::Action;
     template <class T>
     using Receiver = Platform::Callback<std::shared_ptr<T>>;
-    using DocumentReceiver = Platform::Callback<const std::optional<Platform::Document>&>;
-    using BytesReceiver = Platform::Callback<const std::optional<Platform::Bytes>&>;
+    using DocumentReceiver = Platform::Callback<const std::optional<Platform::Cloud::Document>&>;
+    using BytesReceiver = Platform::Callback<const std::optional<std::string>&>;
 
     /// The region of the object store: the global edition's fixed one, or that of the server information.
     enum class ObjectRegion { Default, ServerInformation };
@@ -97,7 +88,7 @@ public:
     template <class T>
     void LoadAsync(const std::string& key, const Receiver<T>& callback, const Action& fail = {},
                    bool showErrorMessage = true) {
-        const auto parse = [callback](const std::optional<Platform::Document>& document) -> Action {
+        const auto parse = [callback](const std::optional<Platform::Cloud::Document>& document) -> Action {
             return [callback, unit = document ? T::InitFromRemoteDocument(*document) : nullptr] { callback(unit); };
         };
         LoadDocument(T::TABLE, key, parse, fail, showErrorMessage);
@@ -182,12 +173,12 @@ public:
     void DetachFindScript(const std::string& scriptName);
     void RemoveExtraScript();
     void SetAbsentChatroom();
-    std::shared_ptr<Save::Script> GetCloudScriptByChatroom(const RoomPtr& room) const;
+    std::shared_ptr<Save::Script> GetCloudScriptByChatroom(const ChatroomList::ChatroomPtr& room) const;
     std::shared_ptr<Save::Script> GetCloudScriptByChatroom(const ChatroomList::Chatroom& room) const;
-    bool HasSeenChatroom(const RoomPtr& room) const;
-    bool HasParticipatedInChatroom(const RoomPtr& room) const;
+    bool HasSeenChatroom(const ChatroomList::ChatroomPtr& room) const;
+    bool HasParticipatedInChatroom(const ChatroomList::ChatroomPtr& room) const;
     bool HasParticipatedInChatroom(const ChatroomList::Chatroom& room) const;
-    bool HasCallByChatroom(const RoomPtr& room) const;
+    bool HasCallByChatroom(const ChatroomList::ChatroomPtr& room) const;
     std::vector<std::string> GetScriptSections(const std::string& scriptName) const;
     bool HasCloudSaveDataFor(const std::string& scriptName, const std::string& section) const;
     bool HasPlayData() const { return !Scripts.empty() || !TextMessages.empty(); }
@@ -195,7 +186,7 @@ public:
     bool IsPrologue() const;
     bool CanForfeitRoom() const;
     static std::optional<std::string> GetLatestUnlockedArchiveSection(const Archive::Script& script,
-                                                                      const Rooms& rooms);
+                                                                      const ChatroomList::Chatrooms& rooms);
     bool IsNormalRoute() const;
     bool IsCommonRoute() const;
     bool IsSameRoute(const std::string& route) const;
@@ -211,8 +202,8 @@ public:
     int GetThisDay() const;
     std::string GetThisSection() const;
     /// The room's position among the rooms of its day; -1 when it has none.
-    int GetClearedSection(const RoomPtr& room) const;
-    static int GetLastSectionForSpecial(const Rooms& rooms);
+    int GetClearedSection(const ChatroomList::ChatroomPtr& room) const;
+    static int GetLastSectionForSpecial(const ChatroomList::Chatrooms& rooms);
     Config::Structure::AutoChangeResourceInformation GetAutoChangeResourceInformation(const std::string& name) const;
     bool IsGuestPlayer() const;
     std::string GetUserUniqueId() const;
@@ -248,7 +239,7 @@ public:
     /// Any failure gives no bytes.
     void GetS3ObjectAsync(const std::string& key, const BytesReceiver& callback);
     void GetS3ObjectsAsync(const std::string& prefix,
-                           const Platform::Callback<const std::vector<Platform::ObjectEntry>&>& success);
+                           const Platform::Callback<const std::vector<Platform::Cloud::ObjectEntry>&>& success);
     void DeleteS3Object(const std::string& key, const Action& success = {}, const Action& fail = {});
     void DeleteS3Objects(std::vector<std::string> keys, const Action& success = {}, const Action& fail = {});
     /// Deletes the object only when no slot names it any longer.
@@ -259,8 +250,8 @@ public:
     std::string ResolvePreviousS3KeyName() const;
     void EnsureS3SizeIntegrity(const std::string& localPath, const std::string& key, const Action& success,
                                const Action& fail);
-    void EnsureS3SizeIntegrity(const Platform::Bytes& bytes, const std::string& key, const Action& success,
-                               const Action& fail);
+    /// The same for a download of `size` bytes.
+    void EnsureS3SizeIntegrity(std::size_t size, const std::string& key, const Action& success, const Action& fail);
     void DeleteBackupS3Objects(const Action& success);
 
     // Whole slots (player_slots.cpp).
@@ -281,9 +272,9 @@ public:
     /// Downloads a slot's archive and proves that it unpacks, without touching the live game: a paid load spends
     /// between this and `OrganizeSaveDataAfterLoading`. A failure removes the overlay and offers retry or cancel.
     void FetchSaveStateData(const std::shared_ptr<Save::SaveState>& slot,
-                            const Platform::Callback<const Platform::Bytes&>& success);
+                            const Platform::Callback<const std::string&>& success);
     /// Makes the archive the live game. The save folder changes in one step, so a crash leaves one game or the other.
-    void OrganizeSaveDataAfterLoading(const Platform::Bytes& archive, const std::shared_ptr<Save::SaveState>& slot,
+    void OrganizeSaveDataAfterLoading(const std::string& archive, const std::shared_ptr<Save::SaveState>& slot,
                                       const Action& callback);
     void EnsureZeroSaveStateOnLoad(const Save::SaveState& slot);
     void LoadDiskData(bool withSaveState);
@@ -297,12 +288,12 @@ public:
                                    const std::string& legacyKey, const Action& callback);
     void StartOverPrograss(const std::string& legacyKey, const Action& callback);
     /// `damaged` runs in place of `success` for an archive that does not unpack; the local files then stay.
-    void WriteLocalSaveFromRemote(const std::optional<Platform::Bytes>& archive, const Action& success,
+    void WriteLocalSaveFromRemote(const std::optional<std::string>& archive, const Action& success,
                                   const Action& damaged);
 
 private:
     struct Stores;
-    using DocumentParser = std::function<Action(const std::optional<Platform::Document>&)>;
+    using DocumentParser = std::function<Action(const std::optional<Platform::Cloud::Document>&)>;
 
     /// Wraps a function so that it does nothing once this player is gone.
     template <class Function>
@@ -315,7 +306,6 @@ private:
     void LoadDocument(Save::Table table, const std::string& key, const DocumentParser& parse, const Action& fail,
                       bool showErrorMessage);
     void DeleteDocument(Save::Table table, const std::string& key, const Action& success, const Action& fail);
-    void CompareS3Size(std::size_t size, const std::string& key, const Action& success, const Action& fail);
 
     std::shared_ptr<Stores> stores;
     bool guestIsDirty = false;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/callback.h"
+#include "platform/action.h"
 
 namespace Nimbra::Cloud::Client {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "progress/timeline_types.h"
+#include "foundation/timeline_fwd.h"
 
 namespace Nimbra::DayList {
 
@@ -12,7 +12,7 @@ class ListResolver {
 public:
     static inline DayPtr PreviousDay;
     static inline DayPtr NextDay;
-    static inline Rooms HackerRooms;
+    static inline ChatroomList::Chatrooms HackerRooms;
 
     /// The first day of the casual story until a screen selects one.
     static DayPtr SelectedDay();
@@ -29,8 +29,8 @@ public:
     static DayPtr GetSpecialDay(int position, const std::optional<std::string>& route = std::nullopt);
     static Days GetDayForName(const std::string& route);
 
-    static Rooms FindHackerChatrooms();
-    static void AddPartialHackerChatroom(const PartialDayList& partialDays, Rooms& rooms);
+    static ChatroomList::Chatrooms FindHackerChatrooms();
+    static void AddPartialHackerChatroom(const PartialDays& partialDays, ChatroomList::Chatrooms& rooms);
 };
 
 }  // namespace Nimbra::DayList

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "progress/timeline_types.h"
+#include "foundation/timeline_fwd.h"
 
 namespace Nimbra::RealTime {
 
@@ -12,12 +12,13 @@ public:
     static void ExecuteRealTimeDataCheck();
     static void ScheduleAndShowUnlockedItemsFromLogin();
     static void ShowNewChatrooms();
-    static void ScheduleMissedTextsAndCalls(const RoomPtr& room, const RoomPtr& nextRoom);
+    static void ScheduleMissedTextsAndCalls(const ChatroomList::ChatroomPtr& room,
+                                            const ChatroomList::ChatroomPtr& nextRoom);
     static void UpdateUnreadNotifications();
     static int GetUnreadEmailCount();
     static int GetUnreadTextCount();
     /// True when it added a record.
-    static bool SaveMissedCall(const RoomPtr& room);
+    static bool SaveMissedCall(const ChatroomList::ChatroomPtr& room);
     static void ResetShownItems() { hasLoginItemsBeenShown = false; }
 };
 

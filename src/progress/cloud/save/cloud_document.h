@@ -1,8 +1,13 @@
 #pragma once
 
-#include "platform/cloud/document.h"
+#include <set>
+#include <string>
+
+#include "platform/cloud/value.h"
 
 namespace Nimbra::Cloud::Save {
+
+using TextSet = std::set<std::string>;
 
 /// Where a class of documents lives in the document store.
 struct Table {
@@ -16,7 +21,7 @@ public:
     virtual ~CloudDocument() = default;
 
     virtual Table GetTable() const = 0;
-    virtual Platform::Document ToDocument() const = 0;
+    virtual Platform::Cloud::Document ToDocument() const = 0;
 };
 
 }  // namespace Nimbra::Cloud::Save

@@ -50,6 +50,9 @@ public:
     bool IsImproperlyFinished() const { return !Finished && Rating != 0; }
     std::string GetNiceLastReplyTime() const;
     std::string ToString() const;
+
+    static constexpr char StoredName[] = "Nimbra.Cloud.Save.Email";
+    void Describe(Platform::Nrbf::Fields& fields);
 };
 
 }  // namespace Nimbra::Cloud::Save

@@ -38,6 +38,9 @@ public:
     /// Compares the counters; `Trigger` takes no part.
     bool Equals(const Heart& other) const;
     std::string ToString() const;
+
+    static constexpr char StoredName[] = "Nimbra.Cloud.Save.Heart";
+    void Describe(Platform::Nrbf::Fields& fields);
 };
 
 }  // namespace Nimbra::Cloud::Save

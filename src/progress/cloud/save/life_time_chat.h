@@ -6,7 +6,6 @@
 
 #include "progress/cloud/save/cloud_document.h"
 #include "progress/cloud/save/nullable.h"
-#include "progress/cloud/save/text_set.h"
 
 namespace Nimbra::Cloud::Save {
 
@@ -26,11 +25,11 @@ public:
 
     static std::shared_ptr<LifeTimeChat> MakeFor(const User& user, const std::string& scriptName,
                                                  const std::vector<std::string>& selects, int chatroomCount);
-    static std::shared_ptr<LifeTimeChat> InitFromRemoteDocument(const Platform::Document& document);
+    static std::shared_ptr<LifeTimeChat> InitFromRemoteDocument(const Platform::Cloud::Document& document);
 
     Table GetTable() const override { return TABLE; }
-    Platform::Document ToDocument() const override;
-    void SyncWithRemoteDocument(const Platform::Document& document);
+    Platform::Cloud::Document ToDocument() const override;
+    void SyncWithRemoteDocument(const Platform::Cloud::Document& document);
 
     void SetId(const std::string& userId, const std::string& scriptName);
     void InitializeParticipation(int count);

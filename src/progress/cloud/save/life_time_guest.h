@@ -23,10 +23,10 @@ public:
     Nullable<std::vector<bool>> RewardReceived;
 
     static std::shared_ptr<LifeTimeGuest> MakeFor(const User& user);
-    static std::shared_ptr<LifeTimeGuest> InitFromRemoteDocument(const Platform::Document& document);
+    static std::shared_ptr<LifeTimeGuest> InitFromRemoteDocument(const Platform::Cloud::Document& document);
 
     Table GetTable() const override { return TABLE; }
-    Platform::Document ToDocument() const override;
+    Platform::Cloud::Document ToDocument() const override;
 
     bool IsGuestUnlocked(int index) const;
     std::vector<int> GetUnlockedGuestsIndexList() const;

@@ -4,7 +4,6 @@
 
 #include "progress/cloud/save/cloud_document.h"
 #include "progress/cloud/save/nullable.h"
-#include "progress/cloud/save/text_set.h"
 
 namespace Nimbra::Cloud::Save {
 
@@ -19,11 +18,11 @@ public:
     TextSet Selects;
 
     /// Also corrects renamed sections, and stores the document again when there was one.
-    static std::shared_ptr<LifeTimePhone> InitFromRemoteDocument(const Platform::Document& document);
+    static std::shared_ptr<LifeTimePhone> InitFromRemoteDocument(const Platform::Cloud::Document& document);
 
     Table GetTable() const override { return TABLE; }
-    Platform::Document ToDocument() const override;
-    void SyncWithRemoteDocument(const Platform::Document& document);
+    Platform::Cloud::Document ToDocument() const override;
+    void SyncWithRemoteDocument(const Platform::Cloud::Document& document);
 
     std::shared_ptr<LifeTimePhone> DeepCopy() const { return std::make_shared<LifeTimePhone>(*this); }
 };

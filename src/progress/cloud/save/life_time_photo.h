@@ -37,12 +37,12 @@ public:
     static std::shared_ptr<LifeTimePhoto> MakeForIfMissing(const User& user, const LifeTimePhoto& stored);
     /// Growing a list asks the player to store the document again.
     static std::vector<int> NewContentsListSizeAdjustment(std::vector<int> list, int size);
-    static std::shared_ptr<LifeTimePhoto> InitFromRemoteDocument(const Platform::Document& document);
+    static std::shared_ptr<LifeTimePhoto> InitFromRemoteDocument(const Platform::Cloud::Document& document);
 
     Table GetTable() const override { return TABLE; }
-    Platform::Document ToDocument() const override;
+    Platform::Cloud::Document ToDocument() const override;
     /// Appends the albums of a document in the older form, which holds them as number sets.
-    void SyncWithRemoteDocument(const Platform::Document& document);
+    void SyncWithRemoteDocument(const Platform::Cloud::Document& document);
 
     /// The album of a type code; null for an unknown one.
     Album* FindAlbum(const std::string& type);

@@ -4,6 +4,10 @@
 #include <type_traits>
 #include <utility>
 
+namespace Nimbra::Platform::Nrbf {
+class Fields;
+}
+
 namespace Nimbra::Cloud::Save {
 
 /// A text or a collection that stored data may also leave unset. It is used like the plain type, and an unset one

@@ -11,6 +11,8 @@ namespace Nimbra::Cloud::Save {
 
 enum class CallDirection : int { Outgoing = 0, Incoming = 1 };
 
+constexpr const char* StoredName(CallDirection) { return "Nimbra.Cloud.Save.CallDirection"; }
+
 /// One call of the call history: answered, made or missed.
 class PhoneCall {
 public:
@@ -36,6 +38,9 @@ public:
     std::shared_ptr<PhoneCall> DeepCopy() const { return std::make_shared<PhoneCall>(*this); }
     std::string GetLifeTimeId() const;
     std::string ToString() const;
+
+    static constexpr char StoredName[] = "Nimbra.Cloud.Save.PhoneCall";
+    void Describe(Platform::Nrbf::Fields& fields);
 };
 
 }  // namespace Nimbra::Cloud::Save

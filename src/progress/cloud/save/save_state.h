@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/callback.h"
+#include "platform/action.h"
 #include "platform/date_time.h"
 #include "progress/cloud/save/cloud_document.h"
 #include "progress/cloud/save/nullable.h"
@@ -57,10 +57,10 @@ public:
     /// The copy keeps the loaded slot's number.
     static std::shared_ptr<SaveState> ConvertLoadedStateToZero(const User& user, const SaveState& loaded);
     /// Throws on a malformed number.
-    static std::shared_ptr<SaveState> InitFromRemoteDocument(const Platform::Document& document);
+    static std::shared_ptr<SaveState> InitFromRemoteDocument(const Platform::Cloud::Document& document);
 
     Table GetTable() const override { return TABLE; }
-    Platform::Document ToDocument() const override;
+    Platform::Cloud::Document ToDocument() const override;
 
     static std::string BuildId(const std::string& userId, int index);
     void SetId(const std::string& userId, int index);
@@ -100,6 +100,9 @@ public:
     std::string GetPrettySaveTime() const;
     std::string GetPrettyLoadSaveTime() const;
     std::string GetPrettyLoadLoadTime(int day) const;
+
+    static constexpr char StoredName[] = "Nimbra.Cloud.Save.SaveState";
+    void Describe(Platform::Nrbf::Fields& fields);
 };
 
 }  // namespace Nimbra::Cloud::Save

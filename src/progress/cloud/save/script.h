@@ -35,6 +35,9 @@ public:
     bool IsIvrelAfterPrologueScript() const;
     bool IsIvrelAfterForceParticipation() const;
     std::string ToString() const;
+
+    static constexpr char StoredName[] = "Nimbra.Cloud.Save.Script";
+    void Describe(Platform::Nrbf::Fields& fields);
 };
 
 }  // namespace Nimbra::Cloud::Save

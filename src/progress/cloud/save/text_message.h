@@ -46,6 +46,9 @@ public:
     bool IsNewTextMessageAvailable() const;
     bool IsUnread() const;
     std::string ToString() const;
+
+    static constexpr char StoredName[] = "Nimbra.Cloud.Save.TextMessage";
+    void Describe(Platform::Nrbf::Fields& fields);
 };
 
 }  // namespace Nimbra::Cloud::Save

@@ -75,11 +75,11 @@ public:
     NullableText SEASONAL_BUY;
 
     Table GetTable() const override { return TABLE; }
-    Platform::Document ToDocument() const override;
+    Platform::Cloud::Document ToDocument() const override;
 
     /// Attributes that the document lacks keep their values. Throws on a malformed number.
-    void InitNewUserFromRemoteDocument(const Platform::Document& document);
-    static std::optional<bool> GetRewardChipState(const Platform::Document& document);
+    void InitNewUserFromRemoteDocument(const Platform::Cloud::Document& document);
+    static std::optional<bool> GetRewardChipState(const Platform::Cloud::Document& document);
 
     std::string ToString() const;
     /// A new document that holds the flag strings only.

@@ -5,7 +5,6 @@
 
 #include "progress/cloud/save/cloud_document.h"
 #include "progress/cloud/save/nullable.h"
-#include "progress/cloud/save/text_set.h"
 
 namespace Nimbra::Cloud::Save {
 
@@ -23,10 +22,10 @@ public:
     Nullable<TextSet> DLC;  ///< One receipt for each special item bought.
 
     Table GetTable() const override { return TABLE; }
-    Platform::Document ToDocument() const override;
+    Platform::Cloud::Document ToDocument() const override;
 
     /// Resets every field first. Throws on a malformed number.
-    void InitUserMetaDataFromRemoteDocument(const Platform::Document& document);
+    void InitUserMetaDataFromRemoteDocument(const Platform::Cloud::Document& document);
     std::optional<double> FindLastActiveEventTimeStamp(int eventCode) const;
     std::string ToString() const;
 };

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "platform/callback.h"
+#include "platform/action.h"
 
 namespace Nimbra::Cloud::SubManager {
 

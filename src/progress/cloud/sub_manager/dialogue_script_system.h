@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/callback.h"
+#include "foundation/timeline_fwd.h"
+#include "platform/action.h"
 #include "platform/date_time.h"
 #include "progress/cloud/save/script.h"
 #include "progress/storage/temporary/heart.h"
-#include "progress/timeline_types.h"
 
 namespace Nimbra::Cloud::Client {
 class Player;
@@ -30,17 +30,19 @@ public:
                                                 const std::string& scriptName, const std::string& section);
     /// Finds or creates the room's record and makes it the current one.
     static void CreateDialogueScriptIfNeeded(const std::string& scriptName, bool forceAvailable, bool nextRoomAvailable,
-                                             const RoomPtr& room, const Platform::Callback<ScriptPtr>& callback = {},
+                                             const ChatroomList::ChatroomPtr& room,
+                                             const Platform::Callback<ScriptPtr>& callback = {},
                                              bool alreadySeen = false, bool isInThePast = false);
     /// Makes a replay record the current one; `participationStatus` decides how the room plays.
     static void CreateExtraDialogueScriptIfNeeded(const std::string& scriptName, bool forceAvailable,
-                                                  const RoomPtr& room, const Platform::Callback<ScriptPtr>& callback,
+                                                  const ChatroomList::ChatroomPtr& room,
+                                                  const Platform::Callback<ScriptPtr>& callback,
                                                   const std::string& participationStatus);
 
     static bool VnScriptHasBeenSaved(const ScriptPtr& script);
     static bool ScriptHasBeenSaved(const ScriptPtr& script);
-    static bool HasUnseenContent(const ScriptPtr& script, const RoomPtr& room);
-    static bool HasSeenAllChatrooms(const Rooms& rooms, bool stopAtCheckpoint);
+    static bool HasUnseenContent(const ScriptPtr& script, const ChatroomList::ChatroomPtr& room);
+    static bool HasSeenAllChatrooms(const ChatroomList::Chatrooms& rooms, bool stopAtCheckpoint);
 
     /// Moves the pending selections into the current record, without the commit.
     static void SaveScriptState(bool markAsSeen);
@@ -57,7 +59,8 @@ public:
                                                 bool storyMode);
 
     static void ScheduleNextRoomOpen(bool seenBefore = false, bool ignoreActiveRoom = false);
-    static Rooms FindSchedulingChatrooms(const RoomPtr& lastAvailable, Platform::DateTime localStart);
+    static ChatroomList::Chatrooms FindSchedulingChatrooms(const ChatroomList::ChatroomPtr& lastAvailable,
+                                                           Platform::DateTime localStart);
 };
 
 }  // namespace Nimbra::Cloud::SubManager

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/callback.h"
-#include "progress/timeline_types.h"
+#include "foundation/timeline_fwd.h"
+#include "platform/action.h"
 
 namespace Nimbra::Cloud::SubManager {
 
@@ -20,7 +20,7 @@ public:
     static void DoCommonRouteSkip(const std::string& targetRoute, const Platform::Action& success);
     static void AddSkippedScriptData();
     static std::vector<std::string> GetSkipTargetGuestArray();
-    static Rooms GetFirst4DaysChatrooms();
+    static ChatroomList::Chatrooms GetFirst4DaysChatrooms();
     static bool IsCasual();
 
     static void IvrelAfterFirstStartSkipDay(const Platform::Action& success);

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/callback.h"
+#include "foundation/timeline_fwd.h"
+#include "platform/action.h"
 #include "progress/cloud/save/text_message.h"
 #include "progress/storage/temporary/text_message.h"
-#include "progress/timeline_types.h"
 
 namespace Nimbra::Cloud::Client {
 class Player;
@@ -28,7 +28,8 @@ public:
                                         std::optional<Platform::DateTime> deliveryTime = std::nullopt);
     static void UnlockTextMessages(const std::vector<Storage::Temporary::TextMessage>& pending);
     /// Releases what was missed after `room`. Returns the number of lines added.
-    static int UnlockTextMessagesForChatroom(const RoomPtr& room, const RoomPtr& nextRoom, bool useRoomTime);
+    static int UnlockTextMessagesForChatroom(const ChatroomList::ChatroomPtr& room,
+                                             const ChatroomList::ChatroomPtr& nextRoom, bool useRoomTime);
 
     static void SaveTextScriptData(const ThreadPtr& thread, bool hasNewSelect, const Platform::Action& callback = {});
     static bool IsNewHeartsAvailable(const Hearts& hearts, const std::vector<std::string>& heartUids);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/callback.h"
+#include "platform/action.h"
 #include "platform/engine.h"
 #include "progress/cloud/save/save_state.h"
 

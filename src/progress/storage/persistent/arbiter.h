@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/bytes.h"
 #include "progress/storage/error_code.h"
 
 namespace Nimbra::Cloud::Save {
@@ -73,7 +72,7 @@ public:
     // A downloaded archive is written to the device, unpacked into a staging folder, and only then replaces the
     // save folder.
 
-    static Message WriteNewPersistentData(const std::optional<Platform::Bytes>& archive);
+    static Message WriteNewPersistentData(const std::optional<std::string>& archive);
     /// Fails unless the staged files read back. The downloaded archive is deleted either way.
     static Message DecompressAllData();
     /// Replaces the player's five record groups by the staged ones.

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/nrbf/nrbf.h"
+#include "progress/storage/error_code.h"
+
+namespace Nimbra::Storage {
+
+/// The one gateway to local files. Nothing here throws: writes return a code, reads return nothing, deletions stay
+/// silent, and failures go to the remote event log.
+class Control {
+public:
+    static ErrorCode Write(std::string_view bytes, const std::string& path);
+
+    /// Writes one object graph: a text, a record, a list or a map (see platform/nrbf/nrbf.h).
+    template <class T>
+    static ErrorCode Save(const T& graph, const std::string& path) {
+        return WriteLogged(Platform::Nrbf::Serialize(graph), path, "Nimbra.Storage.Control.Save, Serialize");
+    }
+
+    /// Nothing for a file that is missing, empty, damaged or of another type.
+    template <class T>
+    static std::optional<T> Load(const std::string& path) {
+        const auto bytes = ReadGraph(path);
+        if (!bytes) return std::nullopt;
+        auto loaded = Platform::Nrbf::Deserialize<T>(*bytes);
+        if (!loaded.Error.empty()) LogLoadFailure(loaded.Error, path);
+        return std::move(loaded.Value);
+    }
+
+    static void Remove(const std::string& path);
+    static void RemoveDirectory(const std::string& path);
+    /// A path whose last part holds a '.' names a file, and its folder is made.
+    static void CreateDirectory(const std::string& path);
+
+    /// Zips the folder's files into the folder's path plus ".zip", and returns that path.
+    static std::optional<std::string> Compress(const std::string& folder);
+    /// Extracts the stem plus ".zip". `removeArchive` also holds after a failure.
+    static ErrorCode Decompress(const std::string& archiveStem, const std::string& targetFolder, bool removeArchive);
+
+private:
+    static ErrorCode WriteLogged(std::string_view bytes, const std::string& path, const char* operation);
+    static std::optional<std::string> ReadGraph(const std::string& path);
+    static void LogLoadFailure(const std::string& message, const std::string& path);
+};
+
+}  // namespace Nimbra::Storage
