@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game_flow/control/npc_profile.h"
-#include "platform/sprite.h"
+#include "platform/engine/sprite.h"
 
 namespace Nimbra::Cloud::SubManager {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "extras/daltorvane_dlc/ep_item_type.h"
-#include "foundation/config/constants.h"
+#include "foundation/config/story_constants.h"
 
 namespace Nimbra::Control {
 

@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/callback.h"
-#include "platform/geometry.h"
+#include "platform/action.h"
+#include "platform/engine/geometry.h"
 
 namespace Nimbra::WebService {
-class ServerInformation;
+struct ServerInformation;
 }
 
 namespace Nimbra::Control {

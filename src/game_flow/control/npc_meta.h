@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/color.h"
+#include "platform/engine/color.h"
 
 namespace Nimbra::Control {
 

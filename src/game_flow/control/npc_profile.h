@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "platform/sprite.h"
+#include "platform/engine/sprite.h"
 
 namespace Nimbra::Control {
 

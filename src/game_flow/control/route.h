@@ -4,13 +4,8 @@
 #include <optional>
 #include <string>
 
-namespace Nimbra::Archive {
-class Script;
-}
-namespace Nimbra::ChatroomList {
-class Chatroom;
-class Partyroom;
-}  // namespace Nimbra::ChatroomList
+#include "foundation/timeline_fwd.h"
+
 namespace Nimbra::Cloud::Client {
 class Player;
 }
@@ -37,26 +32,34 @@ public:
     static std::optional<std::string> GetRouteFromCheckPoint(const std::string& checkpoint,
                                                              const std::string& currentRoute, const Heart& heart);
     /// The route that passing `chatroom` would give.
-    static std::optional<std::string> GetRouteFromCheckpoint(Player& player,
-                                                             const std::shared_ptr<ChatroomList::Chatroom>& chatroom);
+    static std::optional<std::string> GetRouteFromCheckpoint(Player& player, const ChatroomList::ChatroomPtr& chatroom);
     /// Puts that route in the save state and marks `record` as passed, in memory only.
-    static void SetRouteFromCheckpoint(Player& player, const std::shared_ptr<ChatroomList::Chatroom>& chatroom,
+    static void SetRouteFromCheckpoint(Player& player, const ChatroomList::ChatroomPtr& chatroom,
                                        const std::shared_ptr<Cloud::Save::Script>& record);
 
     static std::string DetermineCommon1Route(const Heart& heart);
     static std::string DetermineCommon2Route(const Heart& heart);
     static std::string DetermineCommon3Route(const Heart& heart);
 
-    static std::string DeterminePellaroRoute(const Heart& heart, const std::string& route, const std::string& checkpoint);
+    static std::string DeterminePellaroRoute(const Heart& heart, const std::string& route,
+                                             const std::string& checkpoint);
     static std::string DetermineDravRoute(const Heart& heart, const std::string& route, const std::string& checkpoint);
-    static std::string DetermineMirelkaRoute(const Heart& heart, const std::string& route, const std::string& checkpoint);
-    static std::string DetermineCorvinRoute(const Heart& heart, const std::string& route, const std::string& checkpoint);
-    static std::string DetermineTorvaneRoute(const Heart& heart, const std::string& route, const std::string& checkpoint);
-    static std::string DetermineTolvekRoute(const Heart& heart, const std::string& route, const std::string& checkpoint);
-    static std::string DetermineUnknownRoute(const Heart& heart, const std::string& route, const std::string& checkpoint);
-    static std::string DetermineChristmasRoute(const Heart& heart, const std::string& route, const std::string& checkpoint);
-    static std::string DetermineAprilfoolsRoute(const Heart& heart, const std::string& route, const std::string& checkpoint);
-    static std::string DetermineIvrelAfterRoute(const Heart& heart, const std::string& route, const std::string& checkpoint);
+    static std::string DetermineMirelkaRoute(const Heart& heart, const std::string& route,
+                                             const std::string& checkpoint);
+    static std::string DetermineCorvinRoute(const Heart& heart, const std::string& route,
+                                            const std::string& checkpoint);
+    static std::string DetermineTorvaneRoute(const Heart& heart, const std::string& route,
+                                             const std::string& checkpoint);
+    static std::string DetermineTolvekRoute(const Heart& heart, const std::string& route,
+                                            const std::string& checkpoint);
+    static std::string DetermineUnknownRoute(const Heart& heart, const std::string& route,
+                                             const std::string& checkpoint);
+    static std::string DetermineChristmasRoute(const Heart& heart, const std::string& route,
+                                               const std::string& checkpoint);
+    static std::string DetermineAprilfoolsRoute(const Heart& heart, const std::string& route,
+                                                const std::string& checkpoint);
+    static std::string DetermineIvrelAfterRoute(const Heart& heart, const std::string& route,
+                                                const std::string& checkpoint);
 
     /// The party's good or normal ending, by the number of guests who attend.
     static std::shared_ptr<Archive::Script> DetermineRouteEndingScript(Player& player,

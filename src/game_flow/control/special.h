@@ -4,12 +4,8 @@
 #include <string>
 #include <vector>
 
-namespace Nimbra::ChatroomList {
-class Chatroom;
-}
-namespace Nimbra::DayList {
-class Day;
-}
+#include "foundation/timeline_fwd.h"
+
 namespace Nimbra::DataModel {
 struct DLCInfoDataModel;
 }
@@ -21,9 +17,9 @@ class Special {
 public:
     Special() = delete;
 
-    using DayPtr = std::shared_ptr<DayList::Day>;
-    using Days = std::vector<DayPtr>;
-    using Rooms = std::vector<std::shared_ptr<ChatroomList::Chatroom>>;
+    using DayPtr = DayList::DayPtr;
+    using Days = DayList::Days;
+    using Rooms = ChatroomList::Chatrooms;
 
     /// Which special story is being played.
     static inline int SpecialItemIndex = 0;

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Nimbra::DaltorvaneDlc {
+
+enum class eEpItemType { episode, waitEnding, goodEnding, crazyGoodEnding };
+
+}  // namespace Nimbra::DaltorvaneDlc
