@@ -39,7 +39,7 @@ inline const TextList DEEP_STORY_CHARACTERS{"s", "h"};
 inline const TextMap SHORT_TO_NAME_MAP{{"h", "토르베인"}, {"g", "드라브"},  {"s", "코르빈"}, {"y", "펠라로"},
                                        {"j", "미렐카"},   {"u", "Unknown"}, {"v", "Tolvek"}, {"a", "이브렐"},
                                        {"o", "오스릭"},   {"m", "기계음"},  {"r", "네리스"}, {"x", "소렐"},
-                                       {"sa", "이브렐*"}, {"d", "홀름윅"}};
+                                       {"sa", "이브렐*"}, {"d", "홈윅"}};
 inline const TextMap SHORTHAND_MAP = Inverted(SHORT_TO_NAME_MAP);
 }  // namespace NAMES
 
