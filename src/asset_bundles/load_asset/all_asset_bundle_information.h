@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "asset_bundles/load_asset/remote_asset.h"
+#include "platform/action.h"
+
+namespace Nimbra::LoadAsset {
+
+/// The list of every bundle on the content server, fetched once per process.
+class AllAssetBundleInformation {
+public:
+    /// Runs the callback once the server has answered. A refusal leaves the list empty, to be asked for again.
+    void Init(Platform::Action callback);
+    void DoInitAssetBundleInfos(const std::string& osPlatform, Platform::Action callback);
+    void DoUpdateDownloadAssetBundleDictionary(const Platform::Json& reply);
+
+    /// In the server's order, one record for each key.
+    const RemoteAssets& DownloadAssetBundleInfos() const { return downloadAssetBundleInfos; }
+
+private:
+    RemoteAssets downloadAssetBundleInfos;
+    bool isFetched = false;
+};
+
+}  // namespace Nimbra::LoadAsset
