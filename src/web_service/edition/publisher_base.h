@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/engine/audio_source.h"
 #include "web_service/client/web_request.h"
 #include "web_service/edition/cs_request.h"
 #include "web_service/edition/registration_and_login.h"
