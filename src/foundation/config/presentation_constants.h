@@ -6,6 +6,7 @@
 #include "foundation/config/constant_types.h"
 #include "foundation/config/route_constants.h"
 #include "foundation/config/structure/auto_change_resource_information.h"
+#include "platform/engine/color.h"
 
 namespace Nimbra::Config::Constants {
 
@@ -97,6 +98,21 @@ inline const std::map<int, const char*> NAMES{
     {DALTORVANE_DLC, "titlebanner.daltorvane_dlc"},
 };
 }  // namespace TITLE_BANNER
+
+namespace COLOR {
+inline constexpr auto YELLOW = Platform::Color::Bytes(229, 202, 31);
+inline constexpr auto LIGHT_YELLOW = Platform::Color::Bytes(238, 228, 166);
+inline constexpr auto YELLOW_NUMBER = Platform::Color::Bytes(228, 200, 91);
+inline constexpr auto GRAY_NUMBER = Platform::Color::Bytes(146, 146, 146);
+inline constexpr auto TORVANE = Platform::Color::Bytes(179, 166, 255);
+inline constexpr auto DRAV = Platform::Color::Bytes(201, 201, 201);
+inline constexpr auto CORVIN = Platform::Color::Bytes(255, 38, 38);
+inline constexpr auto PELLARO = Platform::Color::Bytes(49, 255, 38);
+inline constexpr auto MIRELKA = Platform::Color::Bytes(217, 195, 98);
+inline constexpr auto TOLVEK = Platform::Color::Bytes(96, 188, 186);
+inline constexpr auto NERITH = Platform::Color::Bytes(255, 238, 101);
+inline constexpr auto SOREL = Platform::Color::Bytes(201, 63, 159);
+}  // namespace COLOR
 
 namespace CANVAS {
 inline constexpr char VERSION_LAYER[] = "VersionLayer";
