@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/sprite.h"
+
+namespace Nimbra::SpriteControl {
+
+class EmailBox {
+public:
+    using Sprites = std::vector<Platform::Sprite>;
+
+    /// Read, answered, new.
+    static Sprites EmailStatusSprites();
+    /// Not given, good, bad.
+    static Sprites EmailResponseSprites();
+    /// From failed to best, then timed out.
+    static Sprites EmailResultSprites();
+    /// From the loaded guest bundle.
+    static Sprites GetEmailNpcSprites();
+    static Platform::Sprite ResolveEmailNpcThumbnail(const std::string& guestName, const Sprites& thumbnails);
+    static Platform::Sprite ResolveEmailNpcMainImage(const std::string& guestName);
+};
+
+}  // namespace Nimbra::SpriteControl
