@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "platform/engine/audio_source.h"
 
 namespace Nimbra::Control {
 

@@ -4,6 +4,7 @@
 
 #include "interface/video/youtube_screen_mode.h"
 #include "platform/engine.h"
+#include "platform/engine/video.h"
 
 namespace Nimbra {
 
