@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/cloud/identity_pool.h"
-#include "platform/engine.h"
+#include "platform/engine/routine.h"
 
 namespace Nimbra::Cloud::Client {
 

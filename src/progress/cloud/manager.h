@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine.h"
+#include "platform/engine/sprite.h"
 #include "platform/json.h"
 #include "progress/cloud/player.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/engine.h"
+#include "platform/engine/sprite.h"
 
 namespace Nimbra::Cloud::Client {
 

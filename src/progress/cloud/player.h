@@ -8,8 +8,10 @@
 #include "foundation/config/structure/auto_change_resource_information.h"
 #include "foundation/timeline_fwd.h"
 #include "platform/action.h"
+#include "platform/cloud/document_store.h"
 #include "platform/cloud/object_store.h"
 #include "platform/date_time.h"
+#include "platform/owner.h"
 #include "progress/cloud/save/email.h"
 #include "progress/cloud/save/heart.h"
 #include "progress/cloud/save/life_time_chat.h"
@@ -30,7 +32,7 @@ class MetaData;
 
 /// The whole progress of the signed-in user, and the only gateway to the cloud stores and the save files.
 /// Everything runs on the main thread. Answers that arrive after the player is gone are dropped.
-class Player {
+class Player : public Platform::Owner {
 public:
     using Action = Platform::Action;
     template <class T>
@@ -42,12 +44,11 @@ public:
     enum class ObjectRegion { Default, ServerInformation };
 
     /// An empty player without cloud stores.
-    Player();
+    Player() = default;
     /// Starts the login load while `Manager::runLoginProcess` is set; the callback runs at its end.
     /// Throws for a user id that cannot name a folder.
     Player(const std::string& userId, const std::shared_ptr<DeveloperAuthenticationCredentials>& credentials,
            const Action& callback, ObjectRegion objectRegion = ObjectRegion::Default);
-    ~Player();
 
     std::shared_ptr<Save::User> User = std::make_shared<Save::User>();
     std::shared_ptr<Save::UserMeta> CloudMetaData = std::make_shared<Save::UserMeta>();
@@ -292,22 +293,14 @@ public:
                                   const Action& damaged);
 
 private:
-    struct Stores;
     using DocumentParser = std::function<Action(const std::optional<Platform::Cloud::Document>&)>;
-
-    /// Wraps a function so that it does nothing once this player is gone.
-    template <class Function>
-    auto Guard(Function function) const {
-        return [alive = std::weak_ptr(stores), function = std::move(function)](auto&&... arguments) {
-            if (!alive.expired()) function(std::forward<decltype(arguments)>(arguments)...);
-        };
-    }
 
     void LoadDocument(Save::Table table, const std::string& key, const DocumentParser& parse, const Action& fail,
                       bool showErrorMessage);
     void DeleteDocument(Save::Table table, const std::string& key, const Action& success, const Action& fail);
 
-    std::shared_ptr<Stores> stores;
+    std::shared_ptr<Platform::Cloud::DocumentStore> documents;
+    std::shared_ptr<Platform::Cloud::ObjectStore> objects;
     bool guestIsDirty = false;
 };
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/action.h"
-#include "platform/engine.h"
+#include "platform/engine/routine.h"
 #include "progress/cloud/save/save_state.h"
 
 namespace Nimbra::Cloud::SubManager {
