@@ -30,6 +30,9 @@ public:
 
     static ChatroomPtr Make(std::shared_ptr<Archive::Script> archiveScript, std::string section,
                             const std::string& startTime, ChatroomOptions options = {});
+    /// The call that follows a section of the script; null for an empty section.
+    static std::shared_ptr<Phone::IncomingCall> MakeCall(const std::shared_ptr<Archive::Script>& script,
+                                                         const std::string& section);
     /// Hours, ":" and minutes. Anything else is logged and reads as midnight.
     static Platform::TimeSpan ParseTime(const std::string& formattedTime);
 

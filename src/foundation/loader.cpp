@@ -1,0 +1,20 @@
+#include "foundation/loader.h"
+
+#include "foundation/localization/translation.h"
+#include "foundation/threading/main_thread.h"
+#include "game_flow/control/game_play.h"
+#include "platform/engine/translator.h"
+#include "web_service/native/push_notification_manager.h"
+
+namespace Nimbra {
+
+void Loader::Awake() {
+    Platform::Translator::Install(Localization::Translation::Get);
+    Threading::MainThread::Construct();
+    Control::GamePlay::InTestingMode = false;
+    Native::PushNotificationManager::Initialize();
+}
+
+}  // namespace Nimbra
+
+NIMBRA_COMPONENT(Nimbra::Loader)
