@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/callback.h"
+#include "platform/action.h"
 
 namespace Nimbra::Chat {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/callback.h"
+#include "platform/action.h"
 
 namespace Nimbra::Cloud::Save {
 class LifeTimePhone;
