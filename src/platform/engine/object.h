@@ -154,6 +154,9 @@ public:
 private:
     enum class Reach { Self, Below, Above };
 
+    static Object FirstShown(const char* property, std::string_view value);
+    /// Does the pending layout of this item and of those that place it.
+    void Settle() const;
     std::vector<Component*> Components(Reach reach) const;
     static std::vector<Component*> ShownComponents();
     Component* Attach(Component* (*make)()) const;
