@@ -42,6 +42,9 @@ public:
     static std::vector<std::string> GetProfileBundleName(const std::string& route);
     static void InitBackground();
 
+    /// The day and section of the room that the player is to play next.
+    static int CurrentDay();
+    static int CurrentSection();
     static int GetRouteDay(const std::string& routePart, bool isSpecial);
     static bool IsCommonProfileID(const std::string& routePart);
     /// The id of the player's current point; empty before the story has begun.
