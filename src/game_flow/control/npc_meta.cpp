@@ -1,6 +1,6 @@
 #include "game_flow/control/npc_meta.h"
 
-#include "foundation/config/color_constants.h"
+#include "foundation/config/presentation_constants.h"
 #include "foundation/config/constant_types.h"
 #include "platform/text.h"
 

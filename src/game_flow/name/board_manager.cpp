@@ -1,0 +1,53 @@
+#include "foundation/config/audio_constants.h"
+#include "foundation/control/level.h"
+#include "foundation/localization/translation.h"
+#include "interface/control/audio.h"
+#include "interface/control/user_interface.h"
+#include "platform/engine.h"
+#include "progress/cloud/manager.h"
+#include "progress/cloud/player.h"
+
+namespace Nimbra::Name {
+
+using Control::UserInterface;
+using Localization::Translation;
+
+/// Asks a new player for the name that the cast will use.
+class BoardManager : public Platform::Component {
+public:
+    void Start() override;
+
+private:
+    void SaveName();
+    static void GoOn() { Control::Level::LoadScene("TimeZone", true); }
+
+    Platform::Object form{this, "form"};
+    Platform::InputField nameInput{this, "nameInput"};
+    Platform::Label infoText{this, "infoText"};
+    Platform::Button okButton{this, "okButton"};
+};
+
+void BoardManager::Start() {
+    if (Cloud::Manager::Player && Cloud::Manager::Player->User->IsNameSet()) return GoOn();
+    infoText.SetText(Translation::Get("general.name_please"));
+    okButton.SetText(Translation::Get("general.confirm"));
+    okButton.OnClick(Guard([this] { SaveName(); }));
+    form.Show();
+    nameInput.Focus();
+}
+
+void BoardManager::SaveName() {
+    const std::string name = nameInput.Text();
+    if (name.empty()) {
+        Control::Audio::StartSfx(Constants::AUDIO::SFX::DIGI_BLIP_UP);
+        UserInterface::ShowPopup(Translation::Get("general.name_please"));
+        return;
+    }
+    Control::Audio::StartSfx(Constants::AUDIO::SFX::DIGI_ALERT);
+    UserInterface::ShowPopup(Translation::GetFormat("general.save_name", Platform::RichText::Escape(name)),
+                             {.okEvent = [name] { Cloud::Manager::SavePlayerName(name, GoOn, true); }});
+}
+
+}  // namespace Nimbra::Name
+
+NIMBRA_COMPONENT(Nimbra::Name::BoardManager)

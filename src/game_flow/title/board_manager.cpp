@@ -1,0 +1,186 @@
+#include "asset_bundles/config/asset_bundle.h"
+#include "asset_bundles/manager/asset_bundle_manager.h"
+#include "foundation/config/constants.h"
+#include "foundation/control/level.h"
+#include "foundation/control/loggly.h"
+#include "foundation/data_model/nx_data_table.h"
+#include "foundation/localization/locality.h"
+#include "foundation/localization/translation.h"
+#include "foundation/threading/main_thread.h"
+#include "foundation/utility/player_prefs.h"
+#include "game_flow/control/game_play.h"
+#include "game_flow/control/loading_steps.h"
+#include "game_flow/title/title_background_view.h"
+#include "game_flow/title/title_picture.h"
+#include "interface/component/modal_popup.h"
+#include "interface/control/audio.h"
+#include "interface/control/user_interface.h"
+#include "platform/clock.h"
+#include "platform/desktop.h"
+#include "platform/engine.h"
+#include "platform/random.h"
+#include "platform/settings.h"
+#include "web_service/client/server_information_helper.h"
+#include "web_service/client/web_base.h"
+#include "web_service/client/web_manager.h"
+#include "web_service/edition/publisher_manager.h"
+#include "web_service/native/push_notification_manager.h"
+
+namespace Nimbra::Title {
+
+namespace BUNDLE = Constants::ASSET_BUNDLE;
+namespace LOCALE = Constants::LOCALE;
+using AssetBundleSystem::AssetBundleManager;
+using Control::UserInterface;
+using DataModel::NXDataTable;
+using Localization::Locality;
+using Localization::Translation;
+using Platform::Resources;
+using Platform::Routine;
+
+/// Brings the app from nothing to where the login can run: servers, data tables and texts.
+class BoardManager : public Platform::Component {
+public:
+    void Awake() override;
+    void Start() override;
+
+    Platform::DateTime GetFireDate();
+
+private:
+    Routine RunTitle();
+    Routine ShowTitlePicture();
+    Routine LoadTables();
+    void PlaceLogo(const LogoPlacement& placement);
+    void ShowMaintenanceNotice();
+    void OpenToTouch();
+    void StartClick();
+    void LoadSetting();
+
+    Platform::Image titleLogo{this, "titleLogo"};
+    Platform::Object logoGroup{this, "logoGroup"};
+    Platform::Label tabOnTouch{this, "tabOnTouch"};
+    Platform::Button startButton{this, "startButton"};
+    Platform::Button settingButton{this, "settingButton"};
+    Platform::Link<TitleBackgroundView> _backgroundView{this, "backgroundView"};
+    Platform::Link<Nimbra::Component::Transitory::ModalPopup> _userPermissionNoticePopup{this, "userPermissionNoticePopup"};
+    Platform::DateTime _lastSetLocalNotificationTime;
+    float _intervalSecond = 15;
+};
+
+void BoardManager::Awake() {
+    PublisherManager::InitPublisher();
+    NXDataTable::DefaultServerInfoSetting();
+    if (!LOCALE::ACCEPTED.Contains(Locality::GetLanguage())) Locality::SetLanguage(LOCALE::ENGLISH);
+    Utility::PlayerPrefs::SetInt("RandomBGMIndex", Platform::Random::Range(0, 2));
+    Control::Audio::PlayBgm(Constants::AUDIO::BGM::OP, true);
+    Native::PushNotificationManager::ClearReceivedNotifications();
+    Threading::MainThread::SetAndroidBackButtonToShowAppQuitPopUp("general.exit.simple");
+}
+
+void BoardManager::Start() {
+    _userPermissionNoticePopup.Item().Hide();
+    const std::string language = Locality::GetLanguage();
+    if (language != LOCALE::KOREAN) {
+        titleLogo.SetSprite(Resources::LoadSprite(language == LOCALE::TAIWAN ? "Title/logo_tw" : "Title/logo_en"));
+    }
+    StartRoutine(RunTitle());
+}
+
+Routine BoardManager::RunTitle() {
+    Control::GamePlay::InSeasonalOneCheckPopup = true;
+    UserInterface::ShowAndGetSoftLoadingView(Translation::Get("loading.load_data") + " [1]", true);
+    co_await ServerInformationHelper::RequestServerInfo({});
+
+    Platform::Completion<> downloaded;
+    Control::LoadingSteps::UpdateBundlesUnasked(downloaded);
+    StartRoutine(ServerInformationHelper::GetServerTime({}));
+    Control::Loggly::LogNotice("notice.game.start", "start game!");
+    co_await downloaded;
+
+    co_await ShowTitlePicture();
+    co_await LoadTables();
+    if (NXDataTable::GetServerCheck()) {
+        ShowMaintenanceNotice();
+        co_return;
+    }
+    Native::PushNotificationManager::SetNoticePopUp(_userPermissionNoticePopup.Get());
+    Native::PushNotificationManager::AppLaunchingRequestUserPermissions();
+    OpenToTouch();
+}
+
+Routine BoardManager::ShowTitlePicture() {
+    co_await AssetBundleManager::LoadBundle(BUNDLE::GAME_TITLE, AssetBundleSystem::BundleType::BIG_IMAGE);
+    Platform::Completion<std::shared_ptr<Event::CloudEvent>> answered;
+    StartRoutine(WebService::WebManager::Web().GetTitleImageEventInfo(answered));
+    const auto event = co_await answered;
+
+    const TitlePicture picture = ChooseTitlePicture(event.get(), Platform::Clock::LocalNow());
+    const auto sprite = AssetBundleManager::LoadTexture(BUNDLE::GAME_TITLE, picture.name);
+    _backgroundView->SetSprte(sprite ? sprite : Resources::LoadSprite("Title/background"));
+    if (picture.logo) PlaceLogo(*picture.logo);
+}
+
+void BoardManager::PlaceLogo(const LogoPlacement& placement) {
+    const Platform::Rect screen = logoGroup.Parent().Bounds();
+    const Platform::Vector2 anchor{screen.x + screen.width * placement.anchor.x, screen.y + screen.height * placement.anchor.y};
+    logoGroup.SetScale(placement.scale);
+    logoGroup.MoveCenterTo(anchor + placement.position);
+}
+
+/// Ends only once the tables are read, and closes the title's overlay.
+Routine BoardManager::LoadTables() {
+    while (true) {
+        co_await AssetBundleManager::LoadBundle(BUNDLE::DATATABLE);
+        co_await AssetBundleManager::LoadBundle(BUNDLE::SPLIT_DOWNLOAD_ASSET_BUNDLE);
+        const bool loaded = NXDataTable::LoadData();
+        co_await AssetBundleManager::LoadBundle(BUNDLE::LANGTABLE);
+        Translation::LoadLanguageTable();
+        UserInterface::SoftLoadingViewCloseDown();
+        if (loaded) co_return;
+
+        Platform::Completion<> retried;
+        UserInterface::ShowPopup(Translation::Get("title.data_error"), {.okEvent = retried, .cancelEvent = Platform::Application::Quit});
+        co_await retried;
+        Control::LoadingSteps::ShowLoading();
+    }
+}
+
+void BoardManager::ShowMaintenanceNotice() {
+    UserInterface::ShowPopupOK(Translation::Get("popup.notice.server.check"), [] {
+        const std::string page = Translation::GetOptional("popup.notice.server.check.url");
+        Platform::Desktop::OpenUrl(page.empty() ? Platform::Settings::Current().Link("maintenance", "https://nimbra.example/notice") : page);
+        Platform::Application::Quit();
+    });
+}
+
+/// Until now neither button shows: the screens behind them need the tables.
+void BoardManager::OpenToTouch() {
+    startButton.OnClick(Guard([this] { StartClick(); }));
+    settingButton.OnClick(Guard([this] { LoadSetting(); }));
+    startButton.Show();
+    settingButton.Show();
+    tabOnTouch.SetText(Translation::Get("title_tab_on_touch"));
+    Platform::Tween::Fade(tabOnTouch, 0, 1).SetEase(Platform::Ease::InQuad).SetLoops(-1, Platform::Tween::Loop::Yoyo);
+}
+
+void BoardManager::StartClick() {
+    Control::Audio::StartSfx(Constants::AUDIO::SFX::DIGI_CHIME_ECHO, {.path = Constants::LOCAL_SFX::PATH, .local = true});
+    Control::Level::LoadScene("Login", true);
+}
+
+void BoardManager::LoadSetting() {
+    Control::Audio::StartSfx(Constants::AUDIO::SFX::MUSIC_BONGO_ON, {.path = Constants::LOCAL_SFX::PATH, .local = true});
+    Control::Level::LoadScene("Setting", true);
+}
+
+/// When a test notification should fire; calls in quick succession are spaced out.
+Platform::DateTime BoardManager::GetFireDate() {
+    const auto now = Platform::Clock::LocalNow();
+    const bool isRecent = (now - _lastSetLocalNotificationTime).TotalSeconds() < _intervalSecond;
+    return _lastSetLocalNotificationTime = (isRecent ? _lastSetLocalNotificationTime : now).AddSeconds(_intervalSecond / 2);
+}
+
+}  // namespace Nimbra::Title
+
+NIMBRA_COMPONENT(Nimbra::Title::BoardManager)
+NIMBRA_COMPONENT(Nimbra::Title::TitleBackgroundView)

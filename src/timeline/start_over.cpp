@@ -1,0 +1,34 @@
+#include "timeline/start_over.h"
+
+#include "foundation/config/route_constants.h"
+#include "foundation/config/story_constants.h"
+#include "foundation/control/level.h"
+#include "foundation/localization/translation.h"
+#include "interface/control/user_interface.h"
+#include "progress/chatroom_list/list_resolver.h"
+#include "progress/cloud/manager.h"
+#include "progress/cloud/player.h"
+#include "progress/storage/persistent/arbiter.h"
+#include "web_service/native/push_notification_manager.h"
+
+namespace Nimbra {
+
+void OfferToStartOver(const std::string& messageKey, const Platform::Action& erased) {
+    using Localization::Translation;
+    const Platform::Action save = [] { Control::Level::LoadSaveStateList(Constants::SAVE_STATE::SAVE, false); };
+    const Platform::Action forgetSlot = [erased] {
+        ChatroomList::ListResolver::SelectedRoom = nullptr;
+        Storage::Persistent::Arbiter::DeleteAllData();
+        Native::PushNotificationManager::CancelAllNotifications();
+        erased();
+    };
+    const Platform::Action erase = [forgetSlot] {
+        Cloud::Manager::Player->ResetProgress(forgetSlot, Constants::ROUTES::COMMON_1, true);
+    };
+    Control::UserInterface::ShowSelectPopup(
+        Translation::Get(messageKey),
+        {Translation::Get("general.save"), Translation::Get("general.delete_and_play"), Translation::Get("general.cancle")},
+        {save, erase, {}});
+}
+
+}  // namespace Nimbra
