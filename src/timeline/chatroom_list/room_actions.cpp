@@ -51,7 +51,7 @@ void ReopenAndPay(const ChatroomPtr& room, bool nextRoomAvailable, int price) {
         Control::Loggly::LogNotice(kLogAction, room->ScriptName() + "_" + room->Section);
         Manager::Player->StoreScripts(Level::ReloadChatroomListScene);
     };
-    const Action putBack = [before = std::make_shared<Cloud::SlotSnapshot>(*Manager::Player)] {
+    const Action putBack = [before = std::make_shared<Cloud::Client::SlotSnapshot>(*Manager::Player)] {
         before->Restore(*Manager::Player);
         Native::Push::Scheduler::SetupTextMessages();
         UserInterface::SoftLoadingViewCloseDown();
