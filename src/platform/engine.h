@@ -6,6 +6,7 @@
 #include "platform/engine/animator.h"
 #include "platform/engine/button.h"
 #include "platform/engine/canvas.h"
+#include "platform/engine/completion.h"
 #include "platform/engine/component.h"
 #include "platform/engine/frame.h"
 #include "platform/engine/image.h"

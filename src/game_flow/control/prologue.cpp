@@ -27,9 +27,10 @@ constexpr int kLowQuality = 360;
 constexpr int kNoVideo = 0;
 
 std::string OpeningVideoUrl() {
-    const std::string folder = Platform::Settings::Current().Global.ContentUrl + "/videos/";
+    const std::string folder = Platform::Settings::Current().Global.ContentUrl + "/stream/";
     if (Manager::Player->IsAnotherStory()) return folder + "Tolvek-route-opening-ES.mp4";
-    return folder + (Localization::Locality::GetLanguage() == Constants::LOCALE::KOREAN ? "opening.mp4" : "opening-eng.mp4");
+    return folder +
+           (Localization::Locality::GetLanguage() == Constants::LOCALE::KOREAN ? "opening.mp4" : "opening-eng.mp4");
 }
 
 /// The black screen behind it has no other way on, so the popup cannot be closed without a choice.
@@ -37,7 +38,8 @@ Platform::Completion<int> AskForQuality() {
     Platform::Completion<int> chosen;
     UserInterface::ShowSelectPopup(
         Translation::Get("select.desc_video"),
-        {Translation::Get("select.sel_high_quality"), Translation::Get("select.sel_low_quality"), Translation::Get("select.sel_not_play")},
+        {Translation::Get("select.sel_high_quality"), Translation::Get("select.sel_low_quality"),
+         Translation::Get("select.sel_not_play")},
         {[=] { chosen(kHighQuality); }, [=] { chosen(kLowQuality); }, [=] { chosen(kNoVideo); }}, {}, false);
     return chosen;
 }
@@ -48,7 +50,8 @@ void EnterPrologueRoom() {
     Loggly::LogNotice(kLogEvent, "opening movie end. load prologue scene.");
     const bool isAnother = Manager::GetCurrentRoute() == Constants::ROUTES::COMMON_3;
     const auto rooms = NXDataTable::GetChatroom(isAnother ? eChatRoom::PROLOGUE_AS : eChatRoom::PROLOGUE_NEW);
-    const auto script = NXDataTable::GetDialogueScript(isAnother ? eScritpDialogue::PROLOGUE_AS : eScritpDialogue::PROLOGUE);
+    const auto script =
+        NXDataTable::GetDialogueScript(isAnother ? eScritpDialogue::PROLOGUE_AS : eScritpDialogue::PROLOGUE);
     Level::LoadSpecialDialogueScene(rooms.empty() ? nullptr : rooms.front(), script, false);
 }
 

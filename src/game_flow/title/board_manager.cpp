@@ -18,6 +18,7 @@
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/engine.h"
+#include "platform/engine/application.h"
 #include "platform/random.h"
 #include "platform/settings.h"
 #include "web_service/client/server_information_helper.h"
@@ -62,7 +63,8 @@ private:
     Platform::Button startButton{this, "startButton"};
     Platform::Button settingButton{this, "settingButton"};
     Platform::Link<TitleBackgroundView> _backgroundView{this, "backgroundView"};
-    Platform::Link<Nimbra::Component::Transitory::ModalPopup> _userPermissionNoticePopup{this, "userPermissionNoticePopup"};
+    Platform::Link<Nimbra::Component::Transitory::ModalPopup> _userPermissionNoticePopup{this,
+                                                                                         "userPermissionNoticePopup"};
     Platform::DateTime _lastSetLocalNotificationTime;
     float _intervalSecond = 15;
 };
@@ -122,7 +124,8 @@ Routine BoardManager::ShowTitlePicture() {
 
 void BoardManager::PlaceLogo(const LogoPlacement& placement) {
     const Platform::Rect screen = logoGroup.Parent().Bounds();
-    const Platform::Vector2 anchor{screen.x + screen.width * placement.anchor.x, screen.y + screen.height * placement.anchor.y};
+    const Platform::Vector2 anchor{screen.x + screen.width * placement.anchor.x,
+                                   screen.y + screen.height * placement.anchor.y};
     logoGroup.SetScale(placement.scale);
     logoGroup.MoveCenterTo(anchor + placement.position);
 }
@@ -139,7 +142,8 @@ Routine BoardManager::LoadTables() {
         if (loaded) co_return;
 
         Platform::Completion<> retried;
-        UserInterface::ShowPopup(Translation::Get("title.data_error"), {.okEvent = retried, .cancelEvent = Platform::Application::Quit});
+        UserInterface::ShowPopup(Translation::Get("title.data_error"),
+                                 {.okEvent = retried, .cancelEvent = Platform::Application::Quit});
         co_await retried;
         Control::LoadingSteps::ShowLoading();
     }
@@ -148,7 +152,8 @@ Routine BoardManager::LoadTables() {
 void BoardManager::ShowMaintenanceNotice() {
     UserInterface::ShowPopupOK(Translation::Get("popup.notice.server.check"), [] {
         const std::string page = Translation::GetOptional("popup.notice.server.check.url");
-        Platform::Desktop::OpenUrl(page.empty() ? Platform::Settings::Current().Link("maintenance", "https://nimbra.example/notice") : page);
+        Platform::Desktop::OpenUrl(
+            page.empty() ? Platform::Settings::Current().Link("maintenance", "https://nimbra.example/notice") : page);
         Platform::Application::Quit();
     });
 }
@@ -164,12 +169,14 @@ void BoardManager::OpenToTouch() {
 }
 
 void BoardManager::StartClick() {
-    Control::Audio::StartSfx(Constants::AUDIO::SFX::DIGI_CHIME_ECHO, {.path = Constants::LOCAL_SFX::PATH, .local = true});
+    Control::Audio::StartSfx(Constants::AUDIO::SFX::DIGI_CHIME_ECHO,
+                             {.path = Constants::LOCAL_SFX::PATH, .local = true});
     Control::Level::LoadScene("Login", true);
 }
 
 void BoardManager::LoadSetting() {
-    Control::Audio::StartSfx(Constants::AUDIO::SFX::MUSIC_BONGO_ON, {.path = Constants::LOCAL_SFX::PATH, .local = true});
+    Control::Audio::StartSfx(Constants::AUDIO::SFX::MUSIC_BONGO_ON,
+                             {.path = Constants::LOCAL_SFX::PATH, .local = true});
     Control::Level::LoadScene("Setting", true);
 }
 
@@ -177,7 +184,8 @@ void BoardManager::LoadSetting() {
 Platform::DateTime BoardManager::GetFireDate() {
     const auto now = Platform::Clock::LocalNow();
     const bool isRecent = (now - _lastSetLocalNotificationTime).TotalSeconds() < _intervalSecond;
-    return _lastSetLocalNotificationTime = (isRecent ? _lastSetLocalNotificationTime : now).AddSeconds(_intervalSecond / 2);
+    return _lastSetLocalNotificationTime =
+               (isRecent ? _lastSetLocalNotificationTime : now).AddSeconds(_intervalSecond / 2);
 }
 
 }  // namespace Nimbra::Title
