@@ -4,11 +4,23 @@
 
 namespace Nimbra {
 
+using Platform::Regex;
+
+namespace {
+
+constexpr char kAddress[] = R"([a-z0-9!#$%&'*+/=?^_`{|}~-]+(?:\.[a-z0-9!#$%&'*+/=?^_`{|}~-]+)*)"
+                            R"(@(?:[a-z0-9](?:[a-z0-9-]*[a-z0-9])?\.)+[a-z0-9](?:[a-z0-9-]*[a-z0-9])?)";
+
+}  // namespace
+
 bool Validator::IsValidEmail(std::string_view input) {
-    static const Platform::Regex address(R"(\A(?:[a-z0-9!#$%&'*+/=?^_`{|}~-]+(?:\.[a-z0-9!#$%&'*+/=?^_`{|}~-]+)*)"
-                                         R"(@(?:[a-z0-9](?:[a-z0-9-]*[a-z0-9])?\.)+[a-z0-9](?:[a-z0-9-]*[a-z0-9])?)\Z)",
-                                         Platform::Regex::IgnoreCase);
-    return address.IsMatch(input);
+    static const Regex whole(std::string("\\A") + kAddress + "\\Z", Regex::IgnoreCase);
+    return whole.IsMatch(input);
+}
+
+bool Validator::ContainsEmail(std::string_view input) {
+    static const Regex anywhere(kAddress, Regex::IgnoreCase);
+    return anywhere.IsMatch(input);
 }
 
 }  // namespace Nimbra

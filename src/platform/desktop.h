@@ -16,6 +16,8 @@ void PickImage(const std::string& title, Callback<std::optional<std::filesystem:
 void CopyToClipboard(const std::string& text);
 /// The desktop's stand-in for a buzz: the window asks for attention.
 void Vibrate();
+/// Holds off the screen saver, for as long as a download runs.
+void KeepScreenAwake(bool awake);
 /// Thanks the player and asks for a rating, in a desktop notification.
 void AskForRating(const std::string& title, const std::string& message);
 /// From now on a crash leaves a report with these details in `folder`. Nothing is sent anywhere.

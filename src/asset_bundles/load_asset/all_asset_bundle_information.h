@@ -5,11 +5,12 @@
 
 #include "asset_bundles/load_asset/remote_asset.h"
 #include "platform/action.h"
+#include "platform/owner.h"
 
 namespace Nimbra::LoadAsset {
 
 /// The list of every bundle on the content server, fetched once per process.
-class AllAssetBundleInformation {
+class AllAssetBundleInformation : public Platform::Owner {
 public:
     /// Runs the callback once the server has answered. A refusal leaves the list empty, to be asked for again.
     void Init(Platform::Action callback);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,8 @@ std::optional<double> Number(const Platform::Json& reply, std::string_view key);
 
 /// A string's content, a number's digits, "true" or "false"; empty for null, an object or an array.
 std::string TextOf(const Platform::Json& value);
+/// The members of an object of texts; nothing for any other value.
+std::optional<std::map<std::string, std::string>> TextsOf(const Platform::Json& object);
 /// The JSON document inside the text member `key`; null when there is none.
 Platform::Json Nested(const Platform::Json& reply, std::string_view key);
 

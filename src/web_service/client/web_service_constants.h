@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "foundation/config/constant_types.h"
+
 namespace Nimbra::Config::Constants::WEB_SERVICE {
 
 enum class Server { Game, Info };
@@ -116,3 +118,10 @@ inline constexpr int UPDATE_FAILED = 6;
 }  // namespace CODE::AUTH::REGISTER
 
 }  // namespace Nimbra::Config::Constants::WEB_SERVICE
+
+namespace Nimbra::Config::Constants::ENCRYPT {
+
+/// The text cipher's key, which the game server shares: Base64 of 24 bytes.
+const std::string& KEY();
+
+}  // namespace Nimbra::Config::Constants::ENCRYPT

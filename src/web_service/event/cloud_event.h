@@ -18,6 +18,8 @@ public:
 
     /// Null unless `object` is a JSON object with a readable end time.
     static std::shared_ptr<CloudEvent> From(const Platform::Json& object);
+    /// A time as the events write it.
+    static std::optional<Platform::DateTime> ReadTime(const std::string& text);
     /// The members of the JSON object in `data`; a nested value stays JSON text. Empty for anything else.
     static Dictionary ToDictionary(const std::string& data);
 
@@ -25,7 +27,7 @@ public:
     std::string Message(const std::string& key) const;
     std::string Parameter(const std::string& key) const;
 
-    /// The parameter "rate"; 0 when it is missing or no whole number.
+    /// The parameter "rate"; 0 when it is missing or no whole number from 0 to 100.
     int GetEventDiscountPercentage() const;
     /// The same as a fraction.
     float GetEventDiscountOffset() const;

@@ -11,7 +11,7 @@ namespace Nimbra::Event {
 struct EventAnnouncement {
     static EventAnnouncement FromReply(const Platform::Json& reply);
 
-    /// An array; absent after a failed request.
+    /// An array; absent when no readable reply came.
     std::optional<Platform::Json> Events;
     std::string NoticePopup;
     std::string ImagePopup;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/timeline_fwd.h"
+#include "interface/ui/notice_data.h"
 #include "platform/action.h"
 #include "web_service/event/cloud_event.h"
 #include "web_service/event/event_announcement.h"
@@ -24,8 +25,7 @@ class EventManager {
 public:
     using CODE = Constants::EVENT::CODE;
     using Texts = std::map<std::string, std::string>;
-    /// "version", "title" and "notice", each by locale code.
-    using NoticeData = std::map<std::string, Texts>;
+    using NoticeData = UI::Popup::NoticeData;
 
     /// Replaces the state piece by piece. The first piece that cannot be read ends it; the later ones stay.
     static void EventStateCheckAndActivate(const EventAnnouncement& announcement);
@@ -67,7 +67,8 @@ public:
     static inline Platform::DateTime currentTime;
 
 private:
-    static bool ReadPriceTable(const std::string& text);
+    /// A row that cannot be read ends the table.
+    static void ReadPriceTable(const std::string& text);
 
     static inline size_t _curActiveSpecialPopup = 0;
     static inline std::map<eContentType, HourGlassData> _hourGlassTable;

@@ -2,11 +2,8 @@
 
 #include <string>
 
+#include "interface/ui/not_view_code.h"
 #include "platform/date_time.h"
-
-namespace Nimbra::UI::Popup {
-enum class NotViewCode;
-}
 
 namespace Nimbra::Event {
 

@@ -11,6 +11,7 @@ public:
     static int GetTotalFileStorageSizeMB();
     static std::string GetDeviceID();
     static std::string GetDeviceModel();
+    static std::string GetDeviceName();
     static std::string GetOsVersion();
 };
 

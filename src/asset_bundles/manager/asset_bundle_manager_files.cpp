@@ -1,0 +1,100 @@
+#include <mutex>
+
+#include "asset_bundles/cache/asset_download_count_arbiter.h"
+#include "asset_bundles/cache/asset_version_arbiter.h"
+#include "asset_bundles/load_asset/split_download_asset_bundle_manager.h"
+#include "asset_bundles/manager/asset_bundle_manager.h"
+#include "foundation/config/constants.h"
+#include "foundation/threading/main_thread.h"
+#include "game_flow/control/game_play.h"
+#include "platform/codec.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "progress/storage/control.h"
+#include "web_service/client/server_information.h"
+#include "web_service/client/web_request_manager.h"
+#include "web_service/native/manager.h"
+
+namespace Nimbra::AssetBundleSystem {
+
+using namespace Platform;
+using Storage::Cache::AssetDownloadCountArbiter;
+using Storage::Cache::AssetVersionArbiter;
+using Threading::MainThread;
+
+namespace {
+
+std::mutex versionsLock, countsLock;
+
+AssetVersionArbiter::Versions& AssetsInfo() {
+    static auto versions = AssetVersionArbiter::Load();
+    return versions;
+}
+
+AssetDownloadCountArbiter::Counts& AssetDownloadCount() {
+    static auto counts = AssetDownloadCountArbiter::Load();
+    return counts;
+}
+
+}  // namespace
+
+std::string AssetBundleManager::BundleFolder() {
+    return Native::Manager::GetExternalPersistentPath() + "/" + Constants::AWS::S3::DIRECTORY::AB_PREFIX;
+}
+
+std::string AssetBundleManager::GetRelativePath(const std::string& bundleName) {
+    if (!Files::IsPlainRelativePath(bundleName)) return {};
+    return BundleFolder() + "/" + bundleName + Constants::ASSET_BUNDLE::EXTENSION;
+}
+
+int AssetBundleManager::ResolveVersionNumber(const std::string& bundleName) {
+    const std::string* info = AssetsInfo().Find(bundleName);
+    return info ? LoadAsset::SplitDownloadAssetBundleManager::DoParseAssetBundleTimeStamp(*info) : 1;
+}
+
+Routine AssetBundleManager::CacheBundle(std::string uri, Action callback, Action fail, int errorCount) {
+    auto request = Network::WebRequestManager::GetWebGet(Nimbra::Control::GamePlay::ServerInformation->CdnPath + "/" +
+                                                         Codec::UrlEscapePath(uri));
+    co_await request.Send();
+
+    const std::string path = GetRelativePath(ExtractRawBundleName(uri));
+    if (!request.Failed() && !path.empty() &&
+        Storage::Control::Write(request.Response.Body, path) == Storage::ErrorCode::OK) {
+        ClearCache();
+        MainThread::EnqueueAction(callback);
+    } else if (errorCount == 0) {
+        MainThread::EnqueueCoroutine(CacheBundle(uri, callback, fail, errorCount + 1));
+    } else {
+        MainThread::EnqueueAction(fail);
+    }
+}
+
+std::string AssetBundleManager::ExtractRawBundleName(const std::string& url) {
+    const std::string platform = std::string(Constants::AWS::S3::DIRECTORY::PLATFORM) + "/";
+    const std::string_view extension = Constants::ASSET_BUNDLE::EXTENSION;
+    const size_t start = url.find(platform);
+    if (start == std::string::npos) return {};
+    std::string key = url.substr(start + platform.size());
+    if (key.ends_with(extension)) key.resize(key.size() - extension.size());
+    return key;
+}
+
+void AssetBundleManager::SaveBundleVersion(const std::string& itemKey, const std::string& info) {
+    const std::lock_guard lock(versionsLock);
+    AssetsInfo()[itemKey] = info;
+    AssetVersionArbiter::Save(AssetsInfo());
+}
+
+void AssetBundleManager::SaveBundleDownloadCount(const std::string& itemKey) {
+    const bool downloadedBefore = AssetDownloadCountArbiter::Load().contains(itemKey);
+    const std::lock_guard lock(countsLock);
+    int& count = AssetDownloadCount()[itemKey];
+    if (!downloadedBefore) {
+        count = 0;
+    } else if (!Text::Contains(itemKey, Constants::ASSET_BUNDLE::DIRECTORY::TEXT)) {
+        ++count;
+    }
+    AssetDownloadCountArbiter::Save(AssetDownloadCount());
+}
+
+}  // namespace Nimbra::AssetBundleSystem

@@ -1,0 +1,38 @@
+#include "web_service/edition/cs_basic_information_form_data.h"
+
+#include "foundation/config/constants.h"
+#include "foundation/localization/locality.h"
+#include "platform/codec.h"
+#include "platform/device.h"
+#include "platform/stored_settings.h"
+#include "platform/text.h"
+#include "progress/cloud/manager.h"
+#include "web_service/native/device_helper.h"
+
+namespace Nimbra {
+
+using Platform::Device;
+using Platform::Text::Format;
+
+void CSBasicInformationFormData::Refresh() {
+    GameTitle = DoGetURLEncode("Nimbra");
+    GameAccount = DoGetURLEncode(DoGetGameAccount());
+    Platform = DoGetURLEncode("Linux");
+    DeviceModel = DoGetURLEncode(Format("{0} | {1} | {2} | {3}", "Desktop", Device::Model(),
+                                        DeviceHelper::GetDeviceName(), Device::OperatingSystem()));
+    AppVersion = DoGetURLEncode(Constants::DEVICE::VERSION());
+    LanguageAndCountry = DoGetURLEncode(
+        Format("{0} | {1} | {2}", Localization::Locality::GetLanguage(), Device::Language(), Device::TimeZone()));
+}
+
+std::string CSBasicInformationFormData::DoGetURLEncode(const std::string& text) {
+    return Nimbra::Platform::Codec::UrlEscape(text);
+}
+
+std::string CSBasicInformationFormData::DoGetGameAccount() {
+    if (const auto& player = Cloud::Manager::Player) return player->GetUserUniqueId() + " | " + player->User->Email;
+    const std::string email = Nimbra::Platform::StoredSettings::GetString(Constants::SETTING::PREFS::SESSION_EMAIL);
+    return email + " | " + email;
+}
+
+}  // namespace Nimbra
