@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,13 @@ namespace Nimbra::Platform::Http {
 /// Names and values, sent in this order.
 using Fields = std::vector<std::pair<std::string, std::string>>;
 
+struct Signature {
+    std::string Region;
+    std::string Service;
+    std::string AccessKeyId;
+    std::string SecretKey;
+};
+
 struct Request {
     std::string Url;
     std::string Method = "GET";
@@ -23,6 +31,8 @@ struct Request {
     std::string Body;
     /// The request fails when it has made no progress for this long.
     int TimeoutSeconds = 30;
+    /// When set, the request is signed with AWS Signature Version 4.
+    std::optional<Signature> Signing;
 };
 
 struct Response {

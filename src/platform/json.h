@@ -19,4 +19,7 @@ std::string JsonText(const Json& value);
 /// The member of that name; null when it is missing or `object` is no object.
 const Json& JsonMember(const Json& object, std::string_view name);
 
+/// The text of that member; empty when it is missing or no string.
+std::string JsonString(const Json& object, std::string_view name);
+
 }  // namespace Nimbra::Platform

@@ -20,6 +20,8 @@ public:
     /// In the archive's order.
     std::vector<std::string> Names() const;
     bool Contains(const std::string& name) const;
+    /// False for a link, a folder or a missing entry.
+    bool IsRegularFile(const std::string& name) const;
     /// Nothing for a missing or damaged entry.
     std::optional<std::string> Read(const std::string& name) const;
 

@@ -17,7 +17,8 @@ struct Type {
     /// The item type of a list or a nullable; the key and value types of a dictionary.
     std::vector<Type> Arguments;
 
-    bool operator==(const Type&) const = default;
+    /// Among the arguments, an enum and a class of one name count as the same: a stream does not tell them apart.
+    bool operator==(const Type& other) const;
 };
 
 /// One node of an object graph.

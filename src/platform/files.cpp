@@ -1,0 +1,187 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <mutex>
+
+#include "platform/text.h"
+
+namespace Nimbra::Platform::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kUnfinished = ".unfinished";
+
+std::mutex hookMutex;
+WriteHook writeHook;
+
+class Descriptor {
+public:
+    Descriptor(const Path& path, int flags, mode_t mode = 0) : number(::open(path.c_str(), flags | O_CLOEXEC, mode)) {}
+    ~Descriptor() {
+        if (IsOpen()) ::close(number);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    bool IsOpen() const { return number >= 0; }
+
+    const int number;
+};
+
+Error KindOf(int code) {
+    switch (code) {
+        case 0: return Error::None;
+        case ENOENT: case ENOTDIR: return Error::NotFound;
+        case EACCES: case EPERM: case EROFS: return Error::AccessDenied;
+        case EINVAL: case EILSEQ: return Error::InvalidPath;
+        case ENAMETOOLONG: return Error::PathTooLong;
+        case ENOTSUP: return Error::NotSupported;
+        case ENOSPC: case EDQUOT: return Error::DiskFull;
+        default: return Error::Other;
+    }
+}
+
+Result ResultOf(std::error_code code) { return {KindOf(code.value()), code ? code.message() : ""}; }
+Result ResultOf(int code) { return ResultOf(std::error_code(code, std::generic_category())); }
+
+Error AskHook(const Path& file) {
+    std::unique_lock lock(hookMutex);
+    const WriteHook hook = writeHook;
+    lock.unlock();
+    return hook ? hook(file) : Error::None;
+}
+
+Result WriteAndFlush(const Path& file, std::string_view bytes, Access access) {
+    const Descriptor target(file, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, access == Access::OwnerOnly ? 0600 : 0666);
+    if (!target.IsOpen()) return ResultOf(errno);
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(target.number, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return ResultOf(errno);
+        bytes.remove_prefix(std::max<ssize_t>(written, 0));
+    }
+    return ResultOf(::fsync(target.number) == 0 ? 0 : errno);
+}
+
+Path FolderOf(const Path& file) { return file.has_parent_path() ? file.parent_path() : Path("."); }
+
+template <typename Iterator>
+std::vector<Path> Collect(const Path& folder, fs::file_type type) {
+    std::vector<Path> paths;
+    std::error_code code;
+    for (Iterator entry(folder, code); !code && entry != Iterator(); entry.increment(code)) {
+        std::error_code ignored;
+        if (entry->status(ignored).type() == type && !entry->path().native().ends_with(kUnfinished)) {
+            paths.push_back(entry->path());
+        }
+    }
+    std::ranges::sort(paths);
+    return paths;
+}
+
+}  // namespace
+
+std::optional<std::string> Read(const Path& file) {
+    const Descriptor source(file, O_RDONLY);
+    if (!source.IsOpen()) return std::nullopt;
+    std::string bytes;
+    bytes.reserve(Size(file).value_or(0));
+    for (char block[1 << 16];;) {
+        const ssize_t count = ::read(source.number, block, sizeof block);
+        if (count == 0) return bytes;
+        if (count < 0 && errno != EINTR) return std::nullopt;
+        bytes.append(block, std::max<ssize_t>(count, 0));
+    }
+}
+
+Result Write(const Path& file, std::string_view bytes, Access access) {
+    static std::atomic<int> writes = 0;
+    if (Text::IsBlank(file.native()) || file.native().find('\0') != std::string::npos) return ResultOf(EINVAL);
+    if (const Error refused = AskHook(file); refused != Error::None) return {refused, "The write was refused"};
+    const Path folder = FolderOf(file);
+    if (Result created = CreateFolder(folder); !created) return created;
+
+    const Path temporary = folder / Text::Format(".{0}-{1}{2}", ::getpid(), ++writes, kUnfinished);
+    Result result = WriteAndFlush(temporary, bytes, access);
+    if (result && ::rename(temporary.c_str(), file.c_str()) != 0) result = ResultOf(errno);
+    if (!result) {
+        ::unlink(temporary.c_str());
+    } else if (const Descriptor entries(folder, O_RDONLY | O_DIRECTORY); entries.IsOpen()) {
+        ::fsync(entries.number);
+    }
+    return result;
+}
+
+Result Copy(const Path& from, const Path& to) {
+    const std::optional<std::string> bytes = Read(from);
+    return bytes ? Write(to, *bytes) : ResultOf(Exists(from) ? EIO : ENOENT);
+}
+
+Result Move(const Path& from, const Path& to) {
+    if (Result created = CreateFolder(FolderOf(to)); !created) return created;
+    if (::rename(from.c_str(), to.c_str()) == 0) return {};
+    if (errno != EXDEV) return ResultOf(errno);
+    const Result copied = Copy(from, to);
+    return copied ? Delete(from) : copied;
+}
+
+Result Delete(const Path& file) { return ResultOf(::unlink(file.c_str()) == 0 || errno == ENOENT ? 0 : errno); }
+
+Result DeleteFolder(const Path& folder) {
+    std::error_code code;
+    fs::remove_all(folder, code);
+    return ResultOf(code);
+}
+
+Result CreateFolder(const Path& folder, Access access) {
+    std::error_code code;
+    if (fs::create_directories(folder, code) && access == Access::OwnerOnly) fs::permissions(folder, fs::perms::owner_all, code);
+    return ResultOf(code);
+}
+
+bool Exists(const Path& file) {
+    std::error_code ignored;
+    return fs::is_regular_file(file, ignored);
+}
+
+bool FolderExists(const Path& folder) {
+    std::error_code ignored;
+    return fs::is_directory(folder, ignored);
+}
+
+std::optional<int64_t> Size(const Path& file) {
+    std::error_code code;
+    const auto size = fs::file_size(file, code);
+    if (code) return std::nullopt;
+    return static_cast<int64_t>(size);
+}
+
+std::vector<Path> List(const Path& folder) { return Collect<fs::directory_iterator>(folder, fs::file_type::regular); }
+
+std::vector<Path> ListRecursive(const Path& folder) {
+    return Collect<fs::recursive_directory_iterator>(folder, fs::file_type::regular);
+}
+
+std::vector<Path> ListFolders(const Path& folder) {
+    return Collect<fs::directory_iterator>(folder, fs::file_type::directory);
+}
+
+bool IsPlainPathPart(std::string_view name) {
+    constexpr std::string_view kForbidden("/\\\0", 3);
+    return !name.empty() && name != "." && name != ".." && name.find_first_of(kForbidden) == std::string_view::npos;
+}
+
+bool IsPlainRelativePath(std::string_view path) { return std::ranges::all_of(Text::Split(path, '/'), IsPlainPathPart); }
+
+void SetWriteHook(WriteHook hook) {
+    const std::lock_guard lock(hookMutex);
+    writeHook = std::move(hook);
+}
+
+}  // namespace Nimbra::Platform::Files

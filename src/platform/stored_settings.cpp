@@ -1,0 +1,99 @@
+#include "platform/stored_settings.h"
+
+#include <mutex>
+
+#include "platform/files.h"
+#include "platform/json.h"
+#include "platform/log.h"
+
+namespace Nimbra::Platform {
+namespace {
+
+struct Store {
+    std::mutex mutex;
+    std::filesystem::path file;
+    Json values = Json::object();
+    bool isChanged = false;
+};
+
+Store& TheStore() {
+    static Store store;
+    return store;
+}
+
+template <typename T>
+T Get(const std::string& key, bool (Json::*hasType)() const noexcept, const T& fallback) {
+    Store& store = TheStore();
+    const std::lock_guard lock(store.mutex);
+    const Json& value = JsonMember(store.values, key);
+    return (value.*hasType)() ? value.get<T>() : fallback;
+}
+
+template <typename Change>
+void Edit(Change change) {
+    Store& store = TheStore();
+    const std::lock_guard lock(store.mutex);
+    change(store.values);
+    store.isChanged = true;
+}
+
+}  // namespace
+
+void StoredSettings::Open(const std::filesystem::path& file) {
+    Store& store = TheStore();
+    const std::lock_guard lock(store.mutex);
+    store.file = file;
+    store.values = Json::object();
+    store.isChanged = false;
+    const std::optional<std::string> text = Files::Read(file);
+    if (!text) return;
+    if (const std::optional<Json> values = ParseJson(*text); values && values->is_object()) {
+        store.values = *values;
+    } else {
+        Log::Warning("The stored settings in {} are damaged and start afresh", file.string());
+    }
+}
+
+int StoredSettings::GetInt(const std::string& key, int fallback) { return Get(key, &Json::is_number_integer, fallback); }
+float StoredSettings::GetFloat(const std::string& key, float fallback) { return Get(key, &Json::is_number_float, fallback); }
+std::string StoredSettings::GetString(const std::string& key, const std::string& fallback) {
+    return Get(key, &Json::is_string, fallback);
+}
+
+void StoredSettings::SetInt(const std::string& key, int value) {
+    Edit([&](Json& values) { values[key] = value; });
+}
+
+void StoredSettings::SetFloat(const std::string& key, float value) {
+    Edit([&](Json& values) { values[key] = value; });
+}
+
+void StoredSettings::SetString(const std::string& key, const std::string& value) {
+    Edit([&](Json& values) { values[key] = value; });
+}
+
+bool StoredSettings::HasKey(const std::string& key) {
+    Store& store = TheStore();
+    const std::lock_guard lock(store.mutex);
+    return store.values.contains(key);
+}
+
+void StoredSettings::DeleteKey(const std::string& key) {
+    Edit([&](Json& values) { values.erase(key); });
+}
+
+void StoredSettings::DeleteAll() {
+    Edit([](Json& values) { values.clear(); });
+}
+
+bool StoredSettings::Save() {
+    Store& store = TheStore();
+    const std::lock_guard lock(store.mutex);
+    if (!store.isChanged || store.file.empty()) return true;
+    const Files::Result written = Files::Write(store.file, JsonText(store.values), Files::Access::OwnerOnly);
+    if (!written) Log::Warning("Cannot save the stored settings: {}", written.Message);
+    store.isChanged = !written;
+    return !store.isChanged;
+}
+
+}  // namespace Nimbra::Platform
