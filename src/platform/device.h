@@ -26,6 +26,8 @@ public:
 
     /// The root for what must be kept.
     static std::filesystem::path PersistentDataPath();
+    /// A second such root, private to the game.
+    static std::filesystem::path InternalDataPath();
     /// The root for what can be fetched or made again.
     static std::filesystem::path TemporaryCachePath();
     /// Bytes free below the storage roots.
@@ -33,6 +35,8 @@ public:
 
     /// Whether the services can be reached: always when they are local, otherwise when a network is up.
     static bool IsReachable();
+    /// Makes IsReachable false whatever the network does.
+    static void SetOffline(bool offline);
 };
 
 }  // namespace Nimbra::Platform
