@@ -49,10 +49,15 @@ public:
 protected:
     explicit BaseManager(std::string basePath) : BasePath(std::move(basePath)) {}
 
-    Reader ReadAtPath(const std::string& path) const;
+    Reader ReadAtPath(const std::string& path);
+    /// Passes the reader on. When there is none, it takes the loading overlay down and tells the player.
+    Reader Required(Reader reader) const;
 
 private:
-    Reader ReadFromBundle(const std::string& bundle) const;
+    Reader ReadFromBundle(const std::string& bundle);
+
+    /// The last file was missing, and the player has been offered the download.
+    bool reloadOffered = false;
 };
 
 }  // namespace Nimbra::Archive

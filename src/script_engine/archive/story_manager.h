@@ -16,8 +16,10 @@ public:
     virtual bool ReadScriptSections(const Reader& reader) = 0;
 
     /// The bridge entries of this reader's part of the section. Without a descriptor the named file is read.
-    BridgeCommands ReadBridgeCommandsAtSection(const std::shared_ptr<Script>& script, const std::string& section,
-                                               const std::string& archiveFileName = {});
+    /// None when the bridge file is missing, which counts as a failed parse.
+    std::optional<BridgeCommands> ReadBridgeCommandsAtSection(const std::shared_ptr<Script>& script,
+                                                              const std::string& section,
+                                                              const std::string& archiveFileName = {});
     BridgeCommands ReadBridgeCommands(std::string_view bridge, std::string_view section) const;
 
 protected:

@@ -64,7 +64,8 @@ protected:
 
 private:
     void RecordEnding();
-    void ResetAfterEnding();
+    void CompareWithBackup();
+    void ResetAgain();
     void LeaveAfterEnding();
     /// An action that keeps this controller alive until it runs the step.
     Platform::Action Then(void (General::*step)());

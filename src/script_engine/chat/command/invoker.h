@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/engine/component.h"
+
+namespace Nimbra::Chat::Command {
+
+class Engine;
+namespace Controller {
+class General;
+}
+
+/// Steps a command engine once a frame, while its object is shown.
+class Invoker : public Platform::Component {
+public:
+    /// Makes an invoker under `parent` that drives `controller`, which may be null.
+    static Platform::Ref<Invoker> Create(const Platform::Object& parent,
+                                         const std::shared_ptr<Controller::General>& controller);
+
+    void Drive(const std::shared_ptr<Controller::General>& controller);
+    void SetEnabled(bool enable) { Self().SetActive(enable); }
+    void Update() override;
+
+    std::weak_ptr<Engine> CommandEngine;
+};
+
+}  // namespace Nimbra::Chat::Command
