@@ -2,6 +2,7 @@
 set(NIMBRA_SHARE_DIR ${CMAKE_BINARY_DIR}/share/nimbra)
 file(MAKE_DIRECTORY ${NIMBRA_SHARE_DIR})
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/ui ${NIMBRA_SHARE_DIR}/ui SYMBOLIC)
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/tests/journeys ${NIMBRA_SHARE_DIR}/journeys SYMBOLIC)
 
 set(NIMBRA_STANDARD_HEADERS
   <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <mutex> <optional>

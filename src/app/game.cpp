@@ -1,0 +1,31 @@
+#include "app/game.h"
+
+#include <CLI/CLI.hpp>
+
+#include "platform/device.h"
+#include "platform/engine/application.h"
+#include "platform/log.h"
+#include "platform/random.h"
+
+namespace Nimbra::App {
+
+void Game::Options::AddTo(CLI::App& commandLine) {
+    commandLine.add_option("--data-dir", dataDir, "Where this device keeps its data");
+    commandLine.add_option("--services-dir", servicesDir, "Where the local services keep theirs; two devices can share it");
+    commandLine.add_option("--locale", locale, "The device's language, such as ko-KR");
+    commandLine.add_option("--seed", seed, "Makes chance repeat itself");
+    commandLine.add_flag("--developer", developer, "Opens the developer tools");
+    commandLine.add_flag("--verbose", verbose, "Logs more than warnings");
+}
+
+Game::Game(const Options& options, Backends::Quick::Host::Mode mode)
+    : services({options.dataDir, options.servicesDir}), host(mode) {
+    if (options.verbose) Platform::Log::SetThreshold(Platform::Log::Level::Info);
+    if (options.seed) Platform::Random::Seed(*options.seed);
+    if (!options.locale.empty()) Platform::Device::SetLanguage(options.locale);
+    Platform::Application::IsDeveloper = options.developer;
+    Platform::Application::Edition = options.edition;
+    host.World().Boot(options.firstScene);
+}
+
+}  // namespace Nimbra::App

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "app/services.h"
+#include "backends/qt/host.h"
+
+namespace CLI {
+class App;
+}
+
+namespace Nimbra::App {
+
+/// The whole game, put together: services, window and first scene.
+class Game {
+public:
+    struct Options {
+        /// Adds the options that every program holding the game has.
+        void AddTo(CLI::App& commandLine);
+
+        std::filesystem::path dataDir, servicesDir;
+        std::string locale, edition;
+        std::string firstScene = "Splash";
+        std::optional<uint64_t> seed;
+        bool developer = false, verbose = false;
+    };
+
+    /// Throws std::runtime_error when something that the game needs cannot start.
+    Game(const Options& options, Backends::Quick::Host::Mode mode);
+
+    Backends::Quick::Host& Host() { return host; }
+
+private:
+    Services services;
+    Backends::Quick::Host host;
+};
+
+}  // namespace Nimbra::App

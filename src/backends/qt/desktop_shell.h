@@ -1,0 +1,23 @@
+#pragma once
+
+#include "backends/qt/qml_stage.h"
+#include "platform/shell.h"
+
+namespace Nimbra::Backends::Quick {
+
+/// The real desktop: its opener, clipboard, file dialog and notification service.
+class DesktopShell : public Platform::Shell {
+public:
+    explicit DesktopShell(QmlStage& stage) : stage(stage) {}
+
+    void OpenUrl(const std::string& url) override;
+    void PickImage(const std::string& title, Platform::Callback<std::optional<std::filesystem::path>> picked) override;
+    void CopyToClipboard(const std::string& text) override;
+    void AskForAttention() override { stage.Window().alert(0); }
+    void Notify(const std::string& title, const std::string& text) override;
+
+private:
+    QmlStage& stage;
+};
+
+}  // namespace Nimbra::Backends::Quick

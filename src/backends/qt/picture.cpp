@@ -1,0 +1,169 @@
+#include "backends/qt/picture.h"
+
+#include <QCache>
+#include <QPainter>
+#include <QPainterPath>
+#include <QQuickWindow>
+#include <QSGImageNode>
+
+#include "backends/qt/convert.h"
+#include "backends/qt/image_codec.h"
+#include "platform/engine/resources.h"
+#include "platform/log.h"
+
+namespace Nimbra::Backends::Quick {
+
+namespace {
+
+constexpr qsizetype kCacheBytes = 8 << 20;
+constexpr int kLongestSide = 4096;
+
+qreal density = 1;
+
+/// Pictures that look alike, such as the portraits of a chat, share their pixels.
+QCache<size_t, QImage>& Cache() {
+    static QCache<size_t, QImage> cache(kCacheBytes);
+    return cache;
+}
+
+QImage NineSlice(const QImage& whole, QSize size, int border) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const auto cuts = [border](int extent) {
+        const int edge = std::min(border, extent / 2);
+        return std::array{0, edge, extent - edge, extent};
+    };
+    const auto fromX = cuts(whole.width()), fromY = cuts(whole.height()), toX = cuts(size.width()), toY = cuts(size.height());
+    QPainter painter(&image);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const auto cell = [&](const auto& x, const auto& y) {
+                return QRect(x[column], y[row], x[column + 1] - x[column], y[row + 1] - y[row]);
+            };
+            painter.drawImage(cell(toX, toY), whole, cell(fromX, fromY).united(QRect(fromX[column], fromY[row], 1, 1)));
+        }
+    }
+    return image;
+}
+
+void Tint(QImage& image, const QColor& color) {
+    const QRgb tint = qPremultiply(color.rgba());
+    for (int y = 0; y < image.height(); ++y) {
+        for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.scanLine(y)), image.width())) {
+            pixel = qRgba(qRed(pixel) * qRed(tint) / 255, qGreen(pixel) * qGreen(tint) / 255,
+                          qBlue(pixel) * qBlue(tint) / 255, qAlpha(pixel) * qAlpha(tint) / 255);
+        }
+    }
+}
+
+void KeepOnly(QImage& image, const QPainterPath& shape) {
+    QPainterPath outside;
+    outside.addRect(image.rect().adjusted(-image.width(), -image.height(), image.width(), image.height()));
+    outside.addPath(shape);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+    painter.fillPath(outside, Qt::black);
+}
+
+QPainterPath FilledPart(const QRectF& rect, Picture::FillDirection direction, qreal amount) {
+    QPainterPath path;
+    if (direction == Picture::Rightwards) {
+        path.addRect(0, 0, rect.width() * amount, rect.height());
+    } else if (direction == Picture::Upwards) {
+        path.addRect(0, rect.height() * (1 - amount), rect.width(), rect.height() * amount);
+    } else {
+        path.moveTo(rect.center());
+        path.arcTo(rect.adjusted(-rect.width() / 2, -rect.height() / 2, rect.width() / 2, rect.height() / 2), 90, -360 * amount);
+    }
+    return path;
+}
+
+}  // namespace
+
+void Picture::SetDensity(qreal pixels, QQuickItem& root) {
+    density = pixels;
+    for (auto* picture : root.findChildren<Picture*>()) picture->update();
+}
+
+Picture::Picture(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
+    connect(this, &Picture::lookChanged, this, &QQuickItem::update);
+}
+
+void Picture::SetSource(const QString& path) {
+    source = path;
+    const auto loaded = Platform::Resources::LoadSprite(path.toStdString());
+    if (!loaded && !path.isEmpty()) Platform::Log::Defect("There is no picture \"{}\"", path.toStdString());
+    SetSprite(QVariant::fromValue(loaded));
+}
+
+QVariant Picture::GetSprite() const { return QVariant::fromValue(sprite); }
+
+void Picture::SetSprite(const QVariant& value) {
+    const auto given = ToValue(value).AsSprite();
+    if (given == sprite) return;
+    sprite = given;
+    setImplicitSize(sprite.Width(), sprite.Height());
+    update();
+    emit spriteChanged();
+}
+
+void Picture::geometryChange(const QRectF& now, const QRectF& before) {
+    QQuickItem::geometryChange(now, before);
+    if (now.size() != before.size()) update();
+}
+
+QRectF Picture::DrawnRect() const {
+    if (fit != Contain || slice > 0) return boundingRect();
+    const QSizeF fitted = QSizeF(sprite.Width(), sprite.Height()).scaled(size(), Qt::KeepAspectRatio);
+    return {QPointF(std::round((width() - fitted.width()) / 2), std::round((height() - fitted.height()) / 2)), fitted};
+}
+
+QImage Picture::Shape(QSize pixels) const {
+    const QSize native(sprite.Width(), sprite.Height());
+    if (slice > 0) return NineSlice(ImageCodec::Render(sprite.Bytes(), native * density), pixels, qRound(slice * density));
+    if (fit != Cover) return ImageCodec::Render(sprite.Bytes(), pixels);
+    const QSize covering = native.scaled(pixels, Qt::KeepAspectRatioByExpanding).expandedTo(pixels);
+    const QSize spare = covering - pixels;
+    return ImageCodec::Render(sprite.Bytes(), covering).copy(QRect(QPoint(spare.width() / 2, spare.height() / 2), pixels));
+}
+
+QImage Picture::Compose(QSize pixels) const {
+    const size_t key = qHashMulti(0, sprite.Fingerprint(), pixels, static_cast<int>(fit), color.rgba(), radius, slice, mirror,
+                                  fillAmount, static_cast<int>(fillDirection), density);
+    if (const QImage* known = Cache().object(key)) return *known;
+
+    QImage image = Shape(pixels);
+    if (image.isNull()) return image;
+    if (mirror) image.mirror(true, false);
+    if (color != Qt::white) Tint(image, color);
+    if (radius > 0) {
+        const qreal corner = std::min({radius * density, pixels.width() / 2.0, pixels.height() / 2.0});
+        QPainterPath rounded;
+        rounded.addRoundedRect(image.rect(), corner, corner);
+        KeepOnly(image, rounded);
+    }
+    if (fillAmount < 1) KeepOnly(image, FilledPart(image.rect(), fillDirection, fillAmount));
+    Cache().insert(key, new QImage(image), image.sizeInBytes());
+    return image;
+}
+
+QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    delete old;
+    if (!sprite || !drawn || fillAmount <= 0) return nullptr;
+    const QRectF rect = DrawnRect();
+    const QSize pixels = (rect.size() * density).toSize().boundedTo({kLongestSide, kLongestSide});
+    const QImage image = pixels.isEmpty() ? QImage() : Compose(pixels);
+    if (image.isNull()) return nullptr;
+
+    QSGImageNode* node = window()->createImageNode();
+    node->setTexture(window()->createTextureFromImage(image));
+    node->setOwnsTexture(true);
+    node->setFiltering(QSGTexture::Linear);
+    node->setSourceRect(image.rect());
+    node->setRect(rect);
+    return node;
+}
+
+}  // namespace Nimbra::Backends::Quick

@@ -1,0 +1,88 @@
+#include "backends/qt/video_item.h"
+
+#include <QAudioDevice>
+#include <QAudioOutput>
+#include <QMediaDevices>
+#include <QMediaPlayer>
+#include <QPainter>
+#include <QPauseAnimation>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+#include "platform/clock.h"
+#include "platform/inbox.h"
+
+namespace Nimbra::Backends::Quick {
+
+struct VideoItem::Playback : QObject {
+    QVideoSink sink;
+    std::optional<QAudioOutput> audio;
+    QMediaPlayer player;
+    QPauseAnimation virtualRun;
+    /// Held until the first picture shows.
+    std::optional<Platform::Inbox::Work> loading{std::in_place};
+};
+
+VideoItem::VideoItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
+    connect(this, &VideoItem::volumeChanged, [this] {
+        if (playback && playback->audio) playback->audio->setVolume(static_cast<float>(volume));
+    });
+}
+
+VideoItem::~VideoItem() = default;
+
+void VideoItem::play(const QString& address) {
+    playback = std::make_unique<Playback>();
+    Playback* run = playback.get();
+    run->player.setVideoSink(&run->sink);
+    if (!Platform::Clock::IsVirtual() && !QMediaDevices::defaultAudioOutput().isNull()) {
+        run->player.setAudioOutput(&run->audio.emplace());
+        emit volumeChanged();
+    }
+    // Queued, so that a listener may stop the player; what is still queued then is dropped with `run`.
+    const auto on = [run](auto* sender, auto signal, auto handler) { connect(sender, signal, run, handler, Qt::QueuedConnection); };
+    on(&run->sink, &QVideoSink::videoFrameChanged, [this](const QVideoFrame& next) { Show(next.toImage()); });
+    on(&run->player, &QMediaPlayer::errorOccurred, [this](QMediaPlayer::Error, const QString& reason) { Finish(reason); });
+    on(&run->player, &QMediaPlayer::mediaStatusChanged, [this](QMediaPlayer::MediaStatus status) {
+        if (status == QMediaPlayer::EndOfMedia) Finish(std::nullopt);
+    });
+    on(&run->virtualRun, &QAbstractAnimation::finished, [this] { Finish(std::nullopt); });
+    run->player.setSource(address.startsWith('/') ? QUrl::fromLocalFile(address) : QUrl(address));
+    run->player.play();
+    emit playingChanged();
+}
+
+void VideoItem::stop() {
+    playback.reset();
+    frame = {};
+    update();
+    emit playingChanged();
+}
+
+void VideoItem::Show(const QImage& picture) {
+    if (picture.isNull()) return;
+    frame = picture;
+    update();
+    if (!playback->loading) return;
+    playback->loading.reset();
+    if (Platform::Clock::IsVirtual()) {
+        playback->player.pause();
+        playback->virtualRun.setDuration(static_cast<int>(std::max<qint64>(playback->player.duration(), 1)));
+        playback->virtualRun.start();
+    }
+    emit started();
+}
+
+void VideoItem::Finish(std::optional<QString> failure) {
+    stop();
+    failure ? emit failed(*failure) : emit ended();
+}
+
+void VideoItem::paint(QPainter* painter) {
+    QRectF target(QPointF(), QSizeF(frame.size()).scaled(size(), Qt::KeepAspectRatio));
+    target.moveCenter(boundingRect().center());
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    if (!frame.isNull()) painter->drawImage(target, frame);
+}
+
+}  // namespace Nimbra::Backends::Quick

@@ -1,0 +1,23 @@
+#include "support/game_test.h"
+
+namespace Nimbra::Testing {
+
+GameTest::GameTest() {
+    options.dataDir = scratch.Path() / "device";
+    options.servicesDir = scratch.Path() / "services";
+    options.firstScene = "TestEmpty";
+}
+
+Drive::Driver& GameTest::Game() {
+    static bool started = false;
+    if (driver) return *driver;
+    if (std::exchange(started, true)) throw std::logic_error("One process runs one game test: use ctest or --gtest_filter");
+    return driver.emplace(options);
+}
+
+void GameTest::TearDown() {
+    if (driver && HasFailure()) fmt::print("{}", driver->Dump());
+    driver.reset();
+}
+
+}  // namespace Nimbra::Testing

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/shell.h"
+
+namespace Nimbra::Drive {
+
+/// A desktop that only takes notes.
+class RecordingShell : public Platform::Shell {
+public:
+    RecordingShell() { Installed = this; }
+    ~RecordingShell() override { Installed = nullptr; }
+
+    void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
+    void PickImage(const std::string&, Platform::Callback<std::optional<std::filesystem::path>> picked) override {
+        picked(std::exchange(nextPick, std::nullopt));
+    }
+    void CopyToClipboard(const std::string& text) override { clipboard = text; }
+    void AskForAttention() override {}
+    void Notify(const std::string& title, const std::string& text) override { notifications.push_back(title + "\n" + text); }
+
+    std::vector<std::string> openedUrls, notifications;
+    std::string clipboard;
+    /// What the next file dialog answers.
+    std::optional<std::filesystem::path> nextPick;
+};
+
+}  // namespace Nimbra::Drive

@@ -1,0 +1,7 @@
+import QtQuick
+
+Rectangle {
+    radius: Theme.radius
+    color: Theme.surface
+    border { width: 1; color: Theme.alpha(Theme.line, 0.6) }
+}

@@ -1,0 +1,72 @@
+import QtQuick
+
+Rectangle {
+    id: field
+
+    property alias text: input.text
+    property string placeholderKey
+    property string placeholder: Tr.text(placeholderKey)
+    property alias placeholderName: hint.objectName
+    property bool masked: false
+    property bool digitsOnly: false
+    property int characterLimit: 0
+    property bool multiline: false
+    property bool interactable: true
+    property real size: Theme.body
+    property alias horizontalAlignment: input.horizontalAlignment
+    readonly property bool editing: input.activeFocus
+
+    signal editEnded()
+
+    function beginEdit() {
+        input.forceActiveFocus()
+    }
+
+    implicitWidth: 280
+    implicitHeight: multiline ? 140 : Theme.target + 6
+    radius: 14
+    color: Theme.ground
+    border { width: editing ? 2 : 1; color: editing ? Theme.accent : Theme.line }
+    opacity: interactable ? 1 : Theme.dimmed
+
+    Label {
+        id: hint
+        anchors { fill: parent; margins: 6; leftMargin: 16; rightMargin: 16; topMargin: field.multiline ? 14 : 6 }
+        visible: !input.text && !input.preeditText
+        value: field.placeholder
+        size: field.size
+        minSize: 12
+        color: Theme.alpha(Theme.muted, 0.75)
+        lineHeight: 1
+        horizontalAlignment: input.horizontalAlignment
+        verticalAlignment: input.verticalAlignment
+    }
+
+    RegularExpressionValidator {
+        id: digits
+        regularExpression: /[0-9]*/
+    }
+
+    TextInput {
+        id: input
+        anchors { fill: parent; leftMargin: 16; rightMargin: 16 }
+        topPadding: field.multiline ? 14 : 0
+        bottomPadding: topPadding
+        clip: true
+        enabled: field.interactable
+        activeFocusOnTab: true
+        selectByMouse: true
+        color: Theme.text
+        selectionColor: Theme.accent
+        selectedTextColor: Theme.accentText
+        font { family: Theme.family(""); pixelSize: field.size }
+        verticalAlignment: field.multiline ? TextInput.AlignTop : TextInput.AlignVCenter
+        wrapMode: field.multiline ? TextInput.Wrap : TextInput.NoWrap
+        echoMode: field.masked ? TextInput.Password : TextInput.Normal
+        passwordCharacter: "•"
+        maximumLength: field.characterLimit > 0 ? field.characterLimit : 32767
+        validator: field.digitsOnly ? digits : null
+        onAccepted: field.forceActiveFocus()
+        onActiveFocusChanged: if (!activeFocus) field.editEnded()
+    }
+}

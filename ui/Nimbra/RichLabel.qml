@@ -1,0 +1,5 @@
+import QtQuick
+
+Label {
+    rich: true
+}
