@@ -1,0 +1,8 @@
+import QtQuick
+import Nimbra
+
+Item {
+    width: parent.width
+    height: parent.height
+    z: 1000
+}
