@@ -57,6 +57,10 @@ public:
     std::string FindFirstParticipant() const;
     /// The script's name; empty for a room without a script, such as a party room.
     std::string ScriptName() const { return ArchiveScript ? ArchiveScript->Name : std::string(); }
+    /// The scripts that the room can play: its own, or a party's two endings.
+    virtual std::vector<std::string> PlayableScriptNames() const { return {ScriptName()}; }
+    /// Null for an ordinary room.
+    virtual const Partyroom* AsParty() const { return nullptr; }
     /// The digits of the section as a number; 0, logged, without any.
     int ParseSection() const;
     /// The section as a number, bearing one trailing letter; 0, logged, for anything else.

@@ -15,6 +15,14 @@ Partyroom::Partyroom(const std::string& section, const std::string& startTime, c
     GroupId = sortGroupMax;
 }
 
+std::vector<std::string> Partyroom::PlayableScriptNames() const {
+    std::vector<std::string> names;
+    for (const auto& ending : {NormalEnding, GoodEnding}) {
+        if (ending) names.push_back(ending->Name);
+    }
+    return names;
+}
+
 bool Partyroom::IsIvrelPartyRoom() const {
     namespace Scripts = Config::IvrelAfter::RouteScriptFileName;
     return GoodEnding && (GoodEnding->Name == Scripts::GOOD_ENDING || GoodEnding->Name == Scripts::NORMAL_ENDING);

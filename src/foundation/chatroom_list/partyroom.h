@@ -12,6 +12,8 @@ public:
     Partyroom(const std::string& section, const std::string& startTime, const std::string& openTime,
               std::shared_ptr<Archive::Script> normalEnding, std::shared_ptr<Archive::Script> goodEnding);
 
+    std::vector<std::string> PlayableScriptNames() const override;
+    const Partyroom* AsParty() const override { return this; }
     bool IsIvrelPartyRoom() const;
     /// Only the hours count.
     bool HasOpenTimePassed(Platform::DateTime timeNow, int elapsedDays) const;

@@ -65,6 +65,7 @@ public:
 
 private:
     static Chatrooms SortedByGroup(Chatrooms rooms);
+    static Chatrooms RoomsOnCurrentRoute(const DayList::DayPtr& day);
 };
 
 }  // namespace Nimbra::ChatroomList

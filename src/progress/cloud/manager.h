@@ -111,6 +111,8 @@ public:
 
     /// Opens the next day in memory only. Pay for it with `buyDays`, store the slot, then `FinishDayPurchase`.
     static void UnlockNextDay(const Action& callback);
+    /// The web client calls this the moment the server has taken a payment, so that a paid day survives a crash.
+    static void OnCurrencyUpdateConfirmed(const std::string& action);
     /// Removes the marker of a paid day once the slot is stored.
     static void FinishDayPurchase();
     /// After a purchase was cut off: grants the paid day unless the stored slot holds it already, stores the slot

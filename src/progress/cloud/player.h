@@ -127,8 +127,10 @@ public:
     void LoadSaveStates(const Action& callback, bool needAutoSaveData = false, const Action& fail = {});
     void LoadBackupSaveState(const Action& callback);
 
-    // Storing single groups, and the account (player_store.cpp).
+    // Storing the live slot, and the account (player_store.cpp).
 
+    /// Writes all six files of the live slot.
+    void StoreCurrentSaveState(const Action& success = {});
     void StoreTextMessages(const Action& success = {});
     void StorePhoneCalls(const Action& success = {});
     void StoreScripts(const Action& success = {});
@@ -247,6 +249,8 @@ public:
     void SafelyDeleteS3Object(const std::string& key, const Action& success = {}, const Action& fail = {},
                               const std::shared_ptr<Save::SaveState>& ignoredSlot = nullptr,
                               bool ignoreCurrent = false);
+    /// Ends with the separator, so that it takes in no other user.
+    std::string BuildUserS3Prefix() const;
     std::string ResolveS3KeyName() const;
     std::string ResolvePreviousS3KeyName() const;
     void EnsureS3SizeIntegrity(const std::string& localPath, const std::string& key, const Action& success,
@@ -257,8 +261,6 @@ public:
 
     // Whole slots (player_slots.cpp).
 
-    /// Writes the six files of the live slot, twice.
-    void StoreCurrentSaveState(const Action& success = {});
     void StoreNewSaveStateData(int index, int elapsedDays, const Action& success = {});
     void ZipSaveDataOnDisk(const Platform::Callback<const std::string&>& success);
     void PostS3StoredNewSaveStateData(int index, int elapsedDays, const std::string& archivePath,

@@ -22,7 +22,7 @@ private:
         T value;
     };
 
-    std::vector<Kept<Save::SaveState>> saveState;  ///< Empty without one.
+    Kept<Save::SaveState> saveState;
     Save::Heart heart;
     std::vector<Kept<Save::Script>> scripts;
     std::vector<Kept<Save::TextMessage>> textMessages;

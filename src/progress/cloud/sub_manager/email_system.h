@@ -8,6 +8,10 @@
 #include "platform/engine/routine.h"
 #include "progress/cloud/save/email.h"
 
+namespace Nimbra::Cloud::Client {
+class Player;
+}
+
 namespace Nimbra::Cloud::SubManager {
 
 /// When a guest replies to the player's e-mails, and when the guest gives up.
@@ -15,6 +19,8 @@ class EmailSystem {
 public:
     using EmailPtr = std::shared_ptr<Save::Email>;
 
+    /// Unlocks the guests, and gives each a scheduled e-mail. Returns the number of new e-mails.
+    static int InviteGuests(Client::Player& player, const std::vector<int>& guests);
     static void CreateNewEmailResponseTimes(const std::vector<int>& guests);
     /// Gives one e-mail three fresh reply times, when the scheduler finds any.
     static void DrawResponseTimes(Save::Email& email);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/routine.h"
+#include "progress/cloud/player.h"
+
+namespace Nimbra::Cloud::Client {
+
+/// One batch of queries with a shared budget of retries. There is a single retry popup however many keys fail, so a
+/// retry asks again for every key that has no answer yet.
+class LoadFacilitator : public std::enable_shared_from_this<LoadFacilitator> {
+public:
+    using Query = Platform::Callback<const std::string&, const Player::DocumentReceiver&, const Platform::Action&>;
+
+    LoadFacilitator(std::vector<std::string> keys, Query query, Player::DocumentReceiver each, Platform::Action fail)
+        : unanswered(std::move(keys)), query(std::move(query)), each(std::move(each)), fail(std::move(fail)) {}
+
+    /// Sends one query a frame.
+    void PrepForDownload();
+    /// Runs the callback once every key is answered, and ends without it when the batch gives up.
+    static Platform::Routine ContinueWhenFinished(std::shared_ptr<LoadFacilitator> batch, Platform::Action callback);
+
+private:
+    static constexpr int kFailThreshold = 6;
+
+    bool HasExceededFailTreshold() const { return failCount > kFailThreshold; }
+    bool Awaits(const std::string& key) const;
+    void RetryQueryAsync(const std::string& key);
+    void IncrementFailCount();
+
+    std::vector<std::string> unanswered;
+    Query query;
+    Player::DocumentReceiver each;
+    Platform::Action fail;
+    int failCount = 0;
+};
+
+}  // namespace Nimbra::Cloud::Client

@@ -1,0 +1,112 @@
+#include "progress/cloud/player.h"
+
+#include "foundation/config/constants.h"
+#include "foundation/control/loggly.h"
+#include "foundation/threading/main_thread.h"
+#include "interface/control/user_interface.h"
+#include "platform/action.h"
+#include "platform/cloud/value.h"
+#include "platform/engine/rich_text.h"
+#include "progress/cloud/load_facilitator.h"
+#include "progress/cloud/prompts.h"
+
+namespace Nimbra::Cloud::Client {
+
+namespace {
+
+using Control::Loggly;
+using Control::UserInterface;
+using Platform::Action;
+using Platform::Cloud::Document;
+using Platform::Cloud::DocumentStore;
+using Platform::Cloud::Status;
+using Threading::MainThread;
+
+/// The error of the call, or else what `handle` throws; empty when all went well.
+template <class Handler>
+std::string FailureOf(const DocumentStore::Found& found, Handler handle) {
+    if (!found.Ok()) return found.Error;
+    try {
+        handle(found.Value);
+        return "";
+    } catch (const std::exception& failure) {
+        return *failure.what() ? failure.what() : "Unknown error";
+    }
+}
+
+}  // namespace
+
+void Player::SaveAsync(const std::shared_ptr<const Save::CloudDocument>& unit, const Action& success,
+                       const Action& fail) {
+    if (!documents || !unit) return MainThread::EnqueueAction(fail);
+
+    const Save::Table table = unit->GetTable();
+    const Document document = unit->ToDocument();
+    const std::string key = Platform::Cloud::Attribute(document, table.hashKey).AsString().value_or("");
+    documents->Put({table.name, table.hashKey, key}, document, Guard([this, success, fail](const Status& status) {
+                       MainThread::EnqueueAction(Guard(status.Ok() ? success : fail));
+                   }));
+}
+
+void Player::MultiAttemptSaveAsync(const std::shared_ptr<const Save::CloudDocument>& unit, const Action& success) {
+    const Action again = Guard([=, this] { MultiAttemptSaveAsync(unit, success); });
+    if (Prompts::RetryIfOffline(again)) return;
+    SaveAsync(unit, success, [again] { Prompts::OfferRetry("general.error_network", again); });
+}
+
+void Player::LoadDocument(Save::Table table, const std::string& key, const DocumentParser& parse, const Action& fail,
+                          bool showErrorMessage) {
+    if (!documents) return MainThread::EnqueueAction(fail);
+
+    documents->Get({table.name, table.hashKey, key}, Guard([=, this](const DocumentStore::Found& found) {
+                       Action next = fail;
+                       const std::string error =
+                           FailureOf(found, [&](const auto& document) { next = parse(document); });
+                       if (!error.empty() && showErrorMessage) HandleError(error);
+                       MainThread::EnqueueAction(Guard(next));
+                   }));
+}
+
+void Player::DeleteDocument(Save::Table table, const std::string& key, const Action& success, const Action& fail) {
+    if (!documents) return MainThread::EnqueueAction(fail);
+
+    documents->Delete({table.name, table.hashKey, key}, Guard([this, success, fail](const Status& status) {
+                          MainThread::EnqueueAction(Guard(status.Ok() ? success : fail));
+                          if (status.Ok()) return;
+                          MainThread::EnqueueAction(
+                              [error = status.Error] { UserInterface::ShowPopup(Platform::RichText::Escape(error)); });
+                      }));
+}
+
+void Player::QueryAsync(const std::string& tableName, const std::string& primaryKey, const std::string& hashKey,
+                        const DocumentReceiver& success, const Action& fail) {
+    const Action again = Guard([=, this] { QueryAsync(tableName, primaryKey, hashKey, success); });
+    const auto answered = [=, retry = fail ? fail : again](const DocumentStore::Found& found) {
+        const std::string error = FailureOf(found, success);
+        if (error.empty()) return;
+        Loggly::LogNotice(Constants::LOGGLY::ERROR::QUERY_ASYNC,
+                          tableName + " table load fail. Error Message : " + error, "", "", hashKey);
+        Prompts::OfferRetry("general.error_network", retry);
+    };
+    if (!documents) return answered({{"Not signed in"}});
+    documents->Query({tableName, primaryKey, hashKey}, Guard(answered));
+}
+
+void Player::QueryAllAsync(const std::string& tableName, const std::string& primaryKey,
+                           const std::vector<std::string>& hashKeys, const DocumentReceiver& each,
+                           const Action& success, const Action& fail) {
+    if (hashKeys.empty()) return success();
+
+    const auto query = [=, this](const std::string& key, const DocumentReceiver& answered, const Action& retry) {
+        QueryAsync(tableName, primaryKey, key, answered, retry);
+    };
+    const auto batch = std::make_shared<LoadFacilitator>(hashKeys, Guard(query), each, fail);
+    batch->PrepForDownload();
+    MainThread::EnqueueCoroutine(LoadFacilitator::ContinueWhenFinished(batch, Guard(success)));
+}
+
+void Player::HandleError(const std::string& message) {
+    UserInterface::ShowPopup("Network error: " + Platform::RichText::Escape(message));
+}
+
+}  // namespace Nimbra::Cloud::Client

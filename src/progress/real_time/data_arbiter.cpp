@@ -1,0 +1,159 @@
+#include "progress/real_time/data_arbiter.h"
+
+#include <algorithm>
+
+#include "foundation/chatroom_list/chatroom.h"
+#include "foundation/chatroom_list/partyroom.h"
+#include "foundation/config/constants.h"
+#include "foundation/control/level.h"
+#include "foundation/control/loggly.h"
+#include "foundation/localization/translation.h"
+#include "game_flow/control/game_play.h"
+#include "home/main_menu/board_manager.h"
+#include "interface/control/user_interface.h"
+#include "platform/date_time.h"
+#include "platform/json.h"
+#include "platform/text.h"
+#include "progress/chatroom_list/list_resolver.h"
+#include "progress/cloud/manager.h"
+#include "progress/cloud/sub_manager/email_system.h"
+#include "progress/cloud/sub_manager/text_message_script_system.h"
+#include "progress/time_zone/tracker.h"
+#include "script_engine/phone/incoming_call.h"
+
+namespace Nimbra::RealTime {
+
+namespace {
+
+namespace Text = Platform::Text;
+using ChatroomList::ChatroomPtr;
+using ChatroomList::Chatrooms;
+using Cloud::Manager;
+using Cloud::SubManager::TextMessageScriptSystem;
+using Control::GamePlay;
+using Control::Level;
+using Control::Loggly;
+using Control::UserInterface;
+using Localization::Translation;
+using Platform::DateTime;
+using TimeZone::Tracker;
+using RoomResolver = ChatroomList::ListResolver;
+
+bool IsSignedIn() { return Manager::IsLoggedIn() && Manager::Player; }
+
+bool IsOnScene(const char* scene) { return Text::EqualsIgnoreCase(Level::ActiveScene(), scene); }
+
+bool WasMissed(const ChatroomPtr& room) {
+    const auto script = Manager::Player->GetCloudScriptByChatroom(room);
+    return !script || (!script->ForceAvailable && !script->Seen);
+}
+
+/// The call after the last room before the party waits for the party to open.
+bool IsCallDueBefore(const ChatroomPtr& next) {
+    const auto* party = next->AsParty();
+    return !party || party->HasOpenTimePassed(Tracker::GetLocalGameTime(), Manager::CalculateElapsedDays(true));
+}
+
+std::string CountLine(const char* key, int count, const char* ending) {
+    return count > 0 ? Text::Format(Translation::Get(key), count) + ending : "";
+}
+
+}  // namespace
+
+void DataArbiter::ExecuteRealTimeDataCheck() {
+    MainMenu::BoardManager::UpdateMissedCalls(false);
+    if (hasLoginItemsBeenShown) {
+        ShowNewChatrooms();
+    } else {
+        ScheduleAndShowUnlockedItemsFromLogin();
+    }
+    UpdateUnreadNotifications();
+}
+
+void DataArbiter::ScheduleAndShowUnlockedItemsFromLogin() {
+    if (!IsSignedIn() || hasLoginItemsBeenShown || GamePlay::InTestingMode) return;
+
+    const Chatrooms rooms = RoomResolver::GetAvailableChatrooms(false);
+    const int mails = GetUnreadEmailCount();
+    int texts = 0;
+    std::vector<std::string> callSections;
+    for (std::size_t index = 0; index + 1 < rooms.size(); ++index) {
+        const ChatroomPtr& room = rooms[index];
+        if (!WasMissed(room)) continue;
+        texts += TextMessageScriptSystem::UnlockTextMessagesForChatroom(room, rooms[index + 1], true);
+        if (IsCallDueBefore(rooms[index + 1]) && SaveMissedCall(room))
+            callSections.push_back(room->PhoneCall->Section());
+    }
+
+    const int calls = static_cast<int>(callSections.size());
+    if (calls > 0)
+        Loggly::LogNotice(Constants::LOGGLY::NOTICE::MISSED_PHONE_CALL,
+                          "Sections = " + Platform::JsonText(callSections));
+    MainMenu::BoardManager::UpdateMissedCalls(calls > 0);
+    const std::string message = CountLine("popup.new_mail", mails, " ") +
+                                CountLine("popup.new_text_message", texts, " ") +
+                                CountLine("popup.new_missed_call", calls, "");
+    if (!message.empty()) UserInterface::ShowPopup(message);
+    hasLoginItemsBeenShown = true;
+}
+
+void DataArbiter::ShowNewChatrooms() {
+    if (IsOnScene("Dialogue") || IsOnScene("ModeSelect") || !IsSignedIn()) return;
+
+    RoomResolver::GetAvailableChatrooms(true);  // Finds the room that opens in this minute.
+    const ChatroomPtr newRoom = RoomResolver::NewRoom;
+    const ChatroomPtr oldRoom = RoomResolver::OldRoom;
+    if (!newRoom || RoomResolver::WasNewRoomSeen()) return;
+
+    RoomResolver::MarkNewRoomAsSeen();
+    UserInterface::ShowPopupOK(Translation::Get("chat.new_chatroom"), [wasOnList = IsOnScene("ChatroomList")] {
+        if (wasOnList && IsOnScene("ChatroomList")) Level::ReloadChatroomListScene();
+    });
+    ScheduleMissedTextsAndCalls(oldRoom, newRoom);
+}
+
+void DataArbiter::ScheduleMissedTextsAndCalls(const ChatroomPtr& room, const ChatroomPtr& nextRoom) {
+    if (!room || !Manager::Player || Manager::Player->HasParticipatedInChatroom(room) || room->IsSameSection(nextRoom))
+        return;
+
+    TextMessageScriptSystem::UnlockTextMessagesForChatroom(room, nextRoom, true);
+    if (IsOnScene("PhoneCall") || Manager::HasUnpassedCheckpoint()) return;
+
+    const auto call = room->ResolveIncomingCallByRoute(Manager::GetCurrentRoute(), true);
+    if (!call || Manager::Player->HasCallByChatroom(room)) return;
+    call->PlaceCall(
+        nullptr, [] { Level::LoadScene("MainMenu", true); }, false);
+}
+
+void DataArbiter::UpdateUnreadNotifications() {
+    if (!IsSignedIn() || !IsOnScene("MainMenu")) return;
+    MainMenu::BoardManager::UpdateEmailCount(GetUnreadEmailCount());
+    MainMenu::BoardManager::UpdateTextMessageCount(GetUnreadTextCount());
+    MainMenu::BoardManager::UpdateAlbumNewStatus();
+}
+
+int DataArbiter::GetUnreadEmailCount() {
+    int unread = 0;
+    for (const auto& email : Manager::GetGuestEmailsAt(0)) {
+        Cloud::SubManager::EmailSystem::UpdateResponseTimeIfNeeded(email);
+        if (email->IsUnread()) ++unread;
+    }
+    return unread;
+}
+
+int DataArbiter::GetUnreadTextCount() {
+    if (!Manager::Player) return 0;
+    return static_cast<int>(
+        std::ranges::count_if(Manager::Player->TextMessages, [](const auto& thread) { return thread->IsUnread(); }));
+}
+
+bool DataArbiter::SaveMissedCall(const ChatroomPtr& room) {
+    if (!IsSignedIn() || Manager::Player->HasCallByChatroom(room)) return false;
+    const auto& call = *room->PhoneCall;
+    const DateTime opening = room->ConvertStartTimeToLocalDateTime(Manager::GetGameLocalStartTime());
+    Manager::Player->CallHistory.push_back(
+        Cloud::Save::PhoneCall::MakeMissedFor(call.Script, call.Section(), call.Participant, opening));
+    return true;
+}
+
+}  // namespace Nimbra::RealTime
