@@ -1,0 +1,26 @@
+import QtQuick
+import Nimbra
+
+Scene {
+    Behaviour { type: "Nimbra.DayList.BoardManager" }
+
+    ScreenFrame {
+        ScrollView {
+            id: days
+            objectName: "scrollRect"
+            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; verticalCenterOffset: -40 }
+            height: 490
+            horizontal: true
+
+            Row { objectName: "scrollContent"; leftPadding: Theme.margin }
+        }
+
+        Row {
+            anchors { top: days.bottom; topMargin: 28; horizontalCenter: parent.horizontalCenter }
+            spacing: 8
+
+            Icon { anchors.verticalCenter: parent.verticalCenter; name: "moon"; size: 18; color: Theme.gold }
+            Label { anchors.verticalCenter: parent.verticalCenter; textKey: "day_list.hint"; size: Theme.small; lineHeight: 1; color: Theme.muted }
+        }
+    }
+}

@@ -1,0 +1,52 @@
+import QtQuick
+import Nimbra
+
+Scene {
+    id: scene
+
+    Behaviour { type: "Nimbra.Title.BoardManager" }
+
+    Animator {
+        objectName: "backgroundView"
+        anchors.fill: parent
+
+        Behaviour { type: "Nimbra.Title.TitleBackgroundView"; property Item backgroundAnimator: parent }
+        Picture { objectName: "backgroundPicture"; anchors.fill: parent; fit: Picture.Cover; source: "Title/background" }
+    }
+
+    Column {
+        objectName: "logoGroup"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Math.round(scene.height * 0.13)
+        spacing: 14
+
+        Picture { objectName: "titleLogo"; width: 330; height: 101; source: "Title/logo_ko" }
+        Label {
+            width: 330
+            textKey: "title.subtitle"
+            horizontalAlignment: Text.AlignHCenter
+            characterSpacing: 10
+            color: Theme.gold
+        }
+    }
+
+    FloatingMizzle { x: 44; y: Math.round(scene.height * 0.47) }
+
+    Pressable { objectName: "startButton"; anchors.fill: parent; visible: false }
+
+    Label {
+        objectName: "tabOnTouch"
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 60 }
+        horizontalAlignment: Text.AlignHCenter
+        size: Theme.heading
+        characterSpacing: 8
+    }
+
+    IconButton {
+        objectName: "settingButton"
+        anchors { top: parent.top; right: parent.right; margins: Theme.gap }
+        visible: false
+        icon: "settings"
+        color: Theme.muted
+    }
+}
