@@ -36,9 +36,13 @@ void UnloadOtherStoriesProfiles(const std::string& route) {
 
 }  // namespace
 
-bool Special::IsChristmasRoute(const std::string& route) { return Text::Contains(route, Constants::SPC_ROUTES::COMMON_1); }
+bool Special::IsChristmasRoute(const std::string& route) {
+    return Text::Contains(route, Constants::SPC_ROUTES::COMMON_1);
+}
 
-bool Special::IsAprilFoolsRoute(const std::string& route) { return Text::Contains(route, Constants::SPF_ROUTES::COMMON_1); }
+bool Special::IsAprilFoolsRoute(const std::string& route) {
+    return Text::Contains(route, Constants::SPF_ROUTES::COMMON_1);
+}
 
 bool Special::IsEventRoute(const std::string& route) { return IsChristmasRoute(route) || IsAprilFoolsRoute(route); }
 
@@ -54,7 +58,8 @@ bool Special::CheckSpecialSpcSpfRoute() {
 
 bool Special::IsPlayingIvrelRoute() {
     const std::string route = Manager::GetCurrentRoute();
-    return route.size() >= 2 && IsPartOfIvrelRoute(route);
+    // Corvin's "sb" is part of "sa1sb" by chance only.
+    return route.size() >= 2 && route != Constants::ROUTES::CORVIN_BAD && IsPartOfIvrelRoute(route);
 }
 
 bool Special::CheckSpecialRouteInExtra() { return Constants::SPECIAL_ROUTES::ROUTES.Contains(Extra::SelectRoute); }

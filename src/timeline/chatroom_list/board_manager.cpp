@@ -22,6 +22,7 @@
 #include "timeline/chatroom_list/component/party_item.h"
 #include "timeline/chatroom_list/component/room_item.h"
 #include "timeline/chatroom_list/component/story_item.h"
+#include "timeline/chatroom_list/component/unlock_next_day_item.h"
 #include "timeline/chatroom_list/day_facts.h"
 #include "timeline/chatroom_list/room_actions.h"
 
@@ -78,7 +79,8 @@ void BoardManager::RefreshSelectDayList() {
 
 void BoardManager::InstantiateChatRoomList() {
     const auto today = DayList::ListResolver::SelectedDay();
-    const Chatrooms earlierRooms = ListArbiter::GetAllPreviousRouteSpecificChatrooms(DayList::ListResolver::GetDays(true), today);
+    const Chatrooms earlierRooms =
+        ListArbiter::GetAllPreviousRouteSpecificChatrooms(DayList::ListResolver::GetDays(true), today);
     const Chatrooms rooms = ListResolver::GetChatrooms(today, false, true);
     const bool previousDayFinished = DialogueScriptSystem::HasSeenAllChatrooms(earlierRooms, false);
     const DayFacts day = GatherDayFacts(rooms);
@@ -96,7 +98,8 @@ void BoardManager::InstantiateChatRoomList() {
                 AddStoryItemChild(room, entry.previousRoomSeen);
                 break;
             case Kind::Party:
-                AddPartyroomChild(std::static_pointer_cast<Partyroom>(room), entry.previousRoomSeen, day.rooms[entry.room].partyHasOpened);
+                AddPartyroomChild(std::static_pointer_cast<Partyroom>(room), entry.previousRoomSeen,
+                                  day.rooms[entry.room].partyHasOpened);
                 break;
             case Kind::Caution:
                 AddCautionChild(room, HasSeenTodaysRooms(*room, rooms, earlierRooms));
@@ -137,7 +140,8 @@ void BoardManager::AddRoomItemChild(const ChatroomPtr& chatroom, const ListEntry
         .SetButtonState(record, roomSeen, entry.previousRoomSeen, previousDayFinished, chatroom->ChatListButtonType)
         .SetButtonAction([=] { RoomActions::LoadChatroom(chatroom, isOvertaken); })
         .SetEffectObject(isHacked)
-        .SetForceParticipateButtonAction(record, isOvertaken, [=] { RoomActions::OfferBuyBack(chatroom, isOvertaken, price); });
+        .SetForceParticipateButtonAction(record, isOvertaken,
+                                         [=] { RoomActions::OfferBuyBack(chatroom, isOvertaken, price); });
     Place(item->Self(), Kind::Room, item->IsMarkedAsMint);
 }
 
@@ -161,12 +165,14 @@ void BoardManager::AddStoryItemChild(const ChatroomPtr& chatroom, bool previousR
     Place(item->Self(), Kind::Story, !item->isSeen && item->button.IsInteractable());
 }
 
-void BoardManager::AddPartyroomChild(const std::shared_ptr<Partyroom>& chatroom, bool previousRoomSeen, bool hasOpened) {
+void BoardManager::AddPartyroomChild(const std::shared_ptr<Partyroom>& chatroom, bool previousRoomSeen,
+                                     bool hasOpened) {
     const auto item = Platform::Instantiate<PartyItem>(PartyItem::kTemplate, scrollContent);
     const bool isAfterStory = chatroom->IsIvrelPartyRoom();
     if (isAfterStory) {
-        item->SetActiveType(RoomActions::IsIvrelGoodEnding() ? ePartyItemType::GoodEnding : ePartyItemType::NormalEnding,
-                            [=] { RoomActions::DetermindIvrelEnding(chatroom); });
+        item->SetActiveType(
+            RoomActions::IsIvrelGoodEnding() ? ePartyItemType::GoodEnding : ePartyItemType::NormalEnding,
+            [=] { RoomActions::DetermindIvrelEnding(chatroom); });
     } else {
         item->SetActiveType(ePartyItemType::CommonParty, [=] { RoomActions::OfferParty(chatroom); });
     }
@@ -177,12 +183,13 @@ void BoardManager::AddPartyroomChild(const std::shared_ptr<Partyroom>& chatroom,
 void BoardManager::AddCautionChild(const ChatroomPtr& chatroom, bool hasSeenTodaysRooms) {
     const auto item = Platform::Object::Instantiate("Timeline/CautionItem", scrollContent);
     item.Set("ready", hasSeenTodaysRooms);
-    item.Child("button").As<Platform::Button>().OnClick([=] { RoomActions::OfferBranch(chatroom, hasSeenTodaysRooms); });
+    item.Child("button").As<Platform::Button>().OnClick(
+        [=] { RoomActions::OfferBranch(chatroom, hasSeenTodaysRooms); });
     Place(item, Kind::Caution);
 }
 
 void BoardManager::AddUnlockNextDayItem() {
-    Place(Platform::Object::Instantiate("Timeline/UnlockNextDayItem", scrollContent), Kind::NextDay);
+    Place(Platform::Object::Instantiate(UnlockNextDayItem::kTemplate, scrollContent), Kind::NextDay);
 }
 
 /// The top of the hour block that holds the next thing to play, else the top of the item that ends the list.
@@ -205,7 +212,9 @@ void BoardManager::ScrollToMintChatroom() {
 Platform::Routine BoardManager::Co_StartHackerCameraEffect(float speed) {
     constexpr float kPeak = 2;
     constexpr float kPauseSeconds = 10;
-    const Platform::Callback<float> setTracking = [shader = HackingShader](float strength) { shader.Set("tracking", strength); };
+    const Platform::Callback<float> setTracking = [shader = HackingShader](float strength) {
+        shader.Set("tracking", strength);
+    };
     while (true) {
         HackingShader.Show();
         const auto swell = Platform::Tween::Number(HackingShader, 0, kPeak, speed / 2, setTracking)
