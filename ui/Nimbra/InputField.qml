@@ -4,6 +4,7 @@ Rectangle {
     id: field
 
     property alias text: input.text
+    property alias cursorPosition: input.cursorPosition
     property string placeholderKey
     property string placeholder: Tr.text(placeholderKey)
     property alias placeholderName: hint.objectName

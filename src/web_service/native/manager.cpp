@@ -19,7 +19,7 @@ namespace Text = Platform::Text;
 
 std::string Manager::GetExternalPersistentPath() { return Platform::Device::PersistentDataPath(); }
 
-std::string Manager::GetInternalPersistentPath() { return Platform::Device::PersistentDataPath() / "internal"; }
+std::string Manager::GetInternalPersistentPath() { return Platform::Device::InternalDataPath(); }
 
 std::string Manager::GetSaveDataPath() {
     using Constants::SETTING::DEFAULT::STORAGE_LOCATION::INTERNAL;
