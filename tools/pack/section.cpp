@@ -1,0 +1,201 @@
+#include "pack/section.h"
+
+#include <fmt/format.h>
+
+#include <set>
+
+#include "platform/regex.h"
+
+namespace Nimbra::Pack {
+namespace {
+
+using Audience = ScriptLine::Audience;
+using Stage = ScriptLine::Stage;
+
+/// Lines are counted below this number; those from it on are given by hand.
+constexpr int kFirstPinnedNumber = 500;
+constexpr int kLastNumber = 999;
+
+/// What these do needs a player in the room.
+const std::set<std::string> kPresentCommands{"PLUS", "MINUS", "MSG", "Add", "TRIGGER"};
+
+class SectionParser {
+public:
+    Section Parse(const std::vector<Line>& body) {
+        for (const auto& line : body) ParseLine(line);
+        if (!open.empty()) {
+            open.back().Where.Fail(fmt::format("this {} is not closed", open.back().Answers ? "choice" : "novel block"));
+        }
+        return std::move(section);
+    }
+
+private:
+    /// A choice, or a novel block when it has no answers.
+    struct Block {
+        Place Where;
+        size_t Indent;
+        int Answers;
+    };
+
+    void ParseLine(const Line& line) {
+        place = line.Where;
+        indent = line.Content.find_first_not_of(" \t");
+        rest = line.Content.substr(indent);
+        pinned.reset();
+        if (Take("@")) pinned = TakePinnedNumber();
+        audience = Take("* ") ? Audience::Present : Take("~ ") ? Audience::Absent : Audience::Everyone;
+
+        if (Take("title ")) {
+            section.Title = ParseWording(place, rest);
+        } else if (rest == "story" || rest.starts_with("story ")) {
+            BeginStory();
+        } else if (rest == "novel") {
+            if (stage != Stage::Chat) place.Fail("a novel block cannot begin inside another, or in a story part");
+            AddCommand("[VN_START]");
+            open.push_back({place, indent, 0});
+            stage = Stage::Novel;
+        } else if (rest == "end") {
+            CloseBlock();
+        } else if (Take("? ")) {
+            AddAnswer();
+        } else {
+            AddPlainLine();
+        }
+    }
+
+    bool Take(std::string_view prefix) {
+        if (!rest.starts_with(prefix)) return false;
+        rest.erase(0, prefix.size());
+        return true;
+    }
+
+    int TakePinnedNumber() {
+        const std::string digits = rest.substr(0, rest.find(' '));
+        const auto number = Text::ParseInt(digits);
+        if (!number || *number < kFirstPinnedNumber || *number > kLastNumber || !Take(digits + " ")) {
+            place.Fail(fmt::format("malformed line id: write @{} to @{}", kFirstPinnedNumber, kLastNumber));
+        }
+        return *number;
+    }
+
+    void BeginStory() {
+        if (section.HasStory || !open.empty()) place.Fail("a room has one story part, outside its choices and blocks");
+        for (const auto& line : section.Lines) {
+            if (line.Part == Stage::Novel) place.Fail("a room with a novel block cannot also have a story part");
+        }
+        if (Take("story ")) section.StoryTitle = ParseWording(place, rest);
+        section.HasStory = true;
+        stage = Stage::Story;
+    }
+
+    void CloseBlock() {
+        if (open.empty()) place.Fail("\"end\" closes nothing");
+        const bool isChoice = open.back().Answers > 0;
+        open.pop_back();
+        if (isChoice) {
+            audience = Audience::Present;
+            Add(Untranslated("SelectEnd"));
+        } else {
+            AddCommand("[VN_END]");
+            stage = Stage::Chat;
+        }
+    }
+
+    void AddAnswer() {
+        static const Platform::Regex reward(R"( (\++|-+)([a-z]+)$)");
+        Strings hearts;
+        while (const auto match = reward.Match(rest)) {
+            const std::string command = fmt::format("[{};{}]", (*match)[1][0] == '+' ? "PLUS" : "MINUS", (*match)[2]);
+            hearts.insert(hearts.begin(), (*match)[1].size(), command);
+            rest.resize(rest.size() - match->Value().size());
+        }
+        Block choice{place, indent, 0};
+        if (!open.empty() && open.back().Answers > 0 && indent <= open.back().Indent) {
+            choice = open.back();
+            open.pop_back();
+        }
+        ++choice.Answers;
+        audience = Audience::Present;
+        Add(Prefixed(fmt::format("Select0{};", choice.Answers), ParseWording(place, rest)));
+        open.push_back(choice);
+        for (const auto& heart : hearts) AddCommand(heart);
+    }
+
+    void AddPlainLine() {
+        if (!open.empty() && open.back().Answers > 0 && indent <= open.back().Indent) {
+            open.back().Where.Fail("this choice is not closed");
+        }
+        if (rest.starts_with('[')) {
+            AddCommand(rest);
+        } else if (Take("in ")) {
+            AddNotice("In");
+        } else if (Take("out ")) {
+            AddNotice("Out");
+        } else if (Take("> ")) {
+            Add(ParseWording(place, rest));
+        } else {
+            AddSpeech();
+        }
+    }
+
+    void AddNotice(const char* kind) {
+        const bool player = rest == "you";
+        if (player) audience = Audience::Present;
+        Add(Untranslated(fmt::format("Notification;{};{}", kind, player ? "player" : rest)));
+    }
+
+    void AddSpeech() {
+        const size_t colon = rest.find(": ");
+        const std::string speaker = rest.substr(0, colon);
+        if (colon == std::string::npos || speaker.find(' ') != std::string::npos) {
+            place.Fail("this is neither speech (\"code: text\") nor a command");
+        }
+        Take(speaker + ": ");
+        const bool isCommand = rest.starts_with('[') && rest.ends_with(']') && rest.find(';') != std::string::npos;
+        (isCommand ? AddCommand(rest, speaker + ";") : Add(Prefixed(speaker + ";", ParseWording(place, rest))))
+            .Speaker = speaker;
+    }
+
+    ScriptLine& AddCommand(const std::string& text, const std::string& prefix = {}) {
+        const Strings fields = Text::SplitAny(text, "[;]", Text::Empties::Remove);
+        if (fields.empty() || !text.ends_with(']')) place.Fail("a command is written [Keyword;field]");
+        if (kPresentCommands.contains(fields[0])) audience = Audience::Present;
+        ScriptLine& line = Add(Untranslated(prefix + text));
+        line.Command = fields[0];
+        if (fields.size() > 1) line.Argument = fields[1];
+        return line;
+    }
+
+    ScriptLine& Add(Wording content) {
+        ScriptLine line{place, NextNumber(), 1, audience, stage, {}, {}, {}, std::move(content)};
+        for (const auto& block : open) line.Depth += block.Answers > 0;
+        if (line.Depth > 1) line.SeenBy = Audience::Present;
+        return section.Lines.emplace_back(std::move(line));
+    }
+
+    int NextNumber() {
+        if (!pinned && counted + 1 == kFirstPinnedNumber) place.Fail("the section is too long");
+        const int number = pinned ? (*pinned)++ : ++counted;
+        if (number > kLastNumber || !numbers.insert(number).second) place.Fail(fmt::format("repeated line id {}", number));
+        return number;
+    }
+
+    Section section;
+    std::vector<Block> open;
+    Stage stage = Stage::Chat;
+    std::set<int> numbers;
+    int counted = 0;
+
+    // The source line being read.
+    Place place;
+    size_t indent = 0;
+    std::string rest;
+    std::optional<int> pinned;
+    Audience audience = Audience::Everyone;
+};
+
+}  // namespace
+
+Section ParseSection(const std::vector<Line>& body) { return SectionParser().Parse(body); }
+
+}  // namespace Nimbra::Pack

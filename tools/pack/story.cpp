@@ -1,0 +1,319 @@
+#include "pack/story.h"
+
+#include <fmt/format.h>
+
+#include "pack/gallery.h"
+
+namespace Nimbra::Pack {
+namespace {
+
+using Audience = ScriptLine::Audience;
+using Stage = ScriptLine::Stage;
+
+/// Sections numbered below this keep their number in their line ids; others count on from it in file order.
+constexpr int kFirstNamedBlock = 20;
+constexpr int kLastBlock = 999;
+
+/// The game finds a line's voice clip by the digits from the id's first "0".
+std::string IdPrefix(const std::string& name) { return Text::Replace(name, "0", "o") + "_"; }
+int IdNumber(int block, int line) { return block * 1000 + line; }
+std::string LineId(const std::string& name, int block, int line) {
+    return fmt::format("{}0{:05}", IdPrefix(name), IdNumber(block, line));
+}
+
+void AppendLine(Wording& text, const std::string& id, const ScriptLine& line) {
+    // A heart marker is only recognised directly after the colon.
+    const std::string start = id + ":" + std::string(line.Command == "Heart" ? 0 : line.Depth, '\t');
+    for (size_t language = 0; language < text.size(); ++language) {
+        text[language] += start + line.Content[language] + '\n';
+    }
+}
+
+void AppendPlain(Wording& text, const std::string& line) {
+    for (auto& translation : text) translation += line + '\n';
+}
+
+Wording RenderLines(const std::string& heading, const std::string& idName, int block, const Section& section) {
+    Wording text = Untranslated(heading + '\n');
+    for (const auto& line : section.Lines) AppendLine(text, LineId(idName, block, line.Number), line);
+    return text;
+}
+
+struct RoomText {
+    Wording Script;
+    std::string Bridge;
+};
+
+/// The marks around the story part stay out of the bridge, as the game's reader drops them from the lines.
+RoomText RenderRoom(const std::string& script, const std::string& name, int block, const Section& section,
+                    Audience leftOut) {
+    RoomText room{Untranslated("//" + name + '\n'), "//" + name + '\n'};
+    const auto render = [&](bool story) {
+        for (const auto& line : section.Lines) {
+            if ((line.Part == Stage::Story) != story || line.SeenBy == leftOut) continue;
+            const std::string id = LineId(script, block, line.Number);
+            AppendLine(room.Script, id, line);
+            room.Bridge += id + ":\n";
+        }
+    };
+    render(false);
+    if (section.HasStory) {
+        room.Bridge += "//V\n";
+        AppendPlain(room.Script, "//V\n" + LineId(script + "v", block, 0) + ":\t[VN_START]");
+        render(true);
+        AppendPlain(room.Script, LineId(script + "v", block, 1) + ":\t[VN_END]");
+    }
+    return room;
+}
+
+/// The stem of a script's picture lists: "yb2" is filed under "y2b", "yb1r" under "y1rb".
+std::string PictureListStem(std::string script) {
+    if (script == "se1" || script == "se2") return script == "se1" ? "v" : "u";
+    if (script.size() > 2 && script.find('b') == 1) {
+        std::swap(script[1], script[2]);
+        if (script.find("br") == 2) std::swap(script[2], script[3]);
+    }
+    return script;
+}
+
+std::string WithoutPartMark(const std::string& name) { return Text::Replace(name, "_new", ""); }
+
+std::string XmlElement(const char* name, const std::string& text) {
+    return fmt::format("<{0}>{1}</{0}>", name, Text::Replace(Text::Replace(text, "&", "&amp;"), "<", "&lt;"));
+}
+
+}  // namespace
+
+void Story::Read(const Path& folder) {
+    using Handler = void (Story::*)(const Paragraph&);
+    static const std::map<std::string, Handler> kHeadings{
+        {"script", &Story::BeginScript}, {"room", &Story::AddRoom},        {"calls", &Story::BeginFile},
+        {"call", &Story::AddCall},       {"texts", &Story::BeginFile},     {"text", &Story::AddTextBlock},
+        {"lines", &Story::AddKeyedLines}, {"greetings", &Story::AddGreetings}};
+    for (const auto& source : SourcesIn(folder, ".story")) {
+        file = {};
+        for (const auto& paragraph : ReadParagraphs(source)) {
+            const auto handler = kHeadings.find(paragraph.Keyword);
+            if (handler == kHeadings.end()) {
+                paragraph.Where.Fail("this is no heading: is there a blank line inside a section?");
+            }
+            (this->*handler->second)(paragraph);
+        }
+    }
+    for (const auto& [place, block] : sentTextBlocks) {
+        if (!textBlocks.contains(block)) place.Fail("there is no text block " + block);
+    }
+    Emit();
+}
+
+bool Story::HasSection(const std::string& script, const std::string& section) const {
+    return sections.contains({"script", script, section});
+}
+
+void Story::BeginFile(const Paragraph& heading) {
+    if (heading.Keyword != "script") heading.Expect(1, {"download="});
+    if (!heading.Body.empty()) heading.Body[0].Where.Fail("leave a blank line after the heading of a file");
+    file = heading;
+    fileName = heading.Words[0];
+}
+
+void Story::BeginScript(const Paragraph& heading) {
+    heading.Expect(1, {"key=", "absent=", "present=", "route=", "type=", "group=", "download=", "voices=", "event"});
+    BeginFile(heading);
+    if (heading.Option("key").empty()) return;
+    const std::string route = heading.Option("route", "null");
+    job.Tables.Add("DialogueScriptTable",
+                   {heading.Where,
+                    {heading.Option("key"), fileName, heading.Option("absent", fileName),
+                     heading.Option("present", "null"), route, heading.HasFlag("event") ? "true" : "false",
+                     heading.Option("type", route == "null" ? "none" : "route")}});
+}
+
+void Story::AddRoom(const Paragraph& room) {
+    room.Expect(1, {"at=", "group=", "with=", "late=", "story-with=", "call=", "missed-call=", "checkpoint=", "button=",
+                    "order=", "static", "branches", "party", "story-call", "hide-late"});
+    const Section section = Parse(room, "script");
+    const std::string& name = room.Words[0];
+    const int block = BlockNumber(room);
+    const std::string absent = file.Option("absent", fileName);
+    const std::string present = file.Option("present", absent);
+    const auto addVariant = [&](const std::string& variant, Audience leftOut) {
+        const RoomText text = RenderRoom(fileName, name, block, section, leftOut);
+        Append("Text/scenario", variant, text.Script);
+        bridges[variant] += text.Bridge;
+    };
+    addVariant(present, Audience::Absent);
+    if (absent != present) addVariant(absent, Audience::Present);
+
+    AddRoomRows(room, section);
+    AddRoomPictures(name, section);
+    const std::string voices = file.Option("voices", WithoutPartMark(present) + "_*_v");
+    AddVoices(room, section, block, "Audio/Scenario/" + Text::Replace(voices, "*", name));
+}
+
+void Story::AddRoomRows(const Paragraph& room, const Section& section) {
+    const std::string& name = room.Words[0];
+    const auto titleKey = [&](const char* kind, const std::optional<Wording>& title) -> std::string {
+        if (!title) return "null";
+        const std::string key = fmt::format("{}.{}_{}", kind, fileName, name);
+        job.Texts.Add(room.Where, key, *title);
+        return key;
+    };
+    const std::string title = titleKey("room_title", section.Title);
+    const std::string storyTitle = titleKey("story_title", section.StoryTitle);
+    if (room.Option("at").empty()) return;
+
+    const std::string groups = room.Option("group", file.Option("group"));
+    if (groups.empty() || file.Option("key").empty()) room.Where.Fail("a timed room needs a group= and a script key=");
+    const auto cell = [&](const char* option) { return Text::Replace(room.Option(option, "null"), ",", "|"); };
+    const auto flag = [&](const char* word) { return room.HasFlag(word) ? "1" : "0"; };
+    for (const auto& group : Text::Split(groups, ',')) {
+        job.Tables.Add("ChatroomTable",
+                       {room.Where,
+                        {group, file.Option("key"), name, room.Option("at"), cell("with"), cell("late"), title,
+                         cell("call"), storyTitle, cell("story-with"), flag("static"), cell("checkpoint"),
+                         flag("branches"), cell("missed-call"), flag("hide-late"), flag("story-call"), flag("party"),
+                         room.Option("button", "0"), room.Option("order", "0")}});
+    }
+}
+
+/// The game adds or drops "_img" and "_v" in some list names, so each list is filed under both forms.
+void Story::AddRoomPictures(const std::string& name, const Section& section) {
+    const std::string stills = WithoutPartMark(fileName) + "_" + name;
+    const std::string backgrounds = PictureListStem(WithoutPartMark(fileName)) + "_" + name;
+    std::set<std::pair<bool, std::string>> listed;
+    for (const auto& line : section.Lines) {
+        const bool inChat = line.Part == Stage::Chat;
+        if ((line.Command != "IMG" && line.Command != "Bg") || !listed.emplace(inChat, line.Argument).second) continue;
+        for (const auto& key : inChat ? Strings{stills, stills + "_img"} : Strings{backgrounds, backgrounds + "_v"}) {
+            job.Tables.Add(inChat ? "ChatRoomCGTable" : "ChatRoomBGTable", {line.Where, {key, line.Argument}});
+        }
+    }
+}
+
+void Story::AddCall(const Paragraph& call) {
+    call.Expect(1, {});
+    const Section section = Parse(call, "calls");
+    const int block = BlockNumber(call);
+    Append("Text/phone", fileName, RenderLines("//" + call.Words[0], fileName, block, section));
+    const bool answeringMachine = fileName == "up";
+    AddVoices(call, section, block, "Audio/Phone/" + fileName + (answeringMachine ? "" : "_" + call.Words[0]));
+}
+
+void Story::AddTextBlock(const Paragraph& block) {
+    block.Expect(1, {});
+    const std::string& name = block.Words[0];
+    Wording text = RenderLines("[" + name + "]", name, 0, Parse(block, "texts"));
+    AppendPlain(text, "[/" + name + "]");
+    Append("Text/text", fileName, text);
+    if (!textBlocks.insert(name).second) block.Where.Fail("repeated line ids: another file has the block " + name);
+}
+
+void Story::AddKeyedLines(const Paragraph& list) {
+    list.Expect(2, {});
+    for (const auto& [place, content] : list.Body) {
+        const size_t colon = content.find(": ");
+        if (colon == std::string::npos) place.Fail("write \"key: text\"");
+        Wording text = Prefixed(content.substr(0, colon) + ";", ParseWording(place, content.substr(colon + 2)));
+        AppendPlain(text, "");
+        Append(list.Words[0], list.Words[1], text);
+    }
+}
+
+void Story::AddGreetings(const Paragraph& list) {
+    list.Expect(1, {"hours="});
+    for (const auto& line : ParseSection(list.Body).Lines) {
+        CheckNames(line);
+        Wording text = line.Content;
+        for (auto& translation : text) translation.erase(0, line.Speaker.size() + 1);
+        const auto& [english, korean, spanish, chinese] = text;
+        const std::string id = fmt::format("greeting{}", ++greetingCount);
+        const auto element = [&](const std::string& kor, const std::string& eng) {
+            return fmt::format("<greeting Id=\"{}\">{}{}{}{}</greeting>\n", id, XmlElement("name", line.Speaker),
+                               XmlElement("kor", kor), XmlElement("eng", eng), XmlElement("spn", text[2]));
+        };
+        for (const auto& name : Text::Split(list.Words[0], ',')) {
+            for (const auto& band : Text::Split(list.Option("hours", "00_06,07_11,12_16,17_20,21_24"), ',')) {
+                greetings[name][band][0] += element(korean, english);
+                greetings[name][band][1] += element(chinese, chinese);
+                const std::string clip =
+                    fmt::format("resources/Sound/Greetings{}/{}/{}.wav", name == "IvrelAfter" ? "_IvrelAfter" : "",
+                                Text::Replace(band, "_", ""), id);
+                if (!job.Products.Has(clip)) job.Products.Add(line.Where, clip, job.Sounds.Speech(line.Speaker, english));
+            }
+        }
+    }
+}
+
+/// Everything said in a call has a voice; in a room, only what is said on the novel's stage.
+void Story::AddVoices(const Paragraph& paragraph, const Section& section, int block, const std::string& bundle) {
+    for (const auto& line : section.Lines) {
+        const bool voiced = paragraph.Keyword == "call" || line.Part != Stage::Chat;
+        if (!voiced || line.Speaker.empty() || !line.Command.empty()) continue;
+        job.Products.Add(line.Where, fmt::format("{}/{}.wav", bundle, IdNumber(block, line.Number)),
+                         job.Sounds.Speech(line.Speaker, line.Content[0]));
+        if (const auto list = file.Option("download"); !list.empty()) job.Downloads.Assign(file.Where, list, bundle);
+    }
+}
+
+Section Story::Parse(const Paragraph& paragraph, const std::string& fileKind) {
+    if (file.Keyword != fileKind) {
+        paragraph.Where.Fail(fmt::format("\"{}\" belongs under a \"{}\" heading", paragraph.Keyword, fileKind));
+    }
+    if (!sections.insert({fileKind, fileName, paragraph.Words[0]}).second) {
+        paragraph.Where.Fail(fmt::format("repeated line ids: {} already has {}", fileName, paragraph.Words[0]));
+    }
+    Section section = ParseSection(paragraph.Body);
+    for (const auto& line : section.Lines) CheckNames(line);
+    return section;
+}
+
+void Story::CheckNames(const ScriptLine& line) {
+    const std::string& name = line.Argument;
+    const auto require = [&](const char* kind, const std::string& target) {
+        if (!job.Products.Has(target)) line.Where.Fail(fmt::format("there is no {} {}", kind, name));
+    };
+    if (!line.Speaker.empty() && !job.Texts.Has("name." + line.Speaker)) {
+        line.Where.Fail(fmt::format("the speaker {0} has no text name.{0}", line.Speaker));
+    }
+    if (line.Command == "IMG" || line.Command == "Bg") require("picture", Gallery::BigImage(name) + ".svg");
+    if (line.Command == "SFX") require("sound", SoundLibrary::EffectTarget(name));
+    if (line.Command == "EMOTICON") {
+        require("emoticon", fmt::format("resources/Animation/AnimatorControllers/Emoticon/{}/{}.svg", line.Speaker, name));
+    }
+    if (line.Command == "Bgm" && name != "off") job.Sounds.Music(line.Where, name);
+    if (line.Command == "MSG") sentTextBlocks.push_back({line.Where, name});
+}
+
+int Story::BlockNumber(const Paragraph& paragraph) {
+    const auto number = Text::ParseInt(paragraph.Words[0]);
+    if (number && *number >= 0 && *number < kFirstNamedBlock) return *number;
+    const int block = kFirstNamedBlock + namedSectionCounts[file.Keyword + fileName]++;
+    if (block > kLastBlock) paragraph.Where.Fail(fileName + " has too many sections");
+    return block;
+}
+
+void Story::Append(const std::string& bundle, const std::string& name, const Wording& text) {
+    Wording& whole = localisedFiles[{bundle, name}];
+    for (size_t language = 0; language < whole.size(); ++language) whole[language] += text[language];
+}
+
+void Story::Emit() {
+    for (const auto& [name, text] : localisedFiles) {
+        for (size_t language = 0; language < text.size(); ++language) {
+            job.Products.Add({}, fmt::format("{}{}/{}.txt", name.first, kLanguages[language].BundleSuffix, name.second),
+                             {text[language]});
+        }
+    }
+    for (const auto& [name, text] : bridges) job.Products.Add({}, "Text/bridgefile/" + name + ".txt", {text});
+    for (const auto& [list, bands] : greetings) {
+        for (const bool regional : {false, true}) {
+            std::string xml;
+            for (const auto& [band, elements] : bands) xml += fmt::format("<_{0}>\n{1}</_{0}>\n", band, elements[regional]);
+            job.Products.Add({}, fmt::format("resources/xml/Greetings/{}Greeting{}.xml", list, regional ? "_zh" : ""),
+                             {"<greetings>\n" + xml + "</greetings>\n"});
+        }
+    }
+}
+
+}  // namespace Nimbra::Pack

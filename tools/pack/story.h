@@ -1,0 +1,60 @@
+#pragma once
+
+#include <set>
+
+#include "pack/pack_job.h"
+#include "pack/paragraph.h"
+#include "pack/section.h"
+
+namespace Nimbra::Pack {
+
+/// Compiles the story files into scripts, bridge files, voice clips, titles and table rows. Texts, pictures and sounds
+/// must be in the job already, since every name that a script uses is checked.
+class Story {
+public:
+    explicit Story(PackJob& job) : job(job) {}
+
+    void Read(const Path& folder);
+    /// Whether the script of that name has the section.
+    bool HasSection(const std::string& script, const std::string& section) const;
+
+private:
+    void BeginScript(const Paragraph& heading);
+    void BeginFile(const Paragraph& heading);
+    void AddRoom(const Paragraph& room);
+    void AddCall(const Paragraph& call);
+    void AddTextBlock(const Paragraph& block);
+    void AddKeyedLines(const Paragraph& list);
+    void AddGreetings(const Paragraph& list);
+
+    void AddRoomRows(const Paragraph& room, const Section& section);
+    void AddRoomPictures(const std::string& name, const Section& section);
+    void AddVoices(const Paragraph& paragraph, const Section& section, int block, const std::string& bundle);
+    /// Parses a section of the open file, which must be of that kind.
+    Section Parse(const Paragraph& paragraph, const std::string& fileKind);
+    void CheckNames(const ScriptLine& line);
+    /// The digits of a line id that tell the sections of a file apart.
+    int BlockNumber(const Paragraph& paragraph);
+    void Append(const std::string& bundle, const std::string& name, const Wording& text);
+    void Emit();
+
+    PackJob& job;
+    /// The last "script", "calls" or "texts" heading, and that file's name.
+    Paragraph file;
+    std::string fileName;
+
+    /// By bundle and asset name.
+    std::map<std::pair<std::string, std::string>, Wording> localisedFiles;
+    std::map<std::string, std::string> bridges;
+    /// By list and band: the elements of the global edition and of the regional one.
+    std::map<std::string, std::map<std::string, std::array<std::string, 2>>> greetings;
+    int greetingCount = 0;
+
+    /// Kind of file, its name, section.
+    std::set<std::array<std::string, 3>> sections;
+    std::map<std::string, int> namedSectionCounts;
+    std::set<std::string> textBlocks;
+    std::vector<Line> sentTextBlocks;
+};
+
+}  // namespace Nimbra::Pack

@@ -1,0 +1,23 @@
+#include "pack/wording.h"
+
+#include <algorithm>
+
+namespace Nimbra::Pack {
+
+Wording ParseWording(const Place& place, const std::string& text) {
+    const Strings pieces = Text::Split(text, " | ");
+    if (pieces.size() == 1) return Untranslated(text);
+    Wording wording;
+    if (pieces.size() != wording.size()) place.Fail("a text is written in English alone or in all four languages");
+    std::ranges::copy(pieces, wording.begin());
+    return wording;
+}
+
+Wording Prefixed(const std::string& prefix, Wording wording) {
+    for (auto& text : wording) text.insert(0, prefix);
+    return wording;
+}
+
+Wording Untranslated(const std::string& text) { return {text, text, text, text}; }
+
+}  // namespace Nimbra::Pack

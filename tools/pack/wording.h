@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+
+#include "pack/source.h"
+
+namespace Nimbra::Pack {
+
+struct Language {
+    const char* Table;
+    const char* BundleSuffix;
+};
+
+/// In the order in which every source writes them.
+inline constexpr std::array<Language, 4> kLanguages{
+    {{"English", "_en"}, {"Korean", "_ko"}, {"Spanish", "_sp"}, {"TraditionalChinese", "_zh"}}};
+
+/// One text in each of kLanguages.
+using Wording = std::array<std::string, kLanguages.size()>;
+
+/// Reads "English | Korean | Spanish | Chinese", or English alone, which then serves all four.
+Wording ParseWording(const Place& place, const std::string& text);
+Wording Prefixed(const std::string& prefix, Wording wording);
+Wording Untranslated(const std::string& text);
+
+}  // namespace Nimbra::Pack
