@@ -6,19 +6,20 @@ namespace Nimbra::Pack {
 
 DownloadGroups::DownloadGroups(const Path& file) : description(ReadSource(file)) {
     using Platform::JsonMember;
-    using Platform::JsonText;
     const auto json = Platform::ParseJson(description);
     if (!json) Place{file}.Fail("this is not JSON");
     const auto& groups = JsonMember(*json, "SoundAssetBundle");
     for (const auto& group : groups) {
         for (const auto& name : JsonMember(group, "All")) {
-            if (!lists.try_emplace(JsonText(name)).second) Place{file}.Fail(JsonText(name) + " is in two groups");
+            if (!lists.try_emplace(name.get<std::string>()).second)
+                Place{file}.Fail(name.get<std::string>() + " is in two groups");
         }
     }
     for (const auto& group : groups) {
         for (const auto& item : group) {
             for (const auto& name : item) {
-                if (!lists.contains(JsonText(name))) Place{file}.Fail(JsonText(name) + " is in no group's \"All\"");
+                if (!lists.contains(name.get<std::string>()))
+                    Place{file}.Fail(name.get<std::string>() + " is in no group's \"All\"");
             }
         }
     }
