@@ -26,6 +26,9 @@ public:
 
     /// The local services of the running instance; null when everything is remote.
     static Backends::Local::LocalServices* Local();
+
+private:
+    std::unique_ptr<Backends::Local::LocalServices> local;
 };
 
 }  // namespace Nimbra::App

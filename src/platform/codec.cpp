@@ -1,7 +1,9 @@
 #include "platform/codec.h"
 
 #include <fmt/format.h>
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 #define ZLIB_CONST
 #include <zlib.h>
 
@@ -112,5 +114,15 @@ std::string Md5(std::string_view bytes) { return Digest(bytes, EVP_md5()); }
 std::string Sha1(std::string_view bytes) { return Digest(bytes, EVP_sha1()); }
 std::string Sha256(std::string_view bytes) { return Digest(bytes, EVP_sha256()); }
 uint32_t Crc32(std::string_view bytes) { return static_cast<uint32_t>(crc32_z(0, Bytes(bytes), bytes.size())); }
+
+std::string HmacSha256(std::string_view key, std::string_view bytes) {
+    std::string digest(EVP_MD_get_size(EVP_sha256()), '\0');
+    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), Bytes(bytes), bytes.size(), Writable(digest), nullptr);
+    return digest;
+}
+
+bool SecretsEqual(std::string_view left, std::string_view right) {
+    return left.size() == right.size() && CRYPTO_memcmp(left.data(), right.data(), left.size()) == 0;
+}
 
 }  // namespace Nimbra::Platform::Codec

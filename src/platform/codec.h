@@ -32,6 +32,10 @@ std::string UrlUnescape(std::string_view text);
 std::string Md5(std::string_view bytes);
 std::string Sha1(std::string_view bytes);
 std::string Sha256(std::string_view bytes);
+std::string HmacSha256(std::string_view key, std::string_view bytes);
 uint32_t Crc32(std::string_view bytes);
+
+/// Takes the same time wherever the two differ: for secrets.
+bool SecretsEqual(std::string_view left, std::string_view right);
 
 }  // namespace Nimbra::Platform::Codec

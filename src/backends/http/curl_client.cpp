@@ -1,0 +1,175 @@
+#include "backends/http/curl_client.h"
+
+#include <curl/curl.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "platform/text.h"
+
+namespace Nimbra::Backends::Http {
+
+using namespace Platform::Http;
+namespace Text = Platform::Text;
+
+namespace {
+
+constexpr int kFirstErrorStatus = 400;
+constexpr long kMaxRedirects = 8;
+constexpr int kIdleMilliseconds = 60'000;
+constexpr int kBusyMilliseconds = 200;
+
+CURLM* NewMulti() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    return curl_multi_init();
+}
+
+}  // namespace
+
+/// One request with its answer so far.
+class CurlClient::Exchange {
+public:
+    Exchange(Request request, std::shared_ptr<Transfer> transfer, std::function<void(Response)> finish)
+        : request(std::move(request)), transfer(std::move(transfer)), finish(std::move(finish)) {
+        SetUpConnection();
+        SetUpMessage();
+        if (this->request.Signing) SetUpSigning(*this->request.Signing);
+    }
+
+    ~Exchange() {
+        curl_easy_cleanup(handle);
+        curl_slist_free_all(headers);
+    }
+
+    void Finish(CURLcode outcome) {
+        if (outcome != CURLE_OK) return finish({.Error = curl_easy_strerror(outcome)});
+        long status = 0;
+        curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+        response.Status = static_cast<int>(status);
+        if (status >= kFirstErrorStatus) response.Error = statusLine;
+        finish(std::move(response));
+    }
+
+    CURL* const handle = curl_easy_init();
+
+private:
+    template <typename Value>
+    void Set(CURLoption option, Value value) {
+        curl_easy_setopt(handle, option, value);
+    }
+
+    void SetUpConnection() {
+        Set(CURLOPT_URL, request.Url.c_str());
+        Set(CURLOPT_PROTOCOLS_STR, "http,https");
+        Set(CURLOPT_REDIR_PROTOCOLS_STR, request.Url.starts_with("http:") ? "http,https" : "https");
+        Set(CURLOPT_FOLLOWLOCATION, request.Signing ? 0L : 1L);
+        Set(CURLOPT_MAXREDIRS, kMaxRedirects);
+        Set(CURLOPT_NOSIGNAL, 1L);
+        Set(CURLOPT_CONNECTTIMEOUT, long{request.TimeoutSeconds});
+        Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+        Set(CURLOPT_LOW_SPEED_TIME, long{request.TimeoutSeconds});
+        // A proxy named in the environment could not reach this machine's own services.
+        if (request.Url.starts_with("http://127.0.0.1:")) Set(CURLOPT_PROXY, "");
+    }
+
+    void SetUpMessage() {
+        if (request.Method != "GET") {
+            Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.Body.size()));
+            Set(CURLOPT_POSTFIELDS, request.Body.data());
+            if (request.Method != "POST") Set(CURLOPT_CUSTOMREQUEST, request.Method.c_str());
+        }
+        for (const auto& [name, value] : request.Headers) headers = curl_slist_append(headers, (name + ": " + value).c_str());
+        Set(CURLOPT_HTTPHEADER, headers);
+        Set(CURLOPT_WRITEFUNCTION, &OnBody);
+        Set(CURLOPT_HEADERFUNCTION, &OnHeader);
+        Set(CURLOPT_XFERINFOFUNCTION, &OnProgress);
+        Set(CURLOPT_NOPROGRESS, 0L);
+        for (const CURLoption owner : {CURLOPT_WRITEDATA, CURLOPT_HEADERDATA, CURLOPT_XFERINFODATA}) Set(owner, this);
+    }
+
+    void SetUpSigning(const Signature& signature) {
+        Set(CURLOPT_AWS_SIGV4, fmt::format("aws:amz:{}:{}", signature.Region, signature.Service).c_str());
+        Set(CURLOPT_USERNAME, signature.AccessKeyId.c_str());
+        Set(CURLOPT_PASSWORD, signature.SecretKey.c_str());
+    }
+
+    static size_t OnBody(char* bytes, size_t, size_t count, void* owner) {
+        static_cast<Exchange*>(owner)->response.Body.append(bytes, count);
+        return count;
+    }
+
+    static size_t OnHeader(char* bytes, size_t, size_t count, void* owner) {
+        Exchange& self = *static_cast<Exchange*>(owner);
+        const std::string_view line(bytes, count);
+        if (line.starts_with("HTTP/")) {
+            self.statusLine = Text::Trim(line.substr(line.find(' ') + 1));
+            self.response.Headers.clear();
+        } else if (const size_t colon = line.find(':'); colon != line.npos) {
+            self.response.Headers.emplace_back(Text::ToLower(line.substr(0, colon)), Text::Trim(line.substr(colon + 1)));
+        }
+        return count;
+    }
+
+    static int OnProgress(void* owner, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t) {
+        Transfer& transfer = *static_cast<Exchange*>(owner)->transfer;
+        transfer.TotalBytes = total;
+        transfer.ReceivedBytes = received;
+        return transfer.IsCancelled ? 1 : 0;
+    }
+
+    const Request request;
+    const std::shared_ptr<Transfer> transfer;
+    const std::function<void(Response)> finish;
+    curl_slist* headers = nullptr;
+    std::string statusLine;
+    Response response;
+};
+
+CurlClient::CurlClient() : multi(NewMulti()), thread([this] { Run(); }) {}
+
+CurlClient::~CurlClient() {
+    isStopping = true;
+    curl_multi_wakeup(multi);
+    thread.join();
+    for (const auto& exchange : running) curl_multi_remove_handle(multi, exchange->handle);
+    running.clear();
+    waiting.clear();
+    curl_multi_cleanup(multi);
+}
+
+void CurlClient::Start(Request request, std::shared_ptr<Transfer> transfer, std::function<void(Response)> finish) {
+    auto exchange = std::make_unique<Exchange>(std::move(request), std::move(transfer), std::move(finish));
+    const std::lock_guard lock(mutex);
+    waiting.push_back(std::move(exchange));
+    curl_multi_wakeup(multi);
+}
+
+void CurlClient::Run() {
+    while (!isStopping) {
+        AdoptWaiting();
+        int active = 0;
+        curl_multi_perform(multi, &active);
+        FinishCompleted();
+        curl_multi_poll(multi, nullptr, 0, running.empty() ? kIdleMilliseconds : kBusyMilliseconds, nullptr);
+    }
+}
+
+void CurlClient::AdoptWaiting() {
+    const std::lock_guard lock(mutex);
+    for (auto& exchange : waiting) {
+        curl_multi_add_handle(multi, exchange->handle);
+        running.push_back(std::move(exchange));
+    }
+    waiting.clear();
+}
+
+void CurlClient::FinishCompleted() {
+    for (int left = 0; const CURLMsg* message = curl_multi_info_read(multi, &left);) {
+        const auto exchange = std::ranges::find(running, message->easy_handle, &Exchange::handle);
+        (*exchange)->Finish(message->data.result);
+        curl_multi_remove_handle(multi, (*exchange)->handle);
+        running.erase(exchange);
+    }
+}
+
+}  // namespace Nimbra::Backends::Http

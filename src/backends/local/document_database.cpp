@@ -1,0 +1,83 @@
+#include "backends/local/document_database.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+#include "platform/cloud/document_json.h"
+
+namespace Nimbra::Backends::Local {
+
+using namespace Platform;
+
+namespace {
+
+constexpr int kBusyMilliseconds = 10'000;
+
+std::runtime_error Failure(sqlite3* connection) {
+    return std::runtime_error(std::string("The document store failed: ") + sqlite3_errmsg(connection));
+}
+
+}  // namespace
+
+DocumentDatabase::DocumentDatabase(const std::filesystem::path& file) : connection(nullptr, sqlite3_close) {
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open(file.c_str(), &opened);
+    connection.reset(opened);
+    if (status != SQLITE_OK) throw Failure(opened);
+    sqlite3_busy_timeout(opened, kBusyMilliseconds);
+    Run("PRAGMA journal_mode = WAL");
+    Run("PRAGMA synchronous = FULL");
+    Run("CREATE TABLE IF NOT EXISTS documents (collection TEXT, key TEXT, body TEXT NOT NULL, PRIMARY KEY (collection, key))");
+}
+
+std::optional<DocumentDatabase::Document> DocumentDatabase::Get(const std::string& table, const std::string& key) {
+    const auto body = Run("SELECT body FROM documents WHERE collection = ? AND key = ?", {table, key});
+    if (!body) return std::nullopt;
+    const std::optional<Json> json = ParseJson(*body);
+    if (!json) throw std::runtime_error("A document of " + table + " is damaged");
+    return Cloud::DocumentFromJson(*json);
+}
+
+void DocumentDatabase::Put(const std::string& table, const std::string& key, const Document& document) {
+    Run("INSERT OR REPLACE INTO documents VALUES (?, ?, ?)", {table, key, JsonText(Cloud::DocumentToJson(document))});
+}
+
+void DocumentDatabase::Delete(const std::string& table, const std::string& key) {
+    Run("DELETE FROM documents WHERE collection = ? AND key = ?", {table, key});
+}
+
+void DocumentDatabase::DeleteAllOf(const std::string& userId) {
+    Run("DELETE FROM documents WHERE instr(key || '_', ? || '_') = 1", {userId});
+}
+
+void DocumentDatabase::Transaction(const std::function<void()>& work) {
+    const std::lock_guard lock(mutex);
+    Run("BEGIN IMMEDIATE");
+    try {
+        work();
+        Run("COMMIT");
+    } catch (...) {
+        if (!sqlite3_get_autocommit(connection.get())) Run("ROLLBACK");
+        throw;
+    }
+}
+
+std::optional<std::string> DocumentDatabase::Run(const char* sql, std::initializer_list<std::string_view> values) {
+    const std::lock_guard lock(mutex);
+    sqlite3_stmt* prepared = nullptr;
+    if (sqlite3_prepare_v2(connection.get(), sql, -1, &prepared, nullptr) != SQLITE_OK) throw Failure(connection.get());
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> statement(prepared, sqlite3_finalize);
+
+    int position = 0;
+    for (const std::string_view value : values) {
+        sqlite3_bind_text64(prepared, ++position, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+    const int status = sqlite3_step(prepared);
+    if (status == SQLITE_DONE) return std::nullopt;
+    if (status != SQLITE_ROW) throw Failure(connection.get());
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0));
+    return std::string(text, sqlite3_column_bytes(prepared, 0));
+}
+
+}  // namespace Nimbra::Backends::Local

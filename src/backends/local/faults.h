@@ -1,0 +1,46 @@
+#pragma once
+
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Nimbra::Backends::Local {
+
+/// Failures that a test has asked for. Thread-safe.
+class Faults {
+public:
+    /// Targets besides the paths of the web service.
+    static constexpr char Documents[] = "documents";
+    static constexpr char Objects[] = "objects";
+    static constexpr char Disk[] = "disk";
+
+    /// What a Garbage fault answers.
+    static constexpr char Garbage[] = "%<b>garbage{[";
+
+    struct Fault {
+        enum class Kind { Status, Drop, Garbage } How = Kind::Drop;
+        int Status = 0;
+    };
+
+    /// Makes `target`, and every path below it, fail that many times, or until Heal.
+    void Add(const std::string& target, Fault fault, std::optional<int> times = std::nullopt);
+    void Heal();
+    /// The fault that this use of `target` meets, if any.
+    std::optional<Fault> Take(const std::string& target);
+
+private:
+    struct Rule {
+        std::string target;
+        Fault fault;
+        std::optional<int> timesLeft;
+    };
+
+    std::mutex mutex;
+    std::vector<Rule> rules;
+};
+
+/// Whether `path` is `base` or lies below it.
+bool IsAtOrBelow(const std::string& path, const std::string& base);
+
+}  // namespace Nimbra::Backends::Local

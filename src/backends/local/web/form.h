@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "platform/http.h"
+
+namespace Nimbra::Backends::Local {
+
+/// Ends a request with an error status. Nothing that the request has written is kept.
+struct Refusal : std::runtime_error {
+    static constexpr int Malformed = 400;
+    static constexpr int Forbidden = 403;
+
+    Refusal(int status, const std::string& reason) : runtime_error(reason), status(status) {}
+
+    int status;
+};
+
+/// The fields of a request. The readers that demand a shape throw a Refusal.
+class Form {
+public:
+    explicit Form(Platform::Http::Fields fields) : fields(std::move(fields)) {}
+
+    bool Has(const std::string& name) const;
+    /// Empty when the field is missing.
+    std::string Text(const std::string& name) const;
+    int Integer(const std::string& name, int least = INT32_MIN, int most = INT32_MAX) const;
+    bool Flag(const std::string& name) const { return Integer(name, 0, 1) == 1; }
+    /// For the fields that travel as Base64.
+    std::string DecodedText(const std::string& name) const;
+    int DecodedInteger(const std::string& name, int least = INT32_MIN) const;
+    /// A field enciphered with the shared key; nothing when it is not.
+    std::optional<std::string> Secret(const std::string& name, const std::string& base64Key) const;
+
+private:
+    Platform::Http::Fields fields;
+};
+
+}  // namespace Nimbra::Backends::Local

@@ -1,0 +1,67 @@
+#include "backends/local/web/service.h"
+#include "backends/local/web/user_document.h"
+
+namespace Nimbra::Backends::Local {
+
+using Platform::Json;
+
+namespace {
+
+UserDocument SignedInUser(Service& service, const Form& form) {
+    return {service.stores.documents, service.accounts.RequireSignedIn(form.DecodedText("user_id")).id};
+}
+
+bool ChangeBalances(UserDocument& user, const Form& form, int leastChange) {
+    return user.Add(UserDocument::Hourglasses, form.DecodedInteger("hourglass", leastChange)) &&
+           user.Add(UserDocument::Hearts, form.DecodedInteger("lift_time_heart", leastChange));
+}
+
+Json UpdateCurrency(Service& service, const Form& form) {
+    UserDocument user = SignedInUser(service, form);
+    if (!ChangeBalances(user, form, INT32_MIN)) return Code(0);
+    user.Save();
+    return Code(1);
+}
+
+Json SpaceShipReward(Service& service, const Form& form) {
+    UserDocument user = SignedInUser(service, form);
+    if (!ChangeBalances(user, form, 0)) throw Refusal(Refusal::Malformed, "The reward is too large");
+    user.Set("SST", form.Text("SST"));
+    user.Set("ABS", form.Flag("ABS"));
+    user.Set("ASS", form.Flag("ASS"));
+    user.Save();
+    return ResultReply(user.Report({UserDocument::Hourglasses, UserDocument::Hearts, "SST", "ABS", "ASS"}));
+}
+
+Json UpdateReward(Service& service, const Form& form) {
+    Account account = service.accounts.RequireSignedIn(form.Text("user_id"));
+    return Code(service.Grant(account, service.Announced().NamedReward("update_reward")) > 0);
+}
+
+Json ProvideEventItem(Service& service, const Form& form) {
+    Account account = service.accounts.RequireSignedIn(form.Text("user_id"));
+    return Code(service.Grant(account, service.Announced().EventReward(form.Integer("event_code"))) > 0);
+}
+
+/// An event that gives something is over for a user who has had it.
+Json EventStatus(Service& service, const Form& form) {
+    const Account account = service.accounts.RequireSignedIn(form.Text("user_id"));
+    const Announcements announced = service.Announced();
+    const int code = form.Integer("event_code");
+    const auto reward = announced.EventReward(code);
+    return {{"code", 1}, {"status", announced.IsEventOn(code) && !(reward && account.claimedRewards.contains(reward->id))}};
+}
+
+}  // namespace
+
+Routes RewardRoutes() {
+    return {
+        {"/token/update", UpdateCurrency},
+        {"/user/space_chip_update_reward", SpaceShipReward},
+        {"/update_reward", UpdateReward},
+        {"/info/event/provide-item", ProvideEventItem},
+        {"/info/event/status", EventStatus},
+    };
+}
+
+}  // namespace Nimbra::Backends::Local

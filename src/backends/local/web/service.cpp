@@ -1,0 +1,40 @@
+#include "backends/local/web/service.h"
+
+#include "backends/local/web/user_document.h"
+#include "platform/files.h"
+
+namespace Nimbra::Backends::Local {
+
+using namespace Platform;
+
+Service::Service(Stores& stores, const std::filesystem::path& folder, const std::filesystem::path& contentFolder,
+                 const Settings& settings)
+    : stores(stores), folder(folder), contentFolder(contentFolder), settings(settings), accounts(stores.documents), content(stores.documents, contentFolder) {}
+
+Announcements Service::Announced() const {
+    return Announcements(Files::Exists(OwnEventsFile()) ? OwnEventsFile() : contentFolder / "events.json");
+}
+
+std::optional<std::string> Service::Secret(const Form& form, const std::string& name) const {
+    return form.Secret(name, settings.CipherKey);
+}
+
+int Service::Grant(Account& account, const std::optional<Announcements::Reward>& reward) {
+    if (!reward || account.claimedRewards.contains(reward->id)) return 0;
+    UserDocument user(stores.documents, account.id);
+    if (!user.Add(UserDocument::Hourglasses, reward->hourglasses)) return 0;
+    user.Save();
+    account.claimedRewards.insert(reward->id);
+    accounts.Save(account);
+    return reward->hourglasses;
+}
+
+Json Code(Json code) {
+    Json reply;
+    reply["code"] = std::move(code);
+    return reply;
+}
+
+Json ResultReply(const Json& result) { return {{"code", 1}, {"result", JsonText(result)}}; }
+
+}  // namespace Nimbra::Backends::Local

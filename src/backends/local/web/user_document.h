@@ -1,0 +1,46 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "backends/local/document_database.h"
+#include "platform/json.h"
+
+namespace Nimbra::Backends::Local {
+
+/// A user's "User" document, read afresh for one request. Attributes that the server does not know are carried along.
+class UserDocument {
+public:
+    static constexpr int JoiningGift = 30;
+    static constexpr char Hourglasses[] = "Hourglass";
+    static constexpr char Hearts[] = "LTH";
+
+    /// Stores the "User" and "UserMeta" documents of a new account.
+    static void Create(DocumentDatabase& documents, const std::string& id, const std::string& email);
+
+    /// Throws a Refusal when there is no such document.
+    UserDocument(DocumentDatabase& documents, const std::string& id);
+
+    const std::string& Id() const { return id; }
+    int Number(const std::string& name) const;
+    bool Truth(const std::string& name) const;
+    /// A string of flags, filled up to the length of a new user's.
+    std::string Flags(const std::string& name) const;
+    void Set(const std::string& name, Platform::Cloud::Value value);
+    /// Puts back the value of a new user.
+    void Reset(const std::string& name);
+    /// Changes a balance; false, with nothing changed, when that would overdraw or overflow it.
+    bool Add(const std::string& name, int64_t change);
+
+    /// The named attributes as plain JSON.
+    Platform::Json Report(const std::vector<std::string>& names) const;
+    void Save();
+
+private:
+    DocumentDatabase& documents;
+    std::string id;
+    DocumentDatabase::Document attributes;
+};
+
+}  // namespace Nimbra::Backends::Local

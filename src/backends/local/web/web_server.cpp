@@ -1,0 +1,105 @@
+#include "backends/local/web/web_server.h"
+
+#include <httplib.h>
+
+#include "platform/log.h"
+
+namespace Nimbra::Backends::Local {
+
+using namespace Platform;
+
+namespace {
+
+constexpr char kHost[] = "127.0.0.1";
+constexpr char kJson[] = "application/json";
+constexpr size_t kThreads = 4;
+constexpr size_t kLargestRequest = 1 << 20;
+constexpr int kNotFound = 404;
+constexpr int kServerError = 500;
+
+void Refuse(httplib::Response& response, int status, const std::string& reason) {
+    response.status = status;
+    response.set_content(JsonText({{"code", 0}, {"error", reason}}), kJson);
+}
+
+void Misbehave(httplib::Response& response, Faults::Fault fault) {
+    switch (fault.How) {
+        case Faults::Fault::Kind::Status:
+            return Refuse(response, fault.Status, "This path was made to fail");
+        case Faults::Fault::Kind::Garbage:
+            return response.set_content(Faults::Garbage, kJson);
+        case Faults::Fault::Kind::Drop:
+            // Promises a body and closes the connection without it.
+            return response.set_content_provider(1, kJson, [](size_t, size_t, httplib::DataSink&) { return false; });
+    }
+}
+
+}  // namespace
+
+WebServer::WebServer(Service& service, RequestLog& requests)
+    : service(service), requests(requests), journal(service.folder / "events.log"), server(std::make_unique<httplib::Server>()) {
+    for (Routes group : {SignInRoutes(), AccountRoutes(), PurchaseRoutes(), RewardRoutes(), InfoRoutes()}) routes.merge(group);
+
+    const auto handle = [this](const httplib::Request& request, httplib::Response& response) { Handle(request, response); };
+    server->Get(".*", handle).Post(".*", handle);
+    server->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+    // An idle connection would hold a thread, and hold up the game's exit.
+    server->set_keep_alive_max_count(1).set_tcp_nodelay(true).set_payload_max_length(kLargestRequest);
+    // The library's default options would let two running games share one port.
+    server->set_socket_options([](auto) {});
+    port = server->bind_to_any_port(kHost);
+    if (port < 0) throw std::runtime_error("The local web service cannot open a port");
+}
+
+WebServer::~WebServer() {
+    if (!thread.joinable()) return;
+    // Stopping does nothing to a server that has yet to begin listening.
+    while (!server->is_running() && !hasEnded) std::this_thread::yield();
+    server->stop();
+    thread.join();
+}
+
+std::string WebServer::Address() const { return fmt::format("http://{}:{}", kHost, port); }
+
+void WebServer::Start() {
+    thread = std::thread([this] {
+        server->listen_after_bind();
+        hasEnded = true;
+    });
+}
+
+void WebServer::Handle(const httplib::Request& request, httplib::Response& response) {
+    const Http::Fields fields = Http::DecodeForm(request.body);
+    requests.Add({request.path, fields});
+    if (const auto fault = service.stores.faults.Take(request.path)) return Misbehave(response, *fault);
+    try {
+        Answer(request.path, fields, response);
+    } catch (const Refusal& refusal) {
+        Refuse(response, refusal.status, refusal.what());
+    } catch (const std::exception& failure) {
+        Log::Error("The local web service failed at {}: {}", request.path, failure.what());
+        Refuse(response, kServerError, "The service failed");
+    }
+}
+
+void WebServer::Answer(const std::string& path, const Http::Fields& fields, httplib::Response& response) {
+    const std::string tables = std::string(ServerInfoPath) + "/ServerInfo";
+    if (const auto route = routes.find(path); route != routes.end()) {
+        Json reply;
+        service.stores.documents.Transaction([&] { reply = route->second(service, Form(fields)); });
+        response.set_content(JsonText(reply), kJson);
+    } else if (path.starts_with(LogPath)) {
+        journal.Add(path.substr(std::size(LogPath) - 1), fields);
+        response.set_content(JsonText(Code(1)), kJson);
+    } else if (path == tables + ".csv" || path == tables + "_tw.csv") {
+        response.set_content(ServerInfoTable(service, path.ends_with("_tw.csv")), "text/csv");
+    } else if (std::optional<std::string> bytes = service.content.Read(path)) {
+        response.body = std::move(*bytes);
+        response.set_header("Content-Type", "application/octet-stream");
+        response.set_header("Accept-Ranges", "bytes");
+    } else {
+        throw Refusal(kNotFound, "There is nothing at this path");
+    }
+}
+
+}  // namespace Nimbra::Backends::Local

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "backends/local/request_log.h"
+#include "backends/local/web/event_journal.h"
+#include "backends/local/web/service.h"
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace Nimbra::Backends::Local {
+
+/// The web service, the content server and the log sink, on a free port of the loopback address.
+class WebServer {
+public:
+    static constexpr char ServerInfoPath[] = "/server-info";
+    static constexpr char LogPath[] = "/inputs/local/tag/";
+
+    /// Takes the port. Throws std::runtime_error when there is none to be had.
+    WebServer(Service& service, RequestLog& requests);
+    ~WebServer();
+
+    std::string Address() const;
+    void Start();
+
+private:
+    void Handle(const httplib::Request& request, httplib::Response& response);
+    void Answer(const std::string& path, const Platform::Http::Fields& fields, httplib::Response& response);
+
+    Service& service;
+    RequestLog& requests;
+    EventJournal journal;
+    Routes routes;
+    std::unique_ptr<httplib::Server> server;
+    int port = 0;
+    std::atomic<bool> hasEnded = false;
+    std::thread thread;
+};
+
+}  // namespace Nimbra::Backends::Local
