@@ -10,7 +10,7 @@ namespace Nimbra::Platform {
 struct EditionSettings {
     std::string GameServerUrl;
     std::string InfoServerUrl;
-    /// Holds "asset-bundles/" and "videos/".
+    /// Holds "asset-bundles/" and, for the videos, "stream/".
     std::string ContentUrl;
     std::string IdentityPoolId;
     std::string Bucket;

@@ -1,6 +1,6 @@
 #include "foundation/utility/math.h"
 
-#include <cmath>
+#include "platform/discount.h"
 
 namespace Nimbra::Utility {
 
@@ -9,10 +9,6 @@ int Math::RoundToInt(float value) {
     return value - whole >= 0.5f ? whole + 1 : whole;
 }
 
-int Math::RateRoundToInt(int value, int rate) {
-    const float price = (1.0f - rate / 100.0f) * value;
-    const bool roundsUp = rate == 30 || rate == 60 || rate == 70;
-    return roundsUp ? static_cast<int>(std::ceil(price)) : RoundToInt(price);
-}
+int Math::RateRoundToInt(int value, int rate) { return Platform::Discount::RoundedPrice(value, rate); }
 
 }  // namespace Nimbra::Utility

@@ -16,13 +16,18 @@ namespace {
 constexpr char kBundles[] = "asset-bundles";
 constexpr char kExtension[] = ".m";
 constexpr char kVersions[] = "BundleVersion";
+/// Where each kind of address leads in the packed content.
+constexpr std::pair<std::string_view, const char*> kServed[] = {{"/asset-bundles/", kBundles}, {"/stream/", "videos"}};
 
 }  // namespace
 
 std::optional<std::string> ContentLibrary::Read(const std::string& path) const {
-    const bool isServed = path.starts_with("/asset-bundles/") || path.starts_with("/videos/");
-    if (!isServed || !Files::IsPlainRelativePath(path.substr(1))) return std::nullopt;
-    return Files::Read(folder / path.substr(1));
+    for (const auto& [prefix, subfolder] : kServed) {
+        if (!path.starts_with(prefix)) continue;
+        const std::string name = path.substr(prefix.size());
+        if (Files::IsPlainRelativePath(name)) return Files::Read(folder / subfolder / name);
+    }
+    return std::nullopt;
 }
 
 std::vector<ContentLibrary::Bundle> ContentLibrary::List(const std::string& platform) {
@@ -31,7 +36,8 @@ std::vector<ContentLibrary::Bundle> ContentLibrary::List(const std::string& plat
     std::vector<Bundle> bundles;
     for (const Files::Path& file : Files::ListRecursive(root)) {
         if (file.extension() != kExtension) continue;
-        bundles.push_back({file.lexically_relative(root).replace_extension().string(), VersionOf(file, false), Files::Size(file).value_or(0)});
+        bundles.push_back({file.lexically_relative(root).replace_extension().string(), VersionOf(file, false),
+                           Files::Size(file).value_or(0)});
     }
     return bundles;
 }

@@ -13,13 +13,36 @@ constexpr char kUsers[] = "User";
 
 const Document& NewUser() {
     static const Document user{
-        {"Name", ""}, {"TZ", ""}, {"Hourglass", UserDocument::JoiningGift}, {"LTH", 0}, {"SSPurchased", 0},
-        {"SST", ""}, {"ASS", false}, {"ABS", false}, {"DS", false}, {"AS", false}, {"AsSorel", false},
-        {"RC", ""}, {"NRC", ""}, {"BRC", ""},
-        {"S1E", "0000000"}, {"S2E", "0000000"}, {"AE", "00000"}, {"AE_VD", "00000"}, {"CT", "00000"},
-        {"CT_COUNT", "0/0/0/0/0/0"}, {"SPECIAL", "0000000"}, {"SP_CC", "00000000"}, {"SP_FC", "000"},
-        {"IVREL_AFTER_ENDING", "0000000000"}, {"DALTORVANE_DLC_ENDING", "0000000"}, {"BEHINDSTORY", "00000000"},
-        {"AE_V_E_B", "00000000"}, {"AE_V_C_J", "000000"}, {"AE_V_C_F", "000000"}, {"AE_V_S_G", "000000/000000/0/0"},
+        {"Name", ""},
+        {"TZ", ""},
+        {"Hourglass", UserDocument::JoiningGift},
+        {"LTH", 0},
+        {"SSPurchased", 0},
+        {"SST", ""},
+        {"ASS", false},
+        {"ABS", false},
+        {"DS", false},
+        {"AS", false},
+        {"AsSorel", false},
+        {"RC", "0000000"},
+        {"NRC", "0000000"},
+        {"BRC", "000/00000/00000/00000/00000/00000/00000/00000"},
+        {"S1E", "0000000"},
+        {"S2E", "0000000"},
+        {"AE", "00000"},
+        {"AE_VD", "00000"},
+        {"CT", "00000"},
+        {"CT_COUNT", "0/0/0/0/0/0"},
+        {"SPECIAL", "0000000"},
+        {"SP_CC", "00000000"},
+        {"SP_FC", "000"},
+        {"IVREL_AFTER_ENDING", "0000000000"},
+        {"DALTORVANE_DLC_ENDING", "0000000"},
+        {"BEHINDSTORY", "00000000"},
+        {"AE_V_E_B", "00000000"},
+        {"AE_V_C_J", "000000"},
+        {"AE_V_C_F", "000000"},
+        {"AE_V_S_G", "000000/000000/0/0"},
         {"SEASONAL_BUY", "000000000000000"},
     };
     return user;
@@ -64,7 +87,9 @@ Json UserDocument::Report(const std::vector<std::string>& names) const {
     Json report = Json::object();
     for (const std::string& name : names) {
         const Value::Kind kind = NewUser().at(name).GetKind();
-        report[name] = kind == Value::Kind::Bool ? Json(Truth(name)) : kind == Value::Kind::Number ? Json(Number(name)) : Json(Flags(name));
+        report[name] = kind == Value::Kind::Bool     ? Json(Truth(name))
+                       : kind == Value::Kind::Number ? Json(Number(name))
+                                                     : Json(Flags(name));
     }
     return report;
 }
