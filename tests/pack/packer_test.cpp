@@ -1,0 +1,195 @@
+#include "pack/packer.h"
+
+#include <gmock/gmock.h>
+
+#include "drive/scratch_folder.h"
+#include "platform/zip.h"
+
+namespace Nimbra::Pack {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+
+constexpr char kPortraits[] = "ui/resources/Portraits";
+constexpr char kStory[] = "story/a.story";
+const std::string kScript = "script c10 key=ONE absent=ca present=cp group=DAY download=c1\n\n";
+
+class Packer : public testing::Test {
+protected:
+    Packer() { WriteBasics(); }
+
+    void WriteBasics() {
+        Files::DeleteFolder(content);
+        Write("downloads.json", R"({"SoundAssetBundle": {"Sound_Casual": {"All": ["c1"]}}})");
+        Write("texts/names.tsv", "name.y\tP\t펠\tP\t佩\n");
+        Write("pictures/sky.svg", R"(<svg width="40" height="80"><rect fill="#FF0000"/></svg>)");
+        Write("sounds/all.list", "music/calm song bell 240 C5 1\nsfx/{ping,pong} notes blip 50 C5\n");
+    }
+
+    void Write(const std::string& file, const std::string& text) { ASSERT_TRUE(Files::Write(content / file, text)); }
+    Strings Pack() { return PackContent(content, kPortraits, packed); }
+    Path BundleFile(const std::string& key) { return packed / "server/asset-bundles/Android" / (key + ".m"); }
+
+    std::string Entry(const std::string& bundle, const std::string& name) {
+        const auto archive = Platform::Zip::Archive::Open(BundleFile(bundle));
+        return archive ? archive->Read(name).value_or("no entry") : "no bundle";
+    }
+
+    Drive::ScratchFolder scratch;
+    Path content = scratch.Path() / "content";
+    Path packed = scratch.Path() / "packed";
+};
+
+TEST_F(Packer, ARoomGivesBothVariantsTheirBridgesAndItsRows) {
+    Write(kStory, kScript + R"(room 3 at=09:30 with=y,y static
+title Tea, "hot" | 차 | Té | 茶
+y: Hello | 안녕 | Hola | 你好
+? Yes ++y
+  ? Really -y
+  end
+? No
+  y: [IMG;sky]
+end
+~ y: Nobody here
+@500 [Bgm;calm]
+story
+[Bg;sky]
+y: Later
+)");
+    Pack();
+
+    const std::string story =
+        "//V\nc1ov_003000:\t[VN_START]\nc1o_003012:\t[Bg;sky]\nc1o_003013:\ty;Later\n"
+        "c1ov_003001:\t[VN_END]\n";
+    EXPECT_EQ(Entry("Text/scenario_sp", "cp.txt"),
+              "//3\nc1o_003001:\ty;Hola\n"
+              "c1o_003002:\tSelect01;Yes\nc1o_003003:\t\t[PLUS;y]\nc1o_003004:\t\t[PLUS;y]\n"
+              "c1o_003005:\t\tSelect01;Really\nc1o_003006:\t\t\t[MINUS;y]\nc1o_003007:\t\tSelectEnd\n"
+              "c1o_003008:\tSelect02;No\nc1o_003009:\t\ty;[IMG;sky]\nc1o_003010:\tSelectEnd\n"
+              "c1o_003500:\t[Bgm;calm]\n" +
+                  story);
+    EXPECT_EQ(Entry("Text/scenario_ko", "ca.txt"),
+              "//3\nc1o_003001:\ty;안녕\nc1o_003011:\ty;Nobody here\nc1o_003500:\t[Bgm;calm]\n" + story);
+    EXPECT_EQ(Entry("Text/bridgefile", "ca.txt"),
+              "//3\nc1o_003001:\nc1o_003011:\nc1o_003500:\n//V\nc1o_003012:\nc1o_003013:\n");
+
+    EXPECT_THAT(Entry("Data/datatable", "ChatroomTable.txt"),
+                HasSubstr("\nDAY,ONE,3,09:30,y|y,null,room_title.c10_3,null,null,null,1,null,0,null,0,0,0,0,0\n"));
+    EXPECT_THAT(Entry("Data/lang", "English.txt"), HasSubstr("room_title.c10_3,\"Tea, \"\"hot\"\"\"\n"));
+    EXPECT_THAT(Entry("Data/datatable", "ChatRoomCGTable.txt"), HasSubstr("\nc10_3,sky\n"));
+    EXPECT_THAT(Entry("Data/datatable", "ChatRoomBGTable.txt"), HasSubstr("\nc10_3_v,sky\n"));
+    EXPECT_TRUE(Entry("Audio/Scenario/cp_3_v", "3013.wav").starts_with("RIFF"));
+    EXPECT_EQ(Entry("Data/splitdownloadassetbundle", "c1.txt"), "Audio/Scenario/cp_3_v\n");
+}
+
+TEST_F(Packer, CallsAndTextMessagesTakeTheirOwnForms) {
+    Write(kStory, "calls c11r\n\ncall 5_6_y\ny: Hi\n\ntexts tm\n\ntext f3_y\n[Heart;y;5]\ny: Hi\n[Heart;end]\n");
+    Pack();
+
+    EXPECT_EQ(Entry("Text/phone_zh", "c11r.txt"), "//5_6_y\nc11r_020001:\ty;Hi\n");
+    EXPECT_TRUE(Entry("Audio/Phone/c11r_5_6_y", "20001.wav").starts_with("RIFF"));
+    EXPECT_EQ(Entry("Text/text_en", "tm.txt"),
+              "[f3_y]\nf3_y_000001:[Heart;y;5]\nf3_y_000002:\ty;Hi\nf3_y_000003:[Heart;end]\n[/f3_y]\n");
+}
+
+TEST_F(Packer, PicturesAreComposedDerivedAndGivenThumbnails) {
+    Write("pictures/photo.svg", R"(<svg width="40" height="80"><use href="pictures/sky" opacity=".5"/></svg>)");
+    Write("pictures/more.list", "Texture/cards/{a,b}_Gray pictures/photo grey\n");
+    Write("tables/PhotoAlbumList.tsv", "y\tphoto\tc1\t1\tfalse\t0\n");
+    Pack();
+
+    EXPECT_THAT(Entry("Texture/BigImage/photo", "photo.svg"),
+                HasSubstr(R"(<g opacity=".5"><rect fill="#FF0000"/></g>)"));
+    EXPECT_THAT(Entry("Texture/cards", "b_Gray.svg"), HasSubstr("#4C4C4C"));
+    EXPECT_THAT(Entry("Texture/PhotoThumbnail/album_y", "0.svg"), HasSubstr("#FF0000"));
+    EXPECT_THAT(Entry("Data/datatable", "PhotoThumbnail.txt"), HasSubstr("\ny,album_y\n"));
+    EXPECT_THAT(Entry("Data/datatable", "ImageSize.txt"), HasSubstr("\nphoto,40,80\n"));
+}
+
+TEST_F(Packer, FaultsAreReportedWithFileAndLineAndNothingIsWritten) {
+    const std::string room = kScript + "room 1\n";
+    const struct {
+        std::string File, Source, Message;
+    } cases[] = {
+        {kStory, room + "@500 y: a\n@500 y: b\n", ":5: repeated line id"},
+        {kStory, room + "y: a\n\nroom 1\ny: b\n", ":6: repeated line ids"},
+        {kStory, room + "@5x y: a\n", ":4: malformed line id"},
+        {kStory, room + "y: a\n\ny: b\n", ":6: this is no heading: is there a blank line"},
+        {kStory, room + "? a\n  y: b\n", ":4: this choice is not closed"},
+        {kStory, room + "? a\ny: b\n? c\nend\n", ":4: this choice is not closed"},
+        {kStory, room + "y: a\nnovel\ny: b\n", ":5: this novel block is not closed"},
+        {kStory, room + "y: a | b\n", ":4: a text is written in English alone or in all four"},
+        {kStory, room + "q: a\n", ":4: the speaker q"},
+        {kStory, room + "y: [IMG;sea]\n", ":4: there is no picture sea"},
+        {kStory, room + "[Bgm;loud]\n", ":4: there is no music loud"},
+        {kStory, room + "[MSG;f1_y]\n", ":4: there is no text block f1_y"},
+        {kStory, kScript + "room 1 at=25:00\n", ":3: \"25:00\" is not a time"},
+        {kStory, kScript + "room 1 wiht=y\n", ":3: \"room\" does not take wiht="},
+        {"tables/ChatroomTable.tsv",
+         "DAY\tTWO\t1\t00:00\tnull\tnull\tnull\tnull\tnull\tnull\t0\tnull\t0\tnull\t0\t0\t0\t0\t0",
+         ":1: TWO is not in DialogueScriptTable"},
+        {"tables/ChatroomTable.tsv",
+         "DAY\tONE\t9\t00:00\tnull\tnull\tnull\tnull\tnull\tnull\t0\tnull\t0\tnull\t0\t0\t0\t0\t0",
+         ":1: ONE has no section 9"},
+        {"tables/DayTable.tsv", "# days\nCOMMON1\t\tDAY\t0\n", ":2: \"\" is not a whole number"},
+        {"tables/PhotoAlbumList.tsv", "y\tsea\tc1\t1\tfalse\t0\n", ":1: there is no picture sea"},
+        {"tables/PhotoAlbumList.tsv", "y\tsky\tc1\t1\tfalse\t1\n", ":1: an album's photos are numbered from 0"},
+        {"texts/other.tsv", "a.b\tone\t하나\t\t一\n", ":1: a.b has no Spanish text"},
+        {"texts/other.tsv", "name.y\ta\tb\tc\td\n", ":1: name.y is already at"},
+        {"pictures/loop.svg", "<svg width='1' height='1'>\n<use href='pictures/loop'/></svg>", ":2: the picture"},
+        {"sounds/bad.list", "resources/../x notes blip 50 C5\n", ":1: \"resources/../x.wav\" is not a valid target"},
+    };
+    for (const auto& [file, source, message] : cases) {
+        WriteBasics();
+        Write(kStory, room);
+        Write(file, source);
+        EXPECT_THAT([&] { Pack(); }, ThrowsMessage<ContentError>(HasSubstr(file + message))) << source;
+    }
+    EXPECT_FALSE(Files::FolderExists(packed));
+}
+
+TEST_F(Packer, OnlyWhatChangedIsWrittenAndTheBytesAreReproducible) {
+    Write("videos/films.list", "film.mp4 landscape calm pictures/sky\n");
+    const Strings everything = Pack();
+    EXPECT_THAT(Pack(), IsEmpty());
+
+    const Path again = scratch.Path() / "again";
+    PackContent(content, kPortraits, again);
+    for (const auto& file : everything) EXPECT_TRUE(Files::Read(packed / file) == Files::Read(again / file)) << file;
+
+    Write("sounds/all.list", "music/calm song bell 240 C5 1\nsfx/ping notes blip 50 C5\n");
+    Files::Delete(packed / "server/videos/film.mp4");
+    EXPECT_THAT(Pack(), ElementsAre("server/asset-bundles/Android/Audio/sfx.m", "server/videos/film.mp4"));
+    EXPECT_FALSE(Files::Exists(packed / "resources/Sound/Sfx/pong.wav"));
+}
+
+/// The hearts of a player who always gives the answer that `member` likes best.
+int BestHearts(const std::string& script, const std::string& member) {
+    int total = 0;
+    int best = 0;
+    int answer = 0;
+    for (const auto& line : Text::Split(script, '\n')) {
+        if (line.ends_with("\t\t[PLUS;" + member + "]")) best = std::max(best, ++answer);
+        if (Text::Contains(line, ":\tSelect")) answer = 0;
+        if (line.ends_with(":\tSelectEnd")) total += std::exchange(best, 0);
+    }
+    return total;
+}
+
+TEST_F(Packer, TheSampleStoryCanReachEachFirstRouteEvenAfterMissingADay) {
+    constexpr int kHeartsForARoute = 55;
+    PackContent("content", kPortraits, packed);
+    for (const char* member : {"y", "j", "g"}) {
+        int hearts = 0;
+        for (const char* day : {"fdp.txt", "cp11.txt", "cp13.txt"}) {
+            hearts += BestHearts(Entry("Text/scenario_en", day), member);
+        }
+        EXPECT_GE(hearts, kHeartsForARoute) << member;
+    }
+}
+
+}  // namespace
+}  // namespace Nimbra::Pack
