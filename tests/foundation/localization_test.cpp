@@ -34,7 +34,6 @@ TEST_F(Languages, TheLocaleIsDecidedOnceAndStored) {
 TEST_F(Languages, TheRegionalEditionIgnoresTheStoredLocale) {
     Locality::SetLanguage("es-ES");
     PublisherManager::ServiceType = eServiceType::TAIWAN_LIVE;
-    PublisherManager::InitPublisher();
     EXPECT_EQ(Locality::GetLanguage(), "zh-TW");
 }
 

@@ -13,7 +13,7 @@ namespace PREFS = Constants::SETTING::PREFS;
 using Platform::StoredSettings;
 
 std::string Locality::GetLanguage() {
-    if (PublisherManager::IsTellwickTaiwan()) return LOCALE::TAIWAN;
+    if (PublisherManager::IsRegionalService()) return LOCALE::TAIWAN;
     if (auto stored = StoredSettings::GetString(PREFS::LOCALE); LOCALE::ACCEPTED.Contains(stored)) return stored;
 
     const std::string locale = StoredSettings::HasKey(PREFS::LOCALE) ? LOCALE::KOREAN : DetectLanguage();
