@@ -57,6 +57,10 @@ void Vibrate() {
     if (Shell::Installed) Shell::Installed->AskForAttention();
 }
 
+void KeepScreenAwake(bool awake) {
+    if (Shell::Installed) Shell::Installed->KeepScreenAwake(awake);
+}
+
 void AskForRating(const std::string& title, const std::string& message) {
     if (Shell::Installed) Shell::Installed->Notify(title, message);
 }

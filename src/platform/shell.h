@@ -18,6 +18,7 @@ public:
     virtual void PickImage(const std::string& title, Callback<std::optional<std::filesystem::path>> picked) = 0;
     virtual void CopyToClipboard(const std::string& text) = 0;
     virtual void AskForAttention() = 0;
+    virtual void KeepScreenAwake(bool awake) = 0;
     virtual void Notify(const std::string& title, const std::string& text) = 0;
 };
 

@@ -18,10 +18,14 @@ public:
     }
     void CopyToClipboard(const std::string& text) override { clipboard = text; }
     void AskForAttention() override {}
-    void Notify(const std::string& title, const std::string& text) override { notifications.push_back(title + "\n" + text); }
+    void KeepScreenAwake(bool awake) override { keepsScreenAwake = awake; }
+    void Notify(const std::string& title, const std::string& text) override {
+        notifications.push_back(title + "\n" + text);
+    }
 
     std::vector<std::string> openedUrls, notifications;
     std::string clipboard;
+    bool keepsScreenAwake = false;
     /// What the next file dialog answers.
     std::optional<std::filesystem::path> nextPick;
 };

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusReply>
 #include <QDesktopServices>
 #include <QGuiApplication>
 
@@ -14,7 +15,8 @@ namespace Nimbra::Backends::Quick {
 
 void DesktopShell::OpenUrl(const std::string& url) { QDesktopServices::openUrl(QUrl(ToQt(url))); }
 
-void DesktopShell::PickImage(const std::string& title, Platform::Callback<std::optional<std::filesystem::path>> picked) {
+void DesktopShell::PickImage(const std::string& title,
+                             Platform::Callback<std::optional<std::filesystem::path>> picked) {
     const Platform::Object picker(stage.Make("engine/ImagePicker", *stage.Root()));
     if (!picker) return picked(std::nullopt);
     picker.OnValues("answered", [picker, picked](const std::vector<Platform::Value>& answer) {
@@ -26,6 +28,21 @@ void DesktopShell::PickImage(const std::string& title, Platform::Callback<std::o
 }
 
 void DesktopShell::CopyToClipboard(const std::string& text) { QGuiApplication::clipboard()->setText(ToQt(text)); }
+
+void DesktopShell::KeepScreenAwake(bool awake) {
+    constexpr const char* kService = "org.freedesktop.ScreenSaver";
+    constexpr int kPatienceMilliseconds = 200;
+    if (awake == screenSaverCookie.has_value()) return;
+    auto message = QDBusMessage::createMethodCall(kService, "/org/freedesktop/ScreenSaver", kService,
+                                                  awake ? "Inhibit" : "UnInhibit");
+    if (!awake) {
+        QDBusConnection::sessionBus().send(message << *std::exchange(screenSaverCookie, std::nullopt));
+        return;
+    }
+    message << QGuiApplication::applicationDisplayName() << QString("Downloading");
+    const QDBusReply<uint> cookie = QDBusConnection::sessionBus().call(message, QDBus::Block, kPatienceMilliseconds);
+    if (cookie.isValid()) screenSaverCookie = cookie.value();
+}
 
 void DesktopShell::Notify(const std::string& title, const std::string& text) {
     constexpr const char* kService = "org.freedesktop.Notifications";

@@ -14,10 +14,13 @@ public:
     void PickImage(const std::string& title, Platform::Callback<std::optional<std::filesystem::path>> picked) override;
     void CopyToClipboard(const std::string& text) override;
     void AskForAttention() override { stage.Window().alert(0); }
+    void KeepScreenAwake(bool awake) override;
     void Notify(const std::string& title, const std::string& text) override;
 
 private:
     QmlStage& stage;
+    /// What the screen saver gave for being held off.
+    std::optional<uint> screenSaverCookie;
 };
 
 }  // namespace Nimbra::Backends::Quick

@@ -7,6 +7,7 @@
 #include "foundation/control/loggly.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/notifications.h"
 #include "platform/ordered_map.h"
 #include "platform/stored_settings.h"
 #include "platform/text.h"
@@ -28,6 +29,15 @@ bool isLoaded = false;
 
 std::string Path() { return Manager::GetExternalPersistentPath() + "/" + Control::FILE_NAME; }
 
+/// A desktop keeps no scheduled notification past the end of the process. Without its row, an item is announced anew.
+void ForgetLostNotifications() {
+    using Platform::Notifications;
+    for (const auto& [key, osId] : Table(_notifications)) {
+        const auto id = Platform::Text::ParseInt(osId);
+        if (id && Notifications::StatusOf(*id) == Notifications::Status::Unknown) _notifications.erase(key);
+    }
+}
+
 /// Loading an empty table schedules the next rooms, which comes back here: hence a flag and no local static.
 Table& Notifications() {
     if (std::exchange(isLoaded, true)) return _notifications;
@@ -38,6 +48,7 @@ Table& Notifications() {
         highest = std::max<int64_t>(highest, Platform::Text::ParseInt(id).value_or(0));
     _genCount = static_cast<uint32_t>(highest + 1);
 
+    ForgetLostNotifications();
     if (_notifications.empty()) {
         PushNotificationManager::CancelAllNotifications();
         if (Platform::StoredSettings::GetInt(Constants::SETTING::PREFS::PUSH::CHATROOM,
