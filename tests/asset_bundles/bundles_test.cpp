@@ -1,0 +1,182 @@
+#include <gmock/gmock.h>
+
+#include "asset_bundles/cache/asset_download_count_arbiter.h"
+#include "asset_bundles/cache/asset_version_arbiter.h"
+#include "asset_bundles/config/asset_bundle_constants.h"
+#include "asset_bundles/load_asset/arbiter.h"
+#include "asset_bundles/load_asset/original_bundle_arbiter.h"
+#include "asset_bundles/manager/asset_bundle_manager.h"
+#include "asset_bundles/manager/install_board.h"
+#include "platform/files.h"
+#include "platform/zip.h"
+#include "progress/storage/control.h"
+#include "support/scripted_server.h"
+
+namespace Nimbra::AssetBundleSystem {
+namespace {
+
+using namespace Config::AssetBundleConstants::NEED_DOWNLOAD_ASSET_BUNDLES;
+using LoadAsset::Arbiter;
+using Platform::Json;
+using Storage::Cache::AssetVersionArbiter;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+using testing::SizeIs;
+using Manager = AssetBundleManager;
+
+std::vector<std::string> KeysOf(const LoadAsset::RemoteAssets& assets) {
+    std::vector<std::string> keys;
+    for (const auto& asset : assets) keys.push_back(asset->Key);
+    return keys;
+}
+
+class Bundles : public Testing::ScriptedServerTest {
+protected:
+    static void Put(const std::string& key, const std::string& bytes) {
+        Platform::Files::Write(Manager::GetRelativePath(key), bytes);
+    }
+    static void PutBundle(const std::string& key, const Platform::Zip::Entries& entries) {
+        Put(key, *Platform::Zip::Pack(entries));
+    }
+
+    /// The server lists these keys at version 12, with 1000 bytes each.
+    static void List(const std::vector<std::string>& keys) {
+        Json reply{{"dummymap", {{"Audio", "Audio"}, {"Data", "Data"}}}};
+        for (const auto& key : keys) reply["assets"][key] = "12;1000";
+        Arbiter::AllAssetBundleInformation.DoUpdateDownloadAssetBundleDictionary(reply);
+    }
+    std::vector<std::string> Wanted() const { return KeysOf(groups.downloadAssetBundleList); }
+
+    LoadAsset::SplitDownloadAssetBundleManager& groups = Arbiter::SplitDownloadAssetBundleManager;
+};
+
+TEST(BundleList, ResolvesAliasesAndSkipsWhatItCannotUse) {
+    const auto assets =
+        LoadAsset::ReadBundleList(Json::parse(R"({"dummymap": {"d7": "Audio", "d8": "Audio", "up": ".."}, "assets": {
+        "d7/x/d7a": "5;4294967295", "d7/one": "17", "d7/two": "17;x", "d8/one": "1;1", "zz/none": "1;1",
+        "d7/big": "2147483648;1", "d7/huge": "1;4294967296", "up/out": "1;1", "d7/../out": "1;1"}})"),
+                                  "Android");
+    ASSERT_THAT(KeysOf(assets), ElementsAre("Audio/x/Audioa", "Audio/one", "Audio/two"));
+    EXPECT_EQ(assets[0]->VersionText() + " " + assets[1]->VersionText() + " " + assets[2]->VersionText(),
+              "5;4294967295 0;0 17;0");
+    EXPECT_EQ(assets[1]->CDNKey(), "asset-bundles/Android/Audio/one.m");
+    EXPECT_EQ(Manager::ExtractRawBundleName("asset-bundles/Android/Audio/a.m/b.mix.m"), "Audio/a.m/b.mix");
+}
+
+TEST(InstallBoard, CountsOneAheadAndDividesIntoThreeOrFourChains) {
+    EXPECT_FLOAT_EQ(InstallBoard::Percentage(1, 5), 20);
+    EXPECT_FLOAT_EQ(InstallBoard::Percentage(2, 2), 99.9f);
+    EXPECT_FLOAT_EQ(InstallBoard::Percentage(3, 2), 100);
+    EXPECT_FLOAT_EQ(InstallBoard::Percentage(201, 200), 100.5f);
+    EXPECT_THAT(InstallBoard::DivideDownloadLists(LoadAsset::RemoteAssets(12)),
+                ElementsAre(SizeIs(4), SizeIs(4), SizeIs(4)));
+    EXPECT_THAT(InstallBoard::DivideDownloadLists(LoadAsset::RemoteAssets(14)),
+                ElementsAre(SizeIs(4), SizeIs(4), SizeIs(4), SizeIs(2)));
+}
+
+TEST(VoiceTables, AreFilteredByTheRouteLetter) {
+    using Control::OriginalBundleArbiter;
+    EXPECT_THAT(*OriginalBundleArbiter::GetOriginalUpdates({KEYS::PARTY_DAY_ENDINGS}, TYPE::SCENARIO_VOICE, "hp"),
+                ElementsAre("hge_0_v", "hne_0_v"));
+    EXPECT_FALSE(OriginalBundleArbiter::GetOriginalUpdates(KEYS::NPC_ROUTE, TYPE::CG, "h"));
+    EXPECT_FALSE(OriginalBundleArbiter::GetOriginalUpdates(KEYS::NPC_ROUTE, TYPE::ALL, "spc"));
+}
+
+TEST_F(Bundles, StaleOnesAreWantedFirstThenThoseCutShort) {
+    List({"Audio/short", "Audio/whole", "Audio/old", "Audio/gone", "Audio/new", "Audio/odd"});
+    AssetVersionArbiter::Save({{"Audio/short", "12;1"},
+                               {"Audio/whole", "13;1"},
+                               {"Audio/old", "11;1"},
+                               {"Audio/gone", "12;1"},
+                               {"Audio/odd", "x;1"}});
+    Put("Audio/short", std::string(950, '.'));
+    for (const char* key : {"Audio/whole", "Audio/old", "Audio/odd"}) Put(key, std::string(951, '.'));
+    groups.SetFirstDownloadAssetBundleList();
+    EXPECT_THAT(Wanted(), ElementsAre("Audio/old", "Audio/new", "Audio/odd", "Audio/short", "Audio/gone"));
+}
+
+TEST_F(Bundles, GroupsClaimTheirKeysAndMayBeMissingOrLoadedTwice) {
+    List({"Data/lang", "Audio/free", "Audio/route", "Audio/story", "Audio/common", "Audio/episode"});
+    groups.Load();
+    groups.SetDownloadStoryCommonAssetBundleList("c1");
+    EXPECT_THAT(Wanted(), IsEmpty());
+
+    PutBundle("Data/splitdownloadassetbundle", {{"SplitDownloadAssetBundleInfo.json", R"({"SoundAssetBundle": {
+        "Sound_Common": {"All": ["Sound_Common"]}, "Sound_Casual": {"All": ["c1", "y"], "Common": ["c1"]},
+        "Sound_DLC": {"All": ["none", "extra"]}, "Sound_Route": {"y": ["c1", "y"]}}})"},
+                                                {"Sound_Common.txt", "Audio/common\r\nData/lang\r\n"},
+                                                {"c1.txt", "Audio/story"},
+                                                {"y.txt", "Audio/route"},
+                                                {"extra.txt", "Audio/episode"}});
+    Run(Manager::LoadBundle("Data/splitdownloadassetbundle"));
+    groups.Load();
+    groups.Load();
+    groups.SetFirstDownloadAssetBundleList();
+    EXPECT_THAT(Wanted(), ElementsAre("Audio/free", "Audio/common"));
+    groups.SetDownloadStoryCommonAssetBundleList("c1");
+    EXPECT_THAT(Wanted(), ElementsAre("Audio/story"));
+    groups.SetRouteDownloadAssetBundleList("y");
+    EXPECT_THAT(Wanted(), ElementsAre("Audio/route", "Audio/story"));
+    groups.SetDownloadDLCAssetBundleList(1);
+    EXPECT_THAT(Wanted(), ElementsAre("Audio/episode"));
+    groups.SetDownloadDLCAssetBundleList(2);
+    EXPECT_THAT(Wanted(), IsEmpty());
+}
+
+TEST_F(Bundles, ARefusedListIsEmptyAndAnAcceptedOneIsKept) {
+    server->Answer("/info/assets",
+                   {server->Ok(R"({"code":0})"),
+                    server->Ok(R"({"code":1,"dummymap":{"d":"Data"},"assets":{"d/lang":"1;9","d/other":"1;9"}})")});
+    std::vector<size_t> wanted;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        Arbiter::AllAssetBundleInformation.Init([&] { wanted.push_back(Wanted().size()); });
+        Game().Advance(0.5);
+    }
+    Arbiter::ReLoadMissingBundleAsync("Android", {"a", "b"},
+                                      [&](const auto& assets) { wanted.push_back(assets.size()); });
+    Game().Advance(0.5);
+    EXPECT_THAT(wanted, ElementsAre(0, 1, 1, 2));
+    EXPECT_THAT(server->Bodies("/info/assets"),
+                ElementsAre("category=Android&filter_list=", "category=Android&filter_list=",
+                            "category=Android&filter_list=a%2Cb"));
+}
+
+TEST_F(Bundles, TheVersionFileOfAnEarlierAppIsConvertedAndDownloadsAreCounted) {
+    Put("Audio/kept", "12345");
+    Storage::Control::Save(Platform::OrderedMap<std::string, int>{{"Audio/gone", 3}, {"Audio/kept", 4}},
+                           AssetVersionArbiter::Path());
+    EXPECT_THAT(AssetVersionArbiter::Load(), ElementsAre(Pair("Audio/kept", "4;5")));
+    EXPECT_TRUE(Storage::Control::Load<AssetVersionArbiter::Versions>(AssetVersionArbiter::Path()));
+
+    for (const char* key : {"Audio/a", "Text/b", "Audio/a", "Text/b"}) Manager::SaveBundleDownloadCount(key);
+    EXPECT_THAT(Storage::Cache::AssetDownloadCountArbiter::Load(), ElementsAre(Pair("Audio/a", 1), Pair("Text/b", 0)));
+}
+
+TEST_F(Bundles, ALoadAlwaysReportsOnceAndTagsReuseFreedPlaces) {
+    int reports = 0;
+    Put("Audio/broken", "no bundle");
+    for (const char* key : {"Audio/broken", "Text/absent_en", "../outside"})
+        Run(Manager::LoadBundle(key, BundleType::Voice, [&] { ++reports; }));
+    EXPECT_EQ(reports, 3);
+    MissingAssets.clear();
+    EXPECT_FALSE(Manager::LoadText("Text/absent_en", "a") || Manager::LoadText("Text/absent_en", "b"));
+    EXPECT_THAT(MissingAssets, ElementsAre("absent_en"));
+
+    for (const char* key : {"a", "b", "c"}) PutBundle(key, {{"word.txt", key}});
+    Run(Manager::LoadBundle("a", BundleType::Voice));
+    Run(Manager::LoadBundle("b", BundleType::Voice));
+    Manager::Unload("a");
+    Run(Manager::LoadBundle("c", BundleType::Voice));
+    EXPECT_THAT(Manager::GetBundlesByType(BundleType::Voice), ElementsAre("c", "b"));
+
+    PutBundle("b", {{"word.txt", "newer"}});
+    Manager::SaveBundleVersion("b", "2;1");
+    Run(Manager::LoadBundle("b"));
+    EXPECT_EQ(Manager::LoadText("b", "word"), "b");
+    Run(Manager::ReLoadBundle("b"));
+    EXPECT_EQ(Manager::LoadText("b", "word"), "newer");
+}
+
+}  // namespace
+}  // namespace Nimbra::AssetBundleSystem

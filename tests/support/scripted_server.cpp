@@ -1,0 +1,62 @@
+#include "support/scripted_server.h"
+
+#include "foundation/localization/translation.h"
+#include "foundation/threading/main_thread.h"
+#include "platform/text.h"
+
+namespace Nimbra::Testing {
+
+using namespace Platform;
+
+namespace {
+
+bool IsFor(const Http::Request& request, const std::string& path) {
+    return request.Url.substr(0, request.Url.find('?')).ends_with(path);
+}
+
+}  // namespace
+
+void ScriptedServer::Answer(const std::string& path, std::vector<Http::Response> responses) {
+    answers[path] = {responses.begin(), responses.end()};
+}
+
+std::vector<std::string> ScriptedServer::Bodies(const std::string& path) const {
+    std::vector<std::string> bodies;
+    for (const auto& request : requests) {
+        if (IsFor(request, path)) bodies.push_back(request.Body);
+    }
+    return bodies;
+}
+
+bool ScriptedServer::Logged(const std::string& event) const {
+    return std::ranges::any_of(requests,
+                               [&](const auto& request) { return request.Body.starts_with("notice=" + event + "&"); });
+}
+
+void ScriptedServer::Start(Http::Request request, std::shared_ptr<Http::Transfer>,
+                           std::function<void(Http::Response)> finish) {
+    requests.push_back(request);
+    for (auto& [path, queue] : answers) {
+        if (!IsFor(request, path)) continue;
+        finish(queue.front());
+        if (queue.size() > 1) queue.pop_front();
+        return;
+    }
+    finish({.Status = 404, .Error = "404 Not Found"});
+}
+
+void ScriptedServerTest::SetUp() {
+    Game().Step();
+    Localization::Translation::LoadLanguageTable();
+    Http::Install(server);
+}
+
+void ScriptedServerTest::Run(const Routine& routine) {
+    Threading::MainThread::EnqueueCoroutine(routine);
+    EXPECT_TRUE(Game().RunUntil([&] { return routine.IsDone(); }));
+    Game().Step(4);
+}
+
+bool ScriptedServerTest::Shows(const std::string& text) { return Game().Shows('"' + text + '"'); }
+
+}  // namespace Nimbra::Testing
