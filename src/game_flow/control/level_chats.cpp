@@ -40,7 +40,9 @@ std::shared_ptr<Controller::Messenger> PrepareMessenger(const Chatroom& room) {
     Stem::VisualNovelManager().ParseScriptSections(room.ArchiveScript);
     auto lines = reader.ReadScriptAtSection(room.Section);
     const auto bridge = reader.ReadBridgeCommandsAtSection(room.ArchiveScript, room.Section);
-    return Controller::Arbiter::SetAndGetCurrentController(std::make_shared<Controller::Messenger>(std::move(lines), false, bridge));
+    if (!bridge) return nullptr;
+    return Controller::Arbiter::SetAndGetCurrentController(
+        std::make_shared<Controller::Messenger>(std::move(lines), false, bridge));
 }
 
 void CapMusicVolume() {
@@ -83,8 +85,9 @@ void Level::LoadChatroomListScene(bool placePhoneCall, bool isStoryMode) {
         return;
     }
     record->HasReceivedCall = true;
-    Loggly::LogNotice(Constants::LOGGLY::NOTICE::RECEIVE_PHONE_CALL,
-                      Platform::Text::Format("LateastChatroom = {0} phoneSection = {1}", room->ScriptName(), call->Section()));
+    Loggly::LogNotice(
+        Constants::LOGGLY::NOTICE::RECEIVE_PHONE_CALL,
+        Platform::Text::Format("LateastChatroom = {0} phoneSection = {1}", room->ScriptName(), call->Section()));
     call->PlaceCall(nullptr, GoTo("ChatroomList", true), false);
 }
 
@@ -121,8 +124,9 @@ void Level::LoadCommonTextMessageScene(const std::shared_ptr<Cloud::Save::TextMe
     Manager::SetCurrentTextMessage(textMessage);
     const auto& reader = Stem::TextMessageManager();
     const auto section = reader.ReadScriptAtSection(textMessage->Section, textMessage->IsPresent);
-    Controller::Arbiter::SetAndGetCurrentController(std::make_shared<Controller::TextMessage>(
-        reader.BuildAllPreviousContent(textMessage), reader.FilterContentWithCloudData(section, textMessage->DatedUids)));
+    Controller::Arbiter::SetAndGetCurrentController(
+        std::make_shared<Controller::TextMessage>(reader.BuildAllPreviousContent(textMessage),
+                                                  reader.FilterContentWithCloudData(section, textMessage->DatedUids)));
     LoadScene("TextMessage", true);
 }
 

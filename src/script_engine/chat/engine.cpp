@@ -40,9 +40,9 @@ struct InputLooks {
 
 /// In the order of `InputState`.
 constexpr InputLooks kInputLooks[] = {
-    {"Chat/Controls/pause", "chat.button_pause", Constants::ANIM::STATE_HASH::INACTIVE},
-    {"Chat/Controls/play", "chat.button_play", Constants::ANIM::STATE_HASH::INACTIVE},
-    {"Chat/Controls/answer", "chat.button_answer", Constants::ANIM::STATE_HASH::ACTIVE},
+    {"Icons/pause", "chat.button_pause", Constants::ANIM::STATE_HASH::INACTIVE},
+    {"Icons/play", "chat.button_play", Constants::ANIM::STATE_HASH::INACTIVE},
+    {"Icons/send", "chat.button_answer", Constants::ANIM::STATE_HASH::ACTIVE},
 };
 
 /// In these stories every stretch of chat is a conversation of its own.

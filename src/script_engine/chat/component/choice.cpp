@@ -25,6 +25,7 @@ void Choice::SetText(const std::string& text) {
 
 void Choice::SetClickActionFromSelect(const std::shared_ptr<Command::Foundation::Select>& select) {
     if (Arbiter::Current) Arbiter::Current->Config.AutoPlaySelect = true;
+    Self().Set("selectIndex", select->Index);
     choiceButton.SetAction([select, panel = choicePanel] {
         // The panel lives until the end of the frame, but must not take a second answer.
         if (panel) panel->Self().Hide();

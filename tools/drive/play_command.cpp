@@ -1,0 +1,120 @@
+#include <deque>
+
+#include "drive/command.h"
+#include "platform/engine/frame.h"
+#include "platform/engine/scenes.h"
+#include "platform/text.h"
+#include "script_engine/chat/command/controller/arbiter.h"
+#include "script_engine/chat/engine.h"
+
+namespace Nimbra::Drive {
+
+namespace {
+
+using Chat::Command::Controller::Arbiter;
+using Platform::Object;
+
+/// On the virtual clock; no script is that long.
+constexpr double kLongestScriptSeconds = 3600;
+constexpr int kFramesBetweenMoves = 6;
+
+/// Plays a script as a player in a hurry would, by tapping what the screen offers.
+class Play {
+public:
+    /// An answer is a part of its text, in double quotes, or its number in the script: 2 for "Select02".
+    Play(Driver& driver, const Arguments& arguments) : driver(driver) {
+        for (size_t index = 0; index < arguments.Count(); ++index) answers.push_back(arguments.Raw(index));
+    }
+
+    /// Stops where the script offers its finish button or its closing popup.
+    void ToTheEnd() {
+        if (!driver.RunUntil(IsScriptScene)) throw Failure("no script is playing");
+        const double deadline = Platform::Frame::Time() + kLongestScriptSeconds;
+        while (!IsOver()) {
+            if (Platform::Frame::Time() > deadline) throw Failure("the script does not end");
+            if (!Answer()) MoveChatOn();
+            driver.Step(kFramesBetweenMoves);
+        }
+        if (!answers.empty()) throw Failure("{} was never offered", answers.front());
+    }
+
+    /// Goes on through the finish button and the closing popup, until the scene changes.
+    void AndLeave() {
+        ToTheEnd();
+        const auto scene = Platform::Scenes::ActiveRoot();
+        const bool left = driver.RunUntil([&] {
+            if (!IsScriptScene() || !scene) return true;
+            if (!TapIfOffered("exitButton")) TapIfOffered("finishButton");
+            return false;
+        });
+        if (!left) throw Failure("the script cannot be left");
+    }
+
+private:
+    static bool IsScriptScene() {
+        const auto& scene = Platform::Scenes::ActiveName();
+        return scene == "Dialogue" || scene == "FakeScene";
+    }
+
+    bool IsOver() {
+        return !IsScriptScene() || Object::Find("finishButton") || Object::Find("chatResults") ||
+               Object::Find("finishedMessage");
+    }
+
+    bool TapIfOffered(const Object& control) {
+        if (!driver.CanTap(control)) return false;
+        driver.Tap(control);
+        return true;
+    }
+
+    bool TapIfOffered(std::string_view name) { return TapIfOffered(Object::Find(name)); }
+
+    void MoveChatOn() {
+        const auto chat = Chat::Engine::instance;
+        if (!chat || !Arbiter::Current) return;
+        if (chat->inputAnswer || Arbiter::Current->Config.IsPaused) {
+            TapIfOffered(chat->inputButton);
+        } else if (!Arbiter::Current->Config.CanContinue && Chat::Engine::HasUntappedIcon()) {
+            for (const auto& icon : driver.Find("imgButton")) {
+                if (icon.Parent().Parent().Get("flashing").AsBool()) TapIfOffered(icon);
+            }
+        } else if (!chat->IsMaxSpeed) {
+            TapIfOffered(chat->maxSpeedButton);
+        }
+    }
+
+    /// Gives the next wanted answer where a choice offers it, else the choice's first. False when none is open.
+    bool Answer() {
+        if (!Object::Find("choiceButton")) return false;
+        auto offered = driver.Find("choiceButton");
+        // The panel shuffles its buttons.
+        std::ranges::sort(offered, {}, [](const Object& button) { return button.Get("selectIndex").AsText(); });
+        const auto wanted = std::ranges::find_if(offered, [this](const Object& button) { return IsWanted(button); });
+        if (wanted == offered.end()) {
+            if (!offered.empty()) TapIfOffered(offered.front());
+        } else if (TapIfOffered(*wanted)) {
+            answers.pop_front();
+        }
+        return true;
+    }
+
+    bool IsWanted(const Object& button) {
+        if (answers.empty()) return false;
+        if (answers.front().starts_with('"')) {
+            return Platform::Text::Contains(driver.TextOf(button), Platform::Text::Trim(answers.front(), "\""));
+        }
+        return Platform::Text::EndsWith(button.Get("selectIndex").AsText(), "0" + answers.front());
+    }
+
+    Driver& driver;
+    std::deque<std::string> answers;
+};
+
+const Command kCommands[] = {
+    {"play", [](Driver& driver, const Arguments& answers) { Play(driver, answers).ToTheEnd(); }},
+    {"play out", [](Driver& driver, const Arguments& answers) { Play(driver, answers).AndLeave(); }},
+};
+
+}  // namespace
+
+}  // namespace Nimbra::Drive

@@ -1,0 +1,352 @@
+import QtQuick
+import Nimbra
+
+Scene {
+    id: scene
+
+    // Bands of code that cross the screen, all in one direction or all in the other.
+    component CodeSweep: Item {
+        id: sweep
+
+        property int direction: 1
+        property real progress: 0
+
+        visible: false
+        width: parent.width
+        height: parent.height
+
+        NumberAnimation on progress { running: sweep.visible; from: 0; to: 1; duration: 1900 }
+
+        Repeater {
+            model: 8
+
+            Rectangle {
+                required property int index
+                readonly property real travel: Math.max(0, Math.min(1, sweep.progress * 1.5 - (index * 3 % 8) / 14))
+
+                x: sweep.direction * sweep.width * Math.pow(2 * travel - 1, 3)
+                y: index * height
+                width: sweep.width
+                height: Math.ceil(sweep.height / 8)
+                color: "#F204100F"
+                clip: true
+
+                Picture { objectName: "codeComponent"; y: -100 * (parent.index % 7); source: "Chat/Hacker/code1" }
+            }
+        }
+    }
+
+    Behaviour { type: "Nimbra.Chat.Engine" }
+
+    Item {
+        objectName: "DialogueBoardManager"
+
+        Behaviour { type: "Nimbra.Dialogue.BoardManager" }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.ground
+    }
+    Background {
+        source: "Chat/Sky/evening"
+    }
+    Picture {
+        objectName: "CommonBackground"
+        visible: false
+        anchors.fill: parent
+        fit: Picture.Cover
+
+        Behaviour {
+            type: "Nimbra.UI.Utility.StateController"
+            property string changeTargetSprites: "Chat/Hacker/common,Chat/Hacker/common,Chat/Hacker/common2"
+        }
+    }
+    Picture {
+        objectName: "hackerImage"
+        visible: false
+        anchors.fill: parent
+        fit: Picture.Cover
+
+        Picture {
+            objectName: "HackerCode"
+            anchors.fill: parent
+            fit: Picture.Cover
+            opacity: 0.16
+        }
+    }
+
+    ChatList {
+        id: list
+
+        anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: footer.top }
+    }
+    // Light enough that the lines to be answered stay easy to read.
+    Rectangle {
+        objectName: "alphaMaskImage"
+        visible: false
+        anchors.fill: list
+        color: Theme.alpha(Theme.ground, input.answers ? 0.08 : 0.28)
+    }
+    Rectangle {
+        objectName: "pauseIcon"
+        visible: false
+        anchors { right: list.right; top: list.top; margins: 14 }
+        width: 36
+        height: 36
+        radius: 18
+        color: Theme.alpha(Theme.ground, 0.72)
+
+        Icon { anchors.centerIn: parent; name: "pause"; size: 18 }
+    }
+
+    Item {
+        objectName: "hackingObject"
+        visible: false
+        anchors.fill: list
+        clip: true
+
+        CodeSweep {
+            objectName: "hackerAnimForward"
+
+            Behaviour { type: "Nimbra.Dialogue.HackingAinm" }
+        }
+        CodeSweep {
+            objectName: "hackerAnimOpposite"
+            direction: -1
+
+            Behaviour { type: "Nimbra.Dialogue.HackingAinm" }
+        }
+    }
+    Item {
+        objectName: "hacking02Obj"
+        visible: false
+        anchors.fill: list
+
+        Behaviour {
+            type: "Nimbra.Chat.Component.Hacking02"
+            property real speed: 40
+            property real waitTime: 0.05
+        }
+        Rectangle {
+            objectName: "backRect"
+            anchors.fill: parent
+            color: "#E6140507"
+            clip: true
+
+            Column {
+                objectName: "frontRect"
+
+                Repeater {
+                    model: 3
+
+                    Picture { source: "Chat/Hacker/code4" }
+                }
+            }
+        }
+    }
+    Animator {
+        id: secure
+
+        objectName: "secureObj"
+        visible: false
+        anchors.fill: list
+        onPlayed: locking.restart()
+
+        Behaviour { type: "Nimbra.Chat.Component.Secure" }
+        Rectangle { anchors.fill: parent; color: "#B30A2A4A" }
+        Picture { id: shield; anchors.centerIn: parent; source: "Chat/Effects/shield" }
+
+        SequentialAnimation {
+            id: locking
+
+            NumberAnimation { target: shield; property: "scale"; from: 0; to: 1; duration: 500; easing.type: Easing.OutBack }
+            PauseAnimation { duration: 1100 }
+            ScriptAction { script: secure.fired("finished") }
+        }
+    }
+    Animator {
+        id: normal
+
+        objectName: "normalObj"
+        visible: false
+        anchors.fill: list
+        onPlayed: clearing.restart()
+
+        Behaviour { type: "Nimbra.Chat.Component.NormalEffect" }
+        Rectangle { id: glow; anchors.fill: parent; color: Theme.text }
+        Particles { objectName: "particle"; anchors.fill: parent; fromWholeArea: true; count: 28; size: 26; seconds: 1.3 }
+
+        NumberAnimation {
+            id: clearing
+
+            target: glow
+            property: "opacity"
+            from: 0.7
+            to: 0
+            duration: 1400
+            onFinished: normal.fired("finished")
+        }
+    }
+
+    Rectangle {
+        id: header
+
+        objectName: "topUi"
+        width: parent.width
+        height: 64
+        color: Theme.ground
+
+        IconButton { objectName: "backButton"; x: 6; y: 8; icon: "back" }
+        IconButton { objectName: "CloseButton"; visible: false; x: 6; y: 8; icon: "close" }
+        Label {
+            objectName: "chatroomTitle"
+            anchors { fill: parent; leftMargin: skip.visible ? skip.width + 16 : 60; rightMargin: anchors.leftMargin; topMargin: 6; bottomMargin: 6 }
+            size: 19
+            minSize: 12
+            bold: true
+            lineHeight: 1
+            elide: Text.ElideRight
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        IconButton { objectName: "settingButton"; visible: false; x: parent.width - width - 6; y: 8; icon: "settings" }
+        Button {
+            id: skip
+
+            objectName: "skipButton"
+            visible: false
+            x: parent.width - width - 10
+            y: 10
+            width: 92
+            height: 44
+            kind: "secondary"
+            size: Theme.small
+            textKey: "chat.button_skip"
+        }
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.line }
+    }
+
+    Rectangle {
+        id: footer
+
+        objectName: "bottomUi"
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 76
+        color: Theme.ground
+
+        Rectangle { width: parent.width; height: 1; color: Theme.line }
+
+        Item {
+            visible: !finish.visible
+            anchors { fill: parent; margins: 12 }
+
+            Rectangle {
+                id: speed
+
+                width: 152
+                height: parent.height
+                radius: height / 2
+                color: Theme.surface
+
+                IconButton { objectName: "slowButton"; x: 2; y: 2; icon: "slow"; size: 20 }
+                ProgressBar { objectName: "delayTimeSlider"; anchors.centerIn: parent; width: 50; height: 6; value: 0.5 }
+                IconButton { objectName: "fastButton"; x: parent.width - width - 2; y: 2; icon: "fast"; size: 20 }
+
+                Rectangle {
+                    visible: step.visible
+                    anchors.fill: step
+                    radius: height / 2
+                    color: Theme.accent
+                }
+                Label {
+                    id: step
+
+                    objectName: "speedValueText"
+                    visible: false
+                    anchors.centerIn: parent
+                    width: 52
+                    height: 32
+                    bold: true
+                    lineHeight: 1
+                    color: Theme.accentText
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+            }
+            Button {
+                id: maximum
+
+                property bool lit: false
+
+                objectName: "maxSpeedButton"
+                anchors { left: speed.right; leftMargin: 8 }
+                width: 68
+                height: parent.height
+                interactable: false
+                textKey: "chat.button_max"
+                size: 14
+                color: lit ? Theme.gold : Theme.surface
+                textColor: lit ? Theme.accentText : Theme.muted
+            }
+            Pressable {
+                id: input
+
+                readonly property bool answers: state === "active"
+                readonly property color ink: answers ? Theme.accentText : Theme.text
+
+                signal used()
+
+                objectName: "inputButton"
+                anchors { left: maximum.right; leftMargin: 8; right: parent.right }
+                height: parent.height
+                states: [State { name: "active" }, State { name: "inactive" }]
+                onClicked: used()
+
+                Rectangle {
+                    id: halo
+
+                    property real spread: 0
+
+                    visible: input.answers
+                    anchors { fill: parent; margins: -7 * spread }
+                    radius: height / 2
+                    color: Theme.accent
+                    opacity: 0.5 * (1 - spread)
+
+                    NumberAnimation on spread { running: halo.visible; loops: Animation.Infinite; from: 0; to: 1; duration: 1200 }
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    radius: height / 2
+                    color: input.answers ? Theme.accent : input.hovered ? Theme.line : Theme.raised
+                }
+                Row {
+                    anchors.centerIn: parent
+                    spacing: 10
+
+                    Picture { objectName: "inputImg"; anchors.verticalCenter: parent.verticalCenter; width: 22; height: 22; color: input.ink }
+                    Label { objectName: "inputStatusText"; anchors.verticalCenter: parent.verticalCenter; bold: true; lineHeight: 1; color: input.ink }
+                }
+            }
+        }
+        Button {
+            id: finish
+
+            objectName: "finishButton"
+            visible: false
+            anchors { fill: parent; margins: 12 }
+            icon: "check"
+            labelName: "saveAndExitText"
+            color: Theme.good
+        }
+    }
+
+    Layer {
+        objectName: "PinchSpace"
+        order: 50
+    }
+    VideoScreen {}
+}

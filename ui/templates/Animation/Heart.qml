@@ -1,0 +1,7 @@
+import QtQuick
+import Nimbra
+
+MoodEffect {
+    source: "Chat/Effects/love"
+    rise: 70
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Nimbra
+
+MoodEffect {
+    source: "Chat/Effects/lightning"
+    rise: -24
+    swings: 7
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import Nimbra
+
+MoodEffect {
+    rise: 320
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Nimbra
+
+MoodEffect {
+    rise: 200
+    sway: 30
+}

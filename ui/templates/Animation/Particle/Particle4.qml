@@ -1,0 +1,8 @@
+import QtQuick
+import Nimbra
+
+MoodEffect {
+    rise: -160
+    sway: 45
+    swings: 3
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Nimbra
+
+MoodEffect {
+    rise: 0
+    sway: 180
+    swings: 1
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import Nimbra
+
+Item {
+    Behaviour { type: "Nimbra.Chat.Command.Invoker" }
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Nimbra
+
+Bubble {
+    objectName: "npcSpeech"
+
+    Behaviour { type: "Nimbra.Chat.Component.SpeechBubble" }
+}
