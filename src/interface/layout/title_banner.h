@@ -15,6 +15,8 @@ public:
 
 private:
     Platform::Label titleText{this, "titleText"};
+    /// Presses the back key, unless the screen gives it an action.
+    Platform::Button backButton{this, "backButton"};
 };
 
 }  // namespace Nimbra::Layout

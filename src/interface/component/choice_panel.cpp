@@ -1,0 +1,3 @@
+#include "interface/component/choice_panel.h"
+
+NIMBRA_COMPONENT(Nimbra::Component::Transitory::ChoicePanel)

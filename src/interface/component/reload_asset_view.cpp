@@ -1,0 +1,41 @@
+#include "interface/component/reload_asset_view.h"
+
+#include "asset_bundles/config/asset_bundle_constants.h"
+#include "asset_bundles/load_asset/arbiter.h"
+#include "asset_bundles/manager/asset_bundle_manager.h"
+#include "foundation/config/constants.h"
+
+namespace Nimbra::Component {
+
+void ReloadAssetView::Initailize(std::vector<std::string> reloadAssets, Platform::Action successAction) {
+    CompleteAction = Guard([this, successAction] {
+        KeepScreenAwake(false);
+        successAction();
+        CloseDown();
+    });
+    ReloadAssets = std::move(reloadAssets);
+    if (ReloadAssets.empty()) return CompleteAction();
+    BeginCheck();
+    CheckUpdate();
+}
+
+void ReloadAssetView::CheckUpdate() {
+    LoadAsset::Arbiter::ReLoadMissingBundleAsync(Constants::AWS::S3::DIRECTORY::PLATFORM, ReloadAssets,
+                                                 Guard([this](const RemoteAssets& entries) { Download(entries); }));
+}
+
+void ReloadAssetView::Download(RemoteAssets entries) {
+    if (entries.empty()) return CompleteAction();
+    _objectCount = static_cast<int>(entries.size());
+    StartDownloads(entries, Guard([this] { StartRoutine(LoadAndContinue(CompleteAction)); }), false);
+}
+
+Platform::Routine ReloadAssetView::LoadAndContinue(Platform::Action callback) {
+    for (const auto& bundle : TextBundles()) co_await AssetBundleSystem::AssetBundleManager::ReLoadBundle(bundle);
+    Config::AssetBundleConstants::NEED_DOWNLOAD_ASSET_BUNDLES::MissingAssets.clear();
+    callback();
+}
+
+}  // namespace Nimbra::Component
+
+NIMBRA_COMPONENT(Nimbra::Component::ReloadAssetView)

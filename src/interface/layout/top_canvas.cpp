@@ -1,0 +1,20 @@
+#include "interface/layout/top_canvas.h"
+
+#include "interface/control/user_interface.h"
+
+namespace Nimbra {
+
+void TopCanvas::Awake() {
+    Platform::Scenes::OnLoaded(Guard([](const std::string& scene) {
+        if (scene != "Splash") Control::UserInterface::SoftLoadingViewClose();
+    }));
+}
+
+void TopCanvas::Place(const Platform::Object& object, Depth depth) {
+    object.SetParent(Control::UserInterface::DoGetTopCanvas());
+    object.Set("z", static_cast<int>(depth));
+}
+
+}  // namespace Nimbra
+
+NIMBRA_COMPONENT(Nimbra::TopCanvas)
