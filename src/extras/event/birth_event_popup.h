@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine.h"
+
+namespace Nimbra::Event::Popup {
+
+/// Hands out the reward of a birthday event.
+class BirthEventPopup : public Platform::Component {
+public:
+    BirthEventPopup& Initialize(const std::string& noticeText, const std::string& hourglassCnt);
+    BirthEventPopup& SetButtonAction(Platform::Action confirmAction);
+};
+
+}  // namespace Nimbra::Event::Popup

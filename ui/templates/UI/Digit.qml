@@ -1,0 +1,4 @@
+import QtQuick
+import Nimbra as Widgets
+
+Widgets.Digit {}

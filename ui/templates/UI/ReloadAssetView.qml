@@ -1,0 +1,8 @@
+import QtQuick
+import Nimbra
+
+DownloadPanel {
+    objectName: "reloadView"
+
+    Behaviour { type: "Nimbra.Component.ReloadAssetView" }
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Nimbra
+
+DownloadPanel {
+    objectName: "updateView"
+
+    Behaviour { type: "Nimbra.Component.UpdateView" }
+}
