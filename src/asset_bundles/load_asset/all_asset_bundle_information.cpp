@@ -9,15 +9,16 @@ namespace Nimbra::LoadAsset {
 
 using Constants::AWS::S3::DIRECTORY::PLATFORM;
 
-void AllAssetBundleInformation::Init(Platform::Action callback) {
+void AllAssetBundleInformation::Init(Platform::Action callback, Platform::Action fail) {
     if (isFetched) {
         callback();
     } else {
-        DoInitAssetBundleInfos(PLATFORM, callback);
+        DoInitAssetBundleInfos(PLATFORM, callback, fail);
     }
 }
 
-void AllAssetBundleInformation::DoInitAssetBundleInfos(const std::string& osPlatform, Platform::Action callback) {
+void AllAssetBundleInformation::DoInitAssetBundleInfos(const std::string& osPlatform, Platform::Action callback,
+                                                       Platform::Action fail) {
     const auto take = Guard([this, callback](const std::optional<Platform::Json>& reply) {
         if (reply) {
             DoUpdateDownloadAssetBundleDictionary(*reply);
@@ -25,7 +26,7 @@ void AllAssetBundleInformation::DoInitAssetBundleInfos(const std::string& osPlat
         }
         callback();
     });
-    Threading::MainThread::EnqueueCoroutine(WebService::InfoManager::GetAssetUpdates(osPlatform, take, {}));
+    Threading::MainThread::EnqueueCoroutine(WebService::InfoManager::GetAssetUpdates(osPlatform, take, {}, fail));
 }
 
 void AllAssetBundleInformation::DoUpdateDownloadAssetBundleDictionary(const Platform::Json& reply) {

@@ -13,8 +13,9 @@ namespace Nimbra::LoadAsset {
 class AllAssetBundleInformation : public Platform::Owner {
 public:
     /// Runs the callback once the server has answered. A refusal leaves the list empty, to be asked for again.
-    void Init(Platform::Action callback);
-    void DoInitAssetBundleInfos(const std::string& osPlatform, Platform::Action callback);
+    /// With `fail`, a failed request is left to the caller instead of the retry popup.
+    void Init(Platform::Action callback, Platform::Action fail = {});
+    void DoInitAssetBundleInfos(const std::string& osPlatform, Platform::Action callback, Platform::Action fail = {});
     void DoUpdateDownloadAssetBundleDictionary(const Platform::Json& reply);
 
     /// In the server's order, one record for each key.

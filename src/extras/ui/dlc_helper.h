@@ -14,10 +14,13 @@ namespace Nimbra::UI {
 
 class DLCHelper {
 public:
+    /// Records a finished episode in the user document; the caller saves.
+    static void SetDaltorvaneDlcEnding(int epIdx);
     static DaltorvaneDlc::eEpItemType GetClearedEndingType();
     /// Marks the record of a cleared episode as seen, and makes it the current one.
     static void UpdateDaltorvaneDlcCloudScript(const std::shared_ptr<Cloud::Save::Script>& record,
-                                               const DataModel::DaltorvaneDlcModel& episode, const Platform::Action& success);
+                                               const DataModel::DaltorvaneDlcModel& episode,
+                                               const Platform::Action& success);
 };
 
 }  // namespace Nimbra::UI

@@ -78,7 +78,7 @@ void SoftLoadingView::Cancel() {
     if (std::exchange(Cloud::Manager::runLoginProcess, false)) {
         Cloud::Manager::secondAutoLogin = true;
         HideXbutton();
-        Control::Level::LoadScene("Login", true);
+        Control::Level::LoadScene(Constants::LEVELS::LOGIN, true);
     }
     IsCancelled = true;
     Oblirerate();

@@ -21,8 +21,8 @@ bool IsSender(const std::string& npc) { return Constants::NAMES::SHORT_TO_NAME_M
 
 bool MayLeaveScreen() {
     const std::string& scene = Platform::Scenes::ActiveName();
-    return scene != "Dialogue" && scene != "VisualNovel" && !Control::UserInterface::softLoadingViewing &&
-           !Control::UserInterface::updateLoadingViewing;
+    return scene != Constants::LEVELS::DIALOGUE && scene != Constants::LEVELS::VISUAL_NOVEL &&
+           !Control::UserInterface::softLoadingViewing && !Control::UserInterface::updateLoadingViewing;
 }
 
 }  // namespace
@@ -38,7 +38,8 @@ TextMessagePopUp& TextMessagePopUp::SetFromText(const std::string& npc) {
 }
 
 bool TextMessagePopUp::GetFromText(const std::string& npc) const {
-    return IsSender(npc) && !fromText.Text().empty() && Text::Contains(fromText.Text(), Translation::Get("name." + npc));
+    return IsSender(npc) && !fromText.Text().empty() &&
+           Text::Contains(fromText.Text(), Translation::Get("name." + npc));
 }
 
 TextMessagePopUp& TextMessagePopUp::SetPreviewText(const std::string& preview) {

@@ -69,7 +69,9 @@ UpdateView::Prompts UpdateView::PromptsFor(size_t itemCount, bool ignorePopup) {
 }
 
 void UpdateView::FetchBundleList() {
-    const auto offerRetry = [this] { Ask(Translation::Get("general.error_network"), Guard([this] { FetchBundleList(); })); };
+    const auto offerRetry = [this] {
+        Ask(Translation::Get("general.error_network"), Guard([this] { FetchBundleList(); }));
+    };
     LoadAsset::Arbiter::AllAssetBundleInformation.Init(Guard([this] { DoCheckUpdate(); }), Guard(offerRetry));
 }
 
@@ -87,9 +89,8 @@ void UpdateView::DoCheckUpdate() {
     }
     if (list.size() >= kSideBySideFrom) description.SetText(Translation::Get("loading.game_data_description_download"));
     const Prompts prompts = PromptsFor(list.size(), IgnorePopup);
-    const Platform::Action download = Guard([this, prompts] {
-        StartDownloads(DownloadList(), Guard([this] { Succeed(); }), prompts.completionPopup);
-    });
+    const Platform::Action download = Guard(
+        [this, prompts] { StartDownloads(DownloadList(), Guard([this] { Succeed(); }), prompts.completionPopup); });
     if (prompts.question) {
         Ask(WithSize("general.download_warning", megabytes), download);
     } else {
@@ -104,9 +105,9 @@ void UpdateView::ReportLackOfSpace(float megabytes, int freeMegabytes) {
                      "UpdateView", "DoCheckUpdate", megabytes, freeMegabytes, Platform::Device::Model(),
                      Platform::Device::OperatingSystem()));
     UserInterface::ShowPopupOK(WithSize("general.device_free_space_error", megabytes), Guard([this] {
-        Cancel();
-        Control::Level::LoadPreviousScene();
-    }));
+                                   Cancel();
+                                   Control::Level::LoadPreviousScene();
+                               }));
 }
 
 void UpdateView::Ask(const std::string& question, Platform::Action accepted) {

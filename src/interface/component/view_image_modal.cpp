@@ -14,7 +14,7 @@ using Threading::MainThread;
 
 void BackToAlbum() {
     Control::Audio::StartSfx(DIGI_COWBELL);
-    Control::Level::LoadScene("PhotoAlbum", false);
+    Control::Level::LoadScene(Constants::LEVELS::PHOTO_ALBUM, false);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interface/component/base_transitory.h"
+#include "platform/engine/touch_area.h"
 
 namespace Nimbra::Component::Transitory {
 

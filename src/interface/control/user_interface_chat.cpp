@@ -51,8 +51,6 @@ using Controllers = Chat::Command::Controller::Arbiter;
 using Pending = Storage::Temporary::Arbiter;
 using Constants::LOGGLY::ACTION::HOURGLASS::CHAT_BUBBLE_RANDOM;
 
-constexpr char kResultsDisplay[] = "UI/ChatResultsDisplay";
-
 /// What a chat has earned, from the moment its results show until they are committed.
 struct ChatResults {
     std::vector<Storage::Temporary::Heart> hearts;
@@ -76,7 +74,7 @@ void EndReplayWithoutAnswers() {
             Manager::Player->LTChats.clear();
             Manager::Player->LTCallHistories.clear();
         }
-        Level::LoadScene("ExtraDayList", true);
+        Level::LoadScene(Constants::LEVELS::EXTRA_DAY_LIST, true);
     });
     if (Audio::IsVoicePlaying()) Audio::StopVoice();
     AssetBundleManager::Unload(BundleType::PhoneVoice);
@@ -113,7 +111,8 @@ void ReportCreditFailure() {
 
 void UpdateProfilesForNextRoom(const Cloud::Save::Script& script) {
     if (!script.StorySection.empty()) return NPCProfile::UpdateInfo(false, {}, script.VNHeartsApplied);
-    const auto rooms = script.IsPrologueScript() ? ChatroomList::Chatrooms() : ListResolver::GetAvailableChatrooms(true);
+    const auto rooms =
+        script.IsPrologueScript() ? ChatroomList::Chatrooms() : ListResolver::GetAvailableChatrooms(true);
     if (rooms.empty()) return NPCProfile::UpdateInfo();
     const auto current = ListResolver::GetMintChatroom();
     if (current == rooms.back() || current == ListResolver::GetLastSeenChatroom()) return NPCProfile::UpdateInfo();
@@ -190,7 +189,7 @@ void CommitDaltorvaneEpisode(const std::vector<Storage::Temporary::Heart>& heart
 }
 
 void ShowResults(const std::vector<Storage::Temporary::Heart>& hearts, const Platform::Action& exit) {
-    const auto display = MakeRegistered<ChatResultsDisplay>(kResultsDisplay);
+    const auto display = MakeRegistered<ChatResultsDisplay>(ChatResultsDisplay::kTemplate);
     display->SetDisplayData(hearts);
     display->SetButtonAction(exit);
 }
@@ -252,7 +251,7 @@ void UserInterface::ShowFinishedMessage() {
 
 void UserInterface::ShowFinishedMessage(Action successAction) {
     if (Object::FindComponent<FinishedMessage>()) return;
-    MakeRegistered<FinishedMessage>("UI/FinishedMessage")->SetAction(std::move(successAction));
+    MakeRegistered<FinishedMessage>(FinishedMessage::kTemplate)->SetAction(std::move(successAction));
 }
 
 void UserInterface::ShowFinishedMessageAction(int hourglassCount) {
@@ -273,8 +272,9 @@ void UserInterface::SaveChatData(int hourglassCount) {
 
 void UserInterface::ShowChatResultsDisplay(bool storyMode, Action completion) {
     if (Object::FindComponent<ChatResultsDisplay>()) return completion();
-    const ChatResults results{Pending::PopHearts(), Pending::PopSelects(), Pending::PopGuests(),
-                              Pending::HourGlassCount, storyMode, std::move(completion)};
+    const ChatResults results{
+        Pending::PopHearts(), Pending::PopSelects(), Pending::PopGuests(), Pending::HourGlassCount, storyMode,
+        std::move(completion)};
     Manager::SetIntentionalForfeited(false);
     ShowResults(results.hearts, [results] { Commit(results); });
 }

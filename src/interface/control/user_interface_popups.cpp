@@ -1,5 +1,6 @@
 #include "interface/control/user_interface.h"
 
+#include "foundation/config/constants.h"
 #include "foundation/control/level.h"
 #include "foundation/localization/translation.h"
 #include "foundation/threading/main_thread.h"
@@ -37,7 +38,8 @@ std::string TextOr(const std::string& text, const char* fallbackKey) {
 
 bool IsReadingThreadOf(const std::string& npc) {
     const auto thread = Cloud::Manager::GetCurrentTextMessage();
-    return EqualsIgnoreCase(Level::ActiveScene(), "TextMessage") && thread && EqualsIgnoreCase(thread->Npc, npc);
+    return EqualsIgnoreCase(Level::ActiveScene(), Constants::LEVELS::TEXT_MESSAGE) && thread &&
+           EqualsIgnoreCase(thread->Npc, npc);
 }
 
 void SetFadeNotice(TextMessagePopUp& banner, const std::string& npc, const std::string& preview,
@@ -121,7 +123,8 @@ void UserInterface::ShowHourGlassesNeedPop(Action failAction) {
     };
     popup->Self().SetName("needHourglassPopup");
     popup->Init()
-        .SetMessage(Translation::Get("notice.need.hourglass.text"), Translation::Get("notice.need.hourglass.nexttime"), {})
+        .SetMessage(Translation::Get("notice.need.hourglass.text"), Translation::Get("notice.need.hourglass.nexttime"),
+                    {})
         .SetButtonActions({.okEvent = dismiss, .cancelHide = true})
         .SetGift(false)
         .Open();
@@ -143,9 +146,9 @@ void UserInterface::ShowWebViewPopup(const std::string& title, const std::string
 void UserInterface::ShowTextMessagePopup(const std::string& npc, const std::string& preview) {
     const std::string scene = Level::ActiveScene();
     if (IsReadingThreadOf(npc)) return Level::LoadTextMessageScene(npc);
-    if (EqualsIgnoreCase(scene, "TextMessageList")) return Level::LoadTextMessageListScene();
+    if (EqualsIgnoreCase(scene, Constants::LEVELS::TEXT_MESSAGE_LIST)) return Level::LoadTextMessageListScene();
     Action goTo;
-    if (!EqualsIgnoreCase(scene, "PhoneCall")) goTo = [npc] { Level::LoadTextMessageScene(npc); };
+    if (!EqualsIgnoreCase(scene, Constants::LEVELS::PHONE_CALL)) goTo = [npc] { Level::LoadTextMessageScene(npc); };
 
     int freeRow = 0;
     for (const auto& object : Registered(InterfaceKind::TextMessage)) {

@@ -68,7 +68,7 @@ std::string TolvekEpisodeTitle(int episode) {
 void UserInterface::CheckJudgePoint() {
     using Pending = Storage::Temporary::Arbiter;
     const auto player = Manager::Player;
-    if (!player) return Level::LoadScene("AfterEnding", true);
+    if (!player) return Level::LoadScene(Constants::LEVELS::AFTER_ENDING, true);
     const int episode = GamePlay::InTolvekAfterSectionIndex;
     const int count = Pending::GetJudgeCount();
     const int max = TolvekJudgement::MaxJudgeCount(episode);
@@ -83,7 +83,7 @@ void UserInterface::CheckJudgePoint() {
     Pending::ClearJudge();
     player->MultiAttemptSaveAsync(player->User, [] {
         LogJudgement("Next Value / " + VerdictsSoFar());
-        Level::LoadScene("AfterEnding", true);
+        Level::LoadScene(Constants::LEVELS::AFTER_ENDING, true);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "interface/effects/touch_fx.h"
 
 #include "foundation/config/constants.h"
+#include "platform/engine/input.h"
 #include "platform/stored_settings.h"
 
 namespace Nimbra {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine.h"
+#include "platform/engine/particles.h"
 
 namespace Nimbra {
 

@@ -2,6 +2,7 @@
 
 #include "foundation/config/constants.h"
 #include "foundation/formatter.h"
+#include "platform/engine/input.h"
 
 namespace Nimbra::Layout {
 

@@ -1,12 +1,13 @@
 #include "interface/layout/top_canvas.h"
 
+#include "foundation/config/constants.h"
 #include "interface/control/user_interface.h"
 
 namespace Nimbra {
 
 void TopCanvas::Awake() {
     Platform::Scenes::OnLoaded(Guard([](const std::string& scene) {
-        if (scene != "Splash") Control::UserInterface::SoftLoadingViewClose();
+        if (scene != Constants::LEVELS::SPLASH) Control::UserInterface::SoftLoadingViewClose();
     }));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/config/constants.h"
 #include "foundation/control/level.h"
 #include "foundation/localization/translation.h"
 #include "interface/control/user_interface.h"
@@ -52,12 +53,12 @@ void Tray::SetHourGlassAmount(int hourglasses) {
 }
 
 void Tray::OpenSettings() {
-    if (!Manager::Player) return Control::Level::LoadScene("Setting", true);
+    if (!Manager::Player) return Control::Level::LoadScene(Constants::LEVELS::SETTING, true);
     UserInterface::ShowAndGetSoftLoadingView(Localization::Translation::Get("loading.load_data"));
     Manager::Player->StoreEmailsIfNeedSave([] {
         UserInterface::SoftLoadingViewOblirerate();
         Manager::Player->EmailIsDirty = false;
-        Control::Level::LoadScene("Setting", true);
+        Control::Level::LoadScene(Constants::LEVELS::SETTING, true);
     });
 }
 

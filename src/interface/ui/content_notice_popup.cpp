@@ -30,7 +30,7 @@ bool IsTolvekDue(const User& user) {
 
 void LoadNerithBehindScene() {
     Control::Extra::BeforeDLCType = Constants::DLC_ITEM::eDLCType::NerithBehind;
-    Control::Level::LoadScene("Special", true);
+    Control::Level::LoadScene(Constants::LEVELS::SPECIAL, true);
 }
 
 void LoadTolvekAfterEndingScene() {

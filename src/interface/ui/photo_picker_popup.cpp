@@ -41,7 +41,7 @@ void PhotoPickerPopup::BasicButtonEvent() {
     Nimbra::Utility::PlayerPrefs::SetString(Constants::SETTING::PREFS::DEFAULT_PROFILE_PHOTO, number);
     Cloud::Manager::SetProfilePhoto(picture);
     if (const auto player = Cloud::Manager::Player) {
-        Native::Photo::Control::DeleteFromDisk(player->DoGetLocalProfileUserPhotoPath());
+        Native::Photo::Control::DeleteFromDisk(player->BuildLocalProfilePhotoPath());
     }
 }
 

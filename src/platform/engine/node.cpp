@@ -14,6 +14,11 @@ void Node::Forget(const char* signal) {
     if (const auto found = listeners.find(signal); found != listeners.end()) found->second.clear();
 }
 
+int Node::ListenerCount(const char* signal) const {
+    const auto found = listeners.find(signal);
+    return found == listeners.end() ? 0 : static_cast<int>(found->second.size());
+}
+
 void Node::Fire(const std::string& signal, const std::vector<Value>& arguments) {
     const auto firing = listeners[signal];
     Contain(signal.c_str(), [&] {

@@ -53,6 +53,7 @@ public:
     /// False when the item has no such signal.
     bool Listen(const char* signal, Listener listener);
     void Forget(const char* signal);
+    int ListenerCount(const char* signal) const;
 
 protected:
     /// From now on the backend calls `Fire` for the signal.

@@ -245,6 +245,8 @@ void Object::OnValues(const char* signal, Callback<const std::vector<Value>&> li
     if (*this && !GetNode()->Listen(signal, std::move(listener))) ReportLacking(*this, "signal", signal);
 }
 
+int Object::ListenerCount(const char* signal) const { return *this ? GetNode()->ListenerCount(signal) : 0; }
+
 void Object::Off(const char* signal) const {
     if (*this) GetNode()->Forget(signal);
 }

@@ -148,6 +148,7 @@ public:
     void On(const char* signal, Action listener) const;
     void OnValues(const char* signal, Callback<const std::vector<Value>&> listener) const;
     void Off(const char* signal) const;
+    int ListenerCount(const char* signal) const;
 
     std::shared_ptr<Node> GetNode() const { return node.lock(); }
 

@@ -100,12 +100,13 @@ void AnnounceCompensation(int compensation) {
 }  // namespace
 
 Routine InfoManager::GetAssetUpdates(std::string platform, Callback<const std::optional<Json>&> success,
-                                     std::vector<std::string> names) {
+                                     std::vector<std::string> names, Action fail) {
     auto request = WebRequestManager::GetWebPost(
         INFO::ASSET_UPDATES.Url(),
         WebRequestManager::SetWWWForm({PARAMS::CATEGORY, platform, PARAMS::FILTER_LIST, Text::Join(",", names)}));
     co_await request.Send();
     if (request.Failed()) {
+        if (fail) co_return fail();
         UserInterface::ShowRetryPopup(Platform::RichText::Escape(request.Response.Error),
                                       [=] { MainThread::EnqueueCoroutine(GetAssetUpdates(platform, success, names)); });
         co_return;

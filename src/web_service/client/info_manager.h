@@ -22,10 +22,10 @@ public:
     using SaveStatePtr = std::shared_ptr<Cloud::Save::SaveState>;
 
     /// The bundle list, narrowed to `names` unless that is empty. The action gets nothing for a refusal. A failed
-    /// request is repeated from a retry popup.
+    /// request runs `fail`, or without one is repeated from a retry popup.
     static Platform::Routine GetAssetUpdates(std::string platform,
                                              Platform::Callback<const std::optional<Platform::Json>&> success,
-                                             std::vector<std::string> names);
+                                             std::vector<std::string> names, Platform::Action fail = {});
 
     static Platform::Routine GetDonationCurrentCount(std::string donationName, Platform::Callback<uint64_t> success,
                                                      Platform::Action fail);
