@@ -20,6 +20,7 @@ namespace {
 constexpr char kAccounts[] = "Account";
 /// From an e-mail address or a publisher's identity to the user id.
 constexpr char kNames[] = "AccountName";
+constexpr char kLastSignedIn[] = "last signed in";
 constexpr size_t kMaxSessions = 16;
 
 std::string EmailName(const std::string& email) { return "email:" + Text::ToLower(email); }
@@ -46,15 +47,15 @@ std::optional<Account> Accounts::Find(const std::string& id) {
                    .claimedRewards = {rewards.begin(), rewards.end()}};
 }
 
-std::optional<Account> Accounts::FindByEmail(const std::string& email) { return FindByName(EmailName(email)); }
+std::optional<Account> Accounts::FindByEmail(const std::string& email) { return Find(IdOf(EmailName(email))); }
 
 std::optional<Account> Accounts::FindByPublisherIdentity(const std::string& identity) {
-    return FindByName(PublisherName(identity));
+    return Find(IdOf(PublisherName(identity)));
 }
 
-std::optional<Account> Accounts::FindByName(const std::string& name) {
+std::string Accounts::IdOf(const std::string& name) {
     const auto entry = documents.Get(kNames, name);
-    return entry ? Find(Attribute(*entry, "ID").AsString().value_or("")) : std::nullopt;
+    return entry ? Attribute(*entry, "ID").AsString().value_or("") : "";
 }
 
 void Accounts::SetName(const std::string& name, const std::string& id) { documents.Put(kNames, name, {{"ID", id}}); }
@@ -112,13 +113,14 @@ bool Accounts::HasSession(const Account& account, const std::string& sessionId) 
 void Accounts::EndOtherSessions(Account& account) {
     const std::lock_guard lock(mutex);
     const auto own = signedIn.find(account.id);
-    std::erase_if(account.sessions, [&](const std::string& hash) { return own == signedIn.end() || hash != own->second; });
+    std::erase_if(account.sessions,
+                  [&](const std::string& hash) { return own == signedIn.end() || hash != own->second; });
 }
 
 void Accounts::MarkSignedIn(const std::string& id, const std::string& sessionId) {
+    SetName(kLastSignedIn, id);
     const std::lock_guard lock(mutex);
     signedIn[id] = SessionHash(sessionId);
-    lastSignedIn = id;
 }
 
 Account Accounts::RequireSignedIn(const std::string& id) {
@@ -128,9 +130,6 @@ Account Accounts::RequireSignedIn(const std::string& id) {
     return *account;
 }
 
-std::string Accounts::LastSignedIn() {
-    const std::lock_guard lock(mutex);
-    return lastSignedIn;
-}
+std::string Accounts::LastSignedIn() { return IdOf(kLastSignedIn); }
 
 }  // namespace Nimbra::Backends::Local

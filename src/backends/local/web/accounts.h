@@ -37,18 +37,17 @@ public:
     void MarkSignedIn(const std::string& id, const std::string& sessionId);
     /// Throws a Refusal unless that user has signed in.
     Account RequireSignedIn(const std::string& id);
-    /// Empty when nobody has signed in.
+    /// Also across restarts; empty when nobody ever has.
     std::string LastSignedIn();
 
 private:
-    std::optional<Account> FindByName(const std::string& name);
+    std::string IdOf(const std::string& name);
     void SetName(const std::string& name, const std::string& id);
 
     DocumentDatabase& documents;
     std::mutex mutex;
     /// User id to the hash of the session.
     std::map<std::string, std::string> signedIn;
-    std::string lastSignedIn;
 };
 
 }  // namespace Nimbra::Backends::Local

@@ -9,11 +9,18 @@ using namespace Platform;
 
 Service::Service(Stores& stores, const std::filesystem::path& folder, const std::filesystem::path& contentFolder,
                  const Settings& settings)
-    : stores(stores), folder(folder), contentFolder(contentFolder), settings(settings), accounts(stores.documents), content(stores.documents, contentFolder) {}
+    : stores(stores),
+      folder(folder),
+      contentFolder(contentFolder),
+      settings(settings),
+      accounts(stores.documents),
+      content(stores.documents, contentFolder) {}
 
-Announcements Service::Announced() const {
-    return Announcements(Files::Exists(OwnEventsFile()) ? OwnEventsFile() : contentFolder / "events.json");
+std::filesystem::path Service::EventsFile() const {
+    return Files::Exists(OwnEventsFile()) ? OwnEventsFile() : contentFolder / "events.json";
 }
+
+Announcements Service::Announced() const { return Announcements(EventsFile()); }
 
 std::optional<std::string> Service::Secret(const Form& form, const std::string& name) const {
     return form.Secret(name, settings.CipherKey);

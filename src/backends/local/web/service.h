@@ -21,6 +21,7 @@ struct Service {
 
     /// An events file here takes the place of the content's.
     std::filesystem::path OwnEventsFile() const { return folder / "events.json"; }
+    std::filesystem::path EventsFile() const;
     /// Read afresh, so that the file can change while the game runs.
     Announcements Announced() const;
     /// A field enciphered with the shared key; nothing when it is not.
