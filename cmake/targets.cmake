@@ -6,9 +6,11 @@ file(CREATE_LINK ${PROJECT_SOURCE_DIR}/tests/journeys ${NIMBRA_SHARE_DIR}/journe
 
 set(NIMBRA_STANDARD_HEADERS
   <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <mutex> <optional>
-  <set> <string> <string_view> <unordered_map> <variant> <vector> <fmt/format.h> <nlohmann/json.hpp>)
+  <set> <string> <string_view> <unordered_map> <variant> <vector> <fmt/format.h> <nlohmann/json.hpp>
+  <platform/date_time.h> <platform/engine.h> <platform/json.h> <platform/log.h> <platform/text.h>)
+set(NIMBRA_GAME_HEADERS <foundation/config/constants.h> <foundation/data_model/nx_data_table.h>)
 
-# nimbra_precompiled(NAME [HEADERS ...] [LINK ...]): library headers compiled once for many targets.
+# nimbra_precompiled(NAME [HEADERS ...] [LINK ...]): the heaviest headers, compiled once for many targets.
 function(nimbra_precompiled name)
   cmake_parse_arguments(ARG "" "" "HEADERS;LINK" ${ARGN})
   add_library(${name} OBJECT ${PROJECT_SOURCE_DIR}/cmake/precompiled.cpp)
@@ -18,6 +20,7 @@ function(nimbra_precompiled name)
 endfunction()
 
 nimbra_precompiled(precompiled)
+nimbra_precompiled(precompiled_game HEADERS ${NIMBRA_GAME_HEADERS})
 nimbra_precompiled(precompiled_qt
   HEADERS <QGuiApplication> <QImage> <QPainter> <QPointer> <QQmlEngine> <QQuickItem> <QQuickWindow>
   LINK Qt6::DBus Qt6::Gui Qt6::Multimedia Qt6::Qml Qt6::Quick Qt6::Svg)
