@@ -48,14 +48,16 @@ using DataModel::NXDataTable;
 using Platform::Action;
 using Threading::MainThread;
 
-/// Makes the parsed section the playing visual novel.
-void PrepareVisualNovel(const std::string& section, const ChatroomPtr& room, const std::string& archiveFileName = {}) {
+/// Makes the parsed section the playing visual novel. False when its bridge file cannot be read.
+bool PrepareVisualNovel(const std::string& section, const ChatroomPtr& room, const std::string& archiveFileName = {}) {
     auto& reader = Stem::VisualNovelManager();
     auto lines = reader.ReadScriptAtSection(section);
     const auto bridge = reader.ReadBridgeCommandsAtSection(room ? room->ArchiveScript : nullptr, section, archiveFileName);
+    if (!bridge) return false;
     Controller::Arbiter::SetAndGetCurrentController(std::make_shared<Controller::VisualNovel>(std::move(lines), true, bridge, room));
     Audio::StopBgm(false);
     if (Extra::ExtraMode) ShowLoading();
+    return true;
 }
 
 void ShowTolvekAfterProfiles(const Chatroom& room) {
@@ -126,7 +128,7 @@ void Level::LoadVisualNovel(const std::shared_ptr<Cloud::Save::Script>& cloudScr
         Chatroom::ActiveChatroom = chatroom;
         Manager::SetCurrentScript(cloudScript);
         if (!Stem::VisualNovelManager().ParseScriptSections(chatroom->ArchiveScript)) return;
-        PrepareVisualNovel(Text::Replace(chatroom->Section, "-", ""), chatroom);
+        if (!PrepareVisualNovel(Text::Replace(chatroom->Section, "-", ""), chatroom)) return;
         CheckAssetBundlesUpdate(NEEDED::KEYS::NPC_ROUTE, NEEDED::TYPE::SCENARIO_VOICE, loadBundlesAndEnter, route);
     });
 }
@@ -136,7 +138,7 @@ void Level::LoadVisualNovel(const std::shared_ptr<Cloud::Save::Script>& cloudScr
     Manager::SetCurrentScript(cloudScript);
     const std::string archiveFileName = Stem::VisualNovelManager().TryCheckExistScript(presentFileName);
     if (!Stem::VisualNovelManager().ParseScriptSections(archiveFileName)) return;
-    PrepareVisualNovel(section, nullptr, archiveFileName);
+    if (!PrepareVisualNovel(section, nullptr, archiveFileName)) return;
     MainThread::EnqueueCoroutine(LoadVnAssetbundles(baseFileName, archiveFileName, section, GoTo("VisualNovel", false)));
 }
 

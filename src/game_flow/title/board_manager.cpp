@@ -53,6 +53,7 @@ private:
     Routine LoadTables();
     void PlaceLogo(const LogoPlacement& placement);
     void ShowMaintenanceNotice();
+    void AskForPermissions();
     void OpenToTouch();
     void StartClick();
     void LoadSetting();
@@ -63,8 +64,6 @@ private:
     Platform::Button startButton{this, "startButton"};
     Platform::Button settingButton{this, "settingButton"};
     Platform::Link<TitleBackgroundView> _backgroundView{this, "backgroundView"};
-    Platform::Link<Nimbra::Component::Transitory::ModalPopup> _userPermissionNoticePopup{this,
-                                                                                         "userPermissionNoticePopup"};
     Platform::DateTime _lastSetLocalNotificationTime;
     float _intervalSecond = 15;
 };
@@ -80,7 +79,6 @@ void BoardManager::Awake() {
 }
 
 void BoardManager::Start() {
-    _userPermissionNoticePopup.Item().Hide();
     const std::string language = Locality::GetLanguage();
     if (language != LOCALE::KOREAN) {
         titleLogo.SetSprite(Resources::LoadSprite(language == LOCALE::TAIWAN ? "Title/logo_tw" : "Title/logo_en"));
@@ -105,8 +103,7 @@ Routine BoardManager::RunTitle() {
         ShowMaintenanceNotice();
         co_return;
     }
-    Native::PushNotificationManager::SetNoticePopUp(_userPermissionNoticePopup.Get());
-    Native::PushNotificationManager::AppLaunchingRequestUserPermissions();
+    AskForPermissions();
     OpenToTouch();
 }
 
@@ -156,6 +153,13 @@ void BoardManager::ShowMaintenanceNotice() {
             page.empty() ? Platform::Settings::Current().Link("maintenance", "https://nimbra.example/notice") : page);
         Platform::Application::Quit();
     });
+}
+
+void BoardManager::AskForPermissions() {
+    const auto notice = Platform::Instantiate<Nimbra::Component::Transitory::ModalPopup>("UI/ModalPopup", Self());
+    notice->Self().Hide();
+    Native::PushNotificationManager::SetNoticePopUp(notice);
+    Native::PushNotificationManager::AppLaunchingRequestUserPermissions();
 }
 
 /// Until now neither button shows: the screens behind them need the tables.

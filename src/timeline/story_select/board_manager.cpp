@@ -7,6 +7,7 @@
 #include "game_flow/control/route.h"
 #include "interface/control/audio.h"
 #include "interface/control/user_interface.h"
+#include "platform/discount.h"
 #include "platform/text.h"
 #include "progress/cloud/manager.h"
 #include "progress/cloud/player.h"
@@ -92,7 +93,7 @@ void BoardManager::SetUpDeepStory() {
         widgets.txtPriceText.SetText(std::to_string(price));
         SellOnTap(deepStoryButton, UnlockDeepStory);
     } else {
-        widgets.txtPriceText_Discount.SetText(Platform::Text::Format("<color=yellow>{0}</color>", DiscountedPrice(price, discountRate)));
+        widgets.txtPriceText_Discount.SetText(Platform::Text::Format("<color=yellow>{0}</color>", Platform::Discount::PriceLessWholeSaving(price, discountRate)));
         SellOnTap(deepStoryButton, [=] { ShowDiscountMessage(price, discountRate); });
     }
 }

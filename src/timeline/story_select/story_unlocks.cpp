@@ -5,6 +5,7 @@
 #include "foundation/localization/translation.h"
 #include "game_flow/control/loading_steps.h"
 #include "interface/control/user_interface.h"
+#include "platform/discount.h"
 #include "progress/cloud/manager.h"
 #include "progress/cloud/player.h"
 #include "web_service/event/event_manager.h"
@@ -36,10 +37,6 @@ int DeepStoryPrice() {
     return Event::EventManager::GetHourGlassCost(Event::eContentType::deep, Event::eContentValueType::unlockCost, COST::UNLOCK_DEEP);
 }
 
-int DiscountedPrice(int price, int discountRate) {
-    return price - static_cast<int>(std::floor(static_cast<float>(discountRate) / 100 * static_cast<float>(price)));
-}
-
 void UnlockDeepStory() {
     const int price = DeepStoryPrice();
     Offer(Translation::GetFormat("story_select.unlock_deep_story", price), price,
@@ -47,7 +44,7 @@ void UnlockDeepStory() {
 }
 
 void ShowDiscountMessage(int price, int discountRate) {
-    const int discounted = DiscountedPrice(price, discountRate);
+    const int discounted = Platform::Discount::PriceLessWholeSaving(price, discountRate);
     // The request names the list price: the server takes the discount off.
     const auto confirm = [price, discounted] {
         Manager::CanConsumeHourglasses(discounted, [price] { Manager::UnlockDeepStoryMode(price, Reload, ReportFailure); });

@@ -4,7 +4,6 @@
 namespace Nimbra::StorySelect {
 
 int DeepStoryPrice();
-int DiscountedPrice(int price, int discountRate);
 
 void UnlockDeepStory();
 void ShowDiscountMessage(int price, int discountRate);
