@@ -45,6 +45,7 @@ public:
 private:
     static void SaveTimeZone();
 
+    Platform::Object form{this, "form"};
     Platform::Label timeZoneText{this, "timeZoneText"};
     Platform::Label localTimeText{this, "localTimeText"};
     Platform::Label cautionText{this, "cautionText"};
@@ -63,7 +64,8 @@ void BoardManager::Start() {
     explanationText.SetText(Translation::Get("timezone.notice"));
     saveButton.OnClick(SaveTimeZone);
 
-    if (Manager::Player && Manager::Player->User->IsTimeZoneSet()) LoadNextStep();
+    if (Manager::Player && Manager::Player->User->IsTimeZoneSet()) return LoadNextStep();
+    form.Show();
 }
 
 void BoardManager::SaveTimeZone() {

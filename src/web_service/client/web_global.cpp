@@ -137,6 +137,7 @@ Routine WebGlobal::UpdateUserCurrency(int hgCnt, int heartCnt, string actionKind
 
     const int code = Reply::Integer(request.Json(), "code");
     if (code == 1) {
+        Cloud::Manager::OnCurrencyUpdateConfirmed(actionKind);
         ReloadBalance(success);
     } else if (retryCnt < Constants::ENVIRONMENT::UPDATE_RETRY_COUNT) {
         co_await Platform::Seconds(1);
