@@ -51,6 +51,8 @@ using Controllers = Chat::Command::Controller::Arbiter;
 using Pending = Storage::Temporary::Arbiter;
 using Constants::LOGGLY::ACTION::HOURGLASS::CHAT_BUBBLE_RANDOM;
 
+const std::string kTemplates = "UI/";
+
 /// What a chat has earned, from the moment its results show until they are committed.
 struct ChatResults {
     std::vector<Storage::Temporary::Heart> hearts;
@@ -202,7 +204,7 @@ void UserInterface::ShowChoices(const Chat::Command::Choices& commands) {
     const auto chat = player && player->LTChat ? *player->LTChat : Cloud::Save::LifeTimeChat();
     const auto call = player && player->LTCallHistory ? *player->LTCallHistory : Cloud::Save::LifeTimePhone();
     const auto panel =
-        Platform::Instantiate<ChoicePanel>(Constants::PATHS::IMAGE_PATH::CHOICE_PANEL, GetHighestOrderCanvas(true));
+        Platform::Instantiate<ChoicePanel>(kTemplates + Constants::PATHS::IMAGE_PATH::CHOICE_PANEL, GetHighestOrderCanvas(true));
 
     std::vector<std::shared_ptr<Select>> selections;
     for (const auto& [id, selection] : commands) selections.push_back(selection);
@@ -211,7 +213,7 @@ void UserInterface::ShowChoices(const Chat::Command::Choices& commands) {
         if (!CanSeeChoiceButton(chat, call, IsEndingVisualNovelOrBadRoute(*selection), *selection)) continue;
         anyOffered = true;
         const auto choice =
-            Platform::Instantiate<Chat::Component::Choice>(DeterminChoiceButtonImage(), panel->RootChoiceButtons());
+            Platform::Instantiate<Chat::Component::Choice>(kTemplates + DeterminChoiceButtonImage(), panel->RootChoiceButtons());
         choice->Init(panel);
         choice->SetText(ChoiceText(*selection));
         choice->SetClickActionFromSelect(selection);
