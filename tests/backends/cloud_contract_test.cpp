@@ -1,0 +1,305 @@
+#include <gmock/gmock.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include "backends/await.h"
+#include "backends/aws/aws_cloud.h"
+#include "backends/fake_server.h"
+#include "backends/http/curl_client.h"
+#include "backends/local/local_services.h"
+#include "drive/scratch_folder.h"
+#include "platform/clock.h"
+#include "platform/codec.h"
+#include "platform/json.h"
+#include "platform/settings.h"
+#include "platform/text.h"
+
+namespace Nimbra::Backends {
+namespace {
+
+using namespace Platform;
+using namespace Platform::Cloud;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Found = DocumentStore::Found;
+
+constexpr char kBucket[] = "saves";
+constexpr char kRegion[] = "us-east-1";
+
+/// dynalite and s3rver, which end when this does.
+class StandIns {
+public:
+    explicit StandIns(const std::string& folder) {
+        int ends[2];
+        socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        for (const int stream : {STDIN_FILENO, STDOUT_FILENO})
+            posix_spawn_file_actions_adddup2(&actions, ends[1], stream);
+        const char* arguments[] = {"node", "--no-deprecation", "tests/backends/servers/start.js", folder.c_str(),
+                                   nullptr};
+        const int failure = posix_spawnp(&process, "node", &actions, nullptr, const_cast<char**>(arguments), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(ends[1]);
+        link = fdopen(ends[0], "r");
+        if (failure != 0 || fscanf(link, "%d %d", &documentsPort, &objectsPort) != 2) {
+            throw std::runtime_error("The test servers did not start; run scripts/install-test-servers");
+        }
+    }
+
+    ~StandIns() {
+        fclose(link);
+        waitpid(process, nullptr, 0);
+    }
+
+    int documentsPort = 0;
+    int objectsPort = 0;
+
+private:
+    pid_t process = 0;
+    FILE* link = nullptr;
+};
+
+/// The stand-ins accept any signature, so this works one out as the real services do, and compares.
+void ExpectSigned(const httplib::Request& request, const std::string& service) {
+    const auto hash = [](const std::string& bytes) { return Codec::ToHex(Codec::Sha256(bytes)); };
+    std::map<std::string, std::string> headers;
+    for (const auto& [name, value] : request.headers) {
+        const std::string lower = Text::ToLower(name);
+        if (lower == "host" || lower.starts_with("content-") || lower.starts_with("x-amz-")) headers[lower] = value;
+    }
+    headers.erase("content-length");
+    std::vector<std::string> names, lines, query;
+    for (const auto& [name, value] : headers) {
+        names.push_back(name);
+        lines.push_back(name + ":" + value);
+    }
+    const std::vector<std::string> target = Text::Split(request.target + "?", '?');
+    for (const auto& [name, value] : Platform::Http::DecodeForm(target[1]))
+        query.push_back(name + "=" + Codec::UrlEscape(value));
+    std::ranges::sort(query);
+
+    const std::string canonical =
+        Text::Join("\n", {request.method, target[0], Text::Join("&", query), Text::Join("\n", lines), "",
+                          Text::Join(";", names), hash(request.body)});
+    const std::vector<std::string> scope{headers["x-amz-date"].substr(0, 8), kRegion, service, "aws4_request"};
+    std::string key = "AWS4S3RVER";
+    for (const std::string& part : scope) key = Codec::HmacSha256(key, part);
+    const std::string summary =
+        Text::Join("\n", {"AWS4-HMAC-SHA256", headers["x-amz-date"], Text::Join("/", scope), hash(canonical)});
+    EXPECT_EQ(
+        request.get_header_value("Authorization"),
+        Text::Format("AWS4-HMAC-SHA256 Credential=S3RVER/{0}, SignedHeaders={1}, Signature={2}", Text::Join("/", scope),
+                     Text::Join(";", names), Codec::ToHex(Codec::HmacSha256(key, summary))));
+    EXPECT_EQ(headers["x-amz-security-token"], "session");
+}
+
+class CloudTest : public testing::Test {
+protected:
+    ~CloudTest() override { Platform::Http::Install(nullptr); }
+
+    void UseAws() {
+        Settings::Current().IdentityEndpoint = cognito.address;
+        Platform::Http::Install(std::make_shared<Backends::Http::CurlClient>());
+        Cloud::Install(std::make_shared<Aws::AwsCloud>());
+    }
+
+    void Connect() {
+        pool = Cloud::Connect("us-east-1:pool", kRegion, [this](Callback<const IdentityState&> answer) {
+            ++refreshes;
+            answer({"us-east-1:me", "provider", token});
+        });
+        documents = pool->OpenDocuments(kRegion);
+        objects = pool->OpenObjects(kRegion);
+    }
+
+    /// Gives credentials for an hour, to the right token alone. The key is the one that s3rver knows.
+    void Exchange(const httplib::Request& request, httplib::Response& response) {
+        ++exchanges;
+        EXPECT_EQ(request.get_header_value("X-Amz-Target"), "AWSCognitoIdentityService.GetCredentialsForIdentity");
+        const bool isKnown =
+            request.body == R"({"IdentityId":"us-east-1:me","Logins":{"cognito-identity.amazonaws.com":"good"}})";
+        const Json granted{{"AccessKeyId", "S3RVER"},
+                           {"SecretKey", "S3RVER"},
+                           {"SessionToken", "session"},
+                           {"Expiration", Clock::UtcNow().AddHours(1).ToUnixSeconds()}};
+        response.status = isKnown ? 200 : 400;
+        response.body = JsonText(isKnown ? Json{{"Credentials", granted}} : Json{{"message", "Invalid login token."}});
+    }
+
+    static DocumentKey Key(const std::string& text) { return {"Things", "ID", text}; }
+
+    Status Put(const std::string& key, const Document& document) {
+        return Await<Status>([&](auto done) { documents->Put(Key(key), document, done); });
+    }
+
+    Found Get(const std::string& key) {
+        return Await<Found>([&](auto done) { documents->Get(Key(key), done); });
+    }
+
+    Drive::ScratchFolder scratch;
+    std::string token = "good";
+    int refreshes = 0;
+    std::atomic<int> exchanges = 0;
+    FakeServer cognito{[this](const auto& request, auto& response) { Exchange(request, response); }};
+    std::shared_ptr<IdentityPool> pool;
+    std::shared_ptr<DocumentStore> documents;
+    std::shared_ptr<ObjectStore> objects;
+};
+
+class CloudContract : public CloudTest, public testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override {
+        if (GetParam() == "local") {
+            local.emplace(scratch.Path());
+        } else {
+            standIns.emplace(scratch.Path());
+            Settings::Current().DocumentsEndpoint = "http://127.0.0.1:" + std::to_string(standIns->documentsPort);
+            Settings::Current().ObjectsEndpoint = "http://127.0.0.1:" + std::to_string(standIns->objectsPort);
+            UseAws();
+        }
+        Connect();
+    }
+
+    /// Reads both ways, which must agree.
+    std::optional<Document> Read(const std::string& key) {
+        const Found got = Get(key);
+        const auto queried = Await<Found>([&](auto done) { documents->Query(Key(key), done); });
+        EXPECT_EQ(got.Error + queried.Error, "");
+        EXPECT_EQ(got.Value, queried.Value);
+        return got.Value;
+    }
+
+    std::string PutObject(const std::string& key, const std::string& bytes) {
+        return Await<Status>([&](auto done) { objects->Put(kBucket, key, bytes, done); }).Error;
+    }
+
+    ObjectStore::Bytes GetObject(const std::string& key) {
+        return Await<ObjectStore::Bytes>([&](auto done) { objects->Get(kBucket, key, done); });
+    }
+
+    std::vector<ObjectEntry> List(const std::string& prefix) {
+        const auto listing = Await<ObjectStore::Listing>([&](auto done) { objects->List(kBucket, prefix, done); });
+        EXPECT_EQ(listing.Error, "");
+        return listing.Value;
+    }
+
+    std::optional<Local::LocalServices> local;
+    std::optional<StandIns> standIns;
+};
+
+TEST_P(CloudContract, Documents) {
+    const std::string key = "u1_'; DROP--";
+    const Document document{{"ID", key},
+                            {"Name", "아라 \"😀\""},
+                            {"Empty", ""},
+                            {"Count", -5'000'000'000},
+                            {"Minutes", 0.1f},
+                            {"Flag", false},
+                            {"Unset", Value()},
+                            {"Seen", Value::StringSet({"b", "a"})},
+                            {"NoneSeen", Value::StringSet({})},
+                            {"Days", Value::NumberSet({10, 9})},
+                            {"Album", Value::ListOf(std::vector{2, 0, 2})},
+                            {"NoAlbum", Value::List({})},
+                            {"Nested", Value::Map({{"Inner", Value::List({true, "x"})}})}};
+    EXPECT_EQ(Read(key), std::nullopt);
+    EXPECT_EQ(Put(key, document).Error, "");
+    EXPECT_EQ(Read(key), document);
+    EXPECT_EQ(Read("u1"), std::nullopt);
+
+    EXPECT_EQ(Put(key, {{"Only", 1}}).Error, "");
+    EXPECT_EQ(Read(key), (Document{{"ID", key}, {"Only", 1}}));
+    for (int time = 0; time < 2; ++time)
+        EXPECT_EQ(Await<Status>([&](auto done) { documents->Delete(Key(key), done); }).Error, "");
+    EXPECT_EQ(Read(key), std::nullopt);
+    EXPECT_FALSE(Put("", {}).Ok());
+}
+
+TEST_P(CloudContract, Objects) {
+    std::string archive(2'000'000, '\0');
+    for (size_t index = 0; index < archive.size(); ++index) archive[index] = static_cast<char>(index * 7);
+    const std::string odd = "save-data/u1/1 & <2>+.zip";
+    EXPECT_EQ(PutObject("save-data/u1/0-5.zip", "first"), "");
+    EXPECT_EQ(PutObject("save-data/u1/0-5.zip", archive), "");
+    EXPECT_EQ(PutObject(odd, ""), "");
+    EXPECT_EQ(PutObject("save-data/u12/0.zip", "other"), "");
+
+    EXPECT_TRUE(GetObject("save-data/u1/0-5.zip").Value == archive);
+    EXPECT_FALSE(GetObject("save-data/u1/missing.zip").Ok());
+    EXPECT_THAT(List("save-data/u1/"),
+                ElementsAre(ObjectEntry{"save-data/u1/0-5.zip", 2'000'000}, ObjectEntry{odd, 0}));
+    EXPECT_THAT(List("save-data/u12/0.zip"), ElementsAre(ObjectEntry{"save-data/u12/0.zip", 5}));
+    for (const char* key : {"../outside", "/absolute", "a//b", ""}) EXPECT_NE(PutObject(key, "x"), "") << key;
+
+    // s3rver trips over itself when one request empties a folder of several objects.
+    EXPECT_EQ(PutObject("save-data/u1/kept.zip", "kept"), "");
+    const std::vector<std::string> keys{"save-data/u1/0-5.zip", odd, "save-data/u1/missing.zip"};
+    EXPECT_EQ(Await<Status>([&](auto done) { objects->Delete(kBucket, keys, done); }).Error, "");
+    EXPECT_THAT(List("save-data/"),
+                ElementsAre(ObjectEntry{"save-data/u1/kept.zip", 4}, ObjectEntry{"save-data/u12/0.zip", 5}));
+}
+
+TEST_P(CloudContract, Identity) {
+    const auto identify = [&] { return Await<Result<std::string>>([&](auto done) { pool->GetIdentityId(done); }); };
+    token = "";
+    EXPECT_FALSE(identify().Ok());
+    token = "good";
+    EXPECT_EQ(identify().Value, "us-east-1:me");
+    EXPECT_EQ(identify().Value, "us-east-1:me");
+    EXPECT_EQ(refreshes, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, CloudContract, testing::Values("local", "aws"),
+                         [](const auto& test) { return test.param; });
+
+TEST_F(CloudTest, CredentialsAreSharedKeptUntilTheyExpireAndSignEveryCall) {
+    std::atomic<bool> isGarbled = false;
+    const FakeServer database([&](const httplib::Request& request, httplib::Response& response) {
+        ExpectSigned(request, "dynamodb");
+        response.body = isGarbled ? "<html>" : "{}";
+    });
+    Clock::UseVirtual(DateTime(2030, 3, 1));
+    Settings::Current().DocumentsEndpoint = database.address;
+    UseAws();
+    Connect();
+
+    documents->Get(Key("a"), {});
+    EXPECT_EQ(Get("b").Error, "");
+    Clock::Advance(TimeSpan::FromMinutes(50));
+    EXPECT_EQ(Get("b").Error, "");
+    EXPECT_EQ(exchanges, 1);
+
+    Clock::Advance(TimeSpan::FromMinutes(10));
+    token = "stale";
+    EXPECT_THAT(Get("b").Error, HasSubstr("Invalid login token"));
+    token = "good";
+    EXPECT_EQ(Get("b").Error, "");
+    EXPECT_EQ(refreshes, 3);
+
+    // Taking this for "no such document" would let the game start a new one over the player's.
+    isGarbled = true;
+    EXPECT_FALSE(Get("b").Ok());
+}
+
+TEST_F(CloudTest, ObjectRequestsAreSignedAndARefusedDeletionIsAFailure) {
+    std::atomic<int> requests = 0;
+    const FakeServer store([&](const httplib::Request& request, httplib::Response& response) {
+        ++requests;
+        ExpectSigned(request, "s3");
+        response.body = "<DeleteResult><Error><Key>a</Key><Message>Access Denied</Message></Error></DeleteResult>";
+    });
+    Settings::Current().ObjectsEndpoint = store.address;
+    UseAws();
+    Connect();
+
+    objects->Put(kBucket, "save-data/u 1/0.zip", std::string("PK\0\1", 4), {});
+    objects->Get(kBucket, "save-data/u 1/0.zip", {});
+    objects->List(kBucket, "save-data/u 1/", {});
+    EXPECT_THAT(Await<Status>([&](auto done) { objects->Delete(kBucket, {"a"}, done); }).Error,
+                HasSubstr("Access Denied"));
+    EXPECT_EQ(requests, 4);
+}
+
+}  // namespace
+}  // namespace Nimbra::Backends

@@ -1,0 +1,404 @@
+#include <gmock/gmock.h>
+
+#include "backends/await.h"
+#include "backends/http/curl_client.h"
+#include "backends/local/local_services.h"
+#include "drive/scratch_folder.h"
+#include "platform/cipher.h"
+#include "platform/clock.h"
+#include "platform/codec.h"
+#include "platform/files.h"
+#include "platform/json.h"
+#include "platform/publisher_token.h"
+#include "platform/random.h"
+#include "platform/settings.h"
+#include "platform/text.h"
+
+namespace Nimbra::Platform {
+namespace {
+
+using Backends::Await;
+using Backends::Local::Faults;
+using Cloud::Value;
+using Codec::ToBase64;
+using Http::Fields;
+using testing::HasSubstr;
+
+constexpr char kEmail[] = "ara@nimbra.example";
+constexpr char kPassword[] = "drizzle-42";
+
+/// Talks to the local web service over real HTTP, as the game does.
+class WebService : public testing::Test {
+protected:
+    WebService() {
+        Clock::UseVirtual(DateTime(2030, 3, 1, 9));
+        Http::Install(std::make_shared<Backends::Http::CurlClient>());
+        Start();
+    }
+
+    ~WebService() override { Http::Install(nullptr); }
+
+    void Start() {
+        services.reset();
+        settings = {};
+        services.emplace(scratch.Path() / "services").StartWebServer(content, settings);
+    }
+
+    Http::Response Get(const std::string& path) {
+        return Await<Http::Response>([&](auto done) { Http::Get(settings.Global.ContentUrl + path, done); });
+    }
+
+    Http::Response Send(const std::string& path, const Fields& form) {
+        return Await<Http::Response>([&](auto done) { Http::Post(settings.Global.GameServerUrl + path, form, done); });
+    }
+
+    Json Post(const std::string& path, const Fields& form) { return ParseJson(Send(path, form).Body).value(); }
+
+    std::string Enciphered(const std::string& text) {
+        const std::string vector = Random::SecureBytes(16);
+        return ToBase64(vector) + ";" +
+               ToBase64(*Cipher::Encrypt(text, *Codec::FromBase64(settings.CipherKey), vector));
+    }
+
+    Fields As(const std::string& email, const std::string& password, Fields more = {}) {
+        more.insert(more.begin(), {{"email", email}, {"password", Enciphered(password)}});
+        return more;
+    }
+
+    Json Register(const std::string& email, const std::string& password, const char* isGuest = "0") {
+        return Post("/register", As(email, password, {{"is_guest", isGuest}}));
+    }
+
+    Json Login(const std::string& email = kEmail, const std::string& password = kPassword) {
+        return Post("/login", As(email, password));
+    }
+
+    Json Resume(const std::string& sessionId) {
+        return Post("/login/auto", {{"email", kEmail}, {"session_id", Enciphered(sessionId)}});
+    }
+
+    Json SignIn() {
+        Register(kEmail, kPassword);
+        Json reply = Login();
+        id = reply["user_id"];
+        return reply;
+    }
+
+    Fields Paying(const std::string& price, Fields more = {}) {
+        more.insert(more.begin(), {{"user_id", ToBase64(id)}, {"hourglass_cost", price}});
+        return more;
+    }
+
+    std::string Buy(const std::string& what, const std::string& price, const Fields& more = {}) {
+        return JsonString(Post("/user/" + what, Paying(price, more)), "result");
+    }
+
+    Fields Changing(const std::string& hourglasses, const std::string& hearts, Fields more = {}) {
+        more.insert(
+            more.begin(),
+            {{"user_id", ToBase64(id)}, {"hourglass", ToBase64(hourglasses)}, {"lift_time_heart", ToBase64(hearts)}});
+        return more;
+    }
+
+    Cloud::Document User() { return services->Data().documents.Get("User", id).value(); }
+
+    void SetUser(const std::string& name, const Value& value) {
+        Cloud::Document user = User();
+        user[name] = value;
+        services->Data().documents.Put("User", id, user);
+    }
+
+    void Announce(const std::string& events) { Files::Write(content / "events.json", events); }
+
+    Drive::ScratchFolder scratch;
+    const Files::Path content = scratch.Path() / "content";
+    Settings& settings = Settings::Current();
+    std::optional<Backends::Local::LocalServices> services;
+    std::string id;
+};
+
+TEST_F(WebService, RegistrationMakesTheDocumentsAndLoginTellsFailuresApart) {
+    EXPECT_EQ(JsonText(Login()), R"({"code":-1,"banned":0,"update":0,"terms_check":false})");
+    EXPECT_EQ(JsonText(Register("no address", kPassword)), R"({"code":4,"fhg":0})");
+    EXPECT_EQ(Register(kEmail, "short")["code"], 5);
+    EXPECT_EQ(Register(kEmail, "not the guests'", "1")["code"], 5);
+    EXPECT_EQ(JsonText(Register(kEmail, kPassword)), R"({"code":1,"fhg":30})");
+    EXPECT_EQ(Register("ARA@nimbra.example", kPassword)["code"], 3);
+    EXPECT_EQ(Login(kEmail, "wrong")["code"], -2);
+    EXPECT_EQ(Post("/login", {{"email", kEmail}, {"password", kPassword}})["code"], -2);
+
+    const Json login = SignIn();
+    EXPECT_EQ(login["create_time"], "2030-03-01 09:00:00");
+    EXPECT_THAT(id, testing::Not(HasSubstr("_")));
+    EXPECT_THAT(User(), testing::IsSupersetOf(Cloud::Document{{"ID", id},
+                                                              {"Email", kEmail},
+                                                              {"Name", ""},
+                                                              {"TZ", ""},
+                                                              {"Hourglass", 30},
+                                                              {"ABS", false},
+                                                              {"S1E", "0000000"},
+                                                              {"RC", "0000000"}}));
+    EXPECT_TRUE(services->Data().documents.Get("UserMeta", id));
+
+    Start();
+    EXPECT_EQ(Send("/session/refresh", {{"user_id", id}}).Status, 403);
+    EXPECT_EQ(Resume("guessed")["code"], -3);
+    EXPECT_EQ(Resume(login["session_id"])["code"], 1);
+    EXPECT_NE(JsonString(Post("/session/refresh", {{"user_id", id}}), "token"), "");
+}
+
+TEST_F(WebService, SecretsOutlastARestartAndAreNeverKeptInTheClear) {
+    const std::string sessionId = SignIn()["session_id"];
+    for (const auto& request : services->Requests().Entries())
+        EXPECT_THAT(Http::EncodeForm(request.Fields), HasSubstr("password=%28hidden%29"));
+    const Settings before = settings;
+    Start();
+    EXPECT_EQ(settings.CipherKey + settings.GuestPassword, before.CipherKey + before.GuestPassword);
+
+    using std::filesystem::perms;
+    EXPECT_EQ(status(services->Folder()).permissions(), perms::owner_all);
+    EXPECT_EQ(status(services->Folder() / "secrets.json").permissions(), perms::owner_read | perms::owner_write);
+    for (const Files::Path& file : Files::ListRecursive(services->Folder())) {
+        EXPECT_FALSE(Text::Contains(*Files::Read(file), kPassword) || Text::Contains(*Files::Read(file), sessionId))
+            << file;
+    }
+}
+
+TEST_F(WebService, AGuestBecomesAMemberWhoChangesAndDeletesTheAccount) {
+    const std::string guest = "device@" + settings.GuestDomain;
+    Register("taken@nimbra.example", kPassword);
+    Register(guest, settings.GuestPassword, "1");
+    id = Login(guest, settings.GuestPassword)["user_id"];
+    const auto convert = [&](const char* email) {
+        return Post(
+            "/account/guest/update",
+            As(guest, settings.GuestPassword, {{"new_email", email}, {"new_password", Enciphered(kPassword)}}))["code"];
+    };
+    EXPECT_EQ(convert("taken@nimbra.example"), 3);
+    EXPECT_EQ(convert(kEmail), 1);
+    EXPECT_EQ(User()["Email"], kEmail);
+    EXPECT_EQ(Login(guest, settings.GuestPassword)["code"], -1);
+
+    const std::string otherDevice = Login()["session_id"];
+    const std::string thisDevice = Login()["session_id"];
+    EXPECT_EQ(
+        Post("/account/password/update", As(kEmail, "wrong", {{"new_password", Enciphered("downpour-7")}}))["code"], 0);
+    EXPECT_EQ(
+        Post("/account/password/update", As(kEmail, kPassword, {{"new_password", Enciphered("downpour-7")}}))["code"],
+        1);
+    EXPECT_EQ(Resume(otherDevice)["code"], -3);
+    EXPECT_EQ(Resume(thisDevice)["code"], 1);
+    EXPECT_EQ(Post("/account/email/update",
+                   {{"email", kEmail}, {"user_id", id}, {"new_email", "thief@nimbra.example"}})["code"],
+              0);
+    EXPECT_EQ(Post("/account/email/update", As(kEmail, "downpour-7", {{"new_email", "new@nimbra.example"}}))["code"],
+              1);
+
+    auto& stores = services->Data();
+    for (const std::string& key : {id + "_0", id + "0_0"}) stores.documents.Put("SaveState", key, {});
+    stores.objects.Put(settings.Global.Bucket, "save-data/" + id + "/0.zip", "slot");
+    EXPECT_EQ(Post("/account/delete", As("new@nimbra.example", kPassword))["code"], 0);
+    EXPECT_EQ(Post("/account/delete", As("new@nimbra.example", "downpour-7"))["code"], 1);
+    EXPECT_FALSE(stores.documents.Get("User", id) || stores.documents.Get("SaveState", id + "_0"));
+    EXPECT_TRUE(stores.documents.Get("SaveState", id + "0_0"));
+    EXPECT_TRUE(stores.objects.List(settings.Global.Bucket, "").empty());
+}
+
+TEST_F(WebService, TheMailedPasswordWorksWithoutLockingTheOwnerOut) {
+    SignIn();
+    EXPECT_EQ(Post("/account/password/forgot", {{"email", "nobody@nimbra.example"}})["code"], 0);
+    EXPECT_EQ(Post("/account/password/forgot", {{"email", kEmail}})["code"], 1);
+    const std::string mail = *Files::Read(Files::List(services->Folder() / "mail").at(0));
+    EXPECT_EQ(Login(kEmail, Text::Split(Text::Trim(mail), '\n').back())["code"], 1);
+    EXPECT_EQ(Login()["code"], 1);
+}
+
+TEST_F(WebService, ALoginWithoutAPasswordNeedsThePublishersWord) {
+    const auto login = [&](const char* email, const char* userId, const std::string& token, const char* device) {
+        return Post("/login", {{"email", email}, {"user_id", userId}, {"token", token}, {"uuid", device}});
+    };
+    SignIn();
+    const Json first = login("kit@tellwick.example", "77", PublisherToken("77"), "here");
+    EXPECT_EQ(first["register"], true);
+    EXPECT_EQ(login("kit@tellwick.example", "77", PublisherToken("77"), "there")["user_id"], first["user_id"]);
+    EXPECT_EQ(login("kit@tellwick.example", "77", PublisherToken("78"), "here")["code"], 0);
+    EXPECT_EQ(login("kit@tellwick.example", "77", "", "77")["code"], -2);
+    EXPECT_EQ(login(kEmail, "78", PublisherToken("78"), "here")["code"], -2);
+    EXPECT_EQ(login("typed name", "here", "", "here")["code"], 1);
+    EXPECT_EQ(login("typed name", "there", "", "there")["code"], -2);
+}
+
+TEST_F(WebService, TermsBansAndOldVersionsHoldALoginBack) {
+    Announce(R"({"terms_version": 1, "unban_compensation": 10})");
+    const Json first = SignIn();
+    EXPECT_EQ(first["terms_check"], true);
+    EXPECT_EQ(Post("/terms/refresh", {{"email", kEmail}})["code"], true);
+    EXPECT_EQ(Login()["terms_check"], false);
+
+    EXPECT_EQ(Post("/account/ban", {{"email", kEmail}, {"session_id", Enciphered("guessed")}})["code"], 0);
+    EXPECT_EQ(Post("/account/ban", {{"email", kEmail}, {"session_id", Enciphered(first["session_id"])}})["code"], 1);
+    const Json banned = Login();
+    EXPECT_TRUE(banned["banned"] == 1 && !banned.contains("session_id"));
+    for (const int compensation : {10, 0}) {
+        EXPECT_EQ(Post("/account/unban", {{"user_id", id}, {"enabled_compensation", "1"}})["compensation"],
+                  compensation);
+    }
+    EXPECT_EQ(User()["Hourglass"], 40);
+
+    Announce(R"({"minimum_bundle": 2, "closed_versions": ["0.9"]})");
+    EXPECT_EQ(Post("/login", As(kEmail, kPassword, {{"bundle", "1"}}))["update"], 1);
+    EXPECT_THAT(Get("/server-info/ServerInfo_tw.csv").Body,
+                HasSubstr("\ntrue,0.9,Taiwan_Live," + settings.Regional.GameServerUrl));
+}
+
+TEST_F(WebService, EveryUnlockIsStoredBeforeItsReplyAndPaidForOnce) {
+    const struct {
+        const char* what;
+        Fields fields;
+        const char* result;
+    } unlocks[] = {
+        {"open_after_ending", {{"item_index", "4"}}, R"("AE":"00001")"},
+        {"open_valentine_day", {{"item_index", "0"}}, R"("AE_VD":"10000")"},
+        {"open_special_item", {{"special_index", "6"}}, R"("SPECIAL":"0100001")"},
+        {"open_nerithbehind_story", {{"ep_index", "1"}}, R"("BEHINDSTORY":"01000000")"},
+        {"open_secret_episode", {{"ep_type", "se2"}, {"ep_index", "2"}}, R"("S2E":"0010000")"},
+        {"open_seasonal", {{"item_index", "1"}, {"photo_index", "-1"}}, R"("SEASONAL_BUY":"010000000000000")"},
+        {"open_v_after",
+         {{"chatroom_index", "7"}, {"AE_V_S_G", "100000/000000/0/0"}},
+         R"("AE_V_E_B":"00000001","AE_V_S_G":"100000/000000/0/0")"},
+        {"open_deep_story", {}, R"("DS":true)"},
+        {"open_another_story", {}, R"("AsSorel":true,"AS":true)"},
+    };
+    SignIn();
+    SetUser("Name", "written by the game");
+    SetUser("SPECIAL", "01");
+    SetUser("AE_V_E_B", "00000003");
+    SetUser("AE_V_C_J", "110000");
+    int balance = 30;
+    for (const auto& unlock : unlocks) {
+        const std::string result = Text::Format(R"({{"Hourglass":{0},{1}}})", balance -= 2, unlock.result);
+        for (int time = 0; time < 2; ++time) EXPECT_EQ(Buy(unlock.what, "2", unlock.fields), result);
+        EXPECT_EQ(User()["Hourglass"], balance);
+    }
+    EXPECT_EQ(Buy("unlock_save_slot", "2"), R"({"Hourglass":10,"SSPurchased":1})");
+    EXPECT_EQ(Buy("reset_v_after", "10"), R"({"Hourglass":0,"AE_V_C_J":"000000","AE_V_C_F":"000000"})");
+    EXPECT_EQ(User()["Name"], "written by the game");
+}
+
+TEST_F(WebService, RefusedRequestsChangeNothing) {
+    SignIn();
+    SetUser("SSPurchased", 8);
+    const Cloud::Document before = User();
+    const std::pair<const char*, Fields> malformed[] = {
+        {"open_deep_story", Paying("-1")},
+        {"open_deep_story", Paying("free")},
+        {"open_deep_story", {{"user_id", "%%"}, {"hourglass_cost", "1"}}},
+        {"open_after_ending", Paying("1", {{"item_index", "5"}})},
+        {"open_secret_episode", Paying("1", {{"ep_type", "se3"}, {"ep_index", "0"}})},
+        {"open_seasonal", Paying("1", {{"item_index", "0"}, {"photo_index", "2000000000"}})},
+        {"unlock_save_slot", Paying("1")},
+        {"space_chip_update_reward", Changing("-1", "0", {{"ABS", "0"}, {"ASS", "0"}})},
+        {"space_chip_update_reward", Changing("1", "1")},
+    };
+    for (const auto& [what, form] : malformed) EXPECT_EQ(Send(std::string("/user/") + what, form).Status, 400) << what;
+    EXPECT_EQ(Buy("open_seasonal", "31", {{"item_index", "0"}, {"photo_index", "0"}}),
+              R"({"hourglass_enought":false})");
+    for (const Fields& form : {Changing("-31", "0"), Changing("5", "-1"), Changing("2147483647", "0")}) {
+        EXPECT_EQ(Post("/token/update", form)["code"], 0);
+    }
+    Start();
+    EXPECT_EQ(Send("/user/open_deep_story", Paying("1")).Status, 403);
+    EXPECT_EQ(Send("/token/update", Changing("5", "0")).Status, 403);
+    EXPECT_EQ(User(), before);
+    EXPECT_FALSE(services->Data().documents.Get("LifeTimePhoto", id));
+}
+
+TEST_F(WebService, SalesAreAppliedByTheServer) {
+    SignIn();
+    SetUser("Hourglass", 91);
+    services->Data().documents.Put("LifeTimePhoto", id, {{"Event", Value::List({2})}, {"Common", Value::List({1})}});
+    Announce(R"({"seasonal_discount": {"rate": "70"}, "events": [
+        {"event_code": 9, "end_datetime": "2030-01-01 00:00:00", "parameters": {"rate": "100"}},
+        {"event_code": 9, "end_datetime": "2031-01-01 00:00:00", "parameters": {"rate": "25"}}]})");
+    EXPECT_EQ(Buy("open_deep_story", "80"), R"({"Hourglass":31,"DS":true})");
+    EXPECT_THAT(Buy("open_seasonal", "100", {{"item_index", "0"}, {"photo_index", "2"}}),
+                HasSubstr(R"("Hourglass":0,)"));
+    EXPECT_EQ(services->Data().documents.Get("LifeTimePhoto", id),
+              (Cloud::Document{{"Event", Value::List({2, 0, 1})}, {"Common", Value::List({1})}}));
+}
+
+TEST_F(WebService, RewardsAreCreditedOnceAndEventsRepeatAtRuntime) {
+    Announce(R"({"login_reward": {"id": "a", "hourglass": 1}, "update_reward": {"id": "a", "hourglass": 2},
+        "hourglass_table": {"deep": {"unlock_cost": "60"}},
+        "events": [{"event_code": 4, "end_datetime": "2031-01-01 00:00:00", "parameters": {"hourglass": "4"}}]})");
+    Json login = SignIn();
+    EXPECT_EQ(login["fhg"], 1);
+    EXPECT_EQ(Login()["fhg"], 0);
+    const Fields birthday{{"user_id", id}, {"event_code", "4"}};
+    for (const bool isFirst : {true, false}) {
+        EXPECT_EQ(Post("/info/event/status", birthday)["status"], isFirst);
+        EXPECT_EQ(Post("/info/event/provide-item", birthday)["code"], isFirst);
+        EXPECT_EQ(Post("/update_reward", birthday)["code"], isFirst);
+    }
+    EXPECT_EQ(User()["Hourglass"], 37);
+
+    EXPECT_EQ(login["event_list"][0]["parameters"], R"({"hourglass":"4"})");
+    EXPECT_EQ(login["hourglass_table"], R"({"deep":{"unlock_cost":"60"}})");
+    const Json check = Post("/info/event/runtime-event-checker", {{"email", kEmail}});
+    for (const char* name : {"event_list", "hourglass_table", "notice_popup"}) EXPECT_EQ(check.at(name), login[name]);
+}
+
+TEST_F(WebService, SimultaneousCreditsAllCount) {
+    SignIn();
+    for (int count = 0; count < 10; ++count)
+        Http::Post(settings.Global.InfoServerUrl + "/token/update", Changing("1", "0"));
+    const Json reply =
+        Post("/user/space_chip_update_reward", Changing("2", "7", {{"SST", "noon"}, {"ABS", "0"}, {"ASS", "1"}}));
+    EXPECT_THAT(JsonString(reply, "result"), HasSubstr(R"("LTH":7,"SST":"noon","ABS":false,"ASS":true)"));
+    EXPECT_EQ(User()["Hourglass"], 42);
+}
+
+TEST_F(WebService, BundlesHaveTrueSizesAndVersionsThatFollowTheirBytes) {
+    const Files::Path bundles = content / "asset-bundles/Android";
+    const auto listed = [&](const char* filter) {
+        return Post("/info/assets", {{"category", "Android"}, {"filter_list", filter}});
+    };
+    const auto version = [&] { return std::stoi(JsonString(listed("")["assets"], "Text/scenario_en")); };
+    Files::Write(bundles / "Text/scenario_en.m", "12345");
+    Files::Write(bundles / "Data/lang.m", "1");
+    Announce("{}");
+
+    const int first = version();
+    EXPECT_EQ(
+        JsonText(listed("scenario_en,other")),
+        Text::Format(R"({{"code":1,"assets":{{"Text/scenario_en":"{0};5"}},"dummymap":{{"Text":"Text"}}}})", first));
+    Files::Write(bundles / "Text/scenario_en.m", "12345");
+    EXPECT_EQ(version(), first);
+    Files::Write(bundles / "Text/scenario_en.m", "54321");
+    EXPECT_GT(version(), first);
+
+    EXPECT_EQ(Get("/asset-bundles/Android/Text/scenario_en.m").Body, "54321");
+    for (const char* path :
+         {"/events.json", "/asset-bundles/..%2F..%2Fservices/secrets.json", "/stream/%2E%2E/events.json"}) {
+        EXPECT_EQ(Get(path).Error, "404 Not Found") << path;
+    }
+}
+
+TEST_F(WebService, TimeFollowsTheClockAndAPathCanBeMadeToFail) {
+    using Kind = Faults::Fault::Kind;
+    for (const Faults::Fault fault : {Faults::Fault{Kind::Status, 503}, {Kind::Drop}, {Kind::Garbage}})
+        services->Data().faults.Add("/info", fault, 1);
+    EXPECT_EQ(Get("/info/time").Error, "503 Service Unavailable");
+    EXPECT_TRUE(Get("/info/time").IsNetworkError());
+    EXPECT_FALSE(ParseJson(Get("/info/time").Body));
+
+    Clock::Advance(TimeSpan::FromSeconds(0.5));
+    EXPECT_EQ(Get("/info/time?timestamp=1").Body, R"({"code":1,"utc_now":1898586000.5})");
+
+    const auto cancelled = Http::Get(settings.Global.InfoServerUrl + "/info/time", [](const auto&) { FAIL(); });
+    cancelled->Cancel();
+    EXPECT_NE(Await<Http::Response>([](auto done) { Http::Get("file:///etc/hostname", done); }).Error, "");
+}
+
+}  // namespace
+}  // namespace Nimbra::Platform

@@ -1,0 +1,132 @@
+#include <gmock/gmock.h>
+
+#include "drive/scratch_folder.h"
+#include "platform/cipher.h"
+#include "platform/codec.h"
+#include "platform/device.h"
+#include "platform/files.h"
+#include "platform/settings.h"
+#include "platform/stored_settings.h"
+#include "platform/zip.h"
+
+namespace Nimbra::Platform {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+class Storage : public testing::Test {
+protected:
+    Drive::ScratchFolder scratch;
+    const fs::path folder = scratch.Path();
+};
+
+TEST_F(Storage, AFailedWriteLeavesTheOldFileAndNoLitter) {
+    ASSERT_TRUE(Files::Write(folder / "deep/save.bin", "old"));
+    Files::SetWriteHook([](const fs::path&) { return Files::Error::DiskFull; });
+    EXPECT_EQ(Files::Write(folder / "deep/save.bin", "new").Kind, Files::Error::DiskFull);
+    Files::SetWriteHook({});
+    EXPECT_EQ(Files::Read(folder / "deep/save.bin"), "old");
+
+    EXPECT_FALSE(Files::Write(folder / "deep", "a folder is in the way"));
+    EXPECT_EQ(Files::Write(folder / std::string(300, 'n'), "").Kind, Files::Error::PathTooLong);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+}
+
+TEST_F(Storage, AFolderSurvivesPackingAndPacksAlikeEveryTime) {
+    const std::string bytes = "\0\1\2"s + std::string(200'000, 'x');
+    Files::Write(folder / "in/저장.bin", bytes);
+    Files::Write(folder / "in/empty.bin", "");
+    ASSERT_TRUE(Zip::PackFolder(folder / "in", folder / "slot.zip"));
+    ASSERT_TRUE(Zip::Extract(folder / "slot.zip", folder / "out"));
+    EXPECT_EQ(Files::Read(folder / "out/저장.bin"), bytes);
+    EXPECT_EQ(Files::Read(folder / "out/empty.bin"), "");
+
+    setenv("TZ", "Asia/Seoul", 1);
+    EXPECT_EQ(Zip::Pack({{"empty.bin", ""}, {"저장.bin", bytes}}), Files::Read(folder / "slot.zip"));
+}
+
+TEST_F(Storage, AnUnsafeOrDamagedArchiveWritesNothing) {
+    std::vector<std::string> archives;
+    for (const char* name : {"../escaped", "/tmp/absolute", "inner/file", "..", "back\\slash"}) {
+        archives.push_back(*Zip::Pack({{"fine", "1"}, {name, "2"}}));
+    }
+    const std::string sound = *Zip::Pack({{"fine", "1"}, {"other", "some content"}}, Zip::Compression::Store);
+    archives.push_back(sound.substr(0, sound.size() / 2));
+    archives.emplace_back(sound)[sound.find("some")] = 'S';
+    // The top byte of the last entry's attributes makes it a symbolic link.
+    archives.emplace_back(sound)[sound.rfind("PK\1\2") + 41] = '\xA1';
+
+    for (const std::string& archive : archives) {
+        Files::Write(folder / "bad.zip", archive);
+        EXPECT_EQ(Zip::Extract(folder / "bad.zip", folder / "out").Kind, Files::Error::BadData);
+        EXPECT_THAT(Files::ListRecursive(folder), testing::ElementsAre(folder / "bad.zip"));
+    }
+}
+
+TEST_F(Storage, StoredSettingsKeepTheirTypesInAPrivateFile) {
+    const fs::path file = folder / "stored.json";
+    StoredSettings::Open(file);
+    StoredSettings::SetInt("", 3);
+    StoredSettings::SetFloat("volume", 1.0f);
+    StoredSettings::SetString("name", "아라");
+    ASSERT_TRUE(StoredSettings::Save());
+
+    StoredSettings::Open(file);
+    EXPECT_EQ(StoredSettings::GetInt(""), 3);
+    EXPECT_EQ(StoredSettings::GetFloat("volume"), 1.0f);
+    EXPECT_EQ(StoredSettings::GetInt("volume", -1), -1);
+    EXPECT_EQ(StoredSettings::GetString("name"), "아라");
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(Storage, ADeviceIdBelongsToItsDataFolder) {
+    const auto idIn = [&](const char* name) {
+        Device::Open(folder / name);
+        return Device::Id();
+    };
+    const std::string first = idIn("first");
+    EXPECT_NE(idIn("second"), first);
+    EXPECT_EQ(idIn("first"), first);
+}
+
+TEST_F(Storage, TheSettingsFileIsCheckedAsItIsRead) {
+    const auto load = [&](const char* text) {
+        Files::Write(folder / "settings.json", text);
+        return Settings::Load(folder / "settings.json");
+    };
+    const Settings settings = load(R"({"regional.bucket": "mine", "links.shop": "https://shop.example"})");
+    EXPECT_EQ(settings.Regional.Bucket, "mine");
+    EXPECT_EQ(settings.Link("shop", "built in"), "https://shop.example");
+    for (const char* text : {"{", R"({"bukcet": "x"})", R"({"log_url": 1})", R"({"cipher_key": "c2hvcnQ="})",
+                             R"({"web_backend": "remote"})", R"({"cloud_backend": "aws"})"}) {
+        EXPECT_THROW(load(text), std::runtime_error) << text;
+    }
+}
+
+TEST(Codec, DecodersRefuseWhatNoEncoderWrites) {
+    EXPECT_EQ(Codec::FromBase64("Zm9v\r\nYg=="), "foob");
+    for (const char* text : {"Zm9", "Zm=v", "Z===", "Zm9*"}) EXPECT_EQ(Codec::FromBase64(text), std::nullopt) << text;
+    EXPECT_EQ(Codec::UrlEscape("a+b /한"), "a%2Bb%20%2F%ED%95%9C");
+    EXPECT_EQ(Codec::UrlUnescape("a+%2B%zz%2"), "a +%zz%2");
+
+    const std::string plain(100'000, 'a');
+    const std::string packed = Codec::Deflate(plain);
+    EXPECT_EQ(Codec::Inflate(packed), plain);
+    EXPECT_EQ(Codec::Inflate(packed, plain.size() - 1), std::nullopt);
+    EXPECT_EQ(Codec::Inflate(packed.substr(0, packed.size() - 2)), std::nullopt);
+}
+
+TEST(Cipher, MatchesThePublishedVectorForAes192) {
+    const std::string key = *Codec::FromHex("8e73b0f7da0e6452c810f32b809079e562f8ead2522c6b7b");
+    const std::string vector = *Codec::FromHex("000102030405060708090a0b0c0d0e0f");
+    const std::string plain = *Codec::FromHex("6bc1bee22e409f96e93d7e117393172a");
+    const std::string encrypted = *Cipher::Encrypt(plain, key, vector);
+    EXPECT_EQ(Codec::ToHex(encrypted.substr(0, 16)), "4f021db243bc633d7178183a9fa071e8");
+    EXPECT_EQ(Cipher::Decrypt(encrypted, key, vector), plain);
+    EXPECT_EQ(Cipher::Decrypt(encrypted.substr(1), key, vector), std::nullopt);
+    EXPECT_EQ(Cipher::Decrypt(encrypted, key, "short"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace Nimbra::Platform
