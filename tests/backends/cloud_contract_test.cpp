@@ -19,6 +19,7 @@ namespace {
 
 using namespace Platform;
 using namespace Platform::Cloud;
+using Cloud::Value;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using Found = DocumentStore::Found;
@@ -195,6 +196,7 @@ TEST_P(CloudContract, Documents) {
                             {"Empty", ""},
                             {"Count", -5'000'000'000},
                             {"Minutes", 0.1f},
+                            {"Tiny", 1e-9},
                             {"Flag", false},
                             {"Unset", Value()},
                             {"Seen", Value::StringSet({"b", "a"})},

@@ -1,16 +1,26 @@
 #include "platform/cloud/value.h"
 
-#include <fmt/format.h>
-
+#include <charconv>
 #include <cmath>
 
 #include "platform/text.h"
 
 namespace Nimbra::Platform::Cloud {
+namespace {
+
+/// The shortest digits that read back as the same number, without an exponent, as the real store gives them back.
+template <typename Real>
+Value FromReal(Real number) {
+    if (!std::isfinite(number)) return {};
+    char digits[400];
+    return Value::Number({digits, std::to_chars(digits, std::end(digits), number, std::chars_format::fixed).ptr});
+}
+
+}  // namespace
 
 Value::Value(int64_t number) : kind(Kind::Number), text(std::to_string(number)) {}
-Value::Value(float number) : Value(std::isfinite(number) ? Number(fmt::to_string(number)) : Value()) {}
-Value::Value(double number) : Value(std::isfinite(number) ? Number(fmt::to_string(number)) : Value()) {}
+Value::Value(float number) : Value(FromReal(number)) {}
+Value::Value(double number) : Value(FromReal(number)) {}
 
 Value Value::Number(std::string digits) {
     Value value(std::move(digits));
