@@ -2,6 +2,7 @@
 #include "interface/component/modal_popup.h"
 #include "interface/control/user_interface.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/notifications.h"
 #include "platform/permissions.h"
 #include "platform/stored_settings.h"
