@@ -49,7 +49,8 @@ void PlayerTest::SignIn() {
 
 Backends::Local::Stores& PlayerTest::Stores() { return App::Services::Local()->Data(); }
 
-Platform::Cloud::Value PlayerTest::Stored(const std::string& table, const std::string& key, const std::string& attribute) {
+Platform::Cloud::Value PlayerTest::Stored(const std::string& table, const std::string& key,
+                                          const std::string& attribute) {
     return Platform::Cloud::Attribute(Stores().documents.Get(table, key).value_or(Document()), attribute);
 }
 

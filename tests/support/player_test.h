@@ -21,7 +21,8 @@ protected:
     static Cloud::Client::Player& Player() { return *Cloud::Manager::Player; }
     static Backends::Local::Stores& Stores();
     /// An attribute as the document store holds it; null when it or its document is missing.
-    static Platform::Cloud::Value Stored(const std::string& table, const std::string& key, const std::string& attribute);
+    static Platform::Cloud::Value Stored(const std::string& table, const std::string& key,
+                                         const std::string& attribute);
     /// Sets attributes of the stored "User" document.
     void SeedUser(const Platform::Cloud::Document& attributes);
 

@@ -1,0 +1,168 @@
+#include "platform/files.h"
+#include "played_game.h"
+#include "progress/cloud/sub_manager/another_story_system.h"
+#include "progress/cloud/sub_manager/email_system.h"
+#include "progress/cloud/sub_manager/skip_route_system.h"
+#include "progress/day_list/list_resolver.h"
+#include "progress/real_time/data_arbiter.h"
+
+namespace Nimbra::Cloud {
+namespace {
+
+using Platform::Cloud::Value;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+class Commit : public Testing::PlayedGame {
+protected:
+    void SetUp() override { SignIn(); }
+};
+
+TEST_F(Commit, ReachesTheCloudAndBothFoldersAndSurvivesDamage) {
+    Jump(24);
+    SeedUser({{"LTH", 40}});  // Changed elsewhere since the login.
+    const auto script = EnterNextRoom();
+    Await([&](const auto& done) { Chats::TimeMiddlewareCheck(script, done); });
+    Await([](const auto& done) { Chats::SaveToCloud({{"", "y", 3}}, {"fd_000104", "fd_choice"}, {1}, false, done); });
+    Game().Advance(1);
+
+    EXPECT_FALSE(OverlayShows());
+    EXPECT_EQ(Stored("User", userId, "LTH"), Value(43));
+    const std::string chatKey = userId + "_" + script->Name;
+    EXPECT_THAT(Stored("LifeTimeChat", chatKey, "Selects").AsStrings(), UnorderedElementsAre("104", "fd_choice"));
+    EXPECT_EQ(Stored("LifeTimeChat", chatKey, "Participation").AsString()->find('1'), std::stoul(script->Section) - 1);
+    EXPECT_EQ(Stored("LifeTimeGuest", userId, "Guests").AsInts().at(1), 1);
+
+    const std::string committed = GameInMemory();
+    Platform::Files::Write(SaveFiles::BuildSavePath("script.bin"), "damaged");
+    Platform::Files::Write(SaveFiles::BuildSavePath("heart.bin"), "");
+    Platform::Files::Delete(SaveFiles::BuildSavePath("save_state.bin"));
+    SignIn();
+
+    EXPECT_EQ(GameInMemory(), committed);
+    EXPECT_TRUE(Player().Scripts.at(0)->Seen);
+    EXPECT_THAT(Player().Scripts.at(0)->Selects, ElementsAre("fd_000104", "fd_choice"));
+    EXPECT_TRUE(Player().Emails.at(0)->HasScheduledResponses());
+    EXPECT_THAT(Player().CurrentSaveState->GetCtsChatroomIds(), ElementsAre(script->Name + "_" + script->Section));
+}
+
+TEST_F(Commit, WaitsForRetriesAndCountsHeartsOnce) {
+    PlayNextRoom(1);
+    const std::string before = GameOnDisk();
+    Jump(6);
+    EnterNextRoom();
+
+    Game().Run("fail documents drop");
+    Chats::SaveToCloud({{"", "y", 2}}, {}, {}, false);
+    Answer("general.error_network");
+    Game().Run("wait okButton\nheal\nfail disk 500");
+    Answer("general.error_network");
+    Game().Run("wait \"Unable to store data to local device.\"");
+    EXPECT_TRUE(OverlayShows());
+    EXPECT_EQ(GameOnDisk(), before);
+
+    Game().Run("heal\ntap okButton");
+    EXPECT_FALSE(OverlayShows());
+    EXPECT_EQ(SaveFiles::LoadHeart()->Pellaro, 3);
+    EXPECT_EQ(Stored("User", userId, "LTH"), Value(3));
+}
+
+TEST_F(Commit, ThreeRoomsInFiveMinutesLockTheNext) {
+    const struct {
+        std::vector<std::string> history;
+        bool reopened, opens, stamped;
+    } cases[]{
+        {{"1000:a_1", "1100:a_2"}, false, true, true},
+        {{"1000:a_1", "1100:a_2", "1301:a_3"}, false, true, true},
+        {{"1000:a_1", "1100:a_2", "2100000000:a_3"}, false, true, false},
+        {{"1000:a_1", "1100:a_2", "1300:a_3"}, true, true, false},
+        {{"1000:a_1", "1100:a_2", "1300:a_3"}, false, false, false},
+    };
+    const auto script = EnterNextRoom();
+    for (const auto& [history, reopened, opens, stamped] : cases) {
+        SCOPED_TRACE(history.back());
+        *Player().CurrentSaveState->CTS = history;
+        script->ForceAvailable = reopened;
+        bool opened = false;
+        Chats::TimeMiddlewareCheck(script, [&] { opened = true; });
+        Game().Advance(1);
+        EXPECT_EQ(opened, opens);
+        EXPECT_EQ(Chats::LastServerTime.has_value(), stamped);
+    }
+    EXPECT_THAT(*SaveFiles::LoadSaveState()->CTS, ElementsAre("1100:a_2", "1300:a_3"));
+    Answer("popup.detect_time_change");
+    Game().Run("wait scene Login");
+}
+
+TEST_F(Commit, EndingIsSavedOnAFreshDocumentAndResetKeepsIt) {
+    SeedUser({{"RC", "10"}, {"BRC", ""}});
+    SignIn();
+    Game().Run("fail documents drop 1");
+    bool entered = false;
+    SubManager::AnotherStorySystem::InitExistingUserData([&] { entered = true; });
+    Answer("general.error_network");
+    ASSERT_TRUE(Game().RunUntil([&] { return entered; }));
+
+    PlayNextRoom(5);
+    Await([](const auto& done) { Player().UpdateEnding("yb2", "y", "bad", done); });
+    Player().CurrentScript->Name = "spcdbe";
+    Player().UpdateEnding("spcdbe", "", "bad", {});
+    Game().Advance(1);
+    Await([](const auto& done) { Player().ResetProgress(done); });
+
+    EXPECT_EQ(Stored("User", userId, "RC"), Value("1000000"));
+    EXPECT_EQ(Stored("User", userId, "BRC"), Value("000/00000/00000/00000/00100/00000/00000/00000"));
+    EXPECT_EQ(Stored("User", userId, "SP_CC"), Value("00100000"));
+    EXPECT_THAT(GameOnDisk(), testing::EndsWith("0 hearts, 0 rooms"));
+    EXPECT_FALSE(OverlayShows());
+}
+
+TEST_F(Commit, RouteSkipLandsOnDayFive) {
+    Await([](const auto& done) { SubManager::SkipRouteSystem::DoCommonRouteSkip("y", done); });
+    EXPECT_EQ(Manager::CalculateElapsedDays(), 5);
+    EXPECT_EQ(DayList::ListResolver::GetDays().size(), 5u);
+    EXPECT_FALSE(Manager::HasUnpassedCheckpoint());
+    EXPECT_EQ(std::pair(Player().Heart->Pellaro, Player().Heart->PellaroBad), std::pair(69, 6));
+    EXPECT_FALSE(Player().Emails.empty());
+}
+
+TEST_F(Commit, AnswersMoreThanADayAndAHalfLateTimeOut) {
+    const struct {
+        int hoursLate, earlierAnswers;
+        bool delayed, timedOut;
+    } cases[]{{-1, 0, false, false}, {36, 0, true, false}, {37, 1, false, true}, {37, 2, true, false}};
+    for (const auto& [hoursLate, earlierAnswers, delayed, timedOut] : cases) {
+        const auto email = Save::Email::MakeFor(1);
+        email->ValidAnswers.assign(earlierAnswers, true);
+        email->FirstResponse = email->SecondResponse = email->ThirdResponse =
+            Platform::Clock::UtcNow().AddHours(-hoursLate);
+        SubManager::EmailSystem::DetermineEmailResponse(email, true);
+        EXPECT_EQ(std::pair(email->IsDelayed, email->HasTimeout), std::pair(delayed, timedOut)) << hoursLate;
+        EXPECT_FALSE(email->IsUnread());
+    }
+}
+
+TEST_F(Commit, TimeAwayLeavesMissedCallsOnceAndANewRoomIsAnnouncedOnce) {
+    Jump(48);
+    const auto rooms = Rooms::GetAvailableChatrooms();
+    const auto calls =
+        std::count_if(rooms.begin(), rooms.end() - 1, [](const auto& room) { return room->PhoneCall != nullptr; });
+    ASSERT_GT(calls, 0);
+    for (int start = 0; start < 2; ++start) {
+        RealTime::DataArbiter::ResetShownItems();
+        RealTime::DataArbiter::ScheduleAndShowUnlockedItemsFromLogin();
+        EXPECT_EQ(std::ssize(Player().CallHistory), calls);
+    }
+    Game().Run("wait \"Missed calls\"\ntap okButton");
+
+    const auto next = Rooms::GetNextChatroomOfChatroom(rooms.back());
+    Platform::Clock::Advance(next->ConvertStartTimeToLocalDateTime(Manager::GetGameLocalStartTime()) -
+                             Platform::Clock::UtcNow());
+    RealTime::DataArbiter::ShowNewChatrooms();
+    Answer("chat.new_chatroom");
+    RealTime::DataArbiter::ShowNewChatrooms();
+    Game().Run("advance 1s\nexpect no okButton");
+}
+
+}  // namespace
+}  // namespace Nimbra::Cloud

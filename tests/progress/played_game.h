@@ -1,0 +1,67 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "foundation/chatroom_list/chatroom.h"
+#include "foundation/localization/translation.h"
+#include "game_flow/control/game_play.h"
+#include "interface/control/user_interface.h"
+#include "platform/clock.h"
+#include "progress/chatroom_list/list_resolver.h"
+#include "progress/cloud/sub_manager/dialogue_script_system.h"
+#include "progress/storage/persistent/arbiter.h"
+#include "support/player_test.h"
+#include "web_service/client/server_information.h"
+
+namespace Nimbra::Testing {
+
+/// A signed-in player who can finish rooms without their scenes.
+class PlayedGame : public PlayerTest {
+protected:
+    using Chats = Cloud::SubManager::DialogueScriptSystem;
+    using Manager = Cloud::Manager;
+    using Rooms = ChatroomList::ListResolver;
+    using SaveFiles = Storage::Persistent::Arbiter;
+
+    static std::shared_ptr<Cloud::Save::Script> EnterNextRoom() {
+        const auto room = Rooms::SelectedRoom = ChatroomList::Chatroom::ActiveChatroom = Rooms::GetMintChatroom();
+        Chats::CreateDialogueScriptIfNeeded(room->ScriptName(), false, false, room);
+        return Player().CurrentScript;
+    }
+
+    void PlayNextRoom(int hearts) {
+        Await([](const auto& done) { Chats::TimeMiddlewareCheck(EnterNextRoom(), done); });
+        Await([&](const auto& done) { Chats::SaveToCloud({{"", "y", hearts}}, {}, {}, false, done); });
+    }
+
+    static void Jump(double hours) { Platform::Clock::Advance(Platform::TimeSpan::FromHours(hours)); }
+    static bool OverlayShows() { return Control::UserInterface::softLoadingViewing; }
+    static const std::string& Bucket() { return Control::GamePlay::ServerInformation->S3BucketName; }
+
+    /// Waits for the popup with this text, and answers it.
+    void Answer(const char* key, const char* button = "okButton") {
+        const std::string text = Localization::Translation::Get(key);
+        Game().Run("wait \"" + text.substr(0, text.find('\n')) + "\"");
+        Game().Tap(button);
+    }
+
+    /// What a start at this moment would find on the device.
+    static std::string GameOnDisk() {
+        const auto state = SaveFiles::LoadSaveState();
+        const auto heart = SaveFiles::LoadHeart();
+        return state && heart ? Summary(*state, *heart, SaveFiles::LoadScripts().size()) : "no game";
+    }
+
+    static std::string GameInMemory() {
+        return Summary(*Player().CurrentSaveState, *Player().Heart, Player().Scripts.size());
+    }
+
+private:
+    static std::string Summary(const Cloud::Save::SaveState& state, const Cloud::Save::Heart& heart,
+                               std::size_t rooms) {
+        return fmt::format("start {}, {} bought, {} hearts, {} rooms", state.GameStartTimestamp, state.PurchasedDays,
+                           heart.Pellaro, rooms);
+    }
+};
+
+}  // namespace Nimbra::Testing

@@ -1,0 +1,182 @@
+#include <thread>
+
+#include "platform/files.h"
+#include "platform/stored_settings.h"
+#include "platform/zip.h"
+#include "played_game.h"
+
+namespace Nimbra::Cloud {
+namespace {
+
+namespace Files = Platform::Files;
+using testing::EndsWith;
+
+/// Slot 1 holds a game of one room and 3 hearts. The live game went on to a second room, days later.
+class Slots : public Testing::PlayedGame {
+protected:
+    void SetUp() override {
+        SignIn();
+        PlayNextRoom(3);
+        Await([](const auto& done) { Player().StoreNewSaveStateData(1, 1, done); });
+        Jump(49);
+        PlayNextRoom(4);
+        ReadSlots();
+    }
+
+    void ReadSlots() {
+        Await([](const auto& done) { Player().LoadSaveStates(done); });
+        Control::UserInterface::SoftLoadingViewCloseDown();
+    }
+
+    static std::shared_ptr<Save::SaveState> Slot() { return Manager::GetSaveStateMap().at(1); }
+    static std::size_t ArchiveCount() { return Stores().objects.List(Bucket(), Player().BuildUserS3Prefix()).size(); }
+
+    void StartLoad() {
+        Slot()->PrepareLoadTime();
+        Player().LoadSaveStateData(Slot(), [this] { loaded = true; });
+    }
+
+    /// Makes slot 1 the cloud's live slot, and this device one that has never seen the user.
+    void MoveToNewDevice(const std::string& previousKey = {}) {
+        auto live = *Slot();
+        live.SetId(userId, 0);
+        live.PreviousS3KeyName = previousKey;
+        Stores().documents.Put("SaveState", live.S_ID, live.ToDocument());
+        SaveFiles::DeleteAllData();
+        Platform::StoredSettings::DeleteKey("prefs.storage_location_" + userId);
+    }
+
+    bool loaded = false;
+};
+
+TEST_F(Slots, LoadLeavesAWholeGameOnDiskAtEveryWrite) {
+    std::set<std::string> gamesSeen;
+    const std::string oldGame = GameOnDisk();
+    Files::SetWriteHook([&, mainThread = std::this_thread::get_id()](const auto&) {
+        if (std::this_thread::get_id() == mainThread) gamesSeen.insert(GameOnDisk());
+        return Files::Error::None;
+    });
+    StartLoad();
+    Game().RunUntil([&] { return loaded; });
+    Files::SetWriteHook({});
+
+    EXPECT_THAT(GameInMemory(), EndsWith("3 hearts, 1 rooms"));
+    EXPECT_EQ(Manager::CalculateElapsedDays(), 1);
+    EXPECT_EQ(gamesSeen, (std::set{oldGame, GameInMemory()}));
+    EXPECT_TRUE(SaveFiles::IsArchiveIntegrityMaintained(false) && SaveFiles::IsArchiveIntegrityMaintained(true));
+}
+
+TEST_F(Slots, UnusableArchiveLeavesTheLiveGame) {
+    const std::string live = GameInMemory();
+    for (const std::string& archive : {std::string("no zip"), *Platform::Zip::Pack({{"script.bin", "damaged"}}),
+                                       *Platform::Zip::Pack({{"../heart.bin", "x"}})}) {
+        Stores().objects.Put(Bucket(), Slot()->S3KeyName, archive);
+        StartLoad();
+        Answer("general.error_network", "cancelButton");
+        EXPECT_FALSE(loaded || OverlayShows());
+        EXPECT_EQ(GameInMemory(), live);
+        EXPECT_EQ(GameOnDisk(), live);
+    }
+}
+
+TEST_F(Slots, FailedWriteOfALoadIsOfferedAgain) {
+    const std::string oldGame = GameOnDisk();
+    Files::SetWriteHook([](const Files::Path& file) {
+        const bool hasMoved = Player().Heart->Pellaro == 3;
+        return hasMoved && file.filename() == "save_state.bin" ? Files::Error::DiskFull : Files::Error::None;
+    });
+    StartLoad();
+    Game().Run("wait \"Unable to store data to local device.\"");
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(GameOnDisk(), oldGame);
+
+    Files::SetWriteHook({});
+    Game().Tap("okButton");
+    EXPECT_TRUE(loaded);
+    EXPECT_THAT(GameOnDisk(), EndsWith("3 hearts, 1 rooms"));
+}
+
+TEST_F(Slots, OverwriteAndDeleteLeaveNoArchiveBehind) {
+    const auto old = Slot();
+    Game().Run("fail objects drop 1");
+    Player().OverwriteExistingSaveStateData(old, 3);
+    Answer("general.error_network");
+    Game().Advance(1);
+    EXPECT_EQ(Player().SaveStates.size(), 1u);
+    EXPECT_NE(Slot()->S3KeyName, old->S3KeyName);
+    EXPECT_EQ(ArchiveCount(), 1u);
+
+    Await([](const auto& done) { Player().DeleteExistingSaveState(Slot(), done); });
+    EXPECT_EQ(ArchiveCount(), 0u);
+    EXPECT_FALSE(OverlayShows());
+    ReadSlots();
+    EXPECT_TRUE(Player().SaveStates.empty());
+}
+
+TEST_F(Slots, BatchRetriesEveryKeyAndGivesUpAtTheSeventhRetry) {
+    for (const int retries : {6, 7}) {
+        int successes = 0, failures = 0;
+        Game().Run("fail documents drop");
+        Player().LoadSaveStates([&] { ++successes; }, false, [&] { ++failures; });
+        for (int retry = 1; retry <= retries; ++retry) {
+            Game().Advance(1);
+            if (retry == retries) Game().Run("heal");
+            Answer("general.error_network");
+        }
+        Game().Advance(2);
+        EXPECT_EQ(std::pair(successes, failures), retries == 6 ? std::pair(1, 0) : std::pair(0, 1));
+    }
+    EXPECT_FALSE(OverlayShows());
+    Game().Run("expect \"Failed to load save data\"");
+}
+
+TEST_F(Slots, SignInFallsBackToThePreviousArchive) {
+    const std::string key = Slot()->S3KeyName, previousKey = Player().BuildUserS3Prefix() + "0-1.zip";
+    Stores().objects.Put(Bucket(), previousKey, Stores().objects.Get(Bucket(), key));
+    Stores().objects.Put(Bucket(), key, "no zip");
+    MoveToNewDevice(previousKey);
+    SignIn();
+    EXPECT_THAT(GameInMemory(), EndsWith("3 hearts, 1 rooms"));
+    EXPECT_EQ(GameOnDisk(), GameInMemory());
+}
+
+TEST_F(Slots, ArchiveOfTheWrongSizeIsAFailedFetchAndEndsInAFreshStart) {
+    // The download and the listing disagree when the object changes between the two.
+    const std::string key = Slot()->S3KeyName;
+    MoveToNewDevice();
+    StartSignIn();
+    std::string padding;
+    const auto keepChanging = [&](const char* target) {
+        for (int frame = 0; frame < 600 && !Game().CanTap(target); ++frame) {
+            Stores().objects.Put(Bucket(), key, padding += "x");
+            Game().Step();
+        }
+    };
+    for (int fetch = 1; fetch < 4; ++fetch) {
+        keepChanging("okButton");
+        Answer("general.error_network");
+    }
+    keepChanging("\"Start over\"");
+    Game().Tap("\"Start over\"");
+    Answer("general.start_over_caution");
+    Answer("error.start_over_progress");
+
+    ASSERT_TRUE(Game().RunUntil([&] { return signedIn; }));
+    EXPECT_EQ(Stored("User", userId, "Hourglass").AsInt(), 130);
+    EXPECT_FALSE(Manager::HasPlayData());
+}
+
+TEST_F(Slots, AccountDeletionTakesOnlyThisUsersData) {
+    const std::string neighbour = "save-data/" + userId + "2/1-1.zip";
+    Stores().objects.Put(Bucket(), neighbour, "theirs");
+    Player().DeleteAccountAndData();
+    Game().Run("wait scene Login");
+
+    EXPECT_EQ(Stores().objects.List(Bucket(), "save-data/"),
+              (std::vector<Platform::Cloud::ObjectEntry>{{neighbour, 6}}));
+    EXPECT_FALSE(Stores().documents.Get("User", userId) || Stores().documents.Get("SaveState", userId + "_1"));
+    EXPECT_EQ(GameOnDisk(), "no game");
+}
+
+}  // namespace
+}  // namespace Nimbra::Cloud

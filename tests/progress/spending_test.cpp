@@ -1,0 +1,123 @@
+#include "platform/stored_settings.h"
+#include "played_game.h"
+#include "web_service/native/push/control.h"
+
+namespace Nimbra::Cloud {
+namespace {
+
+using Platform::StoredSettings;
+using Platform::Cloud::Value;
+
+constexpr char kMarker[] = "prefs.buy_next_day";
+
+class Spending : public Testing::PlayedGame {
+protected:
+    void SetUp() override {
+        SignIn();
+        PlayNextRoom(1);
+    }
+
+    void OpenNextDay() {
+        Await([](const auto& done) { Manager::UnlockNextDay(done); });
+    }
+
+    static void PayForDay(int price, const Platform::Action& paid, const Platform::Action& refused = {}) {
+        Manager::ConsumeHourglasses(price, "hourglass.skip_day", paid, refused, {.buyDays = true});
+    }
+
+    void RestartAndRecover() {
+        SignIn();
+        ASSERT_TRUE(StoredSettings::HasKey(kMarker));
+        Await([](const auto& done) { Manager::RecoverDayPurchase(done); });
+        EXPECT_FALSE(StoredSettings::HasKey(kMarker));
+        EXPECT_EQ(GameOnDisk(), GameInMemory());
+    }
+};
+
+TEST_F(Spending, RefusedDayIsTakenBackWhole) {
+    const auto email = Save::Email::MakeFor(1);
+    email->FirstResponse = email->SecondResponse = email->ThirdResponse = Platform::Clock::UtcNow().AddDays(3);
+    email->New = false;
+    Player().Emails.push_back(email);
+    const auto state = [&] {
+        return GameInMemory() + Player().CurrentSaveState->ToString() + Player().CurrentScript->ToString() +
+               email->ToString();
+    };
+    const std::string before = state(), onDisk = GameOnDisk();
+    const auto announced = Native::Push::Control::GetAllChatroomNotificationsID().size();
+    ASSERT_GT(announced, 0u);
+
+    OpenNextDay();
+    EXPECT_EQ(Manager::CalculateElapsedDays(), 2);
+    EXPECT_EQ(GameOnDisk(), onDisk);
+    Await([](const auto& done) { PayForDay(31, {}, done); });
+
+    EXPECT_EQ(state(), before);
+    EXPECT_EQ(GameOnDisk(), onDisk);
+    EXPECT_EQ(Native::Push::Control::GetAllChatroomNotificationsID().size(), announced);
+    EXPECT_FALSE(StoredSettings::HasKey(kMarker));
+    EXPECT_FALSE(OverlayShows());
+}
+
+TEST_F(Spending, PaidDayIsGrantedOnceWhereverThePurchaseIsCutOff) {
+    // Right after the server's reply, before the balance is read again.
+    OpenNextDay();
+    Game().Run("fail documents drop");
+    PayForDay(10, {});
+    Game().Run("wait okButton\nheal");
+    RestartAndRecover();
+    Game().Tap("okButton");
+    EXPECT_EQ(Manager::CalculateElapsedDays(), 2);
+    EXPECT_TRUE(Player().Scripts.back()->ForceAvailable);
+
+    // After the slot is stored, before the marker is removed.
+    OpenNextDay();
+    Await([](const auto& done) { PayForDay(10, done); });
+    Player().StoreCurrentSaveState();
+    RestartAndRecover();
+    EXPECT_EQ(Manager::CalculateElapsedDays(), 3);
+    EXPECT_EQ(Stored("User", userId, "Hourglass"), Value(10));
+}
+
+TEST_F(Spending, BoughtDayStopsAtTheCheckpointAndGoesOnAfterIt) {
+    Player().Heart->Pellaro = 99;
+    Jump(3 * 24);
+    OpenNextDay();
+    const auto checkpoint = Rooms::GetAvailableChatrooms().back();
+    ASSERT_TRUE(checkpoint->HasRouteCheckpoint());
+    EXPECT_TRUE(Player().CurrentSaveState->HasUnopenedChatrooms);
+
+    Await([&](const auto& done) {
+        Manager::UnlockRoomsAfterDetermingRoute(checkpoint, Player().GetCloudScriptByChatroom(checkpoint), done);
+    });
+    const auto last = Rooms::GetAvailableChatrooms().back();
+    EXPECT_EQ(last->Day, 5);
+    EXPECT_TRUE(Player().GetCloudScriptByChatroom(last));
+    EXPECT_FALSE(SaveFiles::LoadSaveState()->HasUnopenedChatrooms);
+}
+
+TEST_F(Spending, EachSpendReplacesTheBackup) {
+    for (const int price : {10, 20}) {
+        Jump(1);
+        Await([&](const auto& done) { Manager::CanConsumeHourglasses(price, done); });
+        Await([&](const auto& done) { Manager::ConsumeHourglasses(price, "hourglass.open_chatroom", done); });
+    }
+    Game().Advance(1);
+    const auto archives = Stores().objects.List(Bucket(), Player().BuildUserS3Prefix());
+    ASSERT_EQ(archives.size(), 1u);
+    EXPECT_EQ(Stored("SaveState", userId + "_21", "S3KeyName"), Value(archives[0].Key));
+    EXPECT_TRUE(Player().SaveStates.empty());
+    EXPECT_FALSE(OverlayShows());
+    Await([](const auto& done) { Manager::CanConsumeHourglasses(1, {}, done); });
+}
+
+TEST_F(Spending, HeartsExchangeByTheHundred) {
+    SeedUser({{"LTH", 260}});
+    Await([](const auto& done) { Manager::ConsumeHeartsForHourglass(250, done); });
+    Await([](const auto& done) { Manager::ConsumeHeartsForHourglass(100, {}, done); });
+    EXPECT_EQ(Stored("User", userId, "LTH"), Value(10));
+    EXPECT_EQ(Stored("User", userId, "Hourglass"), Value(32));
+}
+
+}  // namespace
+}  // namespace Nimbra::Cloud
