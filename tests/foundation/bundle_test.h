@@ -29,6 +29,7 @@ protected:
         Bundles::ClearCache();
         ASSERT_TRUE(Platform::Files::Write(Bundles::GetRelativePath(bundle), bytes));
         Bundles::LoadBundle(bundle).Step();
+        ASSERT_TRUE(Bundles::BundleContainCheck(bundle));
     }
 
     /// The tables come without their header. They hide every table that the app carries.
@@ -40,7 +41,7 @@ protected:
               "LastChatroomInfo", "VoiceNpcNameTable", "ChatRoomBGTable",    "GuestListTable", "ChatRoomCGTable",
               "PhotoAlbumList",   "PhotoThumbnail",    "ImageSize",          "Profile",        "ProfileBG",
               "SeasonalTable",    "SeasonalProfile",   "DaltorvaneDlcInfo"}) {
-            entries.emplace_back(name + ".csv", "header\n" + (tables.contains(name) ? tables.at(name) : ""));
+            entries.emplace_back(name + ".txt", "header\n" + (tables.contains(name) ? tables.at(name) : ""));
         }
         Install(Constants::ASSET_BUNDLE::DATATABLE, *Platform::Zip::Pack(entries));
         return DataModel::NXDataTable::LoadData();
@@ -48,7 +49,7 @@ protected:
 
     static void LoadEnglish(const std::string& csv) {
         Localization::Locality::SetLanguage("en-US");
-        Install(Constants::ASSET_BUNDLE::LANGTABLE, *Platform::Zip::Pack({{"English.csv", csv}}));
+        Install(Constants::ASSET_BUNDLE::LANGTABLE, *Platform::Zip::Pack({{"English.txt", csv}}));
         Localization::Translation::LoadLanguageTable();
     }
 
