@@ -1,5 +1,5 @@
 import QtQuick
-import Nimbra.Native
+import Nimbra
 
 // Covers the screen behind everything else. Without a picture it is the evening sky.
 Rectangle {
