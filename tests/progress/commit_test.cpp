@@ -5,6 +5,7 @@
 #include "progress/cloud/sub_manager/skip_route_system.h"
 #include "progress/day_list/list_resolver.h"
 #include "progress/real_time/data_arbiter.h"
+#include "script_engine/phone/incoming_call.h"
 
 namespace Nimbra::Cloud {
 namespace {
@@ -20,6 +21,7 @@ protected:
 
 TEST_F(Commit, ReachesTheCloudAndBothFoldersAndSurvivesDamage) {
     Jump(24);
+    Player().LTGuest->Guests = std::vector{0, 0};
     SeedUser({{"LTH", 40}});  // Changed elsewhere since the login.
     const auto script = EnterNextRoom();
     Await([&](const auto& done) { Chats::TimeMiddlewareCheck(script, done); });
@@ -120,10 +122,10 @@ TEST_F(Commit, EndingIsSavedOnAFreshDocumentAndResetKeepsIt) {
 TEST_F(Commit, RouteSkipLandsOnDayFive) {
     Await([](const auto& done) { SubManager::SkipRouteSystem::DoCommonRouteSkip("y", done); });
     EXPECT_EQ(Manager::CalculateElapsedDays(), 5);
-    EXPECT_EQ(DayList::ListResolver::GetDays().size(), 5u);
+    EXPECT_TRUE(Chats::HasSeenAllChatrooms(Rooms::GetChatrooms(DayList::ListResolver::GetDays().at(3)), true));
     EXPECT_FALSE(Manager::HasUnpassedCheckpoint());
     EXPECT_EQ(std::pair(Player().Heart->Pellaro, Player().Heart->PellaroBad), std::pair(69, 6));
-    EXPECT_FALSE(Player().Emails.empty());
+    EXPECT_EQ(Player().Emails.size(), SubManager::SkipRouteSystem::GetSkipTargetGuestArray().size());
 }
 
 TEST_F(Commit, AnswersMoreThanADayAndAHalfLateTimeOut) {
@@ -145,9 +147,10 @@ TEST_F(Commit, AnswersMoreThanADayAndAHalfLateTimeOut) {
 TEST_F(Commit, TimeAwayLeavesMissedCallsOnceAndANewRoomIsAnnouncedOnce) {
     Jump(48);
     const auto rooms = Rooms::GetAvailableChatrooms();
+    rooms.front()->PhoneCall = std::make_shared<Phone::IncomingCall>("fd", "2_3_y");
     const auto calls =
         std::count_if(rooms.begin(), rooms.end() - 1, [](const auto& room) { return room->PhoneCall != nullptr; });
-    ASSERT_GT(calls, 0);
+
     for (int start = 0; start < 2; ++start) {
         RealTime::DataArbiter::ResetShownItems();
         RealTime::DataArbiter::ScheduleAndShowUnlockedItemsFromLogin();

@@ -80,7 +80,6 @@ TEST_F(Spending, PaidDayIsGrantedOnceWhereverThePurchaseIsCutOff) {
 }
 
 TEST_F(Spending, BoughtDayStopsAtTheCheckpointAndGoesOnAfterIt) {
-    Player().Heart->Pellaro = 99;
     Jump(3 * 24);
     OpenNextDay();
     const auto checkpoint = Rooms::GetAvailableChatrooms().back();
