@@ -53,7 +53,7 @@ Text {
     fontSizeMode: minSize > 0 ? Text.Fit : Text.FixedSize
     minimumPixelSize: Math.max(1, minSize)
     // Noto's lines are much further apart than Nanum's.
-    lineHeight: (font.family.startsWith("Noto") ? 0.94 : 1.14) + lineSpacing / 100
+    lineHeight: (font.family.startsWith("Noto") ? 0.92 : 1.14) + lineSpacing / 100
 
     onValueChanged: {
         show()

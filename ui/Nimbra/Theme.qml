@@ -30,7 +30,7 @@ QtObject {
     readonly property int target: 48
     readonly property real dimmed: 0.4
 
-    readonly property string font: "NanumBarunGothic"
+    readonly property string font: Host.locale === "zh-TW" ? "Noto Sans CJK TC" : "Noto Sans CJK KR"
     readonly property var fonts: ({
         "NanumMyeongjo SDF": "NanumMyeongjo",
         "NanumBarunpenR SDF": "NanumBarunpen",
@@ -43,7 +43,7 @@ QtObject {
     function family(name: string): string {
         const wanted = fonts[name.substring(name.lastIndexOf("/") + 1)]
         if (Host.locale === "zh-TW" || Host.locale === "es-ES")
-            return wanted === "NanumMyeongjo" ? "Noto Serif CJK TC" : "Noto Sans CJK TC"
+            return wanted === "NanumMyeongjo" ? font.replace("Sans", "Serif") : font
         return wanted || font
     }
 
