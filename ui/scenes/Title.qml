@@ -30,8 +30,6 @@ Scene {
         }
     }
 
-    FloatingMizzle { x: 44; y: Math.round(scene.height * 0.47) }
-
     Pressable { objectName: "startButton"; anchors.fill: parent; visible: false }
 
     Label {
