@@ -1,10 +1,15 @@
+#include "foundation/day_list/day.h"
 #include "platform/files.h"
 #include "played_game.h"
+#include "progress/cloud/data_fix_moderator.h"
 #include "progress/cloud/sub_manager/another_story_system.h"
 #include "progress/cloud/sub_manager/email_system.h"
 #include "progress/cloud/sub_manager/skip_route_system.h"
+#include "progress/cloud/sub_manager/text_message_script_system.h"
 #include "progress/day_list/list_resolver.h"
 #include "progress/real_time/data_arbiter.h"
+#include "progress/storage/temporary/arbiter.h"
+#include "script_engine/archive/stem.h"
 #include "script_engine/phone/incoming_call.h"
 
 namespace Nimbra::Cloud {
@@ -126,6 +131,48 @@ TEST_F(Commit, RouteSkipLandsOnDayFive) {
     EXPECT_FALSE(Manager::HasUnpassedCheckpoint());
     EXPECT_EQ(std::pair(Player().Heart->Pellaro, Player().Heart->PellaroBad), std::pair(69, 6));
     EXPECT_EQ(Player().Emails.size(), SubManager::SkipRouteSystem::GetSkipTargetGuestArray().size());
+}
+
+TEST_F(Commit, TextThreadIsReleasedOnceAndItsHeartsCountOnce) {
+    using Texts = SubManager::TextMessageScriptSystem;
+    using Pending = Storage::Temporary::Arbiter;
+    Archive::Stem::TextMessageManager().ReadScriptSections(
+        "[f3_y]\ntm_00001:y;Awake?\ntm_00002:[Select01] Yes\ntm_00003:y;Good.\ntm_00004:[SelectEnd]\n[/f3_y]\n", true);
+    Pending::AddTextMessage("y", "f3_y", true);
+    PlayNextRoom(1);
+    const auto thread = Player().TextMessages.at(0);
+    EXPECT_EQ(Texts::CreateTextScriptIfNeeded("y", "F3_Y", true), 0);
+    EXPECT_FALSE(thread->IsUnread());
+    Jump(1);
+    EXPECT_TRUE(thread->IsUnread());
+
+    for (int visit = 0; visit < 2; ++visit) {
+        Pending::AddSelect("tm_00002");
+        Pending::AddHeart("tm_00002", "y", 2);
+        Await([&](const auto& done) { Texts::SaveTextScriptData(thread, true, done); });
+    }
+    Game().Advance(1);
+    const auto stored = SaveFiles::LoadTextMessages().at(0);
+    EXPECT_THAT(stored->DatedUids.Keys(), ElementsAre("tm_00001", "tm_00003"));
+    EXPECT_TRUE(stored->Seen && stored->AnticipatingMessage);
+    EXPECT_EQ(SaveFiles::LoadHeart()->Pellaro, 3);
+    EXPECT_EQ(Stored("User", userId, "LTH"), Value(3));
+}
+
+TEST_F(Commit, RepairPutsTheSlotBackOnTheDayOfItsLastRoom) {
+    using Repair = Client::DataFixModerator;
+    PlayNextRoom(1);
+    const auto room = Repair::GetRouteDays("c1").at(2)->Chatrooms.back();
+    Chats::CreateDialogueScriptIfNeeded(room->ScriptName(), false, false, room);
+    Jump(9 * 24);
+    EXPECT_FALSE(Repair::HasCorruptSaveSate());
+    Player().CurrentSaveState->Route = "h";
+    ASSERT_TRUE(Repair::HasCorruptSaveSate());
+
+    Repair::FixCorruptSaveState();
+    EXPECT_EQ(SaveFiles::LoadSaveState()->Route, "c1");
+    EXPECT_EQ(Manager::CalculateElapsedDays(), 4);  // The room of day 3 opens later in the day than now.
+    EXPECT_FALSE(OverlayShows());
 }
 
 TEST_F(Commit, AnswersMoreThanADayAndAHalfLateTimeOut) {

@@ -166,6 +166,15 @@ TEST_F(Slots, ArchiveOfTheWrongSizeIsAFailedFetchAndEndsInAFreshStart) {
     EXPECT_FALSE(Manager::HasPlayData());
 }
 
+TEST_F(Slots, SaveFilesFromBeforeTheChoiceOfALocationAreKept) {
+    const std::string live = GameInMemory();
+    Platform::StoredSettings::DeleteKey("prefs.storage_location_" + userId);
+    StartSignIn();
+    Answer("save.new_load_internal_ok");
+    EXPECT_TRUE(signedIn);
+    EXPECT_EQ(GameInMemory(), live);
+}
+
 TEST_F(Slots, AccountDeletionTakesOnlyThisUsersData) {
     const std::string neighbour = "save-data/" + userId + "2/1-1.zip";
     Stores().objects.Put(Bucket(), neighbour, "theirs");
