@@ -46,7 +46,7 @@ v: No hurry. The island isn't going anywhere. | 서두를 것 없어. 섬은 어
 v: Post for you. Bit salty. | 편지 왔어. 좀 짜. | Carta para ti. Algo salada. | 有你的信。有點鹹。
 v: Tea's in the wheelhouse. | 차는 조타실에 있어. | Hay té en la cabina. | 茶在駕駛艙。
 x: You are four minutes early. I have no form for that. | 4분 일찍 오셨군요. 그런 서식은 없는데. | Llega cuatro minutos antes. No tengo impreso para eso. | 你早到四分鐘。我沒有這種表格。
-x: This breeze is not to specification. Leave it on. | 이 바람은 규격 외군요. 그냥 두세요. | Esta brisa incumple la norma. Déjela puesta. | 這陣風不合規格。別關掉。
+x: This breeze is not to standard. Leave it on. | 이 바람은 규격 외군요. 그냥 두세요. | Esta brisa incumple la norma. Déjela puesta. | 這陣風不合規格。別關掉。
 x: I am not enjoying myself. Write that down. | 즐기고 있는 게 아닙니다. 적어 두세요. | No me estoy divirtiendo. Anótelo. | 我並沒有樂在其中。記下來。
 x: The goose has my pen. | 거위가 제 펜을 가져갔어요. | El ganso tiene mi pluma. | 鵝拿走了我的筆。
 u: ...kssh... one visitor, approaching... good... | ...치직... 방문객 한 명 접근 중... 좋음... | ...kssh... una visita, acercándose... bien... | ……沙沙……一位訪客接近中……良好……

@@ -21,5 +21,5 @@ default_g_0: still downstairs | 아직 지하에 있음 | sigo abajo | 還在樓
 default_s_0: Open as usual. | 정상 운영 중입니다. | Abierto como siempre. | 照常辦公。
 default_h_0: Outlook: defiant. | 전망: 굴하지 않음. | Pronóstico: desafiante. | 展望：不屈。
 default_v_0: Back on the next tide. | 다음 물때에 돌아옴. | Vuelvo con la marea. | 下次漲潮就回來。
-default_x_0: 18 degrees, overcast, as specified. | 18도, 흐림. 규격대로. | 18 grados y nublado, según la norma. | 十八度，陰，符合規格。
+default_x_0: 18 degrees, overcast, as ordered. | 18도, 흐림. 규격대로. | 18 grados y nublado, según la norma. | 十八度，陰，符合規格。
 default_r_0: Don't touch that. | 그거 만지지 마. | No toques eso. | 別碰那個。
