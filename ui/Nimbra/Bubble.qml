@@ -22,6 +22,9 @@ Item {
     property real bubbleHeight: -1
     property real boxWidth: 0
     property real boxHeight: 0
+    // Of the text box, with y pointing up. Our shapes are nearly symmetrical, so half of it is enough.
+    property real textOffsetX: 0
+    property real textOffsetY: 0
     property real buttonWidth: 0
     property real buttonHeight: 0
     property real textPadding: 10
@@ -35,6 +38,7 @@ Item {
     property real wrapBottom: 0
 
     readonly property bool shaped: kind === "shaped"
+    readonly property real shapeWidth: Math.min(wrap.width, bubbleWidth > 0 ? bubbleWidth : boxWidth * 1.3 + 20)
     readonly property bool hasButton: kind === "picture" || kind === "emoticon"
     readonly property real nearEdge: 12 + portrait.width + Math.max(2, pictureGap)
     readonly property real sidePadding: textPadding + 6
@@ -42,6 +46,7 @@ Item {
                                    && y + height > parent.viewTop && y < parent.viewBottom
 
     function reset() {
+        textOffsetX = textOffsetY = 0
         kind = "plain"
         bubbleWidth = bubbleHeight = -1
         textPadding = 10
@@ -83,7 +88,7 @@ Item {
     Item {
         id: wrap
 
-        readonly property real contentTop: entry.showsName ? plate.height + Math.max(-4, entry.nameGap) + 2 : 0
+        readonly property real contentTop: entry.showsName ? plate.height + Math.max(-2, entry.nameGap) + 2 : 0
 
         objectName: "bubbleWrap"
         x: entry.wrapLeft + (entry.mine ? entry.rightPadding : entry.nearEdge)
@@ -122,7 +127,7 @@ Item {
             visible: !entry.hasButton
             x: entry.mine ? wrap.width - width : 0
             y: wrap.contentTop
-            width: Math.ceil(entry.shaped ? Math.min(wrap.width, entry.bubbleWidth > 0 ? entry.bubbleWidth : entry.boxWidth * 1.3 + 20)
+            width: Math.ceil(entry.shaped ? entry.shapeWidth
                                           : Math.max(52, Math.min(words.width, words.contentWidth) + 2 * entry.sidePadding))
             height: Math.ceil(entry.shaped ? Math.max(words.contentHeight + 48, entry.bubbleHeight > 0 ? entry.bubbleHeight : entry.boxHeight * 1.3 + 24)
                                            : Math.max(46, words.contentHeight + 2 * entry.textPadding))
@@ -143,10 +148,10 @@ Item {
                 readonly property real room: (entry.bubbleWidth > 0 ? Math.min(entry.bubbleWidth, wrap.width) : wrap.width) - 2 * entry.sidePadding
 
                 objectName: "bubbleText"
-                x: entry.shaped ? Math.round((frame.width - width) / 2) : entry.sidePadding
-                y: Math.round((frame.height - height) / 2) + 1
-                width: entry.shaped ? Math.min(entry.boxWidth, frame.width * 0.76) : Math.min(Math.ceil(implicitWidth), room)
-                height: entry.shaped ? Math.min(entry.boxHeight, entry.bubbleHeight > 0 ? entry.bubbleHeight * 0.7 : entry.boxHeight) : undefined
+                x: entry.shaped ? Math.round((frame.width - width + entry.textOffsetX) / 2) : entry.sidePadding
+                y: Math.round((frame.height - height - entry.textOffsetY) / 2) + 1
+                width: entry.shaped ? Math.min(entry.boxWidth, entry.shapeWidth * 0.76) : Math.min(Math.ceil(implicitWidth), room)
+                height: entry.shaped ? Math.min(entry.boxHeight, entry.bubbleHeight > 0 ? entry.bubbleHeight * 0.7 : entry.boxHeight) : implicitHeight
                 wrapMode: entry.shaped ? Text.WordWrap : Text.Wrap
                 fontSizeMode: entry.shaped ? Text.Fit : Text.FixedSize
                 verticalAlignment: Text.AlignVCenter

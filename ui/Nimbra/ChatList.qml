@@ -3,39 +3,49 @@ import Nimbra
 
 // The list of a chat or a thread, with the places where `Chat.Engine` keeps items that are out of sight.
 Item {
+    id: list
+
+    // The scene's `popups`: while they hold a choice, the list makes room for it.
+    property Item popups
+    readonly property real covered: {
+        const sheet = popups ? Array.from(popups.children).find(child => child.sheetTop !== undefined) : undefined
+        return sheet ? Math.max(0, y + height - sheet.sheetTop + 28) : 0
+    }
+
+    onCoveredChanged: Qt.callLater(view.follow)
+
     ScrollView {
         id: view
 
         // The player has not scrolled away from the newest line.
         property bool atNewestLine: true
-        property bool adjusting: false
-        property real lastY: 0
+
+        function notePlace() {
+            atNewestLine = rangeY - contentY <= Math.max(1, 0.01 * rangeY)
+        }
 
         // What is on screen stays put when `removed` units have gone from the top.
         function relayout(removed: real) {
             const wanted = contentY - removed
-            adjusting = true
             glider.stop()
             lines.forceLayout()
             contentY = Math.max(0, Math.min(rangeY, wanted))
-            adjusting = false
         }
 
-        function glideToNewestLine(seconds: real) {
+        function follow() {
+            relayout(0)
+            if (!atNewestLine)
+                return
             // Lines can arrive faster than a glide, but the newest must not get away.
             if (rangeY - contentY > height / 2)
                 contentY = rangeY - height / 2
-            glide(1, seconds)
+            glide(1, 0.25)
         }
 
         objectName: "chatScrollRect"
         anchors.fill: parent
         showsIndicator: false
-        onContentYChanged: {
-            if (!adjusting && contentY !== lastY)
-                atNewestLine = rangeY - contentY <= Math.max(1, 0.01 * rangeY) || (atNewestLine && contentY > lastY)
-            lastY = contentY
-        }
+        onDragged: notePlace()
 
         Column {
             id: lines
@@ -46,12 +56,17 @@ Item {
             objectName: "scrollContent"
             width: view.width
             topPadding: 14
-            bottomPadding: 6
+            bottomPadding: 6 + list.covered
         }
     }
 
     PseudoScrollbar {
         view: view
+        anchors { right: parent.right; top: parent.top; bottom: parent.bottom; topMargin: 56; bottomMargin: 8 }
+        width: 16
+        inset: 4
+        onReleased: view.notePlace()
+        trackColor: Theme.alpha(Theme.text, 0.2)
     }
 
     Item {

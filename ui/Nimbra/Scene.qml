@@ -3,6 +3,8 @@ import QtQuick
 Layer {
     id: scene
 
+    readonly property alias popups: popups
+
     // A press on nothing ends the editing of a field.
     MouseArea {
         anchors.fill: parent
@@ -14,6 +16,7 @@ Layer {
     }
 
     Layer {
+        id: popups
         objectName: "popupLayer"
         order: 100
     }

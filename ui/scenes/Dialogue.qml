@@ -79,6 +79,7 @@ Scene {
     ChatList {
         id: list
 
+        popups: scene.popups
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: footer.top }
     }
     // Light enough that the lines to be answered stay easy to read.

@@ -175,6 +175,69 @@ end
 g: one day down. ten left | 하루 지남. 열흘 남음 | un día menos. quedan diez | 過了一天。還剩十天
 y: Sleep well, Keeper. Sleep well, Mizzle. | 잘 자요, 보호자님. 잘 자, 미즐. | Que descanses. Y tú también, Mizzle. | 晚安，保管員。晚安，濛濛。
 
+room 7 at=23:00 with=s,j
+title The annual test | 연례 점검 | La prueba anual | 年度測試
+[Bgm;chat2]
+[TimeOn]
+> Notification;Participants;g/player
+> Event_Notification;Form 12: annual test of the chat
+s: Regulations require that we test this chat once a year. Mirelka, the loud bubble, please. | 규정상 이 채팅방은 일 년에 한 번 점검해야 합니다. 미렐카, 시끄러운 말풍선 부탁합니다. | El reglamento exige probar este chat una vez al año. Mirelka, el bocadillo ruidoso, por favor. | 依規定，這個聊天室每年須測試一次。米蕾卡，請用大聲的對話框。
+j: FINALLY!! \bs \al | 드디어!! \bs \al | ¡¡POR FIN!! \bs \al | 終於!! \bs \al
+in h
+h: I shall take the one with the gilt frame, as my contract requires. \bf2 | 나는 계약대로 금테 두른 걸로 하겠어요. \bf2 | Yo me quedo el del marco dorado, como exige mi contrato. \bf2 | 依照合約，鑲金邊的那個歸我。\bf2
+in y
+y: This one's soft. May I keep it? \bb | 이건 폭신하네요. 가져도 돼요? \bb | Este es blandito. ¿Me lo quedo? \bb | 這個軟軟的，可以給我嗎？\bb
+g: mine drips \bm \ad | 내 건 물 샌다 \bm \ad | el mío gotea \bm \ad | 我的在滴水 \bm \ad
+y: And this one is for Mizzle. \bl \ah | 그리고 이건 미즐 거예요. \bl \ah | Y este es para Mizzle. \bl \ah | 這個是給濛濛的。\bl \ah
+h: Ah, to be a small cloud, with the whole sky still ahead of one... \bd \fm | 아, 온 하늘이 앞에 펼쳐진 작은 구름이 될 수 있다면... \bd \fm | Ah, quién fuera una nubecita, con todo el cielo por delante... \bd \fm | 啊，真想當一朵小雲，整片天空都還在前頭…… \bd \fm
+s: Lettering: [B]bold[/B], [LARGE]large[/LARGE] and \uunderlined\u. In order. | 글자: [B]굵게[/B], [LARGE]크게[/LARGE], \u밑줄\u. 이상 없음. | Letra: [B]negrita[/B], [LARGE]grande[/LARGE] y \usubrayada\u. En orden. | 字體：[B]粗體[/B]、[LARGE]放大[/LARGE]、\u底線\u。一切正常。
+j: look, HANDWRITING \fp | 봐, 손글씨야 \fp | mira, A MANO \fp | 你看，手寫字 \fp
+j: [EMOTICON;happy]
+y: [IMG;mizzle_teapot]
+s: Keeper, kindly say something. | 보호자님, 한 말씀 해 주십시오. | Le toca: tenga la bondad de decir algo. | 保管員，請說句話。
+? Loud and clear. | 아주 잘 보여요. | Alto y claro. | 非常清楚。 +s
+  s: And is everything in order? | 모두 이상 없습니까? | ¿Y está todo en orden? | 一切都正常嗎？
+  ? All in order. | 이상 없어요. | Todo en orden. | 一切正常。
+    s: I shall frame that. | 액자에 넣어 두겠습니다. | Lo voy a enmarcar. | 我要把這句話裱起來。
+  ? Slightly damp. | 조금 축축해요. | Algo húmedo. | 有點潮。
+    s: Within tolerance. | 허용 범위입니다. | Dentro de lo tolerable. | 在容許範圍內。
+  end
+? Is this going to take long? | 오래 걸리나요? | ¿Va a durar mucho? | 還要很久嗎？ -s
+  s: It is now. \aa | 이제 오래 걸리게 됐습니다. \aa | Ahora sí. \aa | 現在會了。\aa
+end
+* s: Please touch this card. It is our address. | 이 카드를 눌러 주십시오. 저희 주소입니다. | Toque esta tarjeta. Es nuestra dirección. | 請點一下這張卡片，是我們的地址。
+* s: [ICON;address]
+? (Touch the card.) | (카드를 누른다.) | (Tocar la tarjeta.) | (點一下卡片。)
+  s: It says "the lighthouse". There is only the one. | "등대"라고 적혀 있습니다. 하나뿐이니까요. | Pone «el faro». Solo hay uno. | 上面寫著「燈塔」。反正只有一座。
+end
+> Link_Button;Form 12\nnimbra.example;https://nimbra.example/form-12
+s: Now the interference drill. What is said in it is not minuted. | 다음은 전파 방해 훈련입니다. 훈련 중의 발언은 기록하지 않습니다. | Ahora, el simulacro de interferencias. Lo que se diga no consta en acta. | 接下來是干擾演習。演習中的發言不列入紀錄。
+[PhoneBg;hacker]
+g: i like you all | 다들 좋아해 | os aprecio a todos | 我喜歡你們大家
+[DELAY;2]
+[PhoneBg;hacker4]
+j: I HEARD THAT \s | 다 들었다 \s | TE HE OÍDO \s | 我聽到了 \s
+[PhoneBg;secure]
+[PhoneBg;normal]
+[PhoneBg;common]
+g: prove it | 증거 있어? | demuéstralo | 證據呢
+[SFX;drizzle;s]
+[Ani;flash]
+[Ani;shake]
+s: Lightning, rain, and lastly the lights. | 번개, 비, 마지막으로 조명입니다. | Rayo, lluvia y, por último, las luces. | 閃電、下雨，最後是燈光。
+[SFX;drizzle;e]
+[FadeOut]
+[Bg;lighthouse_night]
+s: Passed. See you all next year. Regards, Corvin. | 합격입니다. 내년에 뵙겠습니다. 코르빈 드림. | Prueba superada. Hasta el año que viene. Atentamente, Corvin. | 合格。明年見。柯爾文 敬上
+[MSG;f7_g]
+[Bgm;off]
+out h
+
+texts text_message_mc_answered
+
+text f7_g
+g: it was a drill | 훈련이었어 | era un simulacro | 那只是演習
+
 texts text_message
 
 text f3_g

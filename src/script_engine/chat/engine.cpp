@@ -30,8 +30,6 @@ using Control::Extra;
 using Control::UserInterface;
 using Localization::Translation;
 
-constexpr float kGlideSeconds = 0.25f;
-
 struct InputLooks {
     const char* icon;
     const char* textKey;
@@ -106,15 +104,13 @@ void Engine::ResizeContent(const Platform::Object& child, float height) {
 
 void Engine::ResizeContent(float height, bool minus) {
     if (!instance) return;
-    instance->chatScrollRect.Call("relayout", {minus ? -height : 0});
+    if (minus) instance->chatScrollRect.Call("relayout", {-height});
     instance->FixScrollLocation();
 }
 
 void Engine::MoveChildIntoContentArea(const Platform::Object& child) { child.SetParent(scrollContent); }
 
-void Engine::FixScrollLocation() {
-    if (chatScrollRect.Get("atNewestLine").AsBool()) chatScrollRect.Call("glideToNewestLine", {kGlideSeconds});
-}
+void Engine::FixScrollLocation() { chatScrollRect.Call("follow"); }
 
 bool Engine::MaxBubblesReached() {
     return instance && std::ssize(instance->chatBubbles) >

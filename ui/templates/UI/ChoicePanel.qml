@@ -4,13 +4,16 @@ import Nimbra
 Rectangle {
     id: panel
 
+    // Where the answers begin; a `ChatList` keeps its newest line above that.
+    readonly property real sheetTop: view.y
+
     objectName: "choicePanel"
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
     // Clear at the top, so that the lines being answered stay readable.
     gradient: Gradient {
         GradientStop { position: 0; color: Theme.alpha(Theme.ground, 0.05) }
-        GradientStop { position: Math.max(0.05, (view.y - 120) / Math.max(1, panel.height)); color: Theme.alpha(Theme.ground, 0.2) }
+        GradientStop { position: Math.max(0.05, (view.y - 40) / Math.max(1, panel.height)); color: Theme.alpha(Theme.ground, 0.2) }
         GradientStop { position: Math.max(0.1, view.y / Math.max(1, panel.height)); color: Theme.alpha(Theme.ground, 0.92) }
         GradientStop { position: 1; color: Theme.ground }
     }

@@ -159,7 +159,10 @@ void SpeechBubble::SetBackgroundTypeSettings(const Speech::DimensionSettings& se
     if (settings.TextSize) {
         looks.Set("boxWidth", settings.TextSize->x);
         looks.Set("boxHeight", settings.TextSize->y);
-        bubbleText.SetOffset(settings.TextPosition.value_or(Platform::Vector2{}));
+    }
+    if (settings.TextPosition) {
+        looks.Set("textOffsetX", settings.TextPosition->x);
+        looks.Set("textOffsetY", settings.TextPosition->y);
     }
     if (settings.XPosition) looks.Set("pictureGap", *settings.XPosition);
     if (settings.YPosition) looks.Set("nameGap", *settings.YPosition);
@@ -247,7 +250,6 @@ void SpeechBubble::ResetPlayerSettings() {
     bubbleText.SetText("");
     Self().Call("reset");
     bubbleText.SetAlignment(Horizontal::Left);
-    bubbleText.SetOffset({});
     speakerNameText.SetColor(templateNameColor);
     speakerImage.SetSprite({});
     imgButton.ClearActions();
