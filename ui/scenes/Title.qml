@@ -30,6 +30,8 @@ Scene {
         }
     }
 
+    FloatingMizzle { x: 44; y: Math.round(scene.height * 0.47) }
+
     Pressable { objectName: "startButton"; anchors.fill: parent; visible: false }
 
     Label {
