@@ -17,7 +17,7 @@ Scene {
             spacing: 6
 
             Picture { anchors.verticalCenter: parent.verticalCenter; width: 20; height: 20; source: "Currency/hourglass" }
-            RichLabel { id: amount; anchors.verticalCenter: parent.verticalCenter; bold: true; lineHeight: 1 }
+            RichLabel { id: amount; wrapMode: Text.NoWrap; anchors.verticalCenter: parent.verticalCenter; bold: true; lineHeight: 1 }
         }
     }
 
