@@ -1,0 +1,222 @@
+#include "foundation/localization/locality.h"
+#include "foundation/localization/translation.h"
+#include "interface/board/base_vertical_scroll.h"
+#include "interface/control/audio.h"
+#include "interface/control/user_interface.h"
+#include "interface/sprite_control/base_layout.h"
+#include "interface/sprite_control/chat.h"
+#include "interface/sprite_control/chatroom_list.h"
+#include "interface/sprite_control/email_box.h"
+#include "interface/sprite_control/general.h"
+#include "interface/sprite_control/photo_album.h"
+#include "interface/sprite_control/save_state_list.h"
+#include "interface/sprite_control/visual_novel.h"
+#include "interface/ui/event_notice_popup.h"
+#include "interface/video/youtube_mng.h"
+#include "platform/clock.h"
+#include "platform/stored_settings.h"
+#include "progress/cloud/manager.h"
+#include "support/game_test.h"
+
+namespace Nimbra {
+namespace {
+
+using Control::Audio;
+using Platform::Object;
+using UI = Control::UserInterface;
+
+class Interface : public Testing::GameTest {
+protected:
+    void SetUp() override {
+        options.scene = "TestPopups";
+        Game().Step(2);
+    }
+
+    void Reload() {
+        Platform::Scenes::Load("TestPopups");
+        Game().Step(3);
+    }
+
+    static int Playing(const std::string& clip) {
+        const auto players = Object::FindComponents<Platform::AudioSource>();
+        return std::count_if(players.begin(), players.end(), [&](const auto& player) { return player->IsPlaying() && player->Clip().Name() == clip; });
+    }
+};
+
+TEST_F(Interface, TheOverlayCountsItsShowsAndEndsWithTheScene) {
+    const auto overlay = UI::ShowAndGetSoftLoadingView("one");
+    UI::ShowAndGetSoftLoadingView("two")->CloseDown();
+    EXPECT_TRUE(Game().Shows("loadingOverlay/\"two\""));
+    overlay->CloseDown();
+    EXPECT_FALSE(Game().Shows("loadingOverlay"));
+    EXPECT_EQ(UI::GetShownSoftLoadingView(), overlay);
+
+    UI::ShowAndGetSoftLoadingView("three");
+    Reload();
+    overlay->SetStatusText("late").CloseDown();
+    EXPECT_FALSE(Game().Shows("loadingOverlay"));
+    UI::ShowAndGetSoftLoadingView("four");
+    EXPECT_EQ(UI::_RefCount, 1);
+
+    Game().Run("back\nexpect no status/\"back\"\nadvance 6s");
+    EXPECT_EQ(overlay->Comments.size(), 7u);
+    EXPECT_FALSE(Game().Shows("\"Please keep the game open.\""));
+}
+
+TEST_F(Interface, CancellingALoginBelongsToThatShowOnly) {
+    Cloud::Manager::runLoginProcess = true;
+    const auto overlay = UI::ShowAndGetSoftLoadingView("signing in");
+    Cloud::Manager::runLoginProcess = false;
+    Game().Tap("xButton");
+    overlay->SetStatusText("abandoned");
+    EXPECT_TRUE(overlay->IsCancelled);
+    EXPECT_FALSE(Game().Shows("loadingOverlay"));
+
+    UI::ShowAndGetSoftLoadingView("again");
+    EXPECT_FALSE(overlay->IsCancelled);
+    EXPECT_TRUE(Game().Shows("loadingOverlay/\"again\""));
+}
+
+TEST_F(Interface, QuestionsCanBeAnsweredAboveTheOverlay) {
+    std::string answers;
+    const auto note = [&](char answer) { return [&answers, answer] { answers += answer; }; };
+    UI::ShowPopupOK("replaced", note('x'));
+    UI::ShowPopupOK("first", [&] { UI::ShowPopupOK("second", note('p')); });
+    UI::ShowSelectPopup("pick", {"item"}, {note('s')}, note('c'));
+    UI::ShowRetryPopup("again", note('r'));
+    UI::ShowAndGetSoftLoadingView("busy");
+    Game().Run("tap retryPopup/okButton\ntap popup/okButton\ntap popup/okButton\ntap selButton");
+    EXPECT_EQ(answers, "rpsc");
+
+    UI::ShowSelectPopup("pick", {"item"}, {note('s')});
+    Reload();
+    EXPECT_FALSE(Game().Shows("selectPopup"));
+}
+
+TEST_F(Interface, TheViewerGivesTheBackKeyBackAndKeepsItsPictureInView) {
+    Game().Run("tap viewer\ndrag imgButton 100 0");
+    const Object picture = Object::Find("img");
+    EXPECT_EQ(picture.Offset().x, 0);
+    Game().Run("wheel imgButton 20\ndrag imgButton 200 100\ndrag imgButton 200 100");
+    EXPECT_FLOAT_EQ(picture.Scale().x, 2);
+    EXPECT_EQ(picture.Offset(), (Platform::Vector2{240, 0}));
+    Game().Run("back\nexpect status/\"ok\"\nadvance 2s\nback\nexpect status/\"back\"");
+}
+
+TEST_F(Interface, ASecondMessageGivesItsBannerTheFullTimeAgain) {
+    UI::ShowTextMessagePopup("y", "one");
+    Game().Advance(2);
+    UI::ShowTextMessagePopup("y", std::string(60, 'a'));
+    Game().Advance(2);
+    EXPECT_EQ(Object::Find("previewText").As<Platform::Label>().Text(), std::string(49, 'a') + "...");
+    Game().Advance(1.5);
+    EXPECT_FALSE(Game().Shows("messageBanner"));
+}
+
+TEST_F(Interface, ANoticeHiddenForTodayReturnsOnAnyOtherDate) {
+    using Nimbra::UI::Popup::EventNoticePopup;
+    const Nimbra::UI::Popup::NoticeData notice{{"version", {{"en-US", "1"}}}};
+    Game().Run("tap event\nexpect \"Hello <b>Robin }\"\ntap todayToggle\ntap eventNotice/confirmButton");
+    EXPECT_FALSE(EventNoticePopup::CanSeeNoticePop(notice));
+    const auto now = Platform::Clock::UtcNow();
+    Platform::Clock::Advance(now.AddMonths(1) - now);
+    EXPECT_TRUE(EventNoticePopup::CanSeeNoticePop(notice));
+}
+
+TEST_F(Interface, ALoopingEffectPlaysOnceAndAgainAfterItsScene) {
+    const Control::SfxOptions looping{.loop = true, .path = "Sound/Sfx/", .local = true};
+    Audio::StartSfx("digi_alert.wav", looping);
+    Audio::StartSfx("digi_alert", looping);
+    EXPECT_EQ(Playing("digi_alert"), 1);
+    Reload();
+    EXPECT_EQ(Playing("digi_alert"), 0);
+    Audio::StartSfx("digi_alert", looping);
+    EXPECT_EQ(Playing("digi_alert"), 1);
+    Audio::EndSfx("digi_alert");
+    EXPECT_EQ(Playing("digi_alert"), 0);
+    EXPECT_FALSE(Audio::PlayVoice("intro"));
+}
+
+TEST_F(Interface, MusicOutlivesScenesAndCanStartAgainAfterAFade) {
+    Audio::PlayBgm("op", true);
+    Reload();
+    EXPECT_EQ(Playing("op"), 1);
+    Audio::StopBgm(true);
+    Game().Advance(0.5);
+    Audio::StopBgm(true);
+    Game().Advance(2);
+    EXPECT_EQ(Playing("op"), 0);
+    EXPECT_FLOAT_EQ(Audio::GetBgmVolume(), 0.7f);
+    Audio::PlayBgm("op", true);
+    EXPECT_EQ(Playing("op"), 1);
+}
+
+TEST_F(Interface, AVideoThatFailsOrIsLateFinishesOnceAndStaysAway) {
+    const auto player = Object::FindComponent<YoutubeMng>();
+    int started = 0, finished = 0;
+    player->PlayVideo("/no/such/film.mp4", 720, false, [&] { ++started; }, [&] { ++finished; });
+    EXPECT_TRUE(Game().RunUntil([&] { return finished > 0; }, 14));
+    player->OnVideoStarted();
+    Game().Advance(16);
+    EXPECT_EQ(started, 0);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(Game().Shows("videoRoot"));
+}
+
+TEST_F(Interface, AListAndItsScrollbarFollowEachOther) {
+    const auto list = Object::FindComponent<Board::BaseVerticalScroll>();
+    const auto bar = Object::Find("pseudoScrollbar").As<Platform::Slider>();
+    list->ScrollToActiveChild(10'000);
+    EXPECT_EQ(list->scrollRect.VerticalPosition(), 0);
+    Game().Wheel("scrollRect", 20);
+    EXPECT_EQ(bar.GetValue(), 1);
+    bar.SetValue(0.5f);
+    EXPECT_NEAR(list->scrollRect.VerticalPosition(), 0.5f, 0.01f);
+}
+
+TEST_F(Interface, NamesAndDatesAreWrittenInThePlayersLanguage) {
+    const Platform::DateTime march(2030, 3, 5);
+    EXPECT_EQ(UI::ConvertSoundFileName("t_clear_h_2"), "Bonus Torvane 02");
+    EXPECT_EQ(UI::ConvertSoundFileName("as_vd_10"), "Valentine");
+    EXPECT_EQ(UI::GetTransDisplay("|START_MONTH| |END_DAY|, |CUR_YEAR|", march, march, march), "March 5, 2030");
+    Localization::Locality::SetLanguage("ko-KR");
+    EXPECT_EQ(UI::GetTransDisplay("|START_MONTH|", march, march, march), "3");
+}
+
+TEST_F(Interface, EveryCataloguePictureExists) {
+    using namespace SpriteControl;
+    using Bubbles = SpriteControl::Chat;
+    std::vector<Platform::Sprite> pictures = General::GetNpcSprites();
+    const auto add = [&](int count, const auto& lookup) {
+        for (int index = 0; index < count; ++index) pictures.push_back(lookup(index));
+        EXPECT_FALSE(lookup(count));
+    };
+    add(10, General::GetDigitSprite);
+    add(5, General::GetIvrelAfterSprite);
+    add(13, BaseLayout::GetLabelSprite);
+    add(10, BaseLayout::GetDayLabelSprite);
+    add(8, SpriteControl::ChatroomList::GetRouteLoadingSprite);
+    add(3, SpriteControl::ChatroomList::GetRoomBackgroundSprite);
+    add(2, SpriteControl::VisualNovel::GetSkipSprite);
+    for (const auto style : {Bubbles::GetBubblyBubbleSprite, Bubbles::GetFancyBubbleSprite, Bubbles::GetLoveBubbleSprite, Bubbles::GetMooBubbleSprite, Bubbles::GetSpikyBubbleSprite}) {
+        add(4, [style](int size) { return style("y", size); });
+    }
+    for (const auto& set : {EmailBox::EmailStatusSprites(), EmailBox::EmailResponseSprites(), EmailBox::EmailResultSprites()}) {
+        pictures.insert(pictures.end(), set.begin(), set.end());
+    }
+    for (const char* code : {"h", "g", "s", "y", "j", "v", "u", "x", "c", "f", "event", "rbh", "sc1", "sc2"}) {
+        pictures.push_back(PhotoAlbum::GetNpcTypeSprite(code));
+        pictures.push_back(General::GetContactProfile(code));
+        pictures.push_back(General::ResolveNpcThumbnail(code, 1, 1));
+        pictures.push_back(General::ResolveStoryButtonImage({code}, "c1", true));
+    }
+    for (const char* route : {"c1", "c2", "c3", "spcd", "spf", "hb", "sa", ""}) pictures.push_back(SaveStateList::GetProfileSlotSprite(route));
+    for (size_t index = 0; index < pictures.size(); ++index) EXPECT_TRUE(pictures[index]) << index;
+
+    EXPECT_EQ(Bubbles::GetSpeechBubbleSprite("o"), Bubbles::GetSpeechBubbleSprite("s"));
+    EXPECT_NE(Bubbles::GetSpeechBubbleSprite("y").Bytes(), Bubbles::GetSpeechBubbleSprite("s").Bytes());
+}
+
+}  // namespace
+
+}  // namespace Nimbra
