@@ -28,7 +28,7 @@ using UI = Control::UserInterface;
 class Interface : public Testing::GameTest {
 protected:
     void SetUp() override {
-        options.scene = "TestPopups";
+        options.firstScene = "TestPopups";
         Game().Step(2);
     }
 
