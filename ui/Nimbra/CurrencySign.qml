@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Nimbra.Native
 
 Picture {
@@ -6,6 +7,6 @@ Picture {
     property string name: "hourglass"
 
     source: "Currency/" + name
-    implicitWidth: 28
-    implicitHeight: 28
+    Layout.preferredWidth: 30
+    Layout.preferredHeight: 30
 }

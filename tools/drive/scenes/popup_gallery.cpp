@@ -5,6 +5,7 @@
 #include "foundation/localization/locality.h"
 #include "foundation/localization/translation.h"
 #include "foundation/threading/main_thread.h"
+#include "game_flow/control/game_play.h"
 #include "interface/board/base_vertical_scroll.h"
 #include "interface/control/user_interface.h"
 #include "interface/ui/photo_picker_popup.h"
@@ -15,6 +16,7 @@
 #include "script_engine/chat/command/controller/arbiter.h"
 #include "script_engine/chat/command/controller/messenger.h"
 #include "script_engine/chat/command/foundation/select.h"
+#include "web_service/client/server_information.h"
 #include "web_service/edition/publisher_manager.h"
 
 namespace Nimbra::Drive {
@@ -67,6 +69,7 @@ public:
     void Awake() override {
         PublisherManager::InitPublisher();
         DataModel::NXDataTable::DefaultServerInfoSetting();
+        Control::GamePlay::ServerInformation->CdnPath = Platform::Settings::Current().Global.ContentUrl;
         Translation::LoadLanguageTable();
         Cloud::Manager::Player = std::make_shared<Cloud::Client::Player>();
         auto& user = *Cloud::Manager::Player->User;

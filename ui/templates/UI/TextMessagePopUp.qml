@@ -34,7 +34,7 @@ Card {
             spacing: 2
 
             Label { objectName: "fromText"; width: parent.width; size: Theme.small; bold: true; color: Theme.accent }
-            RichLabel {
+            Label {
                 objectName: "previewText"
                 width: parent.width
                 size: Theme.small
