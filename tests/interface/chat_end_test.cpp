@@ -26,7 +26,8 @@ protected:
         SignIn();
         const auto room = Rooms::SelectedRoom = ChatroomList::Chatroom::ActiveChatroom = Rooms::GetMintChatroom();
         Cloud::SubManager::DialogueScriptSystem::CreateDialogueScriptIfNeeded(room->ScriptName(), false, false, room);
-        Arbiter::SetAndGetCurrentController(std::make_shared<Messenger>(Archive::Lines()))->Config.GoBackAction = [this] { ++timesLeft; };
+        Arbiter::SetAndGetCurrentController(std::make_shared<Messenger>(Archive::Lines()))->Config.GoBackAction =
+            [this] { ++timesLeft; };
         Pending::HourGlassCount = 2;
     }
 
@@ -44,7 +45,7 @@ protected:
 TEST_F(ChatEnd, AfterAFailedCreditTheSameResultsCanBeSavedAgain) {
     Pending::AddHeart("fd_1", "y", 3);
     UserInterface::ShowChatResultsDisplay(false);
-    Game().Run("fail /data/dynamo/update 500\ntap exitButton\ntap popup/okButton\nexpect no loadingOverlay");
+    Game().Run("fail /token/update 500\ntap exitButton\ntap popup/okButton\nexpect no loadingOverlay");
     EXPECT_FALSE(Player().CurrentScript->Seen);
 
     Game().Run("heal\ntap exitButton");
@@ -55,7 +56,7 @@ TEST_F(ChatEnd, AfterAFailedCreditTheSameResultsCanBeSavedAgain) {
 
 TEST_F(ChatEnd, TheFinishedMessageRetriesAFailedCredit) {
     UserInterface::ShowFinishedMessage();
-    Game().Run("fail /data/dynamo/update 500\ntap exitButton\nwait retryPopup\nheal\ntap retryPopup/okButton");
+    Game().Run("fail /token/update 500\ntap exitButton\nwait retryPopup\nheal\ntap retryPopup/okButton");
     ExpectToLeaveOnce();
 }
 

@@ -1,14 +1,26 @@
 #include "platform/engine/scroll_view.h"
 
+#include <algorithm>
+
 #include "platform/engine/node.h"
 
 namespace Nimbra::Platform {
+
+namespace {
+
+/// Worked out here, because a scroll listener runs before the view's own bindings have caught up.
+float Share(const Object& view, const char* place, const char* range) {
+    const float length = view.Get(range).AsFloat();
+    return length > 0 ? std::clamp(view.Get(place).AsFloat() / length, 0.0f, 1.0f) : 0;
+}
+
+}  // namespace
 
 Object ScrollView::Content() const { return *this ? Object(GetNode()->Reference("content")) : Object(); }
 
 float ScrollView::VerticalPosition() const {
     Size();
-    return Get("rangeY").AsFloat() > 0 ? 1 - Get("shareY").AsFloat() : 0;
+    return Get("rangeY").AsFloat() > 0 ? 1 - Share(*this, "contentY", "rangeY") : 0;
 }
 
 void ScrollView::SetVerticalPosition(float position) const {
@@ -18,7 +30,7 @@ void ScrollView::SetVerticalPosition(float position) const {
 
 float ScrollView::HorizontalPosition() const {
     Size();
-    return Get("shareX").AsFloat();
+    return Share(*this, "contentX", "rangeX");
 }
 
 void ScrollView::SetHorizontalPosition(float position) const {
