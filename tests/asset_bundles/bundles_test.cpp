@@ -102,7 +102,7 @@ TEST_F(Bundles, GroupsClaimTheirKeysAndMayBeMissingOrLoadedTwice) {
     groups.SetDownloadStoryCommonAssetBundleList("c1");
     EXPECT_THAT(Wanted(), IsEmpty());
 
-    PutBundle("Data/splitdownloadassetbundle", {{"SplitDownloadAssetBundleInfo.json", R"({"SoundAssetBundle": {
+    PutBundle("Data/splitdownloadassetbundle", {{"SplitDownloadAssetBundleInfo.txt", R"({"SoundAssetBundle": {
         "Sound_Common": {"All": ["Sound_Common"]}, "Sound_Casual": {"All": ["c1", "y"], "Common": ["c1"]},
         "Sound_DLC": {"All": ["none", "extra"]}, "Sound_Route": {"y": ["c1", "y"]}}})"},
                                                 {"Sound_Common.txt", "Audio/common\r\nData/lang\r\n"},
