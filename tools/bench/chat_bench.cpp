@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include "backends/qt/host.h"
 #include "bench/running_game.h"
 #include "foundation/config/setting_constants.h"
 #include "platform/engine/scenes.h"
@@ -82,7 +81,6 @@ void ChatFrame(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         RunningGame().Step();
-        RunningGame().Host().FinishLayout();
         milliseconds.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }

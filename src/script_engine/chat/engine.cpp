@@ -122,7 +122,7 @@ Platform::Object Engine::PopChatBubble() {
     if (!instance || instance->chatBubbles.empty()) return {};
     const auto oldest = instance->chatBubbles.front();
     instance->chatBubbles.erase(instance->chatBubbles.begin());
-    const float height = oldest.Parent() == instance->scrollContent ? oldest.Height() : 0;
+    const float height = oldest.Parent() == instance->scrollContent ? oldest.Get("height").AsFloat() : 0;
     oldest.SetParent(instance->stagingArea);
     if (height != 0) ResizeContent(-height, true);
     return oldest;
