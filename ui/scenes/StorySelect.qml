@@ -32,7 +32,7 @@ Scene {
         property string kindSuffix
 
         width: parent.width
-        height: 190
+        height: 200
 
         Picture { anchors.fill: parent; source: story.locked ? "Stories/locked" : "Stories/open"; fit: Picture.Stretch }
 
