@@ -5,7 +5,7 @@ import Nimbra.Native
 Rectangle {
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
-    color: Theme.alpha(Theme.ground, 0.97)
+    color: Theme.ground
 
     Blocker {}
     Column {

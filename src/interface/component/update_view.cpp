@@ -80,7 +80,10 @@ void UpdateView::DoCheckUpdate() {
     const auto& list = DownloadList();
     _downloadCount = 0;
     _objectCount = static_cast<int>(list.size());
-    if (list.empty()) return Succeed();
+    // The template can ask for this note, which is then shown even when nothing is missing.
+    const bool downloadCount3Out = Field("downloadCount3Out").AsBool();
+    const std::string countNote = downloadCount3Out ? Translation::Get("assetbundle.check_bundle.count") : "";
+    if (list.empty()) return downloadCount3Out ? Ask(countNote, Guard([this] { Succeed(); })) : Succeed();
 
     const float megabytes = LoadAsset::TotalMegabytes(list);
     int freeMegabytes = 0;
@@ -92,7 +95,7 @@ void UpdateView::DoCheckUpdate() {
     const Platform::Action download = Guard(
         [this, prompts] { StartDownloads(DownloadList(), Guard([this] { Succeed(); }), prompts.completionPopup); });
     if (prompts.question) {
-        Ask(WithSize("general.download_warning", megabytes), download);
+        Ask(Text::TrimEnd(WithSize("general.download_warning", megabytes) + "\n\n" + countNote), download);
     } else {
         download();
     }
