@@ -40,9 +40,12 @@ void VideoItem::play(const QString& address) {
         emit volumeChanged();
     }
     // Queued, so that a listener may stop the player; what is still queued then is dropped with `run`.
-    const auto on = [run](auto* sender, auto signal, auto handler) { connect(sender, signal, run, handler, Qt::QueuedConnection); };
+    const auto on = [run](auto* sender, auto signal, auto handler) {
+        connect(sender, signal, run, handler, Qt::QueuedConnection);
+    };
     on(&run->sink, &QVideoSink::videoFrameChanged, [this](const QVideoFrame& next) { Show(next.toImage()); });
-    on(&run->player, &QMediaPlayer::errorOccurred, [this](QMediaPlayer::Error, const QString& reason) { Finish(reason); });
+    on(&run->player, &QMediaPlayer::errorOccurred,
+       [this](QMediaPlayer::Error, const QString& reason) { Finish(reason); });
     on(&run->player, &QMediaPlayer::mediaStatusChanged, [this](QMediaPlayer::MediaStatus status) {
         if (status == QMediaPlayer::EndOfMedia) Finish(std::nullopt);
     });
@@ -67,7 +70,10 @@ void VideoItem::Show(const QImage& picture) {
     playback->loading.reset();
     if (Platform::Clock::IsVirtual()) {
         playback->player.pause();
-        playback->virtualRun.setDuration(static_cast<int>(std::max<qint64>(playback->player.duration(), 1)));
+        // A stream's first picture can arrive before its length is known.
+        constexpr int kAssumedMilliseconds = 5000;
+        const int length = static_cast<int>(playback->player.duration());
+        playback->virtualRun.setDuration(length > 0 ? length : kAssumedMilliseconds);
         playback->virtualRun.start();
     }
     emit started();
