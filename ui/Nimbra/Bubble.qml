@@ -198,10 +198,15 @@ Item {
                 color: entry.flashing ? Theme.gold : Theme.alpha(Theme.text, 0.85)
             }
             Picture {
+                // An emoticon hops within its button.
+                readonly property real inset: entry.kind === "emoticon" ? 14 : 0
+
                 objectName: "imgButtonImage"
-                y: entry.kind === "emoticon" ? -7 * button.beat : 0
-                width: button.width
-                height: button.height
+                y: inset * (0.85 - 0.5 * button.beat)
+                width: button.width - inset
+                height: button.height - inset
+                smooth: true
+                antialiasing: true
                 rotation: entry.kind === "emoticon" ? 4 * button.beat : 0
                 fit: entry.kind === "emoticon" ? Picture.Contain : Picture.Cover
                 radius: entry.kind === "emoticon" ? 0 : 18
