@@ -20,7 +20,9 @@ TEST_F(GameOver, FollowsTheCommitAndResetsTheStory) {
                   expect no "unreached"
                   tap finishButton
                   tap exitButton
-                  wait GameOver
+                  wait gameOver
+                  advance 3s
+                  expect gameOver
                   wait scene ModeSelect
                   expect doc User $user LTH 6)");
     EXPECT_TRUE(Cloud::Manager::Player->Scripts.empty());

@@ -40,6 +40,9 @@ using Control::Level;
 using Fiddler::Basic;
 using Fiddler::RichText;
 
+/// The stores may answer at once, and the picture would be gone before anyone saw it.
+constexpr float kEndingPictureSeconds = 4;
+
 struct DelayTag {
     std::string_view pattern;
     float multiplier;
@@ -193,12 +196,15 @@ void General::StartGameOver() {
 void General::RecordEnding() {
     Control::UserInterface::DisplayGameOver(goEndingImage);
     if (const auto player = Cloud::Manager::Player) {
-        player->UpdateEnding(goRoute, goNpcName, goEndType, Then(&General::CompareWithBackup),
-                             Then(&General::StartGameOver));
+        const auto linger = [next = Then(&General::CompareWithBackup)] {
+            Threading::MainThread::instance->Invoke(kEndingPictureSeconds, next);
+        };
+        player->UpdateEnding(goRoute, goNpcName, goEndType, linger, Then(&General::StartGameOver));
     }
 }
 
 void General::CompareWithBackup() {
+    if (!Cloud::Manager::Player) return;
     const auto live = Cloud::Manager::Player->CurrentSaveState;
     Cloud::Manager::Player->LoadBackupSaveState([live, next = Then(&General::ResetAgain)] {
         const auto player = Cloud::Manager::Player;
