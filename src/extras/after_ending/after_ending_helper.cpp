@@ -19,7 +19,8 @@ bool AfterEndingHelper::GetAfterEndingState(const std::string& endingType) {
     if (isCleared(user.RC, endingType)) return true;
     if (endingType == TYPE::TOLVEK) return isCleared(user.NRC, endingType);
     if (endingType == TYPE::SECRET1) return isCleared(user.RC, TYPE::CORVIN);
-    if (endingType == TYPE::SECRET2) return !user.S1E.empty() && user.S1E.find('0') == std::string::npos;
+    if (endingType == TYPE::SECRET2)
+        return Cloud::Save::Flags::Padded(user.S1E, kSecretEpisodes).find('0') == std::string::npos;
     if (endingType == TYPE::SOREL) return user.IsIvrelAfterBuy;
     return endingType == TYPE::TORVANE && (Control::Route::IsDaltorvaneBadRouteClear() || user.IsDaltorvaneDlcBuy);
 }

@@ -8,6 +8,7 @@ namespace Nimbra::AfterEnding {
 
 class AfterEndingHelper {
 public:
+    static constexpr int kSecretEpisodes = 7;
     /// A code's position here is its position in the user's strings of cleared endings.
     static inline const Constants::TextList CharacterEndingTypes{"h", "g", "s", "y", "j", "v", "x"};
     /// The same, and the two secret endings.

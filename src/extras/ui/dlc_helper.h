@@ -4,6 +4,7 @@
 
 #include "extras/daltorvane_dlc/ep_item_type.h"
 #include "foundation/data_model/rows/daltorvane_dlc_model.h"
+#include "foundation/data_model/rows/dlc_info_data_model.h"
 #include "platform/action.h"
 
 namespace Nimbra::Cloud::Save {
@@ -21,6 +22,19 @@ public:
     static void UpdateDaltorvaneDlcCloudScript(const std::shared_ptr<Cloud::Save::Script>& record,
                                                const DataModel::DaltorvaneDlcModel& episode,
                                                const Platform::Action& success);
+
+    // The way into the Ivrel after story, which takes over the live slot (dlc_helper_ivrel.cpp).
+    static void EnterIvrelAfter();
+    static void IvrelAfterContentLock() { EnterIvrelAfter(); }
+    static void IvrelAfterPlayGame(const DataModel::DLCInfoDataModel& info);
+    /// Whether the live slot holds another story than that of `info`.
+    static bool HasInProgressData(const DataModel::DLCInfoDataModel& info);
+    static void BuyedIvrelAfterStartPopup(const Platform::Action& onOkAction);
+    static void IvrelAfterBuyPopup(const DataModel::DLCInfoDataModel& info);
+    /// Offers to save or discard the story in progress. `onComplete` follows a discard only.
+    static void ShowResetUserData(const Platform::Action& onComplete);
+    /// Tells what an unlock has brought. Its second button leads to the settings instead of to `onNext`.
+    static void ShowGetNowRewardInfo(const Platform::Action& onNext, const DataModel::DLCInfoDataModel& info);
 };
 
 }  // namespace Nimbra::UI
