@@ -4,6 +4,7 @@
 
 #include "drive/command.h"
 #include "drive/journey.h"
+#include "drive/restart.h"
 #include "drive/scratch_folder.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -21,6 +22,7 @@ public:
         commandLine.add_option("--edition", options.edition)->check(CLI::IsMember({"global", "regional"}));
         commandLine.add_option("--failure-shot", failureShot, "Where to save the screen when a command fails");
         commandLine.add_option("--resume", firstLine)->group("");
+        commandLine.add_option("--instead", resumedCommand)->group("");
         commandLine.add_option("--scratch", inheritedScratch)->group("");
         commandLine.add_option("journey", file, "A journey file, or - for standard input")->required();
         for (auto* option : commandLine.get_options()) option->take_last();
@@ -35,9 +37,10 @@ public:
         driver.emplace(options);
         for (size_t index = firstLine; index < journey.lines.size(); ++index) {
             const auto& line = journey.lines[index];
-            const Arguments words(line.text);
             try {
-                words.Raw(0) == "restart" ? Restart(words, index + 1) : driver->Run(line.text);
+                driver->Run(resumedCommand.empty() ? line.text : std::exchange(resumedCommand, {}));
+            } catch (const Restart& restart) {
+                StartAgain(restart, index);
             } catch (const Failure& failure) {
                 fmt::print(stderr, "{}FAILED {}: {}\n", driver->Dump(), line.place, failure.what());
                 if (!failureShot.empty()) driver->Shot(failureShot);
@@ -55,7 +58,8 @@ private:
         Parse(arguments = std::move(given));
         scratch.emplace(inheritedScratch);
         const auto piped = scratch->Path() / "input.journey";
-        if (file == "-" && firstLine == 0) Platform::Files::Write(piped, std::string(std::istreambuf_iterator(std::cin), {}));
+        if (file == "-" && inheritedScratch.empty())
+            Platform::Files::Write(piped, std::string(std::istreambuf_iterator(std::cin), {}));
         journey = Journey::Read(file == "-" ? piped : file);
 
         auto all = journey.options;
@@ -68,13 +72,13 @@ private:
         options.now = *start;
     }
 
-    void Restart(const Arguments& words, size_t nextLine) {
-        if (words.Count() > 1 && words.Raw(1) != "new-device") throw Failure("restart takes only new-device");
-        const auto dataDir = words.Count() > 1 ? scratch->Path() / fmt::format("device-{}", nextLine) : options.dataDir;
+    void StartAgain(const Restart& restart, size_t line) {
+        const auto dataDir = restart.newDevice ? scratch->Path() / fmt::format("device-{}", line) : options.dataDir;
         arguments.insert(arguments.begin(), "nimbra-drive");
-        arguments.insert(arguments.end(), {"--resume", std::to_string(nextLine), "--scratch", scratch->Path(), "--data-dir", dataDir,
-                                           "--services-dir", options.servicesDir, "--now",
-                                           Platform::Clock::UtcNow().Format("yyyy-MM-dd HH:mm:ss.fffffff")});
+        arguments.insert(arguments.end(),
+                         {"--resume", std::to_string(line), "--instead", restart.rest, "--scratch", scratch->Path(),
+                          "--data-dir", dataDir, "--services-dir", options.servicesDir, "--now",
+                          Platform::Clock::UtcNow().Format("yyyy-MM-dd HH:mm:ss.fffffff")});
         driver.reset();
         std::vector<char*> pointers;
         for (auto& argument : arguments) pointers.push_back(argument.data());
@@ -87,7 +91,7 @@ private:
     CLI::App commandLine{"Plays a journey through the real game, offscreen and on a virtual clock"};
     std::vector<std::string> arguments;
     Driver::Options options;
-    std::string now;
+    std::string now, resumedCommand;
     std::filesystem::path file, inheritedScratch, failureShot;
     size_t firstLine = 0;
     Journey journey;

@@ -12,8 +12,14 @@ void Faults::Heal() {
     rules.clear();
 }
 
+void Faults::Watch(std::function<std::optional<Fault>(const std::string& target)> spy) {
+    const std::lock_guard lock(mutex);
+    watcher = std::move(spy);
+}
+
 std::optional<Faults::Fault> Faults::Take(const std::string& target) {
     const std::lock_guard lock(mutex);
+    if (const auto fault = watcher ? watcher(target) : std::nullopt) return fault;
     for (Rule& rule : rules) {
         if (rule.timesLeft == 0 || !IsAtOrBelow(target, rule.target)) continue;
         if (rule.timesLeft) --*rule.timesLeft;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -26,6 +27,8 @@ public:
     /// Makes `target`, and every path below it, fail that many times, or until Heal.
     void Add(const std::string& target, Fault fault, std::optional<int> times = std::nullopt);
     void Heal();
+    /// Asks `spy` first at every use of a target, on the thread that uses it.
+    void Watch(std::function<std::optional<Fault>(const std::string& target)> spy);
     /// The fault that this use of `target` meets, if any.
     std::optional<Fault> Take(const std::string& target);
 
@@ -38,6 +41,7 @@ private:
 
     std::mutex mutex;
     std::vector<Rule> rules;
+    std::function<std::optional<Fault>(const std::string&)> watcher;
 };
 
 /// Whether `path` is `base` or lies below it.

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "drive/failure.h"
+#include "platform/engine/frame.h"
+#include "progress/cloud/manager.h"
+#include "whole_game/sweep.h"
+
+namespace Nimbra::Testing {
+namespace {
+
+using Fault = Backends::Local::Faults::Fault;
+using Platform::Object;
+
+constexpr double kLongestVisitSeconds = 900;
+
+/// What a player who wants to get on taps, most pressing first. "{}" stands for the room that is wanted.
+constexpr const char* kWaysOn[] = {
+    "retryPopup/okButton",
+    "popup/okButton",
+    "termsPopup/okButton",
+    "exitButton",
+    "finishButton",
+    "Title/startButton",
+    "guestButton",
+    "form/okButton",
+    "TimeZone/saveButton",
+    "ProfilePhoto/confirmButton",
+    "selectPopup/selButton[-1]",
+    "casualStoryButton",
+    "ModeSelect/storyButton",
+    "chatroomButton",
+    "day_1/startButton",
+    "room_{}/hourglassButton",
+    "room_{}/bubbleButton",
+};
+
+bool HasPlayed(const std::string& room) {
+    const auto& player = Cloud::Manager::Player;
+    return player && Platform::Scenes::ActiveName() == "ChatroomList" && !Object::Find("loadingOverlay") &&
+           std::ranges::any_of(player->Scripts, [&](const auto& record) {
+               return record->Name == "c11" && record->Section == room && record->Seen;
+           });
+}
+
+void TakeAWayOn(Drive::Driver& game, const std::string& room) {
+    if (game.CanTap("nameInput")) game.Type("nameInput", "Robin");
+    for (const char* way : kWaysOn) {
+        const std::string target = fmt::format(fmt::runtime(way), room);
+        if (game.CanTap(target)) return game.Tap(target);
+    }
+    if (Platform::Scenes::ActiveName() == "Dialogue") game.Run("play");
+}
+
+/// From the splash until the room has been played, through whatever the game offers.
+void Visit(Drive::Driver& game, const std::string& room) {
+    while (!HasPlayed(room)) {
+        if (Platform::Frame::Time() > kLongestVisitSeconds) throw Drive::Failure("the player found no way on");
+        TakeAWayOn(game, room);
+        game.Advance(0.5);
+    }
+}
+
+struct Sweep {
+    const char* name;
+    /// The newcomer signs up and plays room 2; five hours later the player comes back and buys room 3 back.
+    bool comesBack;
+    Fault fault;
+};
+
+class FaultSweep : public testing::TestWithParam<Sweep> {
+protected:
+    /// Gives the number of calls.
+    Installation::Outcome VisitFailing(const Installation& installation, int failing) {
+        const Sweep sweep = GetParam();
+        return installation.Run(sweep.comesBack ? 300 : 0, [&](Drive::Driver& game) {
+            static std::atomic<int> calls = 0;
+            WatchEveryCall([&](int number, const std::string& target) {
+                calls = number + 1;
+                // A disk fails in one way only.
+                if (number != failing || (target.starts_with("disk") && sweep.fault.How != Fault::Kind::Drop))
+                    return std::optional<Fault>();
+                fmt::print(stderr, "failing call {}: {}\n", number, target);
+                return std::optional(sweep.fault);
+            });
+            Visit(game, sweep.comesBack ? "3" : "2");
+            return std::to_string(calls);
+        });
+    }
+};
+
+TEST_P(FaultSweep, ThePlayerGetsOnWhicheverCallFails) {
+    const Installation before;
+    if (GetParam().comesBack) {
+        const auto first = before.Run(0, [](Drive::Driver& game) { return Visit(game, "2"), ""; });
+        ASSERT_TRUE(first.returned) << first.text;
+    }
+    const auto undisturbed = VisitFailing(Installation(before), -1);
+    ASSERT_TRUE(undisturbed.returned) << undisturbed.text;
+
+    for (const int point : PointsToTry(std::stoi(undisturbed.text), 8)) {
+        const auto outcome = VisitFailing(Installation(before), point);
+        EXPECT_TRUE(outcome.returned) << "call " << point << ": " << outcome.text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstChat, FaultSweep,
+                         testing::Values(Sweep{"NewcomerErrorStatus", false, {Fault::Kind::Status, 500}},
+                                         Sweep{"NewcomerDropOrFullDisk", false, {Fault::Kind::Drop}},
+                                         Sweep{"NewcomerGarbage", false, {Fault::Kind::Garbage}},
+                                         Sweep{"ReturnErrorStatus", true, {Fault::Kind::Status, 500}},
+                                         Sweep{"ReturnDropOrFullDisk", true, {Fault::Kind::Drop}},
+                                         Sweep{"ReturnGarbage", true, {Fault::Kind::Garbage}}),
+                         [](const auto& sweep) { return sweep.param.name; });
+
+}  // namespace
+}  // namespace Nimbra::Testing

@@ -1,0 +1,71 @@
+#include "whole_game/sweep.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+
+#include "app/services.h"
+#include "backends/local/local_services.h"
+#include "platform/files.h"
+
+namespace Nimbra::Testing {
+
+using Backends::Local::Faults;
+namespace Files = Platform::Files;
+
+Installation::Installation(const Installation& original) {
+    std::filesystem::copy(original.folder.Path(), folder.Path(), std::filesystem::copy_options::recursive);
+}
+
+Installation::Outcome Installation::Run(int minutes, const std::function<std::string(Drive::Driver&)>& body) const {
+    const auto report = folder.Path() / "report.txt";
+    Files::Delete(report);
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        Drive::Driver::Options options;
+        options.dataDir = folder.Path() / "device";
+        options.servicesDir = folder.Path() / "services";
+        options.now = options.now.AddMinutes(minutes);
+        Drive::Driver game(options);
+        std::string text;
+        int status = 0;
+        try {
+            text = body(game);
+        } catch (const std::exception& failure) {
+            text = failure.what() + ("\n" + game.Dump());
+            status = 1;
+        }
+        Files::SetWriteHook(nullptr);
+        Files::Write(report, text);
+        _exit(status);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return {.returned = WIFEXITED(status) && WEXITSTATUS(status) == 0,
+            .killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL,
+            .text = Files::Read(report).value_or(fmt::format("the process ended with status {}", status))};
+}
+
+void WatchEveryCall(std::function<std::optional<Faults::Fault>(int, const std::string&)> meddle) {
+    static std::atomic<int> calls = 0;
+    auto& services = *App::Services::Local();
+    const auto watch = [meddle](const std::string& target) { return meddle(calls++, target); };
+    services.Data().faults.Watch(watch);
+    // The services' own folder stands for another machine.
+    Files::SetWriteHook([watch, spared = services.Folder().string()](const Files::Path& file) {
+        const bool fails = !file.string().starts_with(spared) &&
+                           watch("disk " + (file.parent_path().filename() / file.filename()).string());
+        return fails ? Files::Error::DiskFull : Files::Error::None;
+    });
+}
+
+std::vector<int> PointsToTry(int count, int sample) {
+    const int stride = std::getenv("NIMBRA_LONG") ? 1 : std::max(count / sample, 1);
+    std::vector<int> points;
+    for (int point = stride / 2; point < count; point += stride) points.push_back(point);
+    return points;
+}
+
+}  // namespace Nimbra::Testing
