@@ -3,6 +3,7 @@
 #include "foundation/config/constants.h"
 #include "game_flow/control/route.h"
 #include "progress/cloud/manager.h"
+#include "progress/cloud/save/flags.h"
 
 namespace Nimbra::AfterEnding {
 
