@@ -1,0 +1,44 @@
+#include "foundation/control/level.h"
+#include "foundation/data_model/nx_data_table.h"
+#include "game_flow/control/extra.h"
+#include "support/game_test.h"
+
+namespace Nimbra::Control {
+namespace {
+
+class LoaderFailure : public Testing::GameTest {
+protected:
+    void SetUp() override {
+        options.firstScene = "Splash";
+        Game().Run("include steps/sign-up.journey\nwait no loadingOverlay\nfail documents 500");
+    }
+};
+
+TEST_F(LoaderFailure, ThePartyIsTriedAgainOnlyWhenThePlayerAsks) {
+    Level::LoadZkvPartyScene(nullptr);
+    Game().Run(R"(
+        wait retryPopup
+        heal
+        advance 10s
+        expect scene ModeSelect
+        expect no loadingOverlay
+        fail documents 500
+        tap retryPopup/okButton
+        wait retryPopup
+    )");
+}
+
+TEST_F(LoaderFailure, AReplayListThatCannotBeFetchedLeavesNoOverlay) {
+    Extra::ExtraMode = true;
+    Extra::SelectRoute = "y";
+    Level::LoadExtraCallListScene(DataModel::NXDataTable::GetDay(DataModel::eDays::PELLARO_EXTRA).at(2));
+    Game().Run("expect loadingOverlay");
+    for (int retries = 0; retries < 20 && !Game().Shows("popup"); ++retries) {
+        if (Game().Shows("retryPopup")) Game().Tap("retryPopup/okButton");
+        Game().Advance(1);
+    }
+    Game().Run("expect popup/\"Failed to load\"\nexpect no loadingOverlay\nexpect scene ModeSelect");
+}
+
+}  // namespace
+}  // namespace Nimbra::Control
