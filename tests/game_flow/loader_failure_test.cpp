@@ -1,5 +1,5 @@
 #include "foundation/control/level.h"
-#include "foundation/data_model/nx_data_table.h"
+#include "foundation/day_list/day.h"
 #include "game_flow/control/extra.h"
 #include "support/game_test.h"
 
@@ -10,7 +10,8 @@ class LoaderFailure : public Testing::GameTest {
 protected:
     void SetUp() override {
         options.firstScene = "Splash";
-        Game().Run("include steps/sign-up.journey\nwait no loadingOverlay\nfail documents 500");
+        Game().Include("steps/sign-up.journey");
+        Game().Run("wait no loadingOverlay\nfail documents 500");
     }
 };
 
@@ -31,7 +32,7 @@ TEST_F(LoaderFailure, ThePartyIsTriedAgainOnlyWhenThePlayerAsks) {
 TEST_F(LoaderFailure, AReplayListThatCannotBeFetchedLeavesNoOverlay) {
     Extra::ExtraMode = true;
     Extra::SelectRoute = "y";
-    Level::LoadExtraCallListScene(DataModel::NXDataTable::GetDay(DataModel::eDays::PELLARO_EXTRA).at(2));
+    Level::LoadExtraCallListScene(std::make_shared<DayList::Day>(7, ChatroomList::Chatrooms()));
     Game().Run("expect loadingOverlay");
     for (int retries = 0; retries < 20 && !Game().Shows("popup"); ++retries) {
         if (Game().Shows("retryPopup")) Game().Tap("retryPopup/okButton");

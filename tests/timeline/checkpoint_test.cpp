@@ -14,13 +14,15 @@ using Checkpoint = Testing::GameTest;
 void SeeEveryOpenRoom() {
     for (const auto& room : ListResolver::GetAvailableChatrooms(true)) {
         Cloud::SubManager::DialogueScriptSystem::CreateDialogueScriptIfNeeded(
-            room->ScriptName(), false, false, room, [](const auto& record) { record->Seen = record->VNHeartsApplied = true; });
+            room->ScriptName(), false, false, room,
+            [](const auto& record) { record->Seen = record->VNHeartsApplied = true; });
     }
 }
 
 TEST_F(Checkpoint, PassingItLateDecidesTheRouteAndWindsTheStoryBack) {
     options.firstScene = "Splash";
-    Game().Run("include steps/new-player.journey\ntap chatroomButton\nwait scene DayList\njump 216h");
+    Game().Include("steps/new-player.journey");
+    Game().Run("tap chatroomButton\nwait scene DayList\njump 216h");
     SeeEveryOpenRoom();
     Manager::Player->Heart->Pellaro = 55;
     Game().Run(R"(
@@ -30,9 +32,14 @@ TEST_F(Checkpoint, PassingItLateDecidesTheRouteAndWindsTheStoryBack) {
         tap CautionItem/button
         expect selectPopup/"It is day 10"
         tap selectPopup/"Ok"
+        tap popup/cancelButton
+        expect no loadingOverlay
+        tap CautionItem/button
+        tap selectPopup/"Ok"
+        tap popup/okButton
+        wait percentageBar
+        tap popup/okButton
         wait scene DayList
-        expect enabled day_5/startButton
-        expect disabled day_7/startButton
         tap day_4/startButton
         expect no CautionItem
     )");

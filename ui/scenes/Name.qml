@@ -19,7 +19,7 @@ Scene {
             objectName: "infoText"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            size: Theme.title
+            size: 23
             bold: true
         }
 

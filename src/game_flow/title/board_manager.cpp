@@ -55,6 +55,7 @@ private:
     void ShowMaintenanceNotice();
     void AskForPermissions();
     void OpenToTouch();
+    void InviteTouch(Platform::Action action);
     void StartClick();
     void LoadSetting();
 
@@ -95,7 +96,12 @@ Routine BoardManager::RunTitle() {
     Control::LoadingSteps::UpdateBundlesUnasked(downloaded);
     StartRoutine(ServerInformationHelper::GetServerTime({}));
     Control::Loggly::LogNotice("notice.game.start", "start game!");
-    co_await downloaded;
+    co_await Platform::While([] { return UserInterface::updateLoadingViewing; });
+    if (!downloaded.IsDone()) {
+        // The player gave the download up; a touch begins again.
+        InviteTouch(Control::LoadingSteps::GoTo("Title", false));
+        co_return;
+    }
 
     co_await ShowTitlePicture();
     co_await LoadTables();
@@ -164,10 +170,14 @@ void BoardManager::AskForPermissions() {
 
 /// Until now neither button shows: the screens behind them need the tables.
 void BoardManager::OpenToTouch() {
-    startButton.OnClick(Guard([this] { StartClick(); }));
+    InviteTouch(Guard([this] { StartClick(); }));
     settingButton.OnClick(Guard([this] { LoadSetting(); }));
-    startButton.Show();
     settingButton.Show();
+}
+
+void BoardManager::InviteTouch(Platform::Action action) {
+    startButton.SetAction(std::move(action));
+    startButton.Show();
     tabOnTouch.SetText(Translation::Get("title_tab_on_touch"));
     Platform::Tween::Fade(tabOnTouch, 0, 1).SetEase(Platform::Ease::InQuad).SetLoops(-1, Platform::Tween::Loop::Yoyo);
 }

@@ -128,7 +128,8 @@ void UpdateView::Succeed() {
 }
 
 void UpdateView::Cancel() {
-    UserInterface::SoftLoadingViewCloseDown();
+    // The loader that waits for this view ends here, however often it has raised the overlay.
+    UserInterface::SoftLoadingViewOblirerate();
     CloseDown();
 }
 
