@@ -37,14 +37,27 @@ public:
 
 Error KindOf(int code) {
     switch (code) {
-        case 0: return Error::None;
-        case ENOENT: case ENOTDIR: return Error::NotFound;
-        case EACCES: case EPERM: case EROFS: return Error::AccessDenied;
-        case EINVAL: case EILSEQ: return Error::InvalidPath;
-        case ENAMETOOLONG: return Error::PathTooLong;
-        case ENOTSUP: return Error::NotSupported;
-        case ENOSPC: case EDQUOT: return Error::DiskFull;
-        default: return Error::Other;
+        case 0:
+            return Error::None;
+        case ENOENT:
+        case ENOTDIR:
+            return Error::NotFound;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return Error::AccessDenied;
+        case EINVAL:
+        case EILSEQ:
+            return Error::InvalidPath;
+        case ENAMETOOLONG:
+            return Error::PathTooLong;
+        case ENOTSUP:
+            return Error::NotSupported;
+        case ENOSPC:
+        case EDQUOT:
+            return Error::DiskFull;
+        default:
+            return Error::Other;
     }
 }
 
@@ -131,6 +144,17 @@ Result Move(const Path& from, const Path& to) {
     return copied ? Delete(from) : copied;
 }
 
+Result ReplaceFolder(const Path& from, const Path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) != 0) {
+        if (!FolderExists(from)) return ResultOf(ENOENT);
+        const Result deleted = DeleteFolder(to);
+        return deleted ? Move(from, to) : deleted;
+    }
+    if (const Descriptor entries(FolderOf(to), O_RDONLY | O_DIRECTORY); entries.IsOpen()) ::fsync(entries.number);
+    DeleteFolder(from);
+    return {};
+}
+
 Result Delete(const Path& file) { return ResultOf(::unlink(file.c_str()) == 0 || errno == ENOENT ? 0 : errno); }
 
 Result DeleteFolder(const Path& folder) {
@@ -141,7 +165,8 @@ Result DeleteFolder(const Path& folder) {
 
 Result CreateFolder(const Path& folder, Access access) {
     std::error_code code;
-    if (fs::create_directories(folder, code) && access == Access::OwnerOnly) fs::permissions(folder, fs::perms::owner_all, code);
+    if (fs::create_directories(folder, code) && access == Access::OwnerOnly)
+        fs::permissions(folder, fs::perms::owner_all, code);
     return ResultOf(code);
 }
 

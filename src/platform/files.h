@@ -31,6 +31,8 @@ Result Write(const Path& file, std::string_view bytes, Access access = Access::D
 /// Both replace the target and create its folders.
 Result Copy(const Path& from, const Path& to);
 Result Move(const Path& from, const Path& to);
+/// Puts the folder `from` in the place of `to`, in one step where the file system can, and deletes the old one.
+Result ReplaceFolder(const Path& from, const Path& to);
 /// Deleting what is missing succeeds.
 Result Delete(const Path& file);
 Result DeleteFolder(const Path& folder);

@@ -23,7 +23,7 @@ constexpr const char* kWaysOn[] = {
     "exitButton",
     "finishButton",
     "Title/startButton",
-    "guestButton",
+    "Login/guestButton",
     "form/okButton",
     "TimeZone/saveButton",
     "ProfilePhoto/confirmButton",
@@ -40,7 +40,7 @@ bool HasPlayed(const std::string& room) {
     const auto& player = Cloud::Manager::Player;
     return player && Platform::Scenes::ActiveName() == "ChatroomList" && !Object::Find("loadingOverlay") &&
            std::ranges::any_of(player->Scripts, [&](const auto& record) {
-               return record->Name == "c11" && record->Section == room && record->Seen;
+               return record->Name == "fd" && record->Section == room && record->Seen;
            });
 }
 

@@ -217,7 +217,16 @@ Message Arbiter::SaveScripts(bool toCopy) { return kScripts.Write(Folder(toCopy)
 Message Arbiter::SaveEmails(bool toCopy) { return kEmails.Write(Folder(toCopy)); }
 Message Arbiter::SaveHeart(bool toCopy) { return kHeart.Write(Folder(toCopy)); }
 Message Arbiter::SaveSaveState(bool toCopy) { return kSaveState.Write(Folder(toCopy)); }
-Message Arbiter::SaveAllData(bool toCopy) { return WriteAll(Folder(toCopy)); }
+
+Message Arbiter::SaveAllData(bool toCopy) {
+    // The six files change together, or a cut-off commit could leave a room seen without its hearts.
+    const std::string next = Folder(toCopy) + "-next";
+    Message failure = WriteAll(next);
+    if (!failure && !Files::ReplaceFolder(next, Folder(toCopy))) failure = BuildErrorCodeMessage(ErrorCode::IO);
+    Control::RemoveDirectory(next);
+    return failure;
+}
+
 Message Arbiter::SaveAllDataToCopy() { return SaveAllData(true); }
 
 List<Save::TextMessage> Arbiter::LoadTextMessages() { return kTextMessages.ReadWithFallback(); }

@@ -54,7 +54,7 @@ public:
     static Message SaveEmails(bool toCopy = false);
     static Message SaveHeart(bool toCopy = false);
     static Message SaveSaveState(bool toCopy = false);
-    /// Stops at the first file that fails.
+    /// Changes all six files, or none.
     static Message SaveAllData(bool toCopy = false);
     static Message SaveAllDataToCopy();
 

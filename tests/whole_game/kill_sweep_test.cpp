@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <csignal>
+
+#include "progress/cloud/manager.h"
+#include "whole_game/sweep.h"
+
+namespace Nimbra::Testing {
+namespace {
+
+struct Operation {
+    const char* name;
+    /// When the account is made, in minutes after the usual time.
+    int minutes;
+    /// From the main menu of a new player; from that of a returning one; and the operation itself.
+    const char *history, *approach, *act;
+};
+
+constexpr Operation kOperations[] = {
+    {"ChatCommit", 0, "", "tap chatroomButton\ntap day_1/startButton\ntap room_2/bubbleButton\nplay", "play out"},
+    {"DayPurchase", 870,
+     "set doc User $user Hourglass 500\ntap chatroomButton\ntap day_1/startButton\ntap bubbleButton[-1]\nplay out",
+     "tap chatroomButton\ntap day_1/startButton\ntap unlockButton", "tap popup/okButton"},
+};
+
+/// What a player finds on coming back.
+struct State {
+    std::string game, balance;
+};
+
+std::string DescribeGame() {
+    const auto& player = *Cloud::Manager::Player;
+    std::string game =
+        fmt::format("start {}, {} days bought, {} hearts, seen", player.CurrentSaveState->GameStartTimestamp,
+                    player.CurrentSaveState->PurchasedDays, player.Heart->GetAllGoodHeart());
+    for (const auto& record : player.Scripts) {
+        if (record->Seen)
+            game += Platform::Text::Format(" {0}/{1}", std::string(record->Name), std::string(record->Section));
+    }
+    return game;
+}
+
+class KillSweep : public testing::TestWithParam<Operation> {
+protected:
+    Installation::Outcome Act(const Installation& installation, int killAt) {
+        const Operation operation = GetParam();
+        return installation.Run(operation.minutes + 10, [&](Drive::Driver& game) {
+            static std::atomic<int> calls = 0;
+            game.Include("steps/come-back.journey");
+            game.Run(operation.approach);
+            game.Advance(1);
+            WatchEveryCall([&](int number, const std::string& target) {
+                calls = number + 1;
+                if (number != killAt) return std::nullopt;
+                fmt::print(stderr, "killed at call {}: {}\n", number, target);
+                raise(SIGKILL);
+                return std::nullopt;
+            });
+            game.Run(operation.act);
+            game.Advance(5);
+            return std::to_string(calls);
+        });
+    }
+
+    State ComeBack(const Installation& installation) {
+        const auto outcome = installation.Run(GetParam().minutes + 20, [](Drive::Driver& game) {
+            game.Include("steps/come-back.journey");
+            // The lists finish a purchase that was cut off.
+            game.Run("tap chatroomButton\ntap day_1/startButton\nadvance 3s");
+            return fmt::format("{}|{}", DescribeGame(), Cloud::Manager::Player->User->Hourglass);
+        });
+        EXPECT_TRUE(outcome.returned) << outcome.text;
+        const size_t bar = outcome.text.rfind('|');
+        return {outcome.text.substr(0, bar), outcome.text.substr(bar + 1)};
+    }
+};
+
+TEST_P(KillSweep, LeavesTheOldGameOrTheNewOne) {
+    const Installation original;
+    const auto history = original.Run(GetParam().minutes, [](Drive::Driver& game) {
+        game.Include("steps/new-player.journey");
+        game.Run(GetParam().history);
+        game.Advance(3);
+        return "";
+    });
+    ASSERT_TRUE(history.returned) << history.text;
+    const Installation finished(original);
+    const auto whole = Act(finished, -1);
+    ASSERT_TRUE(whole.returned) << whole.text;
+    const State before = ComeBack(Installation(original)), after = ComeBack(finished);
+    ASSERT_NE(before.game, after.game);
+    const bool isPurchase = std::stoi(after.balance) < std::stoi(before.balance);
+
+    int paymentsLost = 0;
+    for (const int point : PointsToTry(std::stoi(whole.text), 6)) {
+        SCOPED_TRACE(point);
+        const Installation installation(original);
+        const auto cutOff = Act(installation, point);
+        ASSERT_TRUE(cutOff.killed) << cutOff.text;
+        const State found = ComeBack(installation);
+        EXPECT_THAT(found.game, testing::AnyOf(before.game, after.game));
+        EXPECT_THAT(found.balance, testing::AnyOf(before.balance, after.balance));
+        if (isPurchase && found.game == after.game) EXPECT_EQ(found.balance, after.balance);
+        paymentsLost += isPurchase && found.game == before.game && found.balance == after.balance;
+    }
+    // No order of steps can cover the moment between the server's debit and the first write that notes it.
+    EXPECT_LE(paymentsLost, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Progress, KillSweep, testing::ValuesIn(kOperations),
+                         [](const auto& operation) { return operation.param.name; });
+
+}  // namespace
+}  // namespace Nimbra::Testing
