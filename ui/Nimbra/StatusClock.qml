@@ -8,7 +8,7 @@ Row {
 
     Behaviour { type: "Nimbra.Layout.TimeContainer" }
 
-    Picture { objectName: "MeridiemImage"; width: 16; height: 16 }
+    Picture { objectName: "MeridiemImage"; width: 24; height: 16 }
     Item { width: 6; height: 1 }
     Digit { objectName: "HourDigit2" }
     Digit { objectName: "HourDigit1" }
