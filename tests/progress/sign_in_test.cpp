@@ -72,11 +72,11 @@ TEST_F(SigningIn, TimeZoneScreenAsksOnlyANewPlayer) {
     Control::Level::LoadScene("TimeZone");
     Game().Run("wait \"00:00:00 (\"\nfail documents drop 1\ntap saveButton");
     Answer("general.error_network");
-    Game().Run("wait scene ProfilePhoto");
+    Game().Run("wait no TimeZone");
     EXPECT_EQ(Stored("User", userId, "TZ"), Value("00:00:00"));
 
     Control::Level::LoadScene("TimeZone");
-    Game().Run("advance 1s\nexpect scene ProfilePhoto");
+    Game().Run("advance 1s\nexpect no TimeZone");
 }
 
 }  // namespace

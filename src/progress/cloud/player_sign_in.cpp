@@ -38,17 +38,24 @@ constexpr int kStartOverGift = 100;
 /// One of the two places for the save files, with the notices that concern it.
 struct Location {
     bool (*isWritable)();
+    bool (*holdsGame)();
     void (*choose)(bool returnToLogin);
     const char* firstUseNotice;
     const char* movedAwayNotice;
     const char* nowhereLeftNotice;
 };
 
-constexpr Location kInternal{Native::Manager::CanAccessInternalStorage, SaveFiles::SetStorageToInternal,
-                             "save.new_load_internal_ok", "save.existing_internal_load_fail_external_load_ok",
+constexpr Location kInternal{Native::Manager::CanAccessInternalStorage,
+                             SaveFiles::HasInternalSaveData,
+                             SaveFiles::SetStorageToInternal,
+                             "save.new_load_internal_ok",
+                             "save.existing_internal_load_fail_external_load_ok",
                              "save.existing_internal_load_fail_external_load_fail"};
-constexpr Location kExternal{Native::Manager::CanAccessExternalStorage, SaveFiles::SetStorageToExternal,
-                             "save.new_load_external_ok", "save.existing_external_load_fail_internal_load_ok",
+constexpr Location kExternal{Native::Manager::CanAccessExternalStorage,
+                             SaveFiles::HasExternalSaveData,
+                             SaveFiles::SetStorageToExternal,
+                             "save.new_load_external_ok",
+                             "save.existing_external_load_fail_internal_load_ok",
                              "save.existing_external_load_fail_internal_load_fail"};
 
 void SignOut() { Level::LoadLogin(true); }
@@ -61,7 +68,8 @@ const Location* FindUnclaimedSaveData() {
 
 void LoadFromChosenLocation(const Location& chosen, const Location& other, const Action& callback) {
     if (chosen.isWritable()) return SaveFacilitator::InitNewSaveDataFromDisk(callback);
-    if (!other.isWritable()) {
+    // No file moves with the setting, so a disk that is full for a moment must not put the game out of sight.
+    if (!other.isWritable() || chosen.holdsGame()) {
         UserInterface::ShowPopupOK(Translation::Get(chosen.nowhereLeftNotice), SignOut);
         return;
     }

@@ -29,7 +29,8 @@ std::string Manager::GetSaveDataPath() {
 }
 
 bool Manager::CanAccessInternalStorage() {
-    static const bool writable = HasInternalWriteCapability();
+    static bool writable = false;
+    if (!writable) writable = HasInternalWriteCapability();
     return writable;
 }
 
