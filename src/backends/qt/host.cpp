@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QOpenGLContext>
 #include <QTimer>
 #include <QVariantAnimation>
 
@@ -35,7 +36,9 @@ constexpr int kLongestRequestMilliseconds = 120'000;
 void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     using Level = Platform::Log::Level;
     const bool aboutQml = message.contains(".qml") || qstrcmp(context.category, "qt.svg") == 0;
-    const Level level = type == QtDebugMsg || type == QtFatalMsg ? Level::Warning : aboutQml ? Level::Defect : Level::Info;
+    const Level level = type == QtDebugMsg || type == QtFatalMsg ? Level::Warning
+                        : aboutQml                               ? Level::Defect
+                                                                 : Level::Info;
     Platform::Log::Write(type == QtFatalMsg ? Level::Error : level, message.toStdString());
 }
 
@@ -47,12 +50,15 @@ std::unique_ptr<QGuiApplication> StartQt(Host::Mode mode) {
     qputenv("QSG_RENDER_LOOP", "basic");
     qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
     qInstallMessageHandler(LogQtMessage);
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     static char name[] = "nimbra";
     static char* arguments[] = {name, nullptr};
     static int count = 1;
     auto application = std::make_unique<QGuiApplication>(count, arguments);
     QGuiApplication::setApplicationDisplayName("Nimbra");
+    // The software renderer is exact at scale 1, but frays rounded corners in a scaled window.
+    if (mode == Host::Mode::Offscreen || qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || !QOpenGLContext().create()) {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
     return application;
 }
 
@@ -84,7 +90,8 @@ public:
         switch (event->type()) {
             case QEvent::KeyPress: {
                 const auto& key = *static_cast<QKeyEvent*>(event);
-                if ((key.key() == Qt::Key_Escape || key.key() == Qt::Key_Back) && !key.isAutoRepeat()) Platform::Input::ReportBack();
+                if ((key.key() == Qt::Key_Escape || key.key() == Qt::Key_Back) && !key.isAutoRepeat())
+                    Platform::Input::ReportBack();
                 return false;
             }
             case QEvent::MouseButtonPress:
@@ -97,7 +104,8 @@ public:
                 return false;
             case QEvent::FocusIn:
             case QEvent::FocusOut:
-                if (const bool now = event->type() == QEvent::FocusIn; std::exchange(focused, now) != now) world.ReportFocus(now);
+                if (const bool now = event->type() == QEvent::FocusIn; std::exchange(focused, now) != now)
+                    world.ReportFocus(now);
                 return false;
             case QEvent::Close:
                 Platform::Application::Quit();
@@ -114,8 +122,9 @@ private:
         if (event.points().isEmpty()) return;
         const QQuickItem& canvas = *ItemNode::Canvas;
         const QPointF at = canvas.mapFromScene(event.points().first().position()) - canvas.boundingRect().center();
-        const bool held = event.isSinglePointEvent() ? static_cast<const QSinglePointEvent&>(event).buttons() & Qt::LeftButton
-                                                     : event.type() != QEvent::TouchEnd;
+        const bool held = event.isSinglePointEvent()
+                              ? static_cast<const QSinglePointEvent&>(event).buttons() & Qt::LeftButton
+                              : event.type() != QEvent::TouchEnd;
         Platform::Input::ReportPointer({static_cast<float>(at.x()), static_cast<float>(-at.y())}, held);
     }
 
@@ -159,7 +168,8 @@ Host::Host(Mode mode) : members(std::make_unique<Members>(mode)) {
         window.setIcon(QIcon(ToQt((Platform::Paths::Share() / "ui/resources/Portraits/mizzle.svg").string())));
         QObject::connect(&window, &QWindow::windowStateChanged, &members->watcher,
                          [this, paused = false](Qt::WindowState state) mutable {
-                             if (const bool now = state == Qt::WindowMinimized; std::exchange(paused, now) != now) World().ReportPause(now);
+                             if (const bool now = state == Qt::WindowMinimized; std::exchange(paused, now) != now)
+                                 World().ReportPause(now);
                          });
     } else {
         members->animations.emplace();

@@ -58,7 +58,11 @@ constexpr Location kExternal{Native::Manager::CanAccessExternalStorage,
                              "save.existing_external_load_fail_internal_load_ok",
                              "save.existing_external_load_fail_internal_load_fail"};
 
-void SignOut() { Level::LoadLogin(true); }
+/// The login scene may be the active one, with its form put away: it starts afresh.
+void SignOut() {
+    Manager::Logout();
+    Level::ForceReLoadLogin();
+}
 
 /// Where save files from before the choice of a location are to be used; null without any.
 const Location* FindUnclaimedSaveData() {
