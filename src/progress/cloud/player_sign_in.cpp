@@ -9,6 +9,7 @@
 #include "platform/action.h"
 #include "platform/engine/rich_text.h"
 #include "platform/text.h"
+#include "progress/cloud/manager.h"
 #include "progress/cloud/prompts.h"
 #include "progress/cloud/save_facilitator.h"
 #include "progress/storage/persistent/arbiter.h"
@@ -60,7 +61,7 @@ constexpr Location kExternal{Native::Manager::CanAccessExternalStorage,
 
 /// The login scene may be the active one, with its form put away: it starts afresh.
 void SignOut() {
-    Manager::Logout();
+    Cloud::Manager::Logout();
     Level::ForceReLoadLogin();
 }
 
