@@ -21,6 +21,7 @@ public:
         commandLine.add_option("--scene", options.firstScene, "The first scene");
         commandLine.add_option("--edition", options.edition)->check(CLI::IsMember({"global", "regional"}));
         commandLine.add_option("--failure-shot", failureShot, "Where to save the screen when a command fails");
+        commandLine.add_flag("--window", byHand, "Opens the journey's first scene in a real window, and plays nothing");
         commandLine.add_option("--resume", firstLine)->group("");
         commandLine.add_option("--instead", resumedCommand)->group("");
         commandLine.add_option("--scratch", inheritedScratch)->group("");
@@ -33,6 +34,10 @@ public:
             Prepare(std::move(given));
         } catch (const CLI::ParseError& error) {
             return commandLine.exit(error);
+        }
+        if (byHand) {
+            App::Game(options, Backends::Quick::Host::Mode::Window).Host().Run();
+            return 0;
         }
         driver.emplace(options);
         for (size_t index = firstLine; index < journey.lines.size(); ++index) {
@@ -94,6 +99,7 @@ private:
     std::string now, resumedCommand;
     std::filesystem::path file, inheritedScratch, failureShot;
     size_t firstLine = 0;
+    bool byHand = false;
     Journey journey;
     std::optional<ScratchFolder> scratch;
     std::optional<Driver> driver;
