@@ -24,7 +24,8 @@ public:
     Section Parse(const std::vector<Line>& body) {
         for (const auto& line : body) ParseLine(line);
         if (!open.empty()) {
-            open.back().Where.Fail(fmt::format("this {} is not closed", open.back().Answers ? "choice" : "novel block"));
+            open.back().Where.Fail(
+                fmt::format("this {} is not closed", open.back().Answers ? "choice" : "novel block"));
         }
         return std::move(section);
     }
@@ -102,11 +103,12 @@ private:
     }
 
     void AddAnswer() {
-        static const Platform::Regex reward(R"( (\++|-+)([a-z]+)$)");
+        static const Platform::Regex reward(R"( (\++|-+)([0-9]*)([a-z]+)$)");
         Strings hearts;
         while (const auto match = reward.Match(rest)) {
-            const std::string command = fmt::format("[{};{}]", (*match)[1][0] == '+' ? "PLUS" : "MINUS", (*match)[2]);
-            hearts.insert(hearts.begin(), (*match)[1].size(), command);
+            const std::string command = fmt::format("[{};{}]", (*match)[1][0] == '+' ? "PLUS" : "MINUS", (*match)[3]);
+            const size_t count = (*match)[2].empty() ? (*match)[1].size() : place.Number((*match)[2]);
+            hearts.insert(hearts.begin(), count, command);
             rest.resize(rest.size() - match->Value().size());
         }
         Block choice{place, indent, 0};
@@ -176,7 +178,8 @@ private:
     int NextNumber() {
         if (!pinned && counted + 1 == kFirstPinnedNumber) place.Fail("the section is too long");
         const int number = pinned ? (*pinned)++ : ++counted;
-        if (number > kLastNumber || !numbers.insert(number).second) place.Fail(fmt::format("repeated line id {}", number));
+        if (number > kLastNumber || !numbers.insert(number).second)
+            place.Fail(fmt::format("repeated line id {}", number));
         return number;
     }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "pack/gallery.h"
+#include "pack/outline.h"
 
 namespace Nimbra::Pack {
 namespace {
@@ -87,19 +88,22 @@ std::string XmlElement(const char* name, const std::string& text) {
 void Story::Read(const Path& folder) {
     using Handler = void (Story::*)(const Paragraph&);
     static const std::map<std::string, Handler> kHeadings{
-        {"script", &Story::BeginScript}, {"room", &Story::AddRoom},        {"calls", &Story::BeginFile},
-        {"call", &Story::AddCall},       {"texts", &Story::BeginFile},     {"text", &Story::AddTextBlock},
+        {"script", &Story::BeginScript},  {"room", &Story::AddRoom},          {"calls", &Story::BeginFile},
+        {"call", &Story::AddCall},        {"texts", &Story::BeginFile},       {"text", &Story::AddTextBlock},
         {"lines", &Story::AddKeyedLines}, {"greetings", &Story::AddGreetings}};
+    const auto add = [this](const Paragraph& paragraph) {
+        const auto handler = kHeadings.find(paragraph.Keyword);
+        if (handler == kHeadings.end()) {
+            paragraph.Where.Fail("this is no heading: is there a blank line inside a section?");
+        }
+        (this->*handler->second)(paragraph);
+    };
+    Outline outline(job.Tables);
     for (const auto& source : SourcesIn(folder, ".story")) {
         file = {};
-        for (const auto& paragraph : ReadParagraphs(source)) {
-            const auto handler = kHeadings.find(paragraph.Keyword);
-            if (handler == kHeadings.end()) {
-                paragraph.Where.Fail("this is no heading: is there a blank line inside a section?");
-            }
-            (this->*handler->second)(paragraph);
-        }
+        for (const auto& paragraph : ReadParagraphs(source)) std::ranges::for_each(outline.Expand(paragraph), add);
     }
+    outline.Finish();
     for (const auto& [place, block] : sentTextBlocks) {
         if (!textBlocks.contains(block)) place.Fail("there is no text block " + block);
     }
@@ -122,11 +126,11 @@ void Story::BeginScript(const Paragraph& heading) {
     BeginFile(heading);
     if (heading.Option("key").empty()) return;
     const std::string route = heading.Option("route", "null");
-    job.Tables.Add("DialogueScriptTable",
-                   {heading.Where,
-                    {heading.Option("key"), fileName, heading.Option("absent", fileName),
-                     heading.Option("present", "null"), route, heading.HasFlag("event") ? "true" : "false",
-                     heading.Option("type", route == "null" ? "none" : "route")}});
+    job.Tables.Add(
+        "DialogueScriptTable",
+        {heading.Where,
+         {heading.Option("key"), fileName, heading.Option("absent", fileName), heading.Option("present", "null"), route,
+          heading.HasFlag("event") ? "true" : "false", heading.Option("type", route == "null" ? "none" : "route")}});
 }
 
 void Story::AddRoom(const Paragraph& room) {
@@ -239,7 +243,8 @@ void Story::AddGreetings(const Paragraph& list) {
                 const std::string clip =
                     fmt::format("resources/Sound/Greetings{}/{}/{}.wav", name == "IvrelAfter" ? "_IvrelAfter" : "",
                                 Text::Replace(band, "_", ""), id);
-                if (!job.Products.Has(clip)) job.Products.Add(line.Where, clip, job.Sounds.Speech(line.Speaker, english));
+                if (!job.Products.Has(clip))
+                    job.Products.Add(line.Where, clip, job.Sounds.Speech(line.Speaker, english));
             }
         }
     }
@@ -279,7 +284,8 @@ void Story::CheckNames(const ScriptLine& line) {
     if (line.Command == "IMG" || line.Command == "Bg") require("picture", Gallery::BigImage(name) + ".svg");
     if (line.Command == "SFX") require("sound", SoundLibrary::EffectTarget(name));
     if (line.Command == "EMOTICON") {
-        require("emoticon", fmt::format("resources/Animation/AnimatorControllers/Emoticon/{}/{}.svg", line.Speaker, name));
+        require("emoticon",
+                fmt::format("resources/Animation/AnimatorControllers/Emoticon/{}/{}.svg", line.Speaker, name));
     }
     if (line.Command == "Bgm" && name != "off") job.Sounds.Music(line.Where, name);
     if (line.Command == "MSG") sentTextBlocks.push_back({line.Where, name});
@@ -309,7 +315,8 @@ void Story::Emit() {
     for (const auto& [list, bands] : greetings) {
         for (const bool regional : {false, true}) {
             std::string xml;
-            for (const auto& [band, elements] : bands) xml += fmt::format("<_{0}>\n{1}</_{0}>\n", band, elements[regional]);
+            for (const auto& [band, elements] : bands)
+                xml += fmt::format("<_{0}>\n{1}</_{0}>\n", band, elements[regional]);
             job.Products.Add({}, fmt::format("resources/xml/Greetings/{}Greeting{}.xml", list, regional ? "_zh" : ""),
                              {"<greetings>\n" + xml + "</greetings>\n"});
         }
