@@ -13,6 +13,7 @@ h: He means us. He retires in ten days, and I have been wrong for thirty years. 
   h: What a horrid, clever thing to say. Have a lozenge.
 ? I only came up for a stapler.
 end
+[Add;organist]
 
 script c22 key=COMMON2_2 absent=ca22 present=cp22 route=c2 group=COMMON2_2 download=c2
 
@@ -28,6 +29,7 @@ s: We have never asked one another. It is the basis of our friendship.
   h: It is my last performance. It has not finished.
 ? I respect a locked drawer.
 end
+[Add;archivist]
 
 script c23 key=COMMON2_3 absent=ca23 present=cp23 route=c2 group=COMMON2_3 download=c2
 

@@ -30,6 +30,7 @@ x: When the Office closes, the ferry will stop too. I note that it has one lette
   x: Certainly not. The third stair creaks. I do not know how I know that.
 ? What does the goose earn?
 end
+[Add;pilot]
 
 script c32 key=COMMON3_2 absent=ca32 present=cp32 route=c3 group=COMMON3_2 download=c3
 
@@ -46,6 +47,7 @@ v: He was reading the night I first took the ferry out. Never missed a tide.
   r: It's the commonest one I see.
 ? Have you tried switching it on and off?
 end
+[Add;cook]
 
 script c33 key=COMMON3_3 absent=ca33 present=cp33 route=c3 group=COMMON3_3 download=c3
 
