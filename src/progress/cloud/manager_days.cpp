@@ -17,6 +17,7 @@
 #include "platform/text.h"
 #include "progress/chatroom_list/list_resolver.h"
 #include "progress/cloud/prompts.h"
+#include "progress/cloud/slot_purchase.h"
 #include "progress/cloud/slot_snapshot.h"
 #include "progress/cloud/sub_manager/dialogue_script_system.h"
 #include "progress/real_time/data_arbiter.h"
@@ -91,6 +92,7 @@ void Manager::UnlockNextDay(const Action& callback) {
 
 void Manager::OnCurrencyUpdateConfirmed(const std::string& action) {
     if (unpaidDay && action == Constants::LOGGLY::ACTION::HOURGLASS::SKIP_DAY) MarkDayAsPaid();
+    SlotPurchase::OnPaymentConfirmed(action);
 }
 
 void Manager::MarkDayAsPaid() {

@@ -35,6 +35,12 @@ Outcome BackedUp(const Action& success, const Action& fail) {
     };
 }
 
+/// The slot that such a spend leaves behind is not worth a backup.
+bool ReplacesLiveSlot(const std::string& action) {
+    namespace ACTION = Constants::LOGGLY::ACTION::HOURGLASS;
+    return action == ACTION::LOAD_SAVE_STATE || action == ACTION::SKIP_ROUTE;
+}
+
 void Send(Platform::Routine request) { MainThread::EnqueueCoroutine(std::move(request)); }
 
 }  // namespace
@@ -57,7 +63,7 @@ void Manager::ConsumeHourglasses(int amount, const std::string& action, const Ac
         if (options.buyDays) MarkDayAsPaid();
         Loggly::LogHourglass(player.User->Hourglass, action);
         if (!success) return;
-        if (action.empty() || action == Constants::LOGGLY::ACTION::HOURGLASS::LOAD_SAVE_STATE) {
+        if (action.empty() || ReplacesLiveSlot(action)) {
             success();
         } else {
             BackupSaveStateZero(success);

@@ -15,6 +15,7 @@
 #include "progress/cloud/developer_authentication_credentials.h"
 #include "progress/cloud/manager.h"
 #include "progress/cloud/prompts.h"
+#include "progress/cloud/slot_purchase.h"
 #include "progress/cloud/sub_manager/time_check_system.h"
 #include "web_service/client/server_information.h"
 
@@ -115,7 +116,8 @@ void Player::LoadCloudDataStep3(const std::string& userId, const Action& callbac
 
 void Player::LoadCloudDataStep4(const std::string& userId, const Action& callback) {
     Prompts::ShowOverlay("loading.load_save_data");
-    const Action loadLiveSlot = Guard([=, this] { ReloadSaveStateZeroData(userId, callback); });
+    const Action finishPurchase = [callback] { SlotPurchase::Recover(callback); };
+    const Action loadLiveSlot = Guard([=, this] { ReloadSaveStateZeroData(userId, finishPurchase); });
     LoadBackupSaveState([this, loadLiveSlot] {
         if (!BackupSaveState) return loadLiveSlot();
         DeleteBackupS3Objects(loadLiveSlot);

@@ -5,6 +5,7 @@ Item {
     id: day
 
     property bool locked: false
+    property bool replay: false
 
     width: 244
     height: 450
@@ -37,7 +38,7 @@ Item {
             color: day.locked ? Theme.muted : Theme.text
         }
 
-        Avatar { id: emblem; objectName: "RouteImage"; x: 42; y: 98; width: 136; opacity: day.locked ? 0.16 : 1 }
+        Avatar { id: emblem; objectName: "RouteImage"; x: 42; y: day.replay ? 119 : 98; width: 136; opacity: day.locked ? 0.16 : 1 }
         Icon { anchors.centerIn: emblem; visible: day.locked && !skipped.visible; name: "lock"; size: 40; color: Theme.muted }
         Picture { objectName: "decoIcon"; x: 138; y: 88; width: 56; height: 48; visible: false; source: "Days/holly" }
 
@@ -77,6 +78,18 @@ Item {
             Picture { id: track; objectName: "percentageFillBg"; y: 40; width: 172; height: 10; source: "Days/plain_track" }
             Picture { objectName: "percentageBar"; anchors.fill: track; source: "Days/plain_fill"; fillAmount: 0 }
             Picture { objectName: "percentageFillEdge"; anchors { fill: track; margins: -3 } source: "Days/plain_edge" }
+        }
+
+        Rectangle {
+            x: 82
+            y: 308
+            width: 56
+            height: 56
+            radius: 28
+            visible: day.replay
+            color: Theme.text
+
+            Icon { anchors.centerIn: parent; name: "replay"; size: 28; color: Theme.accentText }
         }
 
         Label {

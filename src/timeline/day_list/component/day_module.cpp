@@ -39,6 +39,12 @@ void DayModule::SetPercentage(float value) {
 
 void DayModule::SetButtonAction(Platform::Action action) { startButton.SetAction(std::move(action)); }
 
+void DayModule::HideStatusBar(float lift) {
+    statusBar.Hide();
+    RouteImage.SetOffset({0, lift});
+    Self().Set("replay", true);
+}
+
 void DayModule::SetDayTitle(int day, bool isSpecial, const std::string& route, bool showCommon) {
     if (!isSpecial) {
         dayNumberText.SetText(showCommon ? "Common Route" : ParseDayToString(day));

@@ -16,6 +16,8 @@ public:
     /// From 0 to 100; not a number shows as 0.
     void SetPercentage(float value);
     void SetButtonAction(Platform::Action action);
+    /// The replay look: no progress, and the picture `lift` higher.
+    void HideStatusBar(float lift);
 
     void SetDayTitle(int day, bool isSpecial, const std::string& route, bool showCommon);
     void SetModuleObject(int currentDay, int thisDay);

@@ -1,0 +1,10 @@
+import QtQuick
+import Nimbra
+
+Scene {
+    Behaviour { type: "Nimbra.ExtraCallHistory.BoardManager" }
+
+    ScreenFrame {
+        ReplayPicker {}
+    }
+}
