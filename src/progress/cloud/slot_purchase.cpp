@@ -95,7 +95,7 @@ void GrantSkip(const std::string& route, const Action& granted) {
 void RecoverLoad(const Action& callback) {
     const Slot slot = Storage::Control::Load<Slot>(KeptSlotPath()).value_or(nullptr);
     const auto archive = Platform::Files::Read(KeptArchivePath());
-    if (!slot || !archive || !Platform::Zip::Unpack(*archive)) {
+    if (!slot || !archive || !Platform::Zip::Archive::FromBytes(*archive)) {
         RemoveMarker();
         return callback();
     }

@@ -7,6 +7,7 @@
 #include "interface/board/base_horizontal_scroll.h"
 #include "interface/control/audio.h"
 #include "interface/control/user_interface.h"
+#include "platform/text.h"
 #include "progress/day_list/list_resolver.h"
 #include "timeline/day_list/component/day_module.h"
 #include "timeline/replay/route_picker.h"

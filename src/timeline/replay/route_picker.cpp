@@ -7,6 +7,7 @@
 #include "game_flow/control/route.h"
 #include "interface/control/audio.h"
 #include "interface/control/user_interface.h"
+#include "platform/text.h"
 
 namespace Nimbra::Replay {
 namespace {
@@ -82,7 +83,7 @@ void RoutePicker::DoLoadDayList(const std::string& route) {
     if (route == kSpecialStories) return Level::LoadScene("ExtraSpecialList", true);
 
     Extra::SelectRoute = route;
-    if (route != Constants::SCRIPT::FIRST_DAY && route != Constants::SCRIPT::FIRST_DAY_AS) {
+    if (route != Constants::SCRIPT::BASE::FIRST_DAY && route != Constants::SCRIPT::BASE::FIRST_DAY_AS) {
         Extra::SetClearedRoutes(route);
         Extra::SelectRoute += Route::GetLastClearRouteSyntax(route);
     }

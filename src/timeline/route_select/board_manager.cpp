@@ -40,7 +40,7 @@ Constants::TextList OfferedRoutes() {
     if (Route::isCasualStory) return casualRoutes;
     if (!Route::IsAnotherStory) return deepRoutes;
     const bool knowsSorel = Manager::Player->User->AsSorel && Route::IsPartipationRoute(Constants::NAMES::SOREL);
-    return knowsSorel ? anotherRoutes : Constants::TextList{anotherRoutes.front()};
+    return knowsSorel ? anotherRoutes : Constants::TextList{ROUTES::TOLVEK};
 }
 
 std::string CharacterName(const std::string& route) {

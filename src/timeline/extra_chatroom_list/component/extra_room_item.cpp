@@ -2,6 +2,7 @@
 
 #include "foundation/chatroom_list/chatroom.h"
 #include "interface/sprite_control/general.h"
+#include "platform/text.h"
 #include "progress/append.h"
 #include "script_engine/chat/command/fiddler/basic.h"
 
