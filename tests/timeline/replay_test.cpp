@@ -16,15 +16,14 @@ using ChatroomList::Chatroom;
 using ChatroomList::Chatrooms;
 
 ChatroomList::ChatroomPtr Room(const std::string& section, ChatroomList::ChatroomOptions options) {
-    const auto script = std::make_shared<Archive::Script>();
-    script->Name = "c11";
+    const auto script = std::make_shared<Archive::Script>("c11", "ca11");
     return Chatroom::Make(script, section, "10:00", std::move(options));
 }
 
 std::shared_ptr<Cloud::Save::LifeTimePhone> Heard(const std::string& script, const std::vector<std::string>& sections) {
     const auto record = std::make_shared<Cloud::Save::LifeTimePhone>();
     record->SID = "7_" + script;
-    for (const auto& section : sections) record->Sections.push_back(section);
+    for (const auto& section : sections) record->Sections.insert(section);
     return record;
 }
 
