@@ -32,7 +32,7 @@ public:
         const double deadline = Platform::Frame::Time() + kLongestScriptSeconds;
         while (!IsOver()) {
             if (Platform::Frame::Time() > deadline) throw Failure("the script does not end");
-            if (!Answer()) MoveChatOn();
+            if (!Answer()) MoveOn();
             driver.Step(kFramesBetweenMoves);
         }
         if (!answers.empty()) throw Failure("{} was never offered", answers.front());
@@ -53,7 +53,7 @@ public:
 private:
     static bool IsScriptScene() {
         const auto& scene = Platform::Scenes::ActiveName();
-        return scene == "Dialogue" || scene == "FakeScene";
+        return scene == "Dialogue" || scene == "FakeScene" || scene == "VisualNovel" || scene == "PhoneCall";
     }
 
     bool IsOver() {
@@ -68,6 +68,13 @@ private:
     }
 
     bool TapIfOffered(std::string_view name) { return TapIfOffered(Object::Find(name)); }
+
+    void MoveOn() {
+        for (const char* control : {"continueButton1", "answerButton", "goNextCommandButton"}) {
+            if (TapIfOffered(control)) return;
+        }
+        MoveChatOn();
+    }
 
     void MoveChatOn() {
         const auto chat = Chat::Engine::instance;

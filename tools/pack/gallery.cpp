@@ -10,6 +10,7 @@ namespace Nimbra::Pack {
 namespace {
 
 constexpr int kThumbnailSize = 240;
+const std::set<std::string> kMemberSources{"portrait", "cast", "bust", "face"};
 
 std::string Markup(const pugi::xml_node& parent) {
     std::ostringstream markup;
@@ -36,7 +37,7 @@ const Picture& Gallery::Get(const Place& place, const std::string& name) {
 
 Picture Gallery::Draw(const Place& place, const std::string& name) {
     const Strings parts = Text::Split(name, '/');
-    if (parts.size() > 1 && (parts[0] == "cast" || parts[0] == "portrait")) return DrawMember(place, parts);
+    if (parts.size() > 1 && kMemberSources.contains(parts[0])) return DrawMember(place, parts);
     return Load(place, content / (name + ".svg"));
 }
 
@@ -77,8 +78,9 @@ Picture Gallery::DrawMember(const Place& place, const Strings& nameParts) {
         return Load(place, content / "parts/moods" / (nameParts[2] + ".svg"), layer).Elements;
     };
     Picture member = Load(place, portrait, "ground");
-    if (nameParts[0] == "cast") member.Elements.clear();
-    member.Elements += Load(place, portrait, "figure").Elements;
+    if (nameParts[0] != "portrait") member.Elements.clear();
+    if (nameParts[0] != "face") member.Elements += Load(place, portrait, "figure").Elements;
+    if (nameParts[0] == "bust") return member;
     for (const char* layer : {"eyes", "mouth"}) {
         const std::string own = Load(place, portrait, layer).Elements;
         const std::string changed = ofMood(layer);

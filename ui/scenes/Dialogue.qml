@@ -345,6 +345,10 @@ Scene {
         }
     }
 
+    NovelStage {
+        visible: false
+        popups: scene.popups
+    }
     Layer {
         objectName: "PinchSpace"
         order: 50

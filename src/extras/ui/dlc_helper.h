@@ -18,6 +18,9 @@ public:
     /// Records a finished episode in the user document; the caller saves.
     static void SetDaltorvaneDlcEnding(int epIdx);
     static DaltorvaneDlc::eEpItemType GetClearedEndingType();
+    static DaltorvaneDlc::eEpItemType GetClearedEndingType(int epIdx);
+    /// Replaying the episode commits nothing.
+    static bool IsDaltorvaneClearedWithSeen(int epIdx);
     /// Marks the record of a cleared episode as seen, and makes it the current one.
     static void UpdateDaltorvaneDlcCloudScript(const std::shared_ptr<Cloud::Save::Script>& record,
                                                const DataModel::DaltorvaneDlcModel& episode,

@@ -12,7 +12,6 @@
 #include "progress/cloud/player.h"
 #include "progress/cloud/save/script.h"
 #include "progress/cloud/save/user.h"
-#include "progress/storage/temporary/arbiter.h"
 #include "script_engine/chat/command/controller/arbiter.h"
 #include "script_engine/chat/command/controller/messenger.h"
 #include "script_engine/chat/engine.h"
@@ -34,14 +33,6 @@ Action Load(const char* scene) {
     return [scene] { Control::Level::LoadScene(scene); };
 }
 
-bool CanSave() { return !GamePlay::InTestingMode && Cloud::Manager::IsLoggedIn(); }
-
-void UnlockPhotos(const Action& then) {
-    const auto player = Cloud::Manager::Player;
-    if (!player) return then();
-    player->UnlockPhotosAsync(Storage::Temporary::Arbiter::PopPhotos(), then);
-}
-
 void ShowFinishedMessage() { UserInterface::ShowFinishedMessage(); }
 
 void ShowResults() { UserInterface::ShowChatResultsDisplay(false); }
@@ -52,8 +43,8 @@ void FinishAfterEnding() {
 }
 
 void FinishReplay() {
-    if (!CanSave()) return Control::Level::LoadScene(Levels::EXTRA_CHATROOM_LIST);
-    UnlockPhotos(Arbiter::Current ? Arbiter::Current->Config.GoBackAction : nullptr);
+    if (!Engine::CanSave()) return Control::Level::LoadScene(Levels::EXTRA_CHATROOM_LIST);
+    Engine::UnlockPhotos(Arbiter::Current ? Arbiter::Current->Config.GoBackAction : nullptr);
 }
 
 void FinishEventChatroom() {
@@ -63,7 +54,7 @@ void FinishEventChatroom() {
 
 void JudgeTolvekEpisode() {
     UserInterface::ShowAndGetSoftLoadingView(Localization::Translation::Get("loading.save_data"), true);
-    UnlockPhotos(UserInterface::CheckJudgePoint);
+    Engine::UnlockPhotos(UserInterface::CheckJudgePoint);
 }
 
 void RecordTolvekEnding() {

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "foundation/threading/main_thread.h"
+#include "game_flow/control/game_play.h"
 #include "platform/text.h"
+#include "progress/cloud/manager.h"
+#include "progress/storage/temporary/arbiter.h"
 #include "script_engine/chat/command/controller/arbiter.h"
 #include "script_engine/chat/command/foundation/select.h"
 
@@ -30,6 +33,14 @@ bool BaseEngine::TryToRespond(const Chat::Command::Choices& choices, const std::
         return true;
     }
     return false;
+}
+
+bool BaseEngine::CanSave() { return !Control::GamePlay::InTestingMode && Cloud::Manager::IsLoggedIn(); }
+
+void BaseEngine::UnlockPhotos(const Platform::Action& then) {
+    const auto player = Cloud::Manager::Player;
+    if (!player) return then();
+    player->UnlockPhotosAsync(Storage::Temporary::Arbiter::PopPhotos(), then);
 }
 
 }  // namespace Nimbra::Discussion

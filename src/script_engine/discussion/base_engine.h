@@ -17,6 +17,11 @@ public:
                                     const std::vector<std::string>& allUids = {});
     /// Gives the answer of that id on a later frame.
     static bool TryToRespond(const Chat::Command::Choices& choices, const std::string& uniqueId);
+
+    /// A signed-in play outside the testing mode.
+    static bool CanSave();
+    /// Adds the pictures found in this play to the album.
+    static void UnlockPhotos(const Platform::Action& then);
 };
 
 }  // namespace Nimbra::Discussion

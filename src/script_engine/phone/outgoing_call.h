@@ -1,6 +1,6 @@
 #pragma once
 
-#include "script_engine/phone/callback_status.h"
+#include "script_engine/phone/archive/info.h"
 #include "script_engine/phone/phone_call.h"
 
 namespace Nimbra::Phone {
@@ -21,10 +21,17 @@ public:
 
     /// Works out who answers, asks for the hourglasses and places the call.
     static void MakeCall(const std::string& npc);
+    /// None while no room is open.
+    static std::optional<Archive::Info> ResolveCallbackArchiveInfo(const std::string& npc);
+    /// The same for a given room of a day.
+    static Archive::Info ResolveCallbackArchiveInfo(std::string npc, const std::string& archiveName, int archiveSection);
+    static Archive::Info GetLateArchiveInfo(std::string npc, const std::string& archiveName, int archiveSection);
+    static Archive::Info GetAnsweringMachineArchiveInfo(const std::string& npc, const std::string& archiveName, int archiveSection);
     static bool HasPlayedPhoneCall(const std::string& name, const std::string& section, const std::string& npc,
                                    bool missed);
     static std::string ConvertArchiveName(const std::string& name);
     static int DoGetMakeCallCost();
+    static std::string DoGetMakeCallCostMessage(int cost);
 
     Phone::CallbackStatus CallbackStatus;
 };

@@ -1,0 +1,84 @@
+#include "asset_bundles/config/asset_bundle.h"
+#include "asset_bundles/config/asset_bundle_constants.h"
+#include "asset_bundles/manager/asset_bundle_manager.h"
+#include "foundation/config/constants.h"
+#include "foundation/control/level.h"
+#include "foundation/threading/main_thread.h"
+#include "interface/board/base_vertical_scroll.h"
+#include "interface/control/audio.h"
+#include "interface/control/user_interface.h"
+#include "platform/text.h"
+#include "progress/cloud/manager.h"
+#include "script_engine/chat/command/controller/arbiter.h"
+#include "script_engine/text_memo/component/preview_module.h"
+
+namespace Nimbra::TextMessageList {
+namespace {
+
+using AssetBundleSystem::AssetBundleManager;
+using TextMemo::Component::PreviewModule;
+using Threading::MainThread;
+
+std::string BundleOf(const std::string& key) { return Constants::ASSET_BUNDLE::DIRECTORY::BIG_TEXTURE + key; }
+
+/// The pictures that the text messages of the current route show.
+Platform::Routine LoadBundle() {
+    for (const auto& entry : Config::AssetBundleConstants::TEXT_MESSAGE_BUNDLES::ASSET_BUNDLES) {
+        if (!Platform::Text::Contains(Cloud::Manager::GetCurrentRoute(), entry.second)) continue;
+        co_await AssetBundleManager::LoadBundle(BundleOf(entry.first), AssetBundleManager::BundleType::BIG_IMAGE);
+    }
+}
+
+void BackToMainMenu() {
+    Control::Audio::StartSfx(Constants::AUDIO::SFX::DIGI_COWBELL);
+    Control::Level::LoadScene(Constants::LEVELS::MAIN_MENU);
+    AssetBundleManager::Unload(BundleOf("/g26"));
+}
+
+}  // namespace
+
+/// The threads: the unread ones first, then the newest.
+class BoardManager : public Board::BaseVerticalScroll {
+public:
+    void Awake() override;
+    void Start() override;
+
+private:
+    void RefreshList();
+    void AddChild(const PreviewModule::Thread& thread);
+
+    Platform::Button backButton{this, "backButton"};
+};
+
+void BoardManager::Awake() {
+    MainThread::backToPreviousSceneAction = BackToMainMenu;
+    backButton.SetAction(BackToMainMenu);
+    MainThread::EnqueueCoroutine(LoadBundle());
+}
+
+void BoardManager::Start() {
+    Control::UserInterface::SetTitleBannerText(Constants::TITLE_BANNER::TEXT_MESSAGE);
+    Chat::Command::Controller::Arbiter::RemoveAllController();
+    initialOffset = scrollContent.Height();
+    RefreshList();
+}
+
+void BoardManager::RefreshList() {
+    ClearChildren();
+    auto threads = Cloud::Manager::Player->TextMessages;
+    std::ranges::stable_sort(threads, std::greater(), [](const auto& thread) { return std::pair(thread->IsUnread(), thread->ResolveDateTimeFromLine()); });
+    for (const auto& thread : threads) {
+        if (thread->GetLastestViewableDate()) AddChild(thread);
+    }
+    ResizeScrollRect();
+}
+
+void BoardManager::AddChild(const PreviewModule::Thread& thread) {
+    const auto row = Platform::Instantiate<PreviewModule>(PreviewModule::kTemplate, scrollContent);
+    row->SetDataFromCloudScript(thread);
+    children.push_back(row->Self());
+}
+
+}  // namespace Nimbra::TextMessageList
+
+NIMBRA_COMPONENT(Nimbra::TextMessageList::BoardManager)

@@ -1,0 +1,38 @@
+import QtQuick
+import Nimbra
+
+// A character on the stage of a novel. content/pictures/standing.list makes the layers.
+Item {
+    id: figure
+
+    property string code
+
+    function layers(name: string, count: int): string {
+        return Array.from({length: count}, (_, index) => `Standing/${code}/${name}_${index}`).join()
+    }
+
+    x: parent ? (parent.width - width) / 2 : 0
+    y: parent ? parent.height - height : 0
+    width: 320
+    height: 640
+    transformOrigin: Item.Bottom
+
+    NumberAnimation on opacity { from: 0; to: 1; duration: 220 }
+
+    Behaviour {
+        type: "Nimbra.VisualNovel.Component.StandingImage"
+
+        property string bodySprites: figure.layers("body", 2)
+        property string faceSprites: figure.layers("face", 8)
+        property string headSprites: "Standing/visitor"
+        property string leftCoordinates: "120,0"
+        property string middleCoordinates: "0,0"
+        property string middle2Coordinates: "0,-220"
+        property string rightCoordinates: "-120,0"
+        property real middle2Scale: 1.45
+    }
+
+    Picture { objectName: "bodyImage"; anchors.fill: parent }
+    Picture { objectName: "faceImage"; width: parent.width; height: width }
+    Picture { objectName: "headImage"; visible: false; width: parent.width; height: width }
+}

@@ -1,0 +1,10 @@
+import QtQuick
+import Nimbra
+
+Scene {
+    id: scene
+
+    Background {}
+    NovelStage { popups: scene.popups }
+    VideoScreen {}
+}

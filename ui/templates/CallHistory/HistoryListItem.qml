@@ -1,0 +1,6 @@
+import QtQuick
+import Nimbra
+
+CallRow {
+    Behaviour { type: "Nimbra.CallHistory.Component.HistoryListItem" }
+}

@@ -1,0 +1,43 @@
+import QtQuick
+import Nimbra
+
+Item {
+    id: row
+
+    property bool read: false
+
+    width: parent ? parent.width : 0
+    height: 92
+
+    Behaviour { type: "Nimbra.TextMemo.Component.PreviewModule" }
+
+    Pressable {
+        id: button
+
+        objectName: "mainButton"
+        anchors.fill: parent
+
+        Card {
+            anchors.fill: parent
+            color: !row.read || button.hovered ? Theme.raised : Theme.surface
+            border.color: Theme.alpha(row.read ? Theme.line : Theme.accent, 0.6)
+        }
+        Rectangle {
+            x: 14
+            y: 14
+            width: 64
+            height: 64
+            radius: 32
+            color: Theme.line
+
+            Icon { anchors.centerIn: parent; name: "person"; size: 32; color: Theme.muted }
+            Avatar { objectName: "profileImage"; width: 64 }
+            Rectangle { objectName: "newImage"; x: 48; y: -2; width: 18; height: 18; radius: 9; color: Theme.heart; border { width: 3; color: Theme.raised } }
+        }
+        Label { objectName: "previewSpeakerText"; x: 92; y: 16; width: time.x - x - 8; size: 19; bold: true; wrapMode: Text.NoWrap; elide: Text.ElideRight }
+        Label { id: time; objectName: "timeText"; x: parent.width - width - 16; y: 20; size: Theme.caption; color: Theme.muted }
+        RichLabel { objectName: "previewText"; x: 92; y: 48; width: parent.width - x - 48; size: 17; wrapMode: Text.NoWrap; color: row.read ? Theme.muted : Theme.text }
+        Icon { objectName: "unReadImage"; x: parent.width - width - 16; y: 50; name: "message"; size: 22; color: Theme.accent }
+        Icon { objectName: "readImage"; x: parent.width - width - 16; y: 51; name: "check"; size: 20; color: Theme.alpha(Theme.muted, 0.6) }
+    }
+}

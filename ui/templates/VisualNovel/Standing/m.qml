@@ -1,0 +1,3 @@
+import Nimbra
+
+Standing { code: "m" }
