@@ -63,6 +63,11 @@ texts text_message_mc_answered
 text p0_u
 u: ...kssh... and now the forecast for small clouds... | ...치직... 이어서 작은 구름을 위한 예보입니다... | ...kssh... y ahora, el pronóstico para nubes pequeñas... | ……沙沙……接下來是給小雲朵的預報……
 u: ...kitchen: showers, becoming fond. Good night. | ...부엌: 소나기, 차차 정이 들겠습니다. 안녕히 주무세요. | ...cocina: chubascos, tendiendo a cariño. Buenas noches. | ……廚房：陣雨，漸轉依戀。晚安。
+[Heart;y;1]
+u: ...greenhouse: brightening, since you spoke kindly there... | ...온실: 다정한 말 덕분에 차차 개겠습니다... | ...invernadero: abriéndose claros, gracias a unas palabras amables... | ……溫室：因為你的溫柔，逐漸放晴……
+[Heart;else]
+u: ...greenhouse: overcast. A kind word is expected later... | ...온실: 흐림. 다정한 말은 늦게나 오겠습니다... | ...invernadero: cubierto. Se espera una palabra amable más tarde... | ……溫室：陰。稍晚可望有一句溫柔的話……
+[Heart;end]
 
 text p1_g
 g: keep it off the toaster | 토스터엔 못 가게 해 | aléjala de la tostadora | 別讓它靠近烤麵包機

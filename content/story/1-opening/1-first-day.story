@@ -175,7 +175,7 @@ end
 g: one day down. ten left | 하루 지남. 열흘 남음 | un día menos. quedan diez | 過了一天。還剩十天
 y: Sleep well, Keeper. Sleep well, Mizzle. | 잘 자요, 보호자님. 잘 자, 미즐. | Que descanses. Y tú también, Mizzle. | 晚安，保管員。晚安，濛濛。
 
-room 7 at=23:00 with=s,j
+room 7 at=23:00 call=7_11_j with=s,j
 title The annual test | 연례 점검 | La prueba anual | 年度測試
 [Bgm;chat2]
 [TimeOn]
@@ -221,6 +221,18 @@ j: I HEARD THAT \s | 다 들었다 \s | TE HE OÍDO \s | 我聽到了 \s
 [PhoneBg;normal]
 [PhoneBg;common]
 g: prove it | 증거 있어? | demuéstralo | 證據呢
+novel
+[Bg;office]
+s: \std\s\0\0\l The camera, too, must be tested. Can you see me, Keeper? | \std\s\0\0\l 카메라도 점검해야 합니다. 제가 보이십니까, 보호자님? | \std\s\0\0\l También hay que probar la cámara. ¿Me ve usted? | \std\s\0\0\l 鏡頭也必須測試。保管員，看得到我嗎？
+j: \std\j\1\1\r And ME!! I'm waving!! This is waving!! | \std\j\1\1\r 나도!! 손 흔드는 중!! 이게 흔드는 거야!! | \std\j\1\1\r ¡¡Y a MÍ!! ¡¡Estoy saludando!! | \std\j\1\1\r 還有我！！我在揮手！！
+? I can see you both. | 두 분 다 보여요. | Os veo a los dos. | 兩位都看得到。
+  s: \exp\s\0\1 Splendid. I have had this waistcoat pressed. | \exp\s\0\1 훌륭합니다. 조끼를 다려 입은 보람이 있군요. | \exp\s\0\1 Espléndido. He mandado planchar el chaleco. | \exp\s\0\1 太好了。這件背心我特地燙過。
+? (Wave back.) | (마주 손을 흔든다.) | (Devolver el saludo.) | (揮手回應。)
+  s: \exp\s\1\1 Oh, very well. Once. | \exp\s\1\1 아, 좋습니다. 한 번만입니다. | \exp\s\1\1 En fin, de acuerdo. Una vez. | \exp\s\1\1 唉，好吧。就一次。
+end
+j: \exp\j\0\4\slideout\j\r Is that my balloon going past the window?? | \exp\j\0\4\slideout\j\r 창밖에 지나가는 거 내 열기구야?? | \exp\j\0\4\slideout\j\r ¿¿Eso que pasa por la ventana es mi globo?? | \exp\j\0\4\slideout\j\r 窗外飄過去的是我的熱氣球嗎？？
+s: \move\s\m\exp\s\0\7\dis\s The camera works. I shall fetch Form 9. | \move\s\m\exp\s\0\7\dis\s 카메라는 정상입니다. 9호 서식을 가져오지요. | \move\s\m\exp\s\0\7\dis\s La cámara funciona. Voy a por el Impreso 9. | \move\s\m\exp\s\0\7\dis\s 鏡頭正常。我去拿第九號表格。
+end
 [SFX;drizzle;s]
 [Ani;flash]
 [Ani;shake]

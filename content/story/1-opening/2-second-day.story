@@ -122,7 +122,7 @@ g: weather knows its person
 end
 h: It is never the ones who come to the counter, you know. It is the ones who walk past it very fast.
 
-room 5 at=19:00 with=j,y
+room 5 at=19:00 call=5_6_j with=j,y
 title The strait
 [Bgm;j]
 in you

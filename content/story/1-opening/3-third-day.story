@@ -1,6 +1,6 @@
 script c12 key=COMMON1_2 absent=ca12 present=cp12 route=c1 group=COMMON1_2 download=c1
 
-room 1 at=01:15 with=g static
+room 1 at=01:15 call=1_11_g with=g static
 title Something on the line
 [Bgm;chat_hijack]
 in you

@@ -1,6 +1,6 @@
 script c13 key=COMMON1_3 absent=ca13 present=cp13 route=c1 group=COMMON1_3 download=c1
 
-room 1 at=02:00 with=g,j
+room 1 at=02:00 call=1_12_j with=g,j
 title Butter
 [Bgm;g]
 in you
@@ -172,14 +172,14 @@ story After the lamp is lit
 [Bg;lighthouse_night]
 > The others go home along the sea wall, arguing about bunting. The lamp turns, and turns again.
 [Bg;greenhouse]
-y: You can come in, you know. I can see you behind the water butt.
-> A very small cloud edges round the door.
-y: I don't know you. I'm sorry. I've been trying all day.
-y: But you look as if you've come a long way. And the end row is a bit dry.
+y: \std\y\0\0\l You can come in, you know. I can see you behind the water butt.
+> \std\ven\0\2\r A very small cloud edges round the door.
+y: \exp\y\0\2 I don't know you. I'm sorry. I've been trying all day.
+y: \exp\y\1\0 But you look as if you've come a long way. And the end row is a bit dry.
 [SFX;drizzle]
-> Mizzle rains on the end row, carefully, the way that somebody once showed a boy.
-y: By the leaf, never the stem. That's right.
-y: Who taught you that?
+> \exp\ven\1\1 Mizzle rains on the end row, carefully, the way that somebody once showed a boy.
+y: \exp\y\0\1\dis\ven By the leaf, never the stem. That's right.
+y: \std\y\0\5\m2\dis\y Who taught you that?
 [Bg;lighthouse_night]
 > Far out over the strait, the wind begins to think about turning.
 
