@@ -1,6 +1,6 @@
 # What the cast says when the player rings in a late window of the day; each plays once.
 
-calls c11c download=c1
+calls c11c
 
 call 1_1_y
 y: Sorry, I'm whispering. I've a breeze here that has only just gone off.
@@ -98,7 +98,7 @@ j: Can't sleep!! Counting sheep doesn't work once you've MET them!!
   j: ...Oh. Oh, that's quite nice.
 end
 
-calls c12c download=c1
+calls c12c
 
 call 1_11_g
 g: the static's back. hear it?
@@ -108,7 +108,7 @@ g: the static's back. hear it?
   g: for boats long home
 end
 
-calls c13c download=c1
+calls c13c
 
 call 1_12_j
 j: I'm making SOUP!! How much tea goes in?

@@ -33,7 +33,7 @@ j: It looks so [B]close[/B]. It always does, from the ground. | 정말 [B]가까
 end
 j: Don't tell the others I can do quiet. Night, {0}. | 내가 조용할 수도 있다는 건 비밀이야. 잘 자, {0}. | No les digas que sé hablar bajito. Buenas noches, {0}. | 別告訴他們我也會小聲說話。晚安，{0}。
 
-calls c12r download=c1
+calls c12r
 
 call 1_11_g
 ? Drav? | 드라브? | ¿Drav? | 德拉夫？
@@ -49,7 +49,7 @@ g: no static. good | 잡음 없네. 좋아 | sin ruido. bien | 沒雜訊。很�
 end
 g: jar ninety-one says hello | 구십일 번이 안부 전함 | el noventa te saluda | 九十一號跟你問好
 
-calls c13r download=c1
+calls c13r
 
 call 1_12_j
 ? It's two in the morning. | 새벽 두 시예요. | Son las dos de la mañana. | 現在是半夜兩點。
