@@ -28,14 +28,17 @@ public:
 
     /// Stops where the script offers its finish button or its closing popup.
     void ToTheEnd() {
-        if (!driver.RunUntil(IsScriptScene)) throw Failure("no script is playing");
-        const double deadline = Platform::Frame::Time() + kLongestScriptSeconds;
-        while (!IsOver()) {
-            if (Platform::Frame::Time() > deadline) throw Failure("the script does not end");
-            if (!Answer()) MoveOn();
-            driver.Step(kFramesBetweenMoves);
-        }
+        Until([this] { return IsOver(); });
         if (!answers.empty()) throw Failure("{} was never offered", answers.front());
+    }
+
+    /// Stops as soon as the target, which is the first argument, shows.
+    void UpToTarget() {
+        if (answers.empty()) throw Failure("say what to wait for");
+        const auto target = answers.front();
+        answers.pop_front();
+        Until([&] { return driver.Shows(target) || IsOver(); });
+        if (!driver.Shows(target)) throw Failure("the script ended without {}", target);
     }
 
     /// Goes on through the finish button and the closing popup, until the scene changes.
@@ -51,6 +54,16 @@ public:
     }
 
 private:
+    void Until(const std::function<bool()>& reached) {
+        if (!driver.RunUntil(IsScriptScene)) throw Failure("no script is playing");
+        const double deadline = Platform::Frame::Time() + kLongestScriptSeconds;
+        while (!reached()) {
+            if (Platform::Frame::Time() > deadline) throw Failure("the script does not end");
+            if (!Answer()) MoveOn();
+            driver.Step(kFramesBetweenMoves);
+        }
+    }
+
     static bool IsScriptScene() {
         const auto& scene = Platform::Scenes::ActiveName();
         return scene == "Dialogue" || scene == "FakeScene" || scene == "VisualNovel" || scene == "PhoneCall";
@@ -119,6 +132,7 @@ private:
 
 const Command kCommands[] = {
     {"play", [](Driver& driver, const Arguments& answers) { Play(driver, answers).ToTheEnd(); }},
+    {"play until", [](Driver& driver, const Arguments& words) { Play(driver, words).UpToTarget(); }},
     {"play out", [](Driver& driver, const Arguments& answers) { Play(driver, answers).AndLeave(); }},
 };
 

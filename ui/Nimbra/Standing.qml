@@ -13,8 +13,8 @@ Item {
 
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? parent.height - height : 0
-    width: 320
-    height: 640
+    width: 280
+    height: 560
     transformOrigin: Item.Bottom
 
     NumberAnimation on opacity { from: 0; to: 1; duration: 220 }
@@ -25,11 +25,11 @@ Item {
         property string bodySprites: figure.layers("body", 2)
         property string faceSprites: figure.layers("face", 8)
         property string headSprites: "Standing/visitor"
-        property string leftCoordinates: "120,0"
+        property string leftCoordinates: "124,0"
         property string middleCoordinates: "0,0"
-        property string middle2Coordinates: "0,-220"
-        property string rightCoordinates: "-120,0"
-        property real middle2Scale: 1.45
+        property string middle2Coordinates: "0,-240"
+        property string rightCoordinates: "-136,0"
+        property real middle2Scale: 1.6
     }
 
     Picture { objectName: "bodyImage"; anchors.fill: parent }

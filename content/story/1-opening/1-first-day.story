@@ -230,8 +230,8 @@ j: \std\j\1\1\r And ME!! I'm waving!! This is waving!! | \std\j\1\1\r 나도!! �
 ? (Wave back.) | (마주 손을 흔든다.) | (Devolver el saludo.) | (揮手回應。)
   s: \exp\s\1\1 Oh, very well. Once. | \exp\s\1\1 아, 좋습니다. 한 번만입니다. | \exp\s\1\1 En fin, de acuerdo. Una vez. | \exp\s\1\1 唉，好吧。就一次。
 end
-j: \exp\j\0\4\slideout\j\r Is that my balloon going past the window?? | \exp\j\0\4\slideout\j\r 창밖에 지나가는 거 내 열기구야?? | \exp\j\0\4\slideout\j\r ¿¿Eso que pasa por la ventana es mi globo?? | \exp\j\0\4\slideout\j\r 窗外飄過去的是我的熱氣球嗎？？
-s: \move\s\m\exp\s\0\7\dis\s The camera works. I shall fetch Form 9. | \move\s\m\exp\s\0\7\dis\s 카메라는 정상입니다. 9호 서식을 가져오지요. | \move\s\m\exp\s\0\7\dis\s La cámara funciona. Voy a por el Impreso 9. | \move\s\m\exp\s\0\7\dis\s 鏡頭正常。我去拿第九號表格。
+j: \exp\j\0\4 \slideout\j\r Is that my balloon going past the window?? | \exp\j\0\4 \slideout\j\r 창밖에 지나가는 거 내 열기구야?? | \exp\j\0\4 \slideout\j\r ¿¿Eso que pasa por la ventana es mi globo?? | \exp\j\0\4 \slideout\j\r 窗外飄過去的是我的熱氣球嗎？？
+s: \move\s\m \exp\s\0\7 \dis\s The camera works. I shall fetch Form 9. | \move\s\m \exp\s\0\7 \dis\s 카메라는 정상입니다. 9호 서식을 가져오지요. | \move\s\m \exp\s\0\7 \dis\s La cámara funciona. Voy a por el Impreso 9. | \move\s\m \exp\s\0\7 \dis\s 鏡頭正常。我去拿第九號表格。
 end
 [SFX;drizzle;s]
 [Ani;flash]

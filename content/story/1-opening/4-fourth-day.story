@@ -178,8 +178,8 @@ y: \exp\y\0\2 I don't know you. I'm sorry. I've been trying all day.
 y: \exp\y\1\0 But you look as if you've come a long way. And the end row is a bit dry.
 [SFX;drizzle]
 > \exp\ven\1\1 Mizzle rains on the end row, carefully, the way that somebody once showed a boy.
-y: \exp\y\0\1\dis\ven By the leaf, never the stem. That's right.
-y: \std\y\0\5\m2\dis\y Who taught you that?
+y: \exp\y\0\1 \dis\ven By the leaf, never the stem. That's right.
+y: \std\y\0\5\m2 \dis\y Who taught you that?
 [Bg;lighthouse_night]
 > Far out over the strait, the wind begins to think about turning.
 

@@ -17,7 +17,7 @@ s: Your appointment ends at dawn, with the thanks of the Office. Regards, Corvin
 story Unclaimed
 [Bgm;y_sad]
 [Bg;kitchen]
-> \std\ven\1\2\m\slideout\ven\l Before it goes, Mizzle fills the teapot, the kettle and the basil's saucer, so that you will have enough.
+> \std\ven\1\2\m \slideout\ven\l Before it goes, Mizzle fills the teapot, the kettle and the basil's saucer, so that you will have enough.
 [Bg;harbour]
 m: \std\m\0\2\m Item 4471. Westerly, fresh. Passing Gannet Rock. Passing out of range.
 > In a greenhouse, a big man stops with a seedling in his hand, and cannot think why.

@@ -36,9 +36,14 @@ DateTime DateOf(const Platform::Object& item) { return item.GetComponent<SpeechB
 
 Platform::Ref<TextBubble> MakeBubble(const std::string& speaker, const std::string& text, DateTime time) {
     const bool isPlayer = speaker.empty();
-    const auto bubble = Platform::Instantiate<TextBubble>(isPlayer ? "Chat/TextMessage/PlayerText" : "Chat/TextMessage/NpcText");
+    const auto bubble =
+        Platform::Instantiate<TextBubble>(isPlayer ? "Chat/TextMessage/PlayerText" : "Chat/TextMessage/NpcText");
     isPlayer ? bubble->SetPlayerTextLayoutGroupBubbleWrap() : bubble->SetNpcTextayoutGroupBubbleWrap();
-    bubble->SetTimeText(time.Format("tt hh:mm")).SetDateTime(time).SetText(speaker, text, {}, {}, {}, true).SetSpeakerImage(speaker, isPlayer);
+    bubble->SetTimeText(time.Format("tt hh:mm"))
+        .SetDateTime(time)
+        .SetText(speaker, text, {}, {}, {}, true)
+        .SetSpeakerImage(speaker, isPlayer);
+    bubble->SetActiveNewImage(false);
     return bubble;
 }
 
@@ -61,7 +66,8 @@ std::string_view TextMessage::TypeName() const { return Constants::CONTROLLER::T
 
 bool TextMessage::CanViewUid(const std::string& uid) {
     const auto thread = Manager::GetCurrentTextMessage();
-    return thread && thread->DatedUids.contains(uid) && TimeZone::RealTime::GetUtcNow() > thread->ResolveDateTimeFromLine(uid);
+    return thread && thread->DatedUids.contains(uid) &&
+           TimeZone::RealTime::GetUtcNow() > thread->ResolveDateTimeFromLine(uid);
 }
 
 void TextMessage::LoadCacheIntoEngine() {
@@ -72,10 +78,12 @@ void TextMessage::LoadCacheIntoEngine() {
 
 void TextMessage::Replay(std::string line) {
     const auto uid = Text::Trim(Basic::ExtractUidFromLine(line));
-    if (const bool positive = CommandControl::IsCommand(line, Syntax::PLUS); positive || CommandControl::IsCommand(line, Syntax::MINUS)) {
+    if (const bool positive = CommandControl::IsCommand(line, Syntax::PLUS);
+        positive || CommandControl::IsCommand(line, Syntax::MINUS)) {
         const auto fields = Text::Split(Formatter::RemoveBrackets(line), Syntax::DELIMITER);
         if (fields.size() < 2) return;
-        return ShowHeartAnimation(positive, Text::Trim(fields[1]), uid, positive ? Constants::HEART::PLUS : Constants::HEART::MINUS);
+        return ShowHeartAnimation(positive, Text::Trim(fields[1]), uid,
+                                  positive ? Constants::HEART::PLUS : Constants::HEART::MINUS);
     }
     if (CommandControl::IsCommand(line, Syntax::IMG)) return ReplayPicture(line, uid);
     if (CommandControl::IsCommand(line, Syntax::HEART)) return;
@@ -91,13 +99,15 @@ void TextMessage::ReplayPicture(const std::string& line, const std::string& uid)
     if (fields.size() < 3 || !CanViewUid(uid)) return;
     const auto picture = Formatter::RemoveBrackets(Text::Trim(fields[2]));
     Pending::AddPhoto(picture);
-    Chat::Engine::UnlockPhotos([weak = weak_from_this(), chat = Chat::Engine::instance, speaker = Text::Trim(fields[0]), picture, uid] {
-        if (const auto self = weak.lock(); self && chat) static_cast<TextMessage&>(*self).AddImg(speaker, picture, uid);
-    });
+    Chat::Engine::UnlockPhotos(
+        [weak = weak_from_this(), chat = Chat::Engine::instance, speaker = Text::Trim(fields[0]), picture, uid] {
+            if (const auto self = weak.lock(); self && chat)
+                static_cast<TextMessage&>(*self).AddImg(speaker, picture, uid);
+        });
 }
 
-void TextMessage::ShowContent(const std::string& text, const std::string& speaker, const std::string& uniqueId, bool isSelect, float,
-                              bool isFinishedPerformAdd) {
+void TextMessage::ShowContent(const std::string& text, const std::string& speaker, const std::string& uniqueId,
+                              bool isSelect, float, bool isFinishedPerformAdd) {
     const auto thread = Manager::GetCurrentTextMessage();
     if (!thread) return;
     const auto chat = Chat::Engine::instance;
@@ -120,10 +130,12 @@ void TextMessage::ShowContent(const std::string& text, const std::string& speake
         const auto nameOf = [](const auto& component) { return component ? component->Self().Name() : "null"; };
         Control::Loggly::LogNotice(
             "clinet.textmessage.exception",
-            Text::Format("Error = {0}, uid = {1}, speaker = {2}, content = {3} isSelect = {4}, isFinishedPerformAdd = {5}, "
-                         "textMessage_instance = {6}, lastBubble = {7} child = {8}, Engine_Instance = {9} bubble = {10}",
-                         failure.what(), uniqueId, speaker, text, isSelect, isFinishedPerformAdd, Cloud::Save::TextMessage::StoredName,
-                         nameOf(lastBubble), nameOf(bubble), nameOf(chat), nameOf(bubble)));
+            Text::Format(
+                "Error = {0}, uid = {1}, speaker = {2}, content = {3} isSelect = {4}, isFinishedPerformAdd = {5}, "
+                "textMessage_instance = {6}, lastBubble = {7} child = {8}, Engine_Instance = {9} bubble = {10}",
+                failure.what(), uniqueId, speaker, text, isSelect, isFinishedPerformAdd,
+                Cloud::Save::TextMessage::StoredName, nameOf(lastBubble), nameOf(bubble), nameOf(chat),
+                nameOf(bubble)));
     }
 }
 
@@ -135,7 +147,8 @@ void TextMessage::SaveNewSelects(Cloud::Save::TextMessage& textMessage, const st
 
 void TextMessage::DottedLineInstantiate(DateTime date) {
     const auto dayName = Localization::Translation::Get("textmessage.weekday_" + Text::ToLower(date.Format("ddd")));
-    Platform::Instantiate<UI::TextMessage::DottedLine>("TextMessage/TextMessageLines")->Initalize(date.Format("yyyy.MM.dd ") + dayName);
+    Platform::Instantiate<UI::TextMessage::DottedLine>("TextMessage/TextMessageLines")
+        ->Initalize(date.Format("yyyy.MM.dd ") + dayName);
 }
 
 void TextMessage::SortingAndResizeBubbleItems() {
@@ -172,7 +185,8 @@ void TextMessage::ActivateAnswerButton() {
 void TextMessage::ShowHeartAnimation(bool positive, const std::string& route, const std::string& uniqueId, int type) {
     const auto thread = Manager::GetCurrentTextMessage();
     if (!thread || !thread->IsNewTextMessageAvailable() || thread->HasHeartUid(uniqueId)) return;
-    const bool isSecret = route == Constants::NAMES::UNKNOWN && Control::Special::IsChristmasRoute(Manager::GetCurrentRoute());
+    const bool isSecret =
+        route == Constants::NAMES::UNKNOWN && Control::Special::IsChristmasRoute(Manager::GetCurrentRoute());
     if (!isSecret) Animate::Control::ShowHeartPlus(positive, route);
     Pending::AddHeart(uniqueId, route, type);
 }
