@@ -22,8 +22,13 @@ constexpr int kFramesBetweenMoves = 6;
 class Play {
 public:
     /// An answer is a part of its text, in double quotes, or its number in the script: 2 for "Select02".
+    /// A last number with a star, such as 2*, answers every remaining choice that has so many answers.
     Play(Driver& driver, const Arguments& arguments) : driver(driver) {
         for (size_t index = 0; index < arguments.Count(); ++index) answers.push_back(arguments.Raw(index));
+        if (!answers.empty() && answers.back().ends_with('*')) {
+            usualAnswer = Platform::Text::Trim(answers.back(), "*");
+            answers.pop_back();
+        }
     }
 
     /// Stops where the script offers its finish button or its closing popup.
@@ -112,22 +117,23 @@ private:
         const auto wanted = std::ranges::find_if(offered, [this](const Object& button) { return IsWanted(button); });
         if (wanted == offered.end()) {
             if (!offered.empty()) TapIfOffered(offered.front());
-        } else if (TapIfOffered(*wanted)) {
+        } else if (TapIfOffered(*wanted) && !answers.empty()) {
             answers.pop_front();
         }
         return true;
     }
 
     bool IsWanted(const Object& button) {
-        if (answers.empty()) return false;
-        if (answers.front().starts_with('"')) {
-            return Platform::Text::Contains(driver.TextOf(button), Platform::Text::Trim(answers.front(), "\""));
+        const std::string& answer = answers.empty() ? usualAnswer : answers.front();
+        if (answer.starts_with('"')) {
+            return Platform::Text::Contains(driver.TextOf(button), Platform::Text::Trim(answer, "\""));
         }
-        return Platform::Text::EndsWith(button.Get("selectIndex").AsText(), "0" + answers.front());
+        return Platform::Text::EndsWith(button.Get("selectIndex").AsText(), "0" + answer);
     }
 
     Driver& driver;
     std::deque<std::string> answers;
+    std::string usualAnswer = "1";
 };
 
 const Command kCommands[] = {

@@ -1,0 +1,123 @@
+#include <set>
+
+#include "drive/command.h"
+#include "foundation/chatroom_list/chatroom.h"
+#include "foundation/day_list/day.h"
+#include "platform/clock.h"
+#include "platform/engine/scenes.h"
+#include "progress/chatroom_list/list_resolver.h"
+#include "progress/cloud/manager.h"
+#include "progress/day_list/list_resolver.h"
+#include "progress/time_zone/tracker.h"
+
+namespace Nimbra::Drive {
+
+namespace {
+
+using ChatroomList::ChatroomPtr;
+using ChatroomList::ListResolver;
+using Platform::Object;
+using Platform::Scenes;
+
+/// Past the minute in which the game announces a new room.
+constexpr int kMinutesLate = 2;
+
+/// Lives through a day of the story by taps and clock jumps. It reads the timetable, and changes nothing in the game.
+class DayPlay {
+public:
+    DayPlay(Driver& driver, int day, std::string answer) : driver(driver), day(day), answer(std::move(answer)) {}
+
+    /// Stops before the party, or at the picture of an ending.
+    void ToTheEnd() {
+        if (!driver.RunUntil([] { return !Timetable().empty(); })) throw Failure("no story is in progress");
+        while (const auto room = NextRoom()) {
+            AwaitOpening(*room);
+            OpenTheList();
+            if (room->HasNormalMode()) Play(fmt::format("room_{}/bubbleButton", room->Section));
+            if (room->HasStoryMode()) Play(fmt::format("story_{}/button", room->Section));
+            if (HasEnded()) return;
+            if (room->HasRouteCheckpoint()) PassCheckpoint();
+        }
+        if (played.empty()) throw Failure("day {} has no room to play", day);
+    }
+
+private:
+    static DayList::Days Timetable() { return DayList::ListResolver::GetDays(false); }
+    static bool HasEnded() { return static_cast<bool>(Object::Find("gameOver")); }
+
+    static Platform::DateTime OpeningOf(const ChatroomList::Chatroom& room) {
+        return room.ConvertStartTimeToLocalDateTime(Cloud::Manager::GetGameLocalStartTime());
+    }
+
+    /// The route, and with it the day's rooms, may change at a checkpoint. A newcomer is not shown the earliest ones.
+    ChatroomPtr NextRoom() {
+        const auto days = Timetable();
+        if (day < 1 || day > std::ssize(days)) throw Failure("this route has no day {}", day);
+        const auto open = ListResolver::GetChatrooms(days[day - 1]);
+        for (const auto& room : ListResolver::FilterOutParty(ListResolver::GetChatrooms(days[day - 1], false, false))) {
+            const bool isOffered = ListResolver::ChatroomAlreadyExists(open, room) ||
+                                   OpeningOf(*room) > TimeZone::Tracker::GetLocalGameTime(true);
+            if (isOffered && !room->Section.starts_with('-') && played.insert(room).second) return room;
+        }
+        return nullptr;
+    }
+
+    static void AwaitOpening(const ChatroomList::Chatroom& room) {
+        const auto wait = OpeningOf(room).AddMinutes(kMinutesLate) - TimeZone::Tracker::GetLocalGameTime(true);
+        if (wait.TotalSeconds() > 0) Platform::Clock::Advance(wait);
+    }
+
+    /// By way of the main menu, since the lists do not change while they show.
+    void OpenTheList() {
+        for (const char* scene : {"ChatroomList", "DayList"}) {
+            if (Scenes::ActiveName() != scene) continue;
+            driver.Tap("backButton");
+            driver.RunUntil([scene] { return Scenes::ActiveName() != scene; });
+        }
+        Reach("MainMenu");
+        driver.Tap("chatroomButton");
+        Reach("DayList");
+        driver.Tap(fmt::format("day_{}/startButton", day));
+        Reach("ChatroomList");
+    }
+
+    void Play(const std::string& button) {
+        driver.Tap(button);
+        driver.Run(fmt::format("play out {}*", answer));
+        Reach("ChatroomList");
+    }
+
+    void PassCheckpoint() {
+        driver.Run("tap CautionItem/button\ntap selectPopup/selButton[0]");
+        Reach("DayList");
+    }
+
+    /// Agrees to whatever is asked on the way, and takes the calls that come.
+    void Reach(const std::string& scene) {
+        const bool arrived = driver.RunUntil([&] {
+            if (HasEnded()) return true;
+            if (Scenes::ActiveName() == "PhoneCall") {
+                driver.Run("play out");
+            } else if (Object::Find("popup")) {
+                if (driver.CanTap("popup/okButton")) driver.Tap("popup/okButton");
+            } else {
+                return Scenes::ActiveName() == scene && !Object::Find("loadingOverlay");
+            }
+            return false;
+        });
+        if (!arrived) throw Failure("day {} does not lead on to {}", day, scene);
+    }
+
+    Driver& driver;
+    int day;
+    std::string answer;
+    std::set<ChatroomPtr> played;
+};
+
+const Command kPlayDay("play day", [](Driver& driver, const Arguments& words) {
+    DayPlay(driver, static_cast<int>(words.Number(0)), words.Count() > 1 ? words.Text(1) : "1").ToTheEnd();
+});
+
+}  // namespace
+
+}  // namespace Nimbra::Drive
