@@ -150,7 +150,8 @@ void RegisterContainer::RegisterSubmit() {
         return;
     }
     const auto apply = [this, email, password] {
-        IsAccountConvert ? ApplyGuestConvert(email, password) : ApplyRegister(email, password);
+        if (!IsAccountConvert) return ApplyRegister(email, password);
+        StartRoutine(ApplyGuestConvert(email, password));
     };
     UserInterface::ShowPopup(
         Translation::GetFormat("register.confirm_email", "<b>" + Platform::RichText::Escape(email) + "</b>"),
@@ -162,15 +163,20 @@ void RegisterContainer::ApplyRegister(const std::string& email, const std::strin
                                                 Guard([this] { InvokeFinishedRegistration(); })));
 }
 
-void RegisterContainer::ApplyGuestConvert(const std::string& email, const std::string& password) {
-    const auto finish = Guard([this, email, password](const std::shared_ptr<Cloud::Save::User>& user) {
-        PublisherManager::Current().uiDataRegistrationAndLogin.Update(email, password);
-        Cloud::Manager::Player->User = user;
-        IsAccountConvert = false;
-        InvokeFinishedRegistration();
-    });
-    StartRoutine(WebManager::Web().PostGuestRegister(
-        email, password, [finish] { Cloud::Manager::Player->ReloadRemoteUserAsync(finish); }, {}));
+// The overlay keeps the player from sending twice, and from closing the form on the answer.
+Platform::Routine RegisterContainer::ApplyGuestConvert(std::string email, std::string password) {
+    UserInterface::ShowAndGetSoftLoadingView(Translation::Get("general.processing"), true);
+    Platform::Completion<> accepted;
+    co_await WebManager::Web().PostGuestRegister(email, password, accepted, {});
+    if (!accepted.IsDone()) co_return UserInterface::SoftLoadingViewCloseDown();
+
+    Platform::Completion<std::shared_ptr<Cloud::Save::User>> reloaded;
+    Cloud::Manager::Player->ReloadRemoteUserAsync(reloaded);
+    co_await reloaded;
+    UserInterface::SoftLoadingViewCloseDown();
+    PublisherManager::Current().uiDataRegistrationAndLogin.Update(email, password);
+    IsAccountConvert = false;
+    InvokeFinishedRegistration();
 }
 
 void RegisterContainer::InvokeFinishedRegistration() {

@@ -34,7 +34,7 @@ private:
     void DoCheckConfirmButton();
     void RegisterSubmit();
     void ApplyRegister(const std::string& email, const std::string& password);
-    void ApplyGuestConvert(const std::string& email, const std::string& password);
+    Platform::Routine ApplyGuestConvert(std::string email, std::string password);
     void InvokeFinishedRegistration();
 
     Platform::Object termViewObject{this, "termViewObject"};

@@ -20,8 +20,10 @@ public:
     std::string PrefKey;
     Platform::Callback<int> stateToggledCallback;
 
-private:
+protected:
     Platform::Button button{this, "button"};
+
+private:
     Platform::Object offImage{this, "offImage"};
     Platform::Object onImage{this, "onImage"};
     int state = OFF;

@@ -6,7 +6,7 @@
 #include "home/setting/email_input_popup.h"
 #include "home/setting/manage_account_popup.h"
 #include "home/setting/register_container.h"
-#include "interface/control/audio.h"
+#include "home/setting/with_sound.h"
 #include "interface/control/user_interface.h"
 #include "platform/stored_settings.h"
 #include "platform/text.h"
@@ -26,13 +26,6 @@ using Platform::Object;
 namespace SFX = Constants::AUDIO::SFX;
 
 namespace {
-
-Action WithSound(const char* effect, Action then) {
-    return [effect, then] {
-        Control::Audio::StartSfx(effect);
-        then();
-    };
-}
 
 Action Shows(const Object& item) {
     return [item] { item.Show(); };
