@@ -3,6 +3,11 @@ import Nimbra
 
 // The looks of a SlideToggle.
 Item {
+    id: slide
+
+    // Or "SlideToggleExtend".
+    property string type: "SlideToggle"
+
     component Face: Rectangle {
         id: face
         property bool lit
@@ -26,7 +31,7 @@ Item {
     implicitWidth: 60
     implicitHeight: Theme.target
 
-    Behaviour { type: "Nimbra.Setting.Component.SlideToggle" }
+    Behaviour { type: "Nimbra.Setting.Component." + slide.type }
     Pressable {
         objectName: "button"
         anchors.fill: parent

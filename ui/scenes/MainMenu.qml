@@ -237,6 +237,9 @@ Scene {
             }
         }
     }
+    SpaceShip {
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 0.1 * scene.height }
+    }
     RowLayout {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin; bottomMargin: 8 }
         spacing: 0
