@@ -4,6 +4,7 @@
 
 #include "pack/gallery.h"
 #include "pack/outline.h"
+#include "platform/regex.h"
 
 namespace Nimbra::Pack {
 namespace {
@@ -81,6 +82,16 @@ std::string WithoutPartMark(const std::string& name) { return Text::Replace(name
 
 std::string XmlElement(const char* name, const std::string& text) {
     return fmt::format("<{0}>{1}</{0}>", name, Text::Replace(Text::Replace(text, "&", "&amp;"), "<", "&lt;"));
+}
+
+/// What the replay list calls a call: its "title" line, else the first thing that the caller says.
+Wording CallTitle(const Section& call) {
+    static const Platform::Regex kMarkup(R"(^\w+;|\[[^\]]*\]|\\\S+ ?|;)");
+    const auto spoken = std::ranges::find_if(
+        call.Lines, [](const ScriptLine& line) { return !line.Speaker.empty() && line.Command.empty(); });
+    Wording title = call.Title.value_or(spoken == call.Lines.end() ? Wording() : spoken->Content);
+    for (std::string& text : title) text = kMarkup.Replace(text, "");
+    return title;
 }
 
 }  // namespace
@@ -202,6 +213,11 @@ void Story::AddCall(const Paragraph& call) {
     Append("Text/phone", fileName, RenderLines("//" + call.Words[0], fileName, block, section));
     const bool answeringMachine = fileName == "up";
     AddVoices(call, section, block, "Audio/Phone/" + fileName + (answeringMachine ? "" : "_" + call.Words[0]));
+    if (answeringMachine) return;
+
+    const auto [english, korean, spanish, chinese] = CallTitle(section);
+    callTitlesKo += fmt::format("{};{};{};{};{}\n", fileName, call.Words[0], korean, english, spanish);
+    callTitlesTw += fmt::format("{};{};{};{};{}\n", fileName, call.Words[0], chinese, english, spanish);
 }
 
 void Story::AddTextBlock(const Paragraph& block) {
@@ -312,6 +328,8 @@ void Story::Emit() {
         }
     }
     for (const auto& [name, text] : bridges) job.Products.Add({}, "Text/bridgefile/" + name + ".txt", {text});
+    job.Products.Add({}, "resources/PhoneConversation/phoneCallTitle_ko.txt", {callTitlesKo});
+    job.Products.Add({}, "resources/PhoneConversation/phoneCallTitle_tw.txt", {callTitlesTw});
     for (const auto& [list, bands] : greetings) {
         for (const bool regional : {false, true}) {
             std::string xml;

@@ -46,6 +46,8 @@ private:
     /// By bundle and asset name.
     std::map<std::pair<std::string, std::string>, Wording> localisedFiles;
     std::map<std::string, std::string> bridges;
+    /// The call-title text, with Korean and with Chinese as its first column.
+    std::string callTitlesKo, callTitlesTw;
     /// By list and band: the elements of the global edition and of the regional one.
     std::map<std::string, std::map<std::string, std::array<std::string, 2>>> greetings;
     int greetingCount = 0;
