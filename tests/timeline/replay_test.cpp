@@ -51,6 +51,15 @@ TEST(ReplayedChats, FlagsSayWhichVersionsWerePlayed) {
     }
 }
 
+TEST(ReplayedChats, FirstDayThatBeganAtItsSecondRoomIsNotShifted) {
+    const auto record = std::make_shared<Cloud::Save::LifeTimeChat>();
+    record->SID = "7_fd";
+    record->Absent = "000";
+    record->Participation = "010";
+    EXPECT_FALSE(ReadPlayedVersions({record}, "7_fd", 0).Any());
+    EXPECT_TRUE(ReadPlayedVersions({record}, "7_fd", 1).participation);
+}
+
 TEST(ReplayedChats, VariantsOfOneRoomShowOnce) {
     const Chatrooms rooms{Room("1", {.title = "a"}), Room("2", {.title = "a"}), Room("1", {.title = "a"}),
                           Room("3", {}), Room("3", {})};

@@ -32,7 +32,7 @@ void Load(const std::optional<std::string>& csv) {
 }
 
 const std::string* FindExpected(const std::string& key) {
-    if (key.empty()) return nullptr;
+    if (Platform::Text::IsBlank(key)) return nullptr;
     const auto* text = Table().Find(key);
     if (!text && languageLoaded) Platform::Translator::ReportMissing(key);
     return text;

@@ -1,9 +1,11 @@
 #include "timeline/extra_chatroom_list/replay_rules.h"
 
 #include "foundation/chatroom_list/chatroom.h"
+#include "foundation/config/script_ids.h"
 #include "progress/cloud/save/flags.h"
 #include "progress/cloud/save/life_time_chat.h"
 #include "story_tables/config/ivrel_after.h"
+#include "timeline/replay/replayed_story.h"
 
 namespace Nimbra::ExtraChatroomList {
 
@@ -17,10 +19,15 @@ bool IsProblemStatus(int index, const std::string& absent, const std::string& pa
 }
 
 Versions ReadPlayedVersions(const LifeTimeChats& records, const std::string& sid, int index) {
+    namespace BASE = Constants::SCRIPT::BASE;
+    // A game begins at any hour, so on its first day an unplayed first room is no sign of the older form.
+    const std::string script = Replay::ScriptPartOf(sid);
+    const bool isFirstDay = script == BASE::FIRST_DAY || script == BASE::FIRST_DAY_AS;
+
     Versions played;
     for (const auto& record : records) {
         if (record->SID != sid) continue;
-        if (IsProblemStatus(index, record->Absent, record->Participation)) {
+        if (!isFirstDay && IsProblemStatus(index, record->Absent, record->Participation)) {
             record->Absent = record->Absent.substr(1);
             record->Participation = record->Participation.substr(1);
         }
