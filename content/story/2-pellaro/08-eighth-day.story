@@ -98,9 +98,9 @@ story After hours
 [Bgm;s_sad]
 [Bg;office]
 > At one minute to nine, the bell over the counter rings. Corvin stands up as if for sentence.
-y: I've brought back this form. I haven't filled it in.
+y: \std\y\0\0\l I've brought back this form. I haven't filled it in.
 y: I'm very cross with you, Mr Corvin. I think I might be until about Thursday.
-s: That seems moderate.
+s: \std\s\0\0\r That seems moderate.
 y: You should have sent for her.
 s: I should. I was thirty-eight, and nobody had ever stood on the umbrella stand and been brave at me. I am sorry, Pellaro.
 > Nobody says that it is fine. The ceiling stays perfectly dry.

@@ -98,12 +98,12 @@ story The last sip
 [Bg;greenhouse]
 > Afterwards, in the greenhouse, Mizzle climbs out of the hat. It is hardly more than a breath on a window. It lets fall one drop.
 [Bg;old_garden]
-y: Oh. It's the end bit. I'm at the counter, and I've let go of the jar, and I'm saying something through the lid.
+y: \std\y\0\0\m Oh. It's the end bit. I'm at the counter, and I've let go of the jar, and I'm saying something through the lid.
 y: I thought it'd be "goodbye". I've been dreading it all week.
 > He takes off his hat, and holds it against his chest.
-y: It's "wait here".
+y: \dis\y It's "wait here".
 [Bg;greenhouse]
-y: And you did. You good, good cloud. One more sleep.
+y: \std\y\0\0\m And you did. You good, good cloud. One more sleep.
 
 day 11
 

@@ -5,10 +5,10 @@ Under glass
 y: You're right. You always know what'll upset me. I don't know how I managed before.
 [Bg;greenhouse]
 > He stays in the greenhouse after that. You read his letters first, and tell him which ones are safe.
-y: It's ever so still in here. Was there a party? No, don't tell me.
-> Things grown under glass come up tall and pale, and have to be tied to a stick. He is very grateful to the stick.
+y: \std\y\0\2\m It's ever so still in here. Was there a party? No, don't tell me.
+> \dis\y Things grown under glass come up tall and pale, and have to be tied to a stick. He is very grateful to the stick.
 [Bg;harbour]
-m: Item 4471 left on the Turning Wind. The Keeper asked that nobody mention it.
+m: \std\m\0\2\m Item 4471 left on the Turning Wind. The Keeper asked that nobody mention it.
 
 ending b1r
 Very well, thank you
@@ -17,7 +17,7 @@ Very well, thank you
 y: I won't bother with the wall. It's probably a different wall.
 > He pays for five hours in bay fourteen, although the attendant begs him not to.
 [Bg;greenhouse]
-y: Thanks for all your help this week, Keeper. I'm fine.
+y: \std\y\0\2\m Thanks for all your help this week, Keeper. I'm fine.
 [SFX;drizzle]
 > It rains in your kitchen for four days. Then the wind turns, and it stops.
 
@@ -25,45 +25,45 @@ ending b2
 A small thunder
 [Bg;office]
 > At one minute to nine, the bell over the counter rings.
-y: One thunder, please. And a wheelbarrow, and a car park, and a biscuit. You'd better have the whole week.
-s: Pellaro, I beg you. Be angry with me. I have been looking forward to it for so long.
-y: The Keeper liked me better before. Could you use the ruler?
+y: \std\y\0\2\l One thunder, please. And a wheelbarrow, and a car park, and a biscuit. You'd better have the whole week.
+s: \std\s\0\2\r Pellaro, I beg you. Be angry with me. I have been looking forward to it for so long.
+y: \dis\y\s The Keeper liked me better before. Could you use the ruler?
 [Bg;greenhouse]
 > In the morning he is gluing flowerpots, and humming.
-y: Hello! You must be the new Keeper. Sorry about the mess. I can't think who'd do such a thing.
+y: \std\y\0\2\m Hello! You must be the new Keeper. Sorry about the mess. I can't think who'd do such a thing.
 
 ending b3
 The Keeper's cloud
 [Bg;lamp_room]
 > The programme has your name in it. You say the words beautifully, and everybody claps, and Pellaro claps the longest.
-s: Claimed. It is quite legal.
+s: \std\s\0\2\m \dis\s Claimed. It is quite legal.
 [Bg;kitchen]
 > Mizzle lives on top of your cupboard. It has nobody to draw on, so it never rains again, but it keeps the dust off.
-y: I brought you some leeks. Is that your cloud? It's a dear little thing. Whatever happened to you, to make it?
+y: \std\y\0\2\m I brought you some leeks. Is that your cloud? It's a dear little thing. Whatever happened to you, to make it?
 > On shelf ninety, ten minutes of sun go on waiting for after.
 
 ending b2r
 Left blank
 [Bg;office]
-y: Leave it blank for now, Mr Corvin. I'll see how I feel on the night.
-> He had thought that there would be one face to look at while he said it. But you have been so busy, and he does not like to ask.
+y: \std\y\0\2\m Leave it blank for now, Mr Corvin. I'll see how I feel on the night.
+> \dis\y He had thought that there would be one face to look at while he said it. But you have been so busy, and he does not like to ask.
 [Bg;lamp_room]
-s: Item 4471. Does anybody here present claim it?
-> A straw hat moves, and is only being straightened.
+s: \std\s\0\2\m Item 4471. Does anybody here present claim it?
+> \dis\s A straw hat moves, and is only being straightened.
 [Bg;harbour]
-y: Wait here, I said. I should have said how long.
+y: \std\y\0\2\m Wait here, I said. I should have said how long.
 > He keeps the plum shoot. It does quite well, considering.
 
 ending normal
 Not enough chairs filled
 [Bg;lamp_room]
 > Corvin counts the guests twice, and then counts Holmwyck, and then takes off his glasses.
-s: We have not ten witnesses. I am so sorry. It cannot go in the ledger.
-y: That's all right. No, it isn't. But I'm going to say it anyway.
-y: It's mine. It's the day they sold Gran's garden, and I wasn't fine, and it's mine.
+s: \std\s\0\0\l We have not ten witnesses. I am so sorry. It cannot go in the ledger.
+y: \std\y\0\0\r That's all right. No, it isn't. But I'm going to say it anyway.
+y: \dis\s\y It's mine. It's the day they sold Gran's garden, and I wasn't fine, and it's mine.
 [Bg;harbour]
 > At midnight he carries it to the end of the harbour wall himself, and holds up the hat, and the Turning Wind lifts it out.
-y: Don't wait this time. Go and see things. I've got the day now, I'll keep it for both of us.
+y: \std\y\0\0\m \dis\y Don't wait this time. Go and see things. I've got the day now, I'll keep it for both of us.
 [Bg;plum_shoot]
 > He cries for most of a week, and is much better for it. In April a postcard comes from a farm on the mainland, where a very small cloud is doing the rows.
 y: It goes on six feet past the end, they say. Shall we take the ferry on Sunday? I'd like to. That's me wanting something.
@@ -73,9 +73,9 @@ ending good file=yge_new continued
 Claiming Night
 [Bg;lamp_room]
 > There are people on every stair of the lighthouse, and all of them are holding buns. The twins have brought cards, in case.
-s: Item 4471. One rain, warm, late August. Does anybody here present claim it?
+s: \std\s\0\0\l Item 4471. One rain, warm, late August. Does anybody here present claim it?
 > Nobody breathes. Then a straw hat comes slowly off, with almost nothing in it.
-y: It's mine. Sorry. No, I'm not sorry. It's mine.
+y: \std\y\0\0\r It's mine. Sorry. No, I'm not sorry. It's mine.
 y: It was the day they sold Gran's garden, and I said I was fine.
 y: I wasn't. I loved it there, and I wanted to stay. I wanted to scream the street down.
 y: I told it to wait, and it waited. So I'd like to take it home now, please.
@@ -83,7 +83,7 @@ y: I told it to wait, and it waited. So I'd like to take it home now, please.
 > The hat fills, and brims, and Mizzle goes up out of it as big as a sofa. It rains on the doctor, the beekeeper and the man who put up the sign. Nobody opens an umbrella, not even the mender.
 s: Page 212. I believe that you will find it in order.
 g: now?
-y: Now. It's after.
+y: \dis\s\y Now. It's after.
 [Bg;pellaro_rain]
 > Drav unscrews a piccalilli jar. It is ten past five on an August afternoon, all the way up the stairs, and it smells of plums.
 h: Rain, then sun. Oh, my dears. I was right.
@@ -94,8 +94,8 @@ story
 [Bg;lighthouse_night]
 > The Turning Wind comes in the night and finds nothing to take.
 [Bg;greenhouse]
-y: It sleeps in my hat now. But it keeps looking down the road towards your kitchen.
-y: So do I, a bit. That's what I was going to ask. We wondered if you'd come on Sundays. And the other days.
+y: \std\y\0\1\m It sleeps in my hat now. But it keeps looking down the road towards your kitchen.
+y: \dis\y So do I, a bit. That's what I was going to ask. We wondered if you'd come on Sundays. And the other days.
 ? Yes. I told you I'd say yes.
   y: You did. I wanted to hear how it went, though.
 ? Only if I get the big bun.

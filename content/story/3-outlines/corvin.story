@@ -79,7 +79,7 @@ s: Deferred until further notice. I am the person who gives the notice.
 ending b1r
 With thanks for your service
 [Bg;office]
-s: You have been a most correct colleague. I had thought of telling you something, but it was not Office business.
+s: \std\s\0\2\m You have been a most correct colleague. I had thought of telling you something, but it was not Office business.
 > He leaves on the Friday, with a clock. The drawer goes to auction with the desk.
 
 ending b2
@@ -97,23 +97,23 @@ s: I told him that I was working. It is so nearly true.
 ending b2r
 No covering note
 [Bg;harbour]
-s: I got as far as the ferry. I had hoped that someone might tell me not to be an old fool, but one cannot requisition that.
+s: \std\s\0\2\m I got as far as the ferry. I had hoped that someone might tell me not to be an old fool, but one cannot requisition that.
 > He is home in time to lock up.
 
 ending normal
 An ordinary Tuesday
 [Bg;harbour]
 > There are too few witnesses, and the Saturday goes out to sea, shining. He watches it as far as Gannet Rock.
-s: Well. I understand that there are other days. I shall ask whether he can do Tuesday.
+s: \std\s\0\0\m Well. I understand that there are other days. I shall ask whether he can do Tuesday.
 > It pours. They eat the pie in a bus shelter, and he talks of it for years.
 
 ending good
 Saturday
 [Bg;lamp_room]
-s: Item 1. Does anybody here present claim it? I do. I beg your pardon, I should have left a pause.
+s: \std\s\0\1\m \dis\s Item 1. Does anybody here present claim it? I do. I beg your pardon, I should have left a pause.
 [Bg;lighthouse_day]
 > Midnight turns to eleven in the morning, with larks. At the foot of the stairs an old man is holding a pie.
-s: I shall be out for the rest of the day, Keeper. Possibly for the rest of them all. Love, Corvin.
+s: \std\s\0\1\m I shall be out for the rest of the day, Keeper. Possibly for the rest of them all. Love, Corvin.
 [PlayGoodEndingMovie;s]
 
 texts text_message

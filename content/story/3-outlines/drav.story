@@ -84,7 +84,7 @@ g: but it's safe
 ending b1r
 Night shift
 [Bg;fog_cellar]
-g: thought you were quiet
+g: \std\g\0\2\m thought you were quiet
 g: you were just elsewhere
 > The ninth step is mended that winter. Nobody comes down to notice.
 
@@ -92,7 +92,7 @@ ending b2
 Shelf four thousand and one
 [Bg;fog_cellar]
 > He moves his bed downstairs, and then his chair, and then stops answering the speaking tube.
-g: wrote myself a label
+g: \std\g\0\2\m wrote myself a label
 g: "not to be opened"
 
 ending b3
@@ -104,7 +104,7 @@ g: still a good jar
 ending b2r
 Nobody to hold it
 [Bg;fog_cellar]
-g: lid's stiff. takes two
+g: \std\g\0\2\m lid's stiff. takes two
 g: didn't like to ask
 > On Claiming Night there is a chair for him in the quiet room. It is very quiet.
 
@@ -112,17 +112,17 @@ ending normal
 Let out
 [Bg;harbour]
 > There are too few witnesses, so he opens it on the harbour wall, with only you. It lasts about a minute.
-g: my sister. "write, you lump"
+g: \std\g\0\0\m my sister. "write, you lump"
 g: got a pen?
 
 ending good
 Skerrow
 [Bg;lamp_room]
-g: it's mine. i left, and i didn't wave, and i have missed them every day for nineteen years
-j: that was NINETEEN WORDS
+g: \std\g\0\0\l it's mine. i left, and i didn't wave, and i have missed them every day for nineteen years
+j: \std\j\0\0\r \dis\g\j that was NINETEEN WORDS
 [Bg;harbour]
 > The fog fills the lighthouse, and being claimed, it stays. Somewhere in it a girl is shouting that he can always come back.
-g: ferry's at six. two tickets
+g: \std\g\0\1\m ferry's at six. two tickets
 [PlayGoodEndingMovie;g]
 
 texts text_message

@@ -75,38 +75,38 @@ s: Doors at noon, and ten witnesses, so answer your letters first. The window ha
 ending b1
 Round and round
 [Bg;open_sky]
-j: four hundred loops!! it's a RECORD!! keep cheering, if you stop I can hear the sea
+j: \std\j\0\2\m four hundred loops!! it's a RECORD!! keep cheering, if you stop I can hear the sea
 > You keep cheering. She never goes anywhere again, faster than anyone has ever done it.
 
 ending b1r
 Slack rope
 [Bg;open_sky]
-j: I looked down for my ground crew and it was a goose. no offence. think I'll stick to the edge
+j: \std\j\0\2\m I looked down for my ground crew and it was a goose. no offence. think I'll stick to the edge
 > The balloon goes by your window every day at four. After a while she stops waving.
 
 ending b2
 Empty
 [Bg;harbour]
 > She goes at night, with no lamp and an eighth of a tank. The mail ferry picks her up at dawn.
-j: sell the balloon. I'm fine. I'm going to try being a person who walks
+j: \std\j\0\2\m sell the balloon. I'm fine. I'm going to try being a person who walks
 
 ending b3
 No hands
 [Bg;open_sky]
 > The little wind listens to how well she is doing without it. It is glad for her. It goes away to the south.
-j: I WON. that's what that was. so why's it so STILL
+j: \std\j\0\2\m I WON. that's what that was. so why's it so STILL
 
 ending b2r
 A mile short
 [Bg;harbour]
-j: I said "talk to me, Keeper" and there was just hiss. so I turned round
+j: \std\j\0\2\m I said "talk to me, Keeper" and there was just hiss. so I turned round
 > On Gannet Rock, something goes on circling until the Turning Wind collects it.
 
 ending normal
 One crossing
 [Bg;lamp_room]
-s: We are short of witnesses. It must go at midnight.
-j: then I'm going WITH it. as far as the other side. I've checked the fuel TWICE
+s: \std\s\0\0\l We are short of witnesses. It must go at midnight.
+j: \std\j\0\0\r \dis\s\j then I'm going WITH it. as far as the other side. I've checked the fuel TWICE
 [Bg;mirelka_aloft]
 > They finish the race six years late, and part friends. She comes home by ferry, leaning over the rail to look at the water.
 
@@ -114,7 +114,7 @@ ending good
 Tailwind
 [Bg;lamp_room]
 > She comes in by the door, on foot, which silences the room.
-j: it's mine. I told it I didn't need it and I DID. I need loads of things. I need all of YOU, it's disgusting
+j: \std\j\0\1\m \dis\j it's mine. I told it I didn't need it and I DID. I need loads of things. I need all of YOU, it's disgusting
 [Bg;mirelka_aloft]
 > Every hat in the lighthouse goes up the stairs at once.
 j: get in, Keeper. there's a whole other SIDE to this sea

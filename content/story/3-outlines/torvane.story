@@ -86,40 +86,40 @@ h: If what I say comes true, I had better say nothing that could. Tomorrow: marm
 ending b1r
 A thin house
 [Bg;lamp_room]
-h: One can play to a hostile audience, dear, but not to one that is looking for its gloves.
+h: \std\h\0\2\m One can play to a hostile audience, dear, but not to one that is looking for its gloves.
 > She locks the drawer, and forecasts snow. It is a beautiful day, and she goes in out of it.
 
 ending b2
 The dressing room
 [Bg;lighthouse_night]
 > She gives the third act every night, to the jackdaws. You are in row C, under an umbrella.
-h: Was I wonderful? Say it again. It need never be tomorrow, here.
+h: \std\h\0\2\m Was I wonderful? Say it again. It need never be tomorrow, here.
 
 ending b3
 Zephyrs
 [Bg;harbour]
 > Half the fleet does not know which way up to take her. The lifeboat gets them all home, but not the boats.
-h: I have resigned. I was right again, you see, and I did not even have the courage to be it aloud.
+h: \std\h\0\2\m I have resigned. I was right again, you see, and I did not even have the courage to be it aloud.
 
 ending b2r
 Prompt corner
 [Bg;harbour]
-h: I dried, at the twelfth cottage. I looked to the wings for you, and there was a water butt.
+h: \std\h\0\2\m I dried, at the twelfth cottage. I looked to the wings for you, and there was a water butt.
 > Corvin puts up a gale notice instead. It does the job. She never mentions it, or anything else that is true.
 
 ending normal
 Stars to follow
 [Bg;lighthouse_night]
 > The gale comes at nine and finds every boat ashore. There are too few witnesses, so it takes her old storm away with it.
-h: There goes my third act. Well, it was too long. And look, dear. Stars. As advertised.
+h: \std\h\0\0\m There goes my third act. Well, it was too long. And look, dear. Stars. As advertised.
 
 ending good
 The third act
 [Bg;lamp_room]
-h: It is mine. I did not make it, I only saw it coming, and I have been sorry for thirty years for having eyes.
-> She opens the drawer. The last roll of thunder goes twice round the lamp, and resolves, at long last, into the major.
+h: \std\h\0\1\m It is mine. I did not make it, I only saw it coming, and I have been sorry for thirty years for having eyes.
+> \dis\h She opens the drawer. The last roll of thunder goes twice round the lamp, and resolves, at long last, into the major.
 [Bg;lighthouse_night]
-h: Tomorrow will be mild, with nothing much happening. I hope that you will spend it with me.
+h: \std\h\0\1\m Tomorrow will be mild, with nothing much happening. I hope that you will spend it with me.
 [PlayGoodEndingMovie;h]
 
 texts text_message

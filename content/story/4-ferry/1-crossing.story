@@ -73,8 +73,8 @@ story The hut
 [Bgm;u]
 [Bg;radio_mast]
 > At the foot of the mast there is a hut, and on its door frame there are pencil marks, stopping at three feet six.
-x: Somebody has been measuring a child. How unsystematic.
-u: ...kssh... visibility... improving...
+x: \std\x\0\0\l Somebody has been measuring a child. How unsystematic.
+u: \std\u\0\0\r ...kssh... visibility... improving...
 
 script c33b key=COMMON3_3_BAD absent=ca33b route=c3b group=COMMON3_3_BAD download=c3 voices=c33b_*_v
 
@@ -82,8 +82,8 @@ room 1 at=08:00 story-with=x,v
 story Standard weather
 [Bgm;crisis]
 [Bg;harbour]
-x: The observer has observed nothing in particular. I can therefore close the Office a week early. Thank you.
-v: Last boat's on the ebb. Bring your cloud.
+x: \std\x\0\2\l The observer has observed nothing in particular. I can therefore close the Office a week early. Thank you.
+v: \std\v\0\2\r Last boat's on the ebb. Bring your cloud.
 > From then on it is eighteen degrees and overcast on Nimbra, every day. Nobody ever loses any of it.
 [GameOver;bad]
 

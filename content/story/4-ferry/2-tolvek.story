@@ -73,48 +73,48 @@ s: Doors at noon. The Inspector requires seventeen witnesses, so answer every le
 ending b1
 A man of his word
 [Bg;harbour]
-v: You've put my mind at rest. I was close to doing something.
+v: \std\v\0\2\m You've put my mind at rest. I was close to doing something.
 > The ferry is withdrawn in the autumn. He anchors it forty yards out, where he can see a green door.
 
 ending b1r
 Passenger
 [Bg;harbour]
-v: You've been no trouble. Most aren't. Mind the step as you go.
+v: \std\v\0\2\m You've been no trouble. Most aren't. Mind the step as you go.
 > He washes the other mug, and hangs it up at the back.
 
 ending b2
 Open water
 [Bg;open_sky]
 > You sail on the ebb, with the mail still aboard. There is always somewhere else not to land.
-v: Letter's stopped breathing. Must be the climate.
+v: \std\v\0\2\m Letter's stopped breathing. Must be the climate.
 
 ending b2r
 Two flagstones
 [Bg;harbour]
-v: Put out my arm and there was nobody on the end of it. No blame. I've given Nerith her quay back.
+v: \std\v\0\2\m Put out my arm and there was nobody on the end of it. No blame. I've given Nerith her quay back.
 > He keeps the dandelion, in the other mug.
 
 ending b3
 Return to sender
 [Bg;harbour]
 > He writes "Gone away" on the envelope, and throws it to Ossric, who does not want to catch it.
-v: First time I've ever lied to the Post.
+v: \std\v\0\2\m First time I've ever lied to the Post.
 
 ending normal
 One fish
 [Bg;harbour]
 > The house is not full, and the Office is to close. But a man in black boots is walking up the street as if it were a ladder.
-v: Marit. I've not read it. I'm sorry anyhow. I've brought a fish.
+v: \std\v\0\0\m Marit. I've not read it. I'm sorry anyhow. I've brought a fish.
 > The green door stays open for a good while, letting the warm out.
 
 ending good
 Delivered
 [Bg;lamp_room]
-v: That's mine. I'm the fellow. I'm at home.
+v: \std\v\0\0\l That's mine. I'm the fellow. I'm at home.
 > The envelope lets out a breeze that smells of tar and shavings. The note says, "Shed fell down. Come for your tea."
-x: An item has been returned before a full house. I am obliged to find this Office necessary. How vexing.
+x: \std\x\0\0\r \dis\v\x An item has been returned before a full house. I am obliged to find this Office necessary. How vexing.
 [Bg;harbour]
-v: It'll be cold by now, that tea. Come with me, {0}. I walk better with a crew.
+v: \std\v\0\1\m It'll be cold by now, that tea. Come with me, {0}. I walk better with a crew.
 [PlayGoodEndingMovie;v]
 
 texts as_text_message

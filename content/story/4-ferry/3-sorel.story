@@ -76,49 +76,49 @@ s: Doors at noon. Sixteen witnesses, by the Inspector's own ruling, so answer ev
 ending b1
 Appendix F
 [Bg;radio_mast]
-x: An interesting fault, of no personal significance. The mast can be left to run down.
+x: \std\x\0\2\m An interesting fault, of no personal significance. The mast can be left to run down.
 > She sails home in a small dry circle. Behind her, somebody goes on reading.
 
 ending b1r
 Not received
 [Bg;radio_mast]
-x: I had something to say about that log, but I see that you are only observing.
-u: ...kssh... nothing heard... will try again tomorrow...
+x: \std\x\0\2\l I had something to say about that log, but I see that you are only observing.
+u: \std\u\0\2\r ...kssh... nothing heard... will try again tomorrow...
 
 ending b2
 Fair everywhere
 [Bg;lighthouse_day]
 > With new valves he can cover the whole country. It does not rain anywhere for three years.
-x: He hardly sounds like anyone now. But the figures are excellent.
+x: \std\x\0\2\m He hardly sounds like anyone now. But the figures are excellent.
 
 ending b3
 Becoming fair
 [Bg;radio_mast]
 > She moves into the hut, and tells him every night that the boat is still at sea and that she is very frightened.
-u: ...kssh... hold on, then... hold on... I have you...
+u: \std\u\0\2\m ...kssh... hold on, then... hold on... I have you...
 
 ending b2r
 Dry
 [Bg;harbour]
-x: It is not a thing that one can do alone, and I find that I am. I have signed the report.
+x: \std\x\0\2\m It is not a thing that one can do alone, and I find that I am. I have signed the report.
 > The whole quay is drenched as the ferry leaves. She watches it through the gap.
 
 ending normal
 Scattered showers
 [Bg;radio_mast]
 > The house is not full, and her thirty years of rain go out with the Wind. She climbs to the mast instead.
-x: The passenger is ashore, Father. You may close down. Out.
+x: \std\x\0\0\m The passenger is ashore, Father. You may close down. Out.
 > On the way back, one drop lands on her sleeve. She will not let anybody brush it off.
 
 ending good
 Rain, at last
 [Bg;lamp_room]
-x: Cellar nine is mine. All of it. I was frightened, and somebody loved me, and it got out of hand.
-u: ...kssh... for one passenger, home... rain, heavy at times... good night, Sorel... that is the end of the forecast...
+x: \std\x\0\0\l Cellar nine is mine. All of it. I was frightened, and somebody loved me, and it got out of hand.
+u: \std\u\0\0\r \dis\x\u ...kssh... for one passenger, home... rain, heavy at times... good night, Sorel... that is the end of the forecast...
 [SFX;drizzle]
 [Bg;lighthouse_night]
 > It takes until dawn. The report dissolves in the first five minutes.
-x: It goes down the back of one's NECK. Nobody told me. Oh, do it again.
+x: \std\x\0\1\m It goes down the back of one's NECK. Nobody told me. Oh, do it again.
 [PlayGoodEndingMovie;u]
 
 texts as_text_message

@@ -9,6 +9,7 @@
 #include "foundation/threading/main_thread.h"
 #include "foundation/utility/player_prefs.h"
 #include "game_flow/control/extra.h"
+#include "game_flow/control/loading_steps.h"
 #include "game_flow/control/valentine_special.h"
 #include "interface/control/user_interface.h"
 #include "platform/text.h"
@@ -188,6 +189,9 @@ Platform::Action General::Then(void (General::*step)()) {
 void General::StartGameOver() {
     using AssetBundleSystem::AssetBundleManager;
     if (Control::Extra::ExtraMode) return Level::LoadScene(Control::Extra::GetPreviousExtraScene(true));
+    // The script's exit button and back key are still there, and would leave the scene in the middle of the ending.
+    Control::LoadingSteps::ShowSaving(true);
+    Threading::MainThread::backToPreviousSceneAction = {};
     Threading::MainThread::EnqueueCoroutine(AssetBundleManager::LoadBundle(
         std::string(Constants::ASSET_BUNDLE::DIRECTORY::BIG_TEXTURE) + "/" + goEndingImage,
         AssetBundleManager::BundleType::BIG_IMAGE, Then(&General::RecordEnding)));
