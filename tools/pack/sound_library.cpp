@@ -113,6 +113,27 @@ Asset SoundLibrary::Speech(const std::string& speaker, const std::string& text) 
     return {fmt::format("{} {}", pitch, text), [=] { return Babble(pitch, text).Wav(); }};
 }
 
+Asset SoundLibrary::Monologue(const std::vector<std::pair<std::string, std::string>>& lines) const {
+    std::string recipe;
+    std::vector<std::pair<int, std::string>> pitched;
+    for (const auto& [speaker, text] : lines) {
+        pitched.emplace_back(PitchOf(speaker), text);
+        recipe += fmt::format("{} {}\n", PitchOf(speaker), text);
+    }
+    return {recipe, [pitched] {
+                constexpr double kBreathSeconds = 0.4;
+                Wave whole{1};
+                double start = 0;
+                for (const auto& [pitch, text] : pitched) {
+                    const Wave line = Babble(pitch, text);
+                    whole.Rate = line.Rate;
+                    whole.Mix(line, start, 1);
+                    start += static_cast<double>(line.Samples.size()) / line.Rate + kBreathSeconds;
+                }
+                return whole.Wav();
+            }};
+}
+
 const SoundLibrary::Sound& SoundLibrary::Music(const Place& place, const std::string& name) const {
     const auto found = music.find(name);
     if (found == music.end()) place.Fail("there is no music " + name);

@@ -13,6 +13,8 @@ public:
 
     /// A voice clip for a line. Speakers without a "voice/<code>" recipe get a middle pitch.
     Asset Speech(const std::string& speaker, const std::string& text) const;
+    /// Several lines in one clip, each a speaker and a text.
+    Asset Monologue(const std::vector<std::pair<std::string, std::string>>& lines) const;
 
     struct Sound {
         std::string Recipe;

@@ -101,7 +101,7 @@ void Story::Read(const Path& folder) {
     static const std::map<std::string, Handler> kHeadings{
         {"script", &Story::BeginScript},  {"room", &Story::AddRoom},          {"calls", &Story::BeginFile},
         {"call", &Story::AddCall},        {"texts", &Story::BeginFile},       {"text", &Story::AddTextBlock},
-        {"lines", &Story::AddKeyedLines}, {"greetings", &Story::AddGreetings}};
+        {"lines", &Story::AddKeyedLines}, {"greetings", &Story::AddGreetings}, {"talk", &Story::AddFreeTalk}};
     const auto add = [this](const Paragraph& paragraph) {
         const auto handler = kHeadings.find(paragraph.Keyword);
         if (handler == kHeadings.end()) {
@@ -227,6 +227,22 @@ void Story::AddTextBlock(const Paragraph& block) {
     AppendPlain(text, "[/" + name + "]");
     Append("Text/text", fileName, text);
     if (!textBlocks.insert(name).second) block.Where.Fail("repeated line ids: another file has the block " + name);
+}
+
+void Story::AddFreeTalk(const Paragraph& talk) {
+    talk.Expect(1, {});
+    const std::string& name = talk.Words[0];
+    std::vector<std::pair<std::string, std::string>> spoken;
+    for (const auto& line : ParseSection(talk.Body).Lines) {
+        if (line.Speaker.empty() || !line.Command.empty()) line.Where.Fail("a free talk holds speech only");
+        CheckNames(line);
+        Wording text = line.Content;
+        for (auto& translation : text) translation.erase(0, line.Speaker.size() + 1);
+        spoken.emplace_back(line.Speaker, text[0]);
+        AppendPlain(text, "\n");
+        Append("Text/freetalk", name + "f", text);
+    }
+    job.Products.Add(talk.Where, fmt::format("Audio/Freetalk/freetalk_{0}/freetalk_{0}.wav", name), job.Sounds.Monologue(spoken));
 }
 
 void Story::AddKeyedLines(const Paragraph& list) {

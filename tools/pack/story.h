@@ -24,6 +24,7 @@ private:
     void AddRoom(const Paragraph& room);
     void AddCall(const Paragraph& call);
     void AddTextBlock(const Paragraph& block);
+    void AddFreeTalk(const Paragraph& talk);
     void AddKeyedLines(const Paragraph& list);
     void AddGreetings(const Paragraph& list);
 

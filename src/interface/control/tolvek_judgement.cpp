@@ -9,6 +9,8 @@
 namespace Nimbra::Control::TolvekJudgement {
 namespace {
 
+namespace Flags = Cloud::Save::Flags;
+
 constexpr std::array tolvekAfterMaxJudgeCount{6, 4, 2, 6, 5, 2};
 constexpr int kEpisodes = tolvekAfterMaxJudgeCount.size();
 constexpr int kForgivenEnding = 6;
@@ -19,11 +21,13 @@ constexpr int kJudgedEnding = 7;
 int MaxJudgeCount(int episode) { return episode >= 0 && episode < kEpisodes ? tolvekAfterMaxJudgeCount[episode] : 0; }
 
 void RecordVerdict(Cloud::Save::User& user, int episode, bool judged) {
-    namespace Flags = Cloud::Save::Flags;
     auto& verdicts = judged ? user.AE_V_C_J : user.AE_V_C_F;
     verdicts = Flags::Padded(verdicts, kEpisodes);
     Flags::Set(verdicts, episode);
+    OpenEarnedEnding(user);
+}
 
+void OpenEarnedEnding(Cloud::Save::User& user) {
     const auto judgedCount = std::count(user.AE_V_C_J.begin(), user.AE_V_C_J.end(), '1');
     const auto forgivenCount = std::count(user.AE_V_C_F.begin(), user.AE_V_C_F.end(), '1');
     if (judgedCount + forgivenCount < kEpisodes) return;

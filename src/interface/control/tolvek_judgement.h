@@ -12,4 +12,7 @@ int MaxJudgeCount(int episode);
 /// Marks the episode as judged or forgiven. The sixth verdict opens the ending of the majority.
 void RecordVerdict(Cloud::Save::User& user, int episode, bool judged);
 
+/// Once all six episodes have a verdict, opens the ending of the majority, unless it is open already.
+void OpenEarnedEnding(Cloud::Save::User& user);
+
 }  // namespace Nimbra::Control::TolvekJudgement

@@ -1,0 +1,12 @@
+import QtQuick
+
+// The black sheet behind which a scene changes its panel.
+Rectangle {
+    objectName: "fadeImage"
+    anchors.fill: parent
+    visible: false
+    opacity: 0
+    color: "black"
+
+    Blocker {}
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Nimbra
+
+ExtraRow {
+    icon: "mic"
+
+    Behaviour { type: "Nimbra.BeHindStory.Component.FreetalkItem" }
+}
