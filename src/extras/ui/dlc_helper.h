@@ -15,12 +15,27 @@ namespace Nimbra::UI {
 
 class DLCHelper {
 public:
+    // The downloadable episode (dlc_helper.cpp). A status is "0", "1" for cleared, or "2" for cleared and seen.
+    /// Offers the unlock, unless the player has it, and opens the board.
+    static void EnterDalTorvaneDlc();
+    static void DalTorvaneDlcContentLock() { EnterDalTorvaneDlc(); }
+    static void DaltorvaneDlcPlayGame();
+    /// Forgets the episode's progress and hearts. The unlock and the mark of a reached ending stay.
+    static void ResetDaltorvDlc(const Platform::Action& onComplete);
+    /// The table's first row of that type; null when there is none.
+    static const DataModel::DaltorvaneDlcModel* FindEpisode(DaltorvaneDlc::eEpItemType type);
+    /// The type of that row.
+    static DaltorvaneDlc::eEpItemType GetClearedEndingType(int epIdx);
+    /// The ending that has been reached, else `waitEnding`.
+    static DaltorvaneDlc::eEpItemType GetClearedEndingType();
+    /// The ending that the hearts decide.
+    static DaltorvaneDlc::eEpItemType DaltorvaneDlcResult();
+    /// Whether playing that row again commits nothing.
+    static bool IsDaltorvaneClearedWithSeen(int epIdx);
+    static bool IsDaltorvaneCleared(const std::string& status);
+    static bool IsDaltorvaneClearedAfterSeen(const std::string& status);
     /// Records a finished episode in the user document; the caller saves.
     static void SetDaltorvaneDlcEnding(int epIdx);
-    static DaltorvaneDlc::eEpItemType GetClearedEndingType();
-    static DaltorvaneDlc::eEpItemType GetClearedEndingType(int epIdx);
-    /// Replaying the episode commits nothing.
-    static bool IsDaltorvaneClearedWithSeen(int epIdx);
     /// Marks the record of a cleared episode as seen, and makes it the current one.
     static void UpdateDaltorvaneDlcCloudScript(const std::shared_ptr<Cloud::Save::Script>& record,
                                                const DataModel::DaltorvaneDlcModel& episode,
