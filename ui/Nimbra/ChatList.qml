@@ -61,7 +61,7 @@ Item {
     }
 
     PseudoScrollbar {
-        opacity: view.visible ? 1 : 0
+        visible: view.visible
         view: view
         anchors { right: parent.right; top: parent.top; bottom: parent.bottom; topMargin: 56; bottomMargin: 8 }
         width: 16

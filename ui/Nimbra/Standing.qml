@@ -32,7 +32,15 @@ Item {
         property real middle2Scale: 1.6
     }
 
-    Picture { objectName: "bodyImage"; anchors.fill: parent }
-    Picture { objectName: "faceImage"; width: parent.width; height: width }
-    Picture { objectName: "headImage"; visible: false; width: parent.width; height: width }
+    // Drawn at the size at which it shows, so that a close-up stays sharp.
+    Item {
+        width: figure.width * figure.scale
+        height: figure.height * figure.scale
+        scale: 1 / figure.scale
+        transformOrigin: Item.TopLeft
+
+        Picture { objectName: "bodyImage"; anchors.fill: parent }
+        Picture { objectName: "faceImage"; width: parent.width; height: width }
+        Picture { objectName: "headImage"; visible: false; width: parent.width; height: width }
+    }
 }

@@ -33,16 +33,22 @@ using Platform::Sprite;
 /// In the order of `NAMES::ALL_CHARACTERS`, then the picture for everyone else.
 const SpriteSet npcSprites("Portraits/", {"h", "g", "s", "y", "j", "v", "r", "x", "u", "a", "sa", "d", "mizzle"});
 /// These three follow `NAME_BUBBLE_MAP`.
-const SpriteSet npcThumbnailSprites("Portraits/", {"h", "g", "s", "y", "j", "v", "u", "u", "x", "r", "a", "d", "mizzle"});
+const SpriteSet npcThumbnailSprites("Portraits/",
+                                    {"h", "g", "s", "y", "j", "v", "u", "u", "x", "r", "a", "d", "mizzle"});
 const SpriteSet storyButtonIdleSprites("StoryButtons/", {"h", "g", "s", "y", "j", "common"});
-const SpriteSet storyButtonHoverSprites("StoryButtons/", {"h_hover", "g_hover", "s_hover", "y_hover", "j_hover", "common_hover"});
+const SpriteSet storyButtonHoverSprites("StoryButtons/",
+                                        {"h_hover", "g_hover", "s_hover", "y_hover", "j_hover", "common_hover"});
 const SpriteSet storyButtonSpecialSprites("StoryButtons/", {"christmas", "april_fools"});
 const SpriteSet digitSprites("Digits/", {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"});
-const SpriteSet christmasSprite("Seasons/Christmas/", {"email", "ring_big_open", "ring_big_closed", "ring_small_closed", "guest"});
-const SpriteSet aprilFoolsSprite("Seasons/AprilFools/", {"email", "ring_big_open", "ring_big_closed", "ring_small_closed", "guest", "message", "call", "chatroom"});
-const SpriteSet ivrelAfterSprite("Seasons/IvrelAfter/", {"email", "ring_small_open", "ring_small_closed", "ring_big_open", "ring_big_closed"});
+const SpriteSet christmasSprite("Seasons/Christmas/",
+                                {"email", "ring_big_open", "ring_big_closed", "ring_small_closed", "guest"});
+const SpriteSet aprilFoolsSprite("Seasons/AprilFools/", {"email", "ring_big_open", "ring_big_closed",
+                                                         "ring_small_closed", "guest", "message", "call", "chatroom"});
+const SpriteSet ivrelAfterSprite("Seasons/IvrelAfter/",
+                                 {"email", "ring_small_open", "ring_small_closed", "ring_big_open", "ring_big_closed"});
 const SpriteSet contactProfile("Portraits/", {"mizzle", "s", "j", "h", "u", "v", "y", "g"});
-const Constants::NumberMap kContactPositions{{"s", 1}, {"j", 2}, {"h", 3}, {"u", 4}, {"x", 4}, {"a", 4}, {"v", 5}, {"y", 6}, {"g", 7}};
+const Constants::NumberMap kContactPositions{{"s", 1}, {"j", 2}, {"h", 3}, {"u", 4}, {"x", 4},
+                                             {"a", 4}, {"v", 5}, {"y", 6}, {"g", 7}};
 /// The looks that follow one another along the route of the unknown member.
 const SpriteSet sorelChangeSprites("Portraits/", {"a", "sa"});
 
@@ -81,8 +87,10 @@ Sprite General::ResolveNpcSprite(const std::string& character) {
     if (!messenger || !messenger->Config.IsEventChatRoom) {
         if (auto current = Control::NPCProfile::GetImage(character, true)) return current;
     }
-    if (const int member = Constants::NAMES::ALL_CHARACTERS.IndexOf(character); member >= 0) return npcSprites.At(member);
-    if (Constants::NAMES::SHORT_TO_NAME_MAP.contains(character)) return Platform::Resources::LoadSprite("Portraits/" + character);
+    if (const int member = Constants::NAMES::ALL_CHARACTERS.IndexOf(character); member >= 0)
+        return npcSprites.At(member);
+    if (Constants::NAMES::SHORT_TO_NAME_MAP.contains(character))
+        return Platform::Resources::LoadSprite("Portraits/" + character);
     return npcThumbnailSprites.AtOrLast(IndexIn(NAME_BUBBLE_MAP, character));
 }
 
@@ -109,7 +117,8 @@ Sprite General::ResolveImgCommandImage(const std::string& imageName) {
     using AssetBundleSystem::AssetBundleManager;
     constexpr auto kind = AssetBundleSystem::BundleType::BIG_IMAGE;
     Sprite texture = AssetBundleManager::SearchForTexture(kind, imageName);
-    if (!texture && Control::GamePlay::InTestingMode) texture = AssetBundleManager::SearchForLocalResource(kind, imageName);
+    if (!texture && Control::GamePlay::InTestingMode)
+        texture = AssetBundleManager::SearchForLocalResource(kind, imageName);
     return Control::PhotoTexture::CreateSpriteFromTexture2D(texture);
 }
 
@@ -127,7 +136,8 @@ Sprite General::ResolveEmoticonAnimatorController(const std::string& character, 
     if (!Constants::NAMES::SHORT_TO_NAME_MAP.contains(character)) return {};
     std::string name = Text::ToLower(emoticon);
     if (kEmoticonAliases.contains(name)) name = kEmoticonAliases.at(name);
-    return Platform::Resources::LoadSprite(Text::Format("Animation/AnimatorControllers/Emoticon/{0}/{1}", character, name));
+    return Platform::Resources::LoadSprite(
+        Text::Format("Animation/AnimatorControllers/Emoticon/{0}/{1}", character, name));
 }
 
 Sprite General::GetContactProfile(const std::string& letter) {
@@ -136,6 +146,9 @@ Sprite General::GetContactProfile(const std::string& letter) {
         const int look = player->GetAutoChangeResourceInformation(Constants::NAMES::SOREL).Index.value_or(-1);
         if (look >= 0) return sorelChangeSprites.AtOrLast(look);
     }
+    // These two share a position with the unknown member, but not a face.
+    if (letter == Constants::NAMES::SOREL || letter == Constants::NAMES::IVREL)
+        return Platform::Resources::LoadSprite("Portraits/" + letter);
     return contactProfile.At(std::max(IndexIn(kContactPositions, letter), 0));
 }
 

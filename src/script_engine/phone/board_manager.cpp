@@ -2,6 +2,7 @@
 #include "foundation/localization/translation.h"
 #include "foundation/probability.h"
 #include "foundation/threading/main_thread.h"
+#include "interface/component/modal_popup.h"
 #include "interface/control/audio.h"
 #include "interface/control/user_interface.h"
 #include "platform/stored_settings.h"
@@ -42,6 +43,7 @@ private:
     void StopRinging();
     void AnswerClick();
     void HangUpClick();
+    Platform::Routine AskToHangUp();
     void HangUp();
     void playButtonClick(bool play);
 
@@ -63,12 +65,14 @@ private:
     std::string _ringtone;
     /// The countdown of an incoming call, or the wait for an outgoing one.
     Platform::Routine ringing;
+    Platform::Routine asking;
 };
 
 void BoardManager::Awake() {
     ListenToBackKey();
     Audio::StopBgm(false);
-    _ringtone = Platform::StoredSettings::GetString(Constants::SETTING::PREFS::PUSH::PHONE_SOUND, Constants::SETTING::DEFAULT::PUSH::PHONE_SOUND);
+    _ringtone = Platform::StoredSettings::GetString(Constants::SETTING::PREFS::PUSH::PHONE_SOUND,
+                                                    Constants::SETTING::DEFAULT::PUSH::PHONE_SOUND);
 
     answerButton.SetAction(Guard([this] { AnswerClick(); }));
     hangUpButton.SetAction(Guard([this] { HangUpClick(); }));
@@ -130,18 +134,24 @@ void BoardManager::AnswerClick() {
 void BoardManager::HangUpClick() {
     Audio::StartSfx(Sfx::MUSIC_FLUTE_NO);
     if (!answeredPanel.IsActiveSelf() || controller->IsReplay) return HangUp();
+    asking = StartRoutine(AskToHangUp());
+}
 
+Platform::Routine BoardManager::AskToHangUp() {
     // A choice or the pause button may be holding the call already, and must still do so after a cancel.
     const bool wasRunning = std::exchange(controller->Config.CanContinue, false);
     MainThread::backToPreviousSceneAction = nullptr;
-    const auto goOn = Guard([this, wasRunning] {
-        controller->Config.CanContinue = wasRunning;
-        ListenToBackKey();
-    });
-    Control::UserInterface::ShowPopup(Translation::Get("phonecall.hanging_up"), {.okEvent = Guard([this] { HangUp(); }), .cancelEvent = goOn});
+    const auto popup = Control::UserInterface::ShowPopup(Translation::Get("phonecall.hanging_up"),
+                                                         {.okEvent = Guard([this] { HangUp(); })});
+
+    // Another notice may take the popup over, so its closing counts, and not its cancel button.
+    co_await Platform::While([popup] { return popup && popup->Self().IsActiveSelf(); });
+    controller->Config.CanContinue = wasRunning;
+    ListenToBackKey();
 }
 
 void BoardManager::HangUp() {
+    asking.Stop();
     MainThread::backToPreviousSceneAction = nullptr;
     controller->Config.CanContinue = false;
     Audio::PlayChatBgm();
