@@ -46,12 +46,12 @@ public:
         if (!driver.Shows(target)) throw Failure("the script ended without {}", target);
     }
 
-    /// Goes on through the finish button and the closing popup, until the scene changes.
+    /// Goes on through the finish button and the closing popup, until the scene changes or the story ends.
     void AndLeave() {
         ToTheEnd();
         const auto scene = Platform::Scenes::ActiveRoot();
         const bool left = driver.RunUntil([&] {
-            if (!IsScriptScene() || !scene) return true;
+            if (!IsScriptScene() || !scene || Object::Find("gameOver")) return true;
             if (!TapIfOffered("exitButton")) TapIfOffered("finishButton");
             return false;
         });

@@ -27,7 +27,7 @@ A small thunder
 > At one minute to nine, the bell over the counter rings.
 y: \std\y\0\2\l One thunder, please. And a wheelbarrow, and a car park, and a biscuit. You'd better have the whole week.
 s: \std\s\0\2\r Pellaro, I beg you. Be angry with me. I have been looking forward to it for so long.
-y: \dis\y\s The Keeper liked me better before. Could you use the ruler?
+y: \dis\s\y The Keeper liked me better before. Could you use the ruler?
 [Bg;greenhouse]
 > In the morning he is gluing flowerpots, and humming.
 y: \std\y\0\2\m Hello! You must be the new Keeper. Sorry about the mess. I can't think who'd do such a thing.
@@ -36,7 +36,7 @@ ending b3
 The Keeper's cloud
 [Bg;lamp_room]
 > The programme has your name in it. You say the words beautifully, and everybody claps, and Pellaro claps the longest.
-s: \std\s\0\2\m \dis\s Claimed. It is quite legal.
+s: \std\s\0\2\m \dis\s\ven Claimed. It is quite legal.
 [Bg;kitchen]
 > Mizzle lives on top of your cupboard. It has nobody to draw on, so it never rains again, but it keeps the dust off.
 y: \std\y\0\2\m I brought you some leeks. Is that your cloud? It's a dear little thing. Whatever happened to you, to make it?
@@ -49,7 +49,7 @@ y: \std\y\0\2\m Leave it blank for now, Mr Corvin. I'll see how I feel on the ni
 > \dis\y He had thought that there would be one face to look at while he said it. But you have been so busy, and he does not like to ask.
 [Bg;lamp_room]
 s: \std\s\0\2\m Item 4471. Does anybody here present claim it?
-> \dis\s A straw hat moves, and is only being straightened.
+> \dis\s\ven A straw hat moves, and is only being straightened.
 [Bg;harbour]
 y: \std\y\0\2\m Wait here, I said. I should have said how long.
 > He keeps the plum shoot. It does quite well, considering.

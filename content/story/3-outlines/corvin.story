@@ -110,7 +110,7 @@ s: \std\s\0\0\m Well. I understand that there are other days. I shall ask whethe
 ending good
 Saturday
 [Bg;lamp_room]
-s: \std\s\0\1\m \dis\s Item 1. Does anybody here present claim it? I do. I beg your pardon, I should have left a pause.
+s: \std\s\0\1\m \dis\s\ven Item 1. Does anybody here present claim it? I do. I beg your pardon, I should have left a pause.
 [Bg;lighthouse_day]
 > Midnight turns to eleven in the morning, with larks. At the foot of the stairs an old man is holding a pie.
 s: \std\s\0\1\m I shall be out for the rest of the day, Keeper. Possibly for the rest of them all. Love, Corvin.

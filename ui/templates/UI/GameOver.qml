@@ -8,6 +8,6 @@ Picture {
     source: "Banners/game_over"
     fit: Picture.Cover
 
-    MouseArea { anchors.fill: parent }
+    Blocker {}
     NumberAnimation on opacity { from: 0.1; to: 1; duration: 500 }
 }
