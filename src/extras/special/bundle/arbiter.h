@@ -4,12 +4,17 @@
 
 namespace Nimbra::Special::Bundle {
 
+/// Says which bundles of a special story a voice or a picture needs first.
 class Arbiter {
 public:
-    /// Valid only for a special story's picture that is not on the device.
-    static UpdatePackage GetCgUpdate(const std::string& cgName);
+    static constexpr char VALENTINE_ID[] = "vd";
+
     /// Not valid for a free talk that belongs to no special story.
     static UpdatePackage GetVoiceUpdates(const std::string& voiceName);
+    /// Not valid either for a picture that is on the device.
+    static UpdatePackage GetCgUpdate(const std::string& cgName);
+    static std::string BuildLocalCgBundlePath(const std::string& cgName);
+    static std::vector<std::string> GetAprilFoolsCGBundles();
 };
 
 }  // namespace Nimbra::Special::Bundle

@@ -5,12 +5,12 @@
 
 namespace Nimbra::Special::Bundle {
 
-/// The bundles of one special story.
+/// The bundles of one special story. A valid package may list none.
 struct UpdatePackage {
     std::string SpecialName;
     std::vector<std::string> Assets;
 
-    bool IsValid() const { return !SpecialName.empty() && !Assets.empty(); }
+    bool IsValid() const { return !SpecialName.empty(); }
 };
 
 }  // namespace Nimbra::Special::Bundle
