@@ -45,7 +45,7 @@ std::string GetFreeTalkOpenNoticeKey() { return "_freetalkOpenNotice" + Manager:
 
 void ShowFreeTalkNoticeOnce() {
     if (Platform::StoredSettings::HasKey(GetFreeTalkOpenNoticeKey())) return;
-    Utility::PlayerPrefs::SetString(GetFreeTalkOpenNoticeKey(), Platform::Clock::Now().Format("yy-MM-dd"));
+    Utility::PlayerPrefs::SetString(GetFreeTalkOpenNoticeKey(), Platform::Clock::LocalNow().Format("yy-MM-dd"));
     const auto openFreeTalks = [] {
         Extra::FreeTalkListViewWithNpc = Constants::NAMES::TORVANE;
         Control::Level::LoadScene(Constants::LEVELS::AFTER_ENDING);

@@ -30,7 +30,7 @@ private:
     void EnterRoom(int number);
 
     Platform::Object _scrollContent{this, "roomRows"};
-    Platform::ScrollView _scrollRect{this, "chatroomList"};
+    Platform::ScrollView _scrollRect{this, "roomScroll"};
     std::vector<Platform::Ref<SeasonalChatItem>> _reuseItemList;
     /// A row's height with the gap below it.
     float _pitch = 1;

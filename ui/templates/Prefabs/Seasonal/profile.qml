@@ -1,0 +1,4 @@
+import QtQuick
+import Nimbra
+
+Avatar { width: 44; visible: false }

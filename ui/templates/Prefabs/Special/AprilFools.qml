@@ -1,0 +1,1 @@
+SpecialCard { name: "aprilfools"; tint: "#FFD27A" }

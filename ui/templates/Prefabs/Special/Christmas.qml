@@ -1,0 +1,1 @@
+SpecialCard { name: "christmas"; tint: "#2C6152" }

@@ -1,0 +1,1 @@
+SpecialCard { name: "daltorvane"; tint: "#564896" }

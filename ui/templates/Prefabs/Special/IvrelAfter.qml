@@ -1,0 +1,1 @@
+SpecialCard { name: "ivrel"; tint: "#37608F" }

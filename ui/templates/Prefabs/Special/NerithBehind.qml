@@ -1,0 +1,1 @@
+SpecialCard { name: "nerith"; tint: "#5F5630" }

@@ -1,0 +1,1 @@
+SpecialCard { name: "tolvek"; tint: "#25606B" }

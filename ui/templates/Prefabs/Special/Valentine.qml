@@ -1,0 +1,1 @@
+SpecialCard { name: "valentine"; tint: "#93405F" }
