@@ -10,19 +10,35 @@ namespace Nimbra::Testing {
 namespace {
 
 struct Operation {
-    const char* name;
+    std::string name;
     /// When the account is made, in minutes after the usual time.
     int minutes;
-    /// From the main menu of a new player; from that of a returning one; and the operation itself.
-    const char *history, *approach, *act;
+    /// From the main menu of a new player; from that of a returning one; the operation itself; and what a player does,
+    /// on coming back, to see its result.
+    std::string history, approach, act, inspect;
 };
 
-constexpr Operation kOperations[] = {
-    {"ChatCommit", 0, "", "tap chatroomButton\ntap day_1/startButton\ntap room_2/bubbleButton\nplay", "play out"},
+const std::string kOpenDay = "tap chatroomButton\ntap day_1/startButton\n";
+const std::string kOpenChat = kOpenDay + "tap room_2/bubbleButton\n";
+const std::string kConfirm = "tap popup/okButton\n";
+const std::string kChooseSave = "back\ntap saveLoadButton\ntap saveButton\ntap slot_1/mainButton\n";
+const std::string kChooseLoad = "back\ntap saveLoadButton\ntap loadButton\ntap slot_1/mainButton\n";
+const std::string kSaveThenPlayOn =
+    kChooseSave + kConfirm + kConfirm + "back\ntap storyButton\n" + kOpenChat + "play out";
+
+const Operation kOperations[] = {
+    {"ChatCommit", 0, "", kOpenChat + "play", "play out", kOpenDay},
     {"DayPurchase", 870,
-     "set doc User $user Hourglass 500\ntap chatroomButton\ntap day_1/startButton\ntap bubbleButton[-1]\nplay out",
-     "tap chatroomButton\ntap day_1/startButton\ntap unlockButton", "tap popup/okButton"},
+     "set doc User $user Hourglass 500\n" + kOpenDay + "tap bubbleButton[-1]\nplay out\nadvance 20s",
+     kOpenDay + "tap unlockButton", kConfirm, kOpenDay},
+    {"SlotSave", 0, kSaveThenPlayOn, kChooseSave, kConfirm, kChooseLoad + kConfirm + "wait scene MainMenu"},
+    {"SlotLoad", 0, kSaveThenPlayOn, kChooseLoad, kConfirm, kOpenDay},
 };
+
+void ReturnToMenu(Drive::Driver& game) {
+    game.Include("steps/come-back.journey");
+    for (game.Advance(2); game.CanTap("popup/okButton"); game.Advance(1)) game.Tap("popup/okButton");
+}
 
 /// What a player finds on coming back.
 struct State {
@@ -47,7 +63,7 @@ protected:
         const Operation operation = GetParam();
         return installation.Run(operation.minutes + 10, [&](Drive::Driver& game) {
             static std::atomic<int> calls = 0;
-            game.Include("steps/come-back.journey");
+            ReturnToMenu(game);
             game.Run(operation.approach);
             game.Advance(1);
             WatchEveryCall([&](int number, const std::string& target) {
@@ -65,9 +81,9 @@ protected:
 
     State ComeBack(const Installation& installation) {
         const auto outcome = installation.Run(GetParam().minutes + 20, [](Drive::Driver& game) {
-            game.Include("steps/come-back.journey");
-            // The lists finish a purchase that was cut off.
-            game.Run("tap chatroomButton\ntap day_1/startButton\nadvance 3s");
+            ReturnToMenu(game);
+            game.Run(GetParam().inspect);
+            game.Advance(3);
             return fmt::format("{}|{}", DescribeGame(), Cloud::Manager::Player->User->Hourglass);
         });
         EXPECT_TRUE(outcome.returned) << outcome.text;
