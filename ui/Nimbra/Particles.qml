@@ -43,6 +43,9 @@ Item {
         loops: particles.loops ? Animation.Infinite : 1
         running: particles.running && particles.visible
         onFinished: {
+            // An endless one has only been hidden or stopped.
+            if (particles.loops)
+                return
             particles.running = false
             particles.finished()
         }

@@ -59,13 +59,14 @@ Scene {
 
     Rectangle {
         objectName: "starEffect"
+        visible: false
         anchors.fill: parent
         gradient: Gradient {
             GradientStop { position: 0; color: "#0A0D1F" }
             GradientStop { position: 1; color: "#17354A" }
         }
 
-        Particles { anchors.fill: parent; fromWholeArea: true; loops: true; running: parent.visible; count: 22; size: 12; distance: 10; seconds: 6 }
+        Particles { anchors.fill: parent; fromWholeArea: true; loops: true; running: true; count: 22; size: 12; distance: 10; seconds: 6 }
     }
     Background { source: "AfterEnding/background"; dim: freeTalks.visible || secrets.visible ? 0.6 : 0.3; clip: true }
     Item {
