@@ -22,7 +22,8 @@ bool IsSender(const std::string& npc) { return Constants::NAMES::SHORT_TO_NAME_M
 bool MayLeaveScreen() {
     const std::string& scene = Platform::Scenes::ActiveName();
     return scene != Constants::LEVELS::DIALOGUE && scene != Constants::LEVELS::VISUAL_NOVEL &&
-           !Control::UserInterface::softLoadingViewing && !Control::UserInterface::updateLoadingViewing;
+           scene != Constants::LEVELS::PHONE_CALL && !Control::UserInterface::softLoadingViewing &&
+           !Control::UserInterface::updateLoadingViewing;
 }
 
 }  // namespace

@@ -143,6 +143,7 @@ void TextMessage::SaveNewSelects(Cloud::Save::TextMessage& textMessage, const st
     if (textMessage.DatedUids.contains(uniqueId)) return;
     textMessage.AppendDatedUidDirectly(uniqueId);
     HasNewSelect = true;
+    NewSelect = uniqueId;
 }
 
 void TextMessage::DottedLineInstantiate(DateTime date) {

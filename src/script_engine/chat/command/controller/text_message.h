@@ -30,12 +30,16 @@ public:
     static void DottedLineInstantiate(Platform::DateTime date);
     /// Lays the replayed bubbles out by date, with a separator before each day.
     static void SortingAndResizeBubbleItems();
-    static bool DifferentDate(Platform::DateTime first, Platform::DateTime second) { return first.Date() != second.Date(); }
+    static bool DifferentDate(Platform::DateTime first, Platform::DateTime second) {
+        return first.Date() != second.Date();
+    }
 
     /// The lines released earlier, replayed at the start.
     Archive::Lines PreviousContent;
     /// The player answered a choice in this visit.
     bool HasNewSelect = false;
+    /// The id of that answer.
+    std::string NewSelect;
 
 private:
     void Replay(std::string line);
