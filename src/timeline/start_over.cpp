@@ -15,7 +15,7 @@ namespace Nimbra {
 
 void OfferToStartOver(const std::string& messageKey, const Platform::Action& erased) {
     using Localization::Translation;
-    const Platform::Action save = [] { Control::Level::LoadSaveStateList(Constants::SAVE_STATE::SAVE, false); };
+    const Platform::Action save = [] { Control::Level::LoadSaveStateList(Constants::SAVE_STATE::SAVE, true); };
     const Platform::Action forgetSlot = [erased] {
         ChatroomList::ListResolver::SelectedRoom = nullptr;
         Storage::Persistent::Arbiter::DeleteAllData();

@@ -31,7 +31,7 @@ Scene {
         }
 
         Column {
-            anchors { left: parent.left; right: parent.right; top: disc.bottom; margins: 18; topMargin: Math.max(14, shelf.height - 206) }
+            anchors { left: parent.left; right: parent.right; top: disc.bottom; margins: 18; topMargin: Math.max(14, shelf.height - 228) }
             spacing: 4
 
             Label { width: parent.width; textKey: shelf.titleKey; size: Theme.heading; bold: true }
