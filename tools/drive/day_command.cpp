@@ -71,41 +71,48 @@ private:
     void OpenTheList() {
         for (const char* scene : {"ChatroomList", "DayList"}) {
             if (Scenes::ActiveName() != scene) continue;
-            driver.Tap("backButton");
+            Tap("backButton");
             driver.RunUntil([scene] { return Scenes::ActiveName() != scene; });
         }
         Reach("MainMenu");
-        driver.Tap("chatroomButton");
+        Tap("chatroomButton");
         Reach("DayList");
-        driver.Tap(fmt::format("day_{}/startButton", day));
+        Tap(fmt::format("day_{}/startButton", day));
         Reach("ChatroomList");
     }
 
     void Play(const std::string& button) {
-        driver.Tap(button);
+        Tap(button);
         driver.Run(fmt::format("play out {}*", answer));
         Reach("ChatroomList");
     }
 
     void PassCheckpoint() {
-        driver.Run("tap CautionItem/button\ntap selectPopup/selButton[0]");
+        Tap("CautionItem/button");
+        driver.Tap("selectPopup/selButton[0]");
         Reach("DayList");
     }
 
-    /// Agrees to whatever is asked on the way, and takes the calls that come.
+    void Tap(const std::string& target) {
+        driver.RunUntil([&] { return !HandleInterruption() && driver.CanTap(target); });
+        driver.Tap(target);
+    }
+
     void Reach(const std::string& scene) {
         const bool arrived = driver.RunUntil([&] {
-            if (HasEnded()) return true;
-            if (Scenes::ActiveName() == "PhoneCall") {
-                driver.Run("play out");
-            } else if (Object::Find("popup")) {
-                if (driver.CanTap("popup/okButton")) driver.Tap("popup/okButton");
-            } else {
-                return Scenes::ActiveName() == scene && !Object::Find("loadingOverlay");
-            }
-            return false;
+            return HasEnded() ||
+                   (!HandleInterruption() && Scenes::ActiveName() == scene && !Object::Find("loadingOverlay"));
         });
         if (!arrived) throw Failure("day {} does not lead on to {}", day, scene);
+    }
+
+    /// Takes a call, or agrees to what a popup asks. False when there is neither.
+    bool HandleInterruption() {
+        const bool isRinging = Scenes::ActiveName() == "PhoneCall";
+        if (isRinging) driver.Run("play out");
+        if (!Object::Find("popup")) return isRinging;
+        if (driver.CanTap("popup/okButton")) driver.Tap("popup/okButton");
+        return true;
     }
 
     Driver& driver;

@@ -10,6 +10,7 @@ namespace Nimbra::Pack {
 namespace {
 
 constexpr char kShortRoomOpens[] = "08:00";
+const std::map<std::string, std::string> kEndingMusic{{"bad", "crisis"}, {"normal", "light_sad"}, {"good", "op"}};
 
 /// Those who speak, in order of appearance.
 std::string Speakers(const std::vector<Line>& body) {
@@ -93,7 +94,7 @@ std::vector<Paragraph> Outline::ExpandEnding(const Paragraph& ending) {
     const std::string type = bad ? "bad" : kind;
 
     Paragraph script;
-    Paragraph room = Room(ending, bad ? "1" : "0", "story", {bad ? "[Bgm;crisis]" : "[Bgm;op]"});
+    Paragraph room = Room(ending, bad ? "1" : "0", "story", {fmt::format("[Bgm;{}]", kEndingMusic.at(type))});
     if (!ending.HasFlag("continued")) room.Body.push_back({ending.Where, fmt::format("[GameOver;{}]", type)});
     if (bad) {
         const Strings groups = route.Groups(*bad);

@@ -1,6 +1,6 @@
 day 7
 
-room 1 at=09:00 with=s,y,h
+room 1 at=09:00 with=s,y,h call=1_11_y
 title Leave of absence
 [Bgm;y]
 in you
@@ -104,6 +104,23 @@ y: It never said it was fine. It just kept coming up.
 > Mizzle comes down low and waters it. After a while it moves over a little, and waters Pellaro.
 y: I handed you in, didn't I? I carried you all the way there in a jam jar.
 y: I can't say the word yet. But I know you now. Hello.
+
+calls y13r download=y
+
+call 1_11_y
+? Hello, Pellaro.
+  y: Oh! Hello. I thought I'd get the barometer.
+? You rang?
+  y: I did. I was relieved when you didn't answer, and then I was sorry.
+end
+y: I'm at the end of the road. One way's the gasworks, and the other's the way I don't go.
+y: Would you just stay on while I turn the corner? You needn't say anything clever.
+? Left foot.
+  y: Left foot. That's good, that's very practical.
+? Something clever.
+  y: Oh, don't make me laugh, I'll drop the wheelbarrow.
+end
+y: There. I've turned it. It was only a corner. It's had its railings painted.
 
 texts text_message
 

@@ -62,7 +62,7 @@ s: Then the Wind will not have much to carry.
   g: is for two ounces
 end
 
-room 3 at=22:30 with=y
+room 3 at=22:30 with=y call=1_11_y
 title Sitting up
 [Bgm;y]
 in you
@@ -87,6 +87,22 @@ y: I've been practising wanting things, and it's hard to keep it to furniture.
 ? It also says Unpaid.
   y: I could do you some leeks.
 end
+
+calls y22r download=y
+
+call 1_11_y
+? Is something wrong?
+  y: No, no. I'm whispering because of the hat.
+? I saw that you called.
+  y: It's nothing bad. I'm whispering because of the hat.
+end
+y: It keeps drifting towards the telephone. I think it wants to hear your kitchen.
+? (Hold the phone to the kettle.)
+  y: Oh, it's gone all round. It knows that kettle.
+? Good night, Mizzle. I've kept your saucer.
+  y: It's done one drip. That's a lot, just now. That's a speech.
+end
+y: I wanted to hear your kitchen too. I thought I'd better own up, as I'm practising.
 
 texts text_message
 

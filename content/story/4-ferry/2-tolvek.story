@@ -113,8 +113,8 @@ Delivered
 v: \std\v\0\0\l That's mine. I'm the fellow. I'm at home.
 > The envelope lets out a breeze that smells of tar and shavings. The note says, "Shed fell down. Come for your tea."
 x: \std\x\0\0\r \dis\v\x An item has been returned before a full house. I am obliged to find this Office necessary. How vexing.
-[Bg;harbour]
-v: \std\v\0\1\m It'll be cold by now, that tea. Come with me, {0}. I walk better with a crew.
+[Bg;tolvek_ashore]
+v: It'll be cold by now, that tea. Come with me, {0}. I walk better with a crew.
 [PlayGoodEndingMovie;v]
 
 texts as_text_message

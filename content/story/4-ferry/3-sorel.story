@@ -116,9 +116,9 @@ Rain, at last
 x: \std\x\0\0\l Cellar nine is mine. All of it. I was frightened, and somebody loved me, and it got out of hand.
 u: \std\u\0\0\r \dis\x\u ...kssh... for one passenger, home... rain, heavy at times... good night, Sorel... that is the end of the forecast...
 [SFX;drizzle]
-[Bg;lighthouse_night]
+[Bg;sorel_rain]
 > It takes until dawn. The report dissolves in the first five minutes.
-x: \std\x\0\1\m It goes down the back of one's NECK. Nobody told me. Oh, do it again.
+x: It goes down the back of one's NECK. Nobody told me. Oh, do it again.
 [PlayGoodEndingMovie;u]
 
 texts as_text_message

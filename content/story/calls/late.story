@@ -453,9 +453,9 @@ end
 calls y12c download=y
 
 call 1_11_y
-y: Mizzle's been sitting outside the glass all morning.
-? Let it in.
-  y: I've opened the vent. That's nearly a door.
+y: Mizzle's been following me round all morning.
+? Let it.
+  y: I've slowed down a bit, so it can keep up.
 ? Does it bother you?
   y: It's like a word I can't think of.
 end
@@ -463,11 +463,11 @@ end
 calls y13c download=y
 
 call 1_11_y
-y: I walked to where Gran's garden was. It's a car park. It's quite a nice one.
+y: Gran's garden's a car park now. They say it's quite a nice one.
 ? You're allowed to hate it.
   y: Am I? I hate the ticket machine a bit.
-? Is anything left?
-  y: One chive, by bay nine. I said hello.
+? Might anything be left?
+  y: Chives, perhaps. You can't discourage a chive.
 end
 
 calls yb1c download=y
@@ -495,7 +495,7 @@ calls y22c download=y
 call 1_11_y
 y: Corvin cried on my shoulder. I didn't know what to do, so I patted his forms.
 ? Are you cross with him?
-  y: I was nine, and he was kind. I can't find the cross bit.
+  y: Till Thursday. I can do both, it turns out.
 ? And who pats you?
   y: You do, I think. Down the telephone.
 end
