@@ -89,7 +89,7 @@ private:
 
     void PassCheckpoint() {
         Tap("CautionItem/button");
-        driver.Tap("selectPopup/selButton[0]");
+        Tap("selectPopup/selButton[0]");
         Reach("DayList");
     }
 
