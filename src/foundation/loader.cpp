@@ -4,11 +4,13 @@
 #include "foundation/threading/main_thread.h"
 #include "game_flow/control/game_play.h"
 #include "platform/engine/translator.h"
+#include "web_service/edition/publisher_manager.h"
 #include "web_service/native/push_notification_manager.h"
 
 namespace Nimbra {
 
 void Loader::Awake() {
+    PublisherManager::InitPublisher();
     Platform::Translator::Install(Localization::Translation::Get);
     Threading::MainThread::Construct();
     Control::GamePlay::InTestingMode = false;

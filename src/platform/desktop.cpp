@@ -61,10 +61,6 @@ void KeepScreenAwake(bool awake) {
     if (Shell::Installed) Shell::Installed->KeepScreenAwake(awake);
 }
 
-void AskForRating(const std::string& title, const std::string& message) {
-    if (Shell::Installed) Shell::Installed->Notify(title, message);
-}
-
 void StartCrashReporter(const std::filesystem::path& folder, const std::string& projectId, const std::string& version,
                         const std::string& userId) {
     if (!Files::CreateFolder(folder)) return;

@@ -18,8 +18,6 @@ void CopyToClipboard(const std::string& text);
 void Vibrate();
 /// Holds off the screen saver, for as long as a download runs.
 void KeepScreenAwake(bool awake);
-/// Thanks the player and asks for a rating, in a desktop notification.
-void AskForRating(const std::string& title, const std::string& message);
 /// From now on a crash leaves a report with these details in `folder`. Nothing is sent anywhere.
 void StartCrashReporter(const std::filesystem::path& folder, const std::string& projectId, const std::string& version,
                         const std::string& userId);

@@ -30,6 +30,16 @@ Item {
             size: 10
             color: Theme.alpha(Theme.muted, 0.55)
         }
+        IconButton {
+            objectName: "developerButton"
+            anchors { left: parent.left; verticalCenter: parent.verticalCenter; leftMargin: -10 }
+            icon: "tool"
+            size: 18
+            color: Theme.gold
+            filled: true
+
+            Behaviour { type: "Nimbra.Control.DeveloperButton" }
+        }
         UI.TouchSplash { objectName: "touchSplash" }
     }
 }

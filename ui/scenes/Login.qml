@@ -27,7 +27,7 @@ Scene {
     }
 
     ColumnLayout {
-        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: 10 }
+        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: loginForm.visible ? 10 : -70 }
         width: scene.width - 64
         spacing: Theme.gap
 
@@ -44,6 +44,7 @@ Scene {
         }
 
         Card {
+            id: loginForm
             objectName: "loginForm"
             Layout.fillWidth: true
             implicitHeight: form.implicitHeight + Theme.margin + 4
@@ -70,12 +71,14 @@ Scene {
         }
 
         RowLayout {
+            visible: loginForm.visible
             spacing: Theme.gap
 
             Button { objectName: "registerButton"; Layout.fillWidth: true; Layout.preferredWidth: 1; labelName: "joinButtonText"; kind: "secondary" }
             Button { objectName: "loginButton"; Layout.fillWidth: true; Layout.preferredWidth: 1; labelName: "loginButtonText" }
         }
         RowLayout {
+            visible: loginForm.visible
             spacing: Theme.gap
 
             Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.line }

@@ -79,10 +79,7 @@ string WebGlobal::RefusalKey(int code) {
     return code == 0 ? "general.invalid_login" : "register.code." + std::to_string(code);
 }
 
-Routine WebGlobal::ChangeAccount(Endpoint endpoint, Network::Form form, string (*keyOfCode)(int), Action success,
-                                 Action fail) {
-    auto request = WebRequestManager::GetWebPost(endpoint.Url(), form);
-    co_await request.Send();
+bool WebGlobal::WasAccepted(const Network::WebRequest& request, string (*keyOfCode)(int)) {
     const int code = Reply::Integer(request.Json(), "code");
     if (request.Failed()) {
         ShowError(request);
@@ -90,7 +87,14 @@ Routine WebGlobal::ChangeAccount(Endpoint endpoint, Network::Form form, string (
         const string text = Translation::GetOptional(keyOfCode(code));
         UserInterface::ShowPopup(text.empty() ? Translation::Get("register.code.2") : text);
     }
-    MainThread::EnqueueAction(code == 1 ? success : fail);
+    return code == 1;
+}
+
+Routine WebGlobal::ChangeAccount(Endpoint endpoint, Network::Form form, string (*keyOfCode)(int), Action success,
+                                 Action fail) {
+    auto request = WebRequestManager::GetWebPost(endpoint.Url(), form);
+    co_await request.Send();
+    MainThread::EnqueueAction(WasAccepted(request, keyOfCode) ? success : fail);
 }
 
 Routine WebGlobal::PostEmailUpdate(string email, string newEmail, string password, Action success, Action fail) {

@@ -58,18 +58,31 @@ protected:
     /// The e-mail, one secret, and what describes the app and the device.
     Network::Form LoginForm(const std::string& email, const char* secretName, const std::string& secret,
                             const std::string& lang) const;
+    Network::Form RegistrationForm(const std::string& email, const std::string& password, const std::string& lang,
+                                   int isGuest) const;
+    Network::Form GuestConversionForm(const std::string& newEmail, const std::string& newPassword) const;
+    /// Shows why not, when the server has not accepted a change.
+    static bool WasAccepted(const Network::WebRequest& request, std::string (*keyOfCode)(int));
     /// Shows the text of `keyOfCode` for a refusal, and queues one of the two actions.
     static Routine ChangeAccount(Constants::WEB_SERVICE::Endpoint endpoint, Network::Form form,
                                  std::string (*keyOfCode)(int), Action success, Action fail);
     static std::string RefusalKey(int code);
 
-    static void DoLoginContinue(const std::string& email, const Platform::Json& reply);
-    static void DoSetFirstDownloadAssetBundleListForLoadAssetScene();
+    static bool DoCheckNewGuestAccount(const Platform::Json& reply);
+    /// Registers the guest, and then signs in again.
+    void CreateGuest(const std::string& email, const std::string& lang);
+    static void ShowJoinReward(Action success);
+    /// Takes over what every login reply holds. True, after a notice, when it demands an update or tells of a ban.
+    static bool IsLoginBarred(const Platform::Json& reply);
+    /// After a valid login: stores the session, makes the player and goes on to the first download.
+    static void StartSession(const std::string& email, const Platform::Json& reply,
+                             const Event::EventAnnouncement& announcement);
 
 private:
     void AskForTerms(const std::string& email, const Platform::Json& reply);
-    static void ContinueWithPlayer(const Platform::Json& reply);
-    static bool DoCheckNewGuestAccount(const Platform::Json& reply);
+    static void DoLoginContinue(const std::string& email, const Platform::Json& reply);
+    static void ContinueWithPlayer(const Platform::Json& reply, const Event::EventAnnouncement& announcement);
+    static void DoSetFirstDownloadAssetBundleListForLoadAssetScene();
 
     // Each check gives the parsed reply, or shows why there is none.
     static std::optional<Platform::Json> DoVerifyValidDownloadHander(const Network::WebRequest& request);

@@ -94,6 +94,16 @@ Network::Form WebGlobal::LoginForm(const string& email, const char* secretName, 
             {PARAMS::UUID, GetUUID()}};
 }
 
+Network::Form WebGlobal::RegistrationForm(const string& email, const string& password, const string& lang, int isGuest) const {
+    return {{PARAMS::EMAIL, email}, {PARAMS::PASSWORD, Encipher(password)}, {PARAMS::LANG, lang}, {PARAMS::DEVICE_OS, DEVICE::OS},
+            {PARAMS::VERSION, DEVICE::VERSION()}, {PARAMS::IS_GUEST, std::to_string(isGuest)}};
+}
+
+Network::Form WebGlobal::GuestConversionForm(const string& newEmail, const string& newPassword) const {
+    return {{PARAMS::EMAIL, SessionArbiter::Email}, {PARAMS::PASSWORD, Encipher(Cloud::Manager::GuestPassword())},
+            {PARAMS::NEW_EMAIL, newEmail}, {PARAMS::NEW_PASSWORD, Encipher(newPassword)}};
+}
+
 Routine WebGlobal::PostLogin(string email, string password, string lang) {
     auto request =
         WebRequestManager::GetWebPost(LOGIN.Url(), LoginForm(email, PARAMS::PASSWORD, Encipher(password), lang));
@@ -129,12 +139,16 @@ Routine WebGlobal::PostGuestLogin(string lang) {
     if (!reply) co_return;
 
     if (DoCheckNewGuestAccount(*reply)) {
-        UserInterface::ShowAndGetSoftLoadingView(Translation::Get("login.play_guest_create"));
-        MainThread::EnqueueCoroutine(PostRegister(
-            email, password, lang, 1, [this, lang] { MainThread::EnqueueCoroutine(PostGuestLogin(lang)); }));
+        CreateGuest(email, lang);
     } else {
         DoLoginContinue(email, *reply);
     }
+}
+
+void WebGlobal::CreateGuest(const string& email, const string& lang) {
+    UserInterface::ShowAndGetSoftLoadingView(Translation::Get("login.play_guest_create"));
+    MainThread::EnqueueCoroutine(PostRegister(email, Cloud::Manager::GuestPassword(), lang, 1,
+                                              [this, lang] { MainThread::EnqueueCoroutine(PostGuestLogin(lang)); }));
 }
 
 bool WebGlobal::DoCheckNewGuestAccount(const Json& reply) {
@@ -167,12 +181,7 @@ Routine WebGlobal::PostTermsRefresh(string email, Action success, Action fail) {
 }
 
 Routine WebGlobal::PostRegister(string email, string password, string lang, int isGuest, Action success) {
-    auto request = WebRequestManager::GetWebPost(REGISTER.Url(), {{PARAMS::EMAIL, email},
-                                                                  {PARAMS::PASSWORD, Encipher(password)},
-                                                                  {PARAMS::LANG, lang},
-                                                                  {PARAMS::DEVICE_OS, DEVICE::OS},
-                                                                  {PARAMS::VERSION, DEVICE::VERSION()},
-                                                                  {PARAMS::IS_GUEST, std::to_string(isGuest)}});
+    auto request = WebRequestManager::GetWebPost(REGISTER.Url(), RegistrationForm(email, password, lang, isGuest));
     co_await request.Send();
     const auto reply = DoVerifyRegistrationData(request);
     if (!reply) co_return;
@@ -184,6 +193,10 @@ Routine WebGlobal::PostRegister(string email, string password, string lang, int 
     PublisherManager::Current().uiDataRegistrationAndLogin.Update(email, password);
     if (const auto board = Platform::Object::FindComponent<Login::BoardManager>())
         board->UpdateRegistrationAccountAndLogin();
+    ShowJoinReward(success);
+}
+
+void WebGlobal::ShowJoinReward(Action success) {
     UserInterface::ShowPopup(Translation::Get("gift.join_reward"),
                              {.okEvent = [success] { MainThread::EnqueueAction(success); },
                               .buyAmount = kJoinReward,
@@ -192,11 +205,7 @@ Routine WebGlobal::PostRegister(string email, string password, string lang, int 
 }
 
 Routine WebGlobal::PostGuestRegister(string newEmail, string newPassword, Action success, Action) {
-    auto request = WebRequestManager::GetWebPost(ACCOUNT_GUEST_UPDATE.Url(),
-                                                 {{PARAMS::EMAIL, SessionArbiter::Email},
-                                                  {PARAMS::PASSWORD, Encipher(Cloud::Manager::GuestPassword())},
-                                                  {PARAMS::NEW_EMAIL, newEmail},
-                                                  {PARAMS::NEW_PASSWORD, Encipher(newPassword)}});
+    auto request = WebRequestManager::GetWebPost(ACCOUNT_GUEST_UPDATE.Url(), GuestConversionForm(newEmail, newPassword));
     co_await request.Send();
     const auto reply = DoVerifyGuestRegistrationData(request);
     if (!reply) co_return;
@@ -209,31 +218,39 @@ Routine WebGlobal::PostGuestRegister(string newEmail, string newPassword, Action
 }
 
 void WebGlobal::DoLoginContinue(const string& email, const Json& reply) {
-    const string userId = Reply::Text(reply, PARAMS::USER_ID);
+    if (IsLoginBarred(reply)) return;
     const int code = Reply::Integer(reply, LOGIN_DEFAULT_KEY_CODE);
+    if (code == CODE::AUTH::LOGIN::VALID) return StartSession(email, reply, Event::EventAnnouncement::FromReply(reply));
+    DoShowInvalidLoginPopup(code);
+    UserInterface::SoftLoadingViewClose();
+}
+
+bool WebGlobal::IsLoginBarred(const Json& reply) {
     Control::GamePlay::UnlockProfileGreyveilInterface = Reply::Truth(reply, "unlock_greyveil_interface");
-    MarkInterruptedDayPurchase(userId);
+    MarkInterruptedDayPurchase(Reply::Text(reply, PARAMS::USER_ID));
 
     if (Reply::Integer(reply, "update") == 1) {
         UserInterface::ShowUpdateNotice(Translation::Get("login.update_to_continue"));
     } else if (Reply::Integer(reply, LOGIN_DEFAULT_KEY_BANNED) == 1) {
         UserInterface::ShowPopup(Translation::Get("general.banned_notice"));
-    } else if (code != CODE::AUTH::LOGIN::VALID) {
-        DoShowInvalidLoginPopup(code);
     } else {
-        SessionArbiter::WriteData(email, Reply::Text(reply, PARAMS::SESSION_ID));
-        Cloud::Manager::Reward = std::max(Reply::Integer(reply, REGISTER_DEFAULT_KEY_FREE_HOUR_GLASSES), 0);
-        Cloud::Manager::ShowRewardRecevied = Cloud::Manager::Reward > 0;
-        Localization::Locality::UpdateNotice =
-            Reply::TextsOf(Reply::Nested(reply, "update_notice")).value_or(Constants::TextMap());
-        Cloud::Manager::CreateNewPlayer(userId, {}, [reply] { ContinueWithPlayer(reply); });
-        return;
+        return false;
     }
     UserInterface::SoftLoadingViewClose();
+    return true;
 }
 
-void WebGlobal::ContinueWithPlayer(const Json& reply) {
-    const auto announcement = Event::EventAnnouncement::FromReply(reply);
+void WebGlobal::StartSession(const string& email, const Json& reply, const Event::EventAnnouncement& announcement) {
+    SessionArbiter::WriteData(email, Reply::Text(reply, PARAMS::SESSION_ID));
+    Cloud::Manager::Reward = std::max(Reply::Integer(reply, REGISTER_DEFAULT_KEY_FREE_HOUR_GLASSES), 0);
+    Cloud::Manager::ShowRewardRecevied = Cloud::Manager::Reward > 0;
+    Localization::Locality::UpdateNotice =
+        Reply::TextsOf(Reply::Nested(reply, "update_notice")).value_or(Constants::TextMap());
+    Cloud::Manager::CreateNewPlayer(Reply::Text(reply, PARAMS::USER_ID), {},
+                                    [reply, announcement] { ContinueWithPlayer(reply, announcement); });
+}
+
+void WebGlobal::ContinueWithPlayer(const Json& reply, const Event::EventAnnouncement& announcement) {
     if (!announcement.Events->empty()) Event::EventManager::EventStateCheckAndActivate(announcement);
     Cloud::Manager::InitCrashReporting();
     Cloud::Manager::SetAccountCreationTime(reply);

@@ -3,17 +3,15 @@
 #include "foundation/config/constants.h"
 #include "foundation/control/level.h"
 #include "foundation/localization/locality.h"
-#include "foundation/probability.h"
 #include "game_flow/control/game_play.h"
 #include "interface/control/user_interface.h"
-#include "platform/codec.h"
 #include "platform/desktop.h"
-#include "platform/device.h"
 #include "platform/settings.h"
 #include "platform/text.h"
 #include "progress/cloud/manager.h"
 #include "web_service/client/server_information.h"
 #include "web_service/client/web_global.h"
+#include "web_service/edition/shared_steps.h"
 #include "web_service/login/login_global.h"
 
 namespace Nimbra {
@@ -25,10 +23,6 @@ using Platform::Settings;
 using Platform::Tween;
 
 namespace {
-
-std::string DecodePiece(const std::vector<std::string>& pieces, size_t index) {
-    return index < pieces.size() ? Platform::Codec::FromBase64(pieces[index]).value_or("") : "";
-}
 
 std::string ShopAddress() {
     namespace STORE = Constants::HELP::STORE;
@@ -58,10 +52,7 @@ Platform::Routine PublisherGlobal::SplashStartFlow(Object fadeImage, Object vald
     Tween::Fade(fadeImage, 0, 1);
     co_await Seconds(1.1f);
 
-    if (audioSource && !splashVoice.empty()) {
-        audioSource->SetClip(splashVoice[Probability::Next(0, static_cast<int>(splashVoice.size()))]);
-        audioSource->Play();
-    }
+    Edition::PlaySplashVoice(splashVoice, audioSource);
     co_await Seconds(2);
 
     Tween::Fade(fadeImage, 1, 1);
@@ -91,12 +82,7 @@ void PublisherGlobal::TimeCheckSystemTryTimeZoneUpdateShowPopup(const std::strin
     Control::UserInterface::ShowPopupOK(message);
 }
 
-void PublisherGlobal::CrashReportInit() {
-    if (!Cloud::Manager::Player) return;
-    Platform::Desktop::StartCrashReporter(Platform::Device::PersistentDataPath() / "crashes",
-                                          Settings::Current().Global.CrashReportProjectId, Constants::DEVICE::VERSION(),
-                                          Cloud::Manager::GetUserId());
-}
+void PublisherGlobal::CrashReportInit() { Edition::StartCrashReporter(Settings::Current().Global); }
 
 void PublisherGlobal::OnClickUpdateNoticeOpenURL() {
     Platform::Desktop::OpenUrl(Settings::Current().Link("store_page", "https://nimbra.example/download"));
@@ -114,8 +100,8 @@ std::string PublisherGlobal::GetRewardURL() const {
 
 std::string PublisherGlobal::GetMainMenuNoticeURL() const { return Constants::EXTERNAL_LINKS::TWITTER::MAIN(); }
 
-std::string PublisherGlobal::GetDecryptIV(const Texts& pieces) const { return DecodePiece(pieces, 0); }
+std::string PublisherGlobal::GetDecryptIV(const Texts& pieces) const { return Edition::DecodePiece(pieces, 0); }
 
-std::string PublisherGlobal::GetDecryptCipherText(const Texts& pieces) const { return DecodePiece(pieces, 1); }
+std::string PublisherGlobal::GetDecryptCipherText(const Texts& pieces) const { return Edition::DecodePiece(pieces, 1); }
 
 }  // namespace Nimbra

@@ -11,9 +11,8 @@
 #include "platform/stored_settings.h"
 #include "platform/text.h"
 #include "progress/cloud/manager.h"
-#include "web_service/client/session_arbiter.h"
 #include "web_service/edition/publisher_global.h"
-#include "web_service/native/push_notification_manager.h"
+#include "web_service/edition/shared_steps.h"
 
 namespace Nimbra {
 
@@ -102,11 +101,7 @@ void PublisherGlobal::AccountPopupOnDestroy(AccountPopup& popup) {
 }
 
 void PublisherGlobal::AccountPopupSetViewData(AccountPopup& popup) {
-    popup.emailInputPopup.Item().Hide();
-    popup.passwordInputPopup.Hide();
-    popup.deleteAccountPopup.Hide();
-    popup.registerContainer.Item().Hide();
-    popup.closeButton.SetAction(WithSound(SFX::DIGI_COWBELL, [item = popup.Self()] { item.Hide(); }));
+    Edition::ResetAccountPopup(popup);
     popup.changeEmailButton.SetAction(WithSound(SFX::DIGI_CHIME_DROP, Shows(popup.emailInputPopup.Item())));
     popup.changePasswordButton.SetAction(WithSound(SFX::DIGI_CHIME_DROP, Shows(popup.passwordInputPopup)));
     if (!Manager::IsLoggedIn() || !Manager::Player) return;
@@ -133,10 +128,7 @@ void PublisherGlobal::AccountPopupFinishedRegistration(AccountPopup& popup) {
 void PublisherGlobal::AccountPopupLogout() {
     if (!Manager::IsLoggedIn()) return;
     UserInterface::ShowAndGetSoftLoadingView(Translation::Get("loading.logout_user"));
-    Manager::SetIsLoggedIn(false);
-    WebService::SessionArbiter::DeleteData();
-    Native::PushNotificationManager::CancelAllNotifications();
-    Manager::Logout();
+    Edition::EndSession();
     UserInterface::SoftLoadingViewCloseDown();
     Control::Level::LoadLogin(false);
 }
