@@ -71,6 +71,11 @@ const Command kCommands[] = {
     {"pick", [](Driver& driver,
                 const Arguments& words) { driver.Desktop().nextPick = Platform::Paths::Share() / words.Text(0); }},
 
+    {"cd",
+     [](Driver&, const Arguments& words) {
+         std::filesystem::current_path(Platform::Paths::Share() / "journeys" / words.Text(0));
+     }},
+
     {"restart", [](Driver&, const Arguments&) { throw Restart(); }},
     {"restart new-device", [](Driver&, const Arguments&) { throw Restart{.newDevice = true}; }},
     {"advance", [](Driver& driver, const Arguments& words) { driver.Advance(words.Duration(0)); }},

@@ -4,6 +4,11 @@ import Nimbra
 
 // The looks of a ManageAccountPopup, with the popups that it opens. It covers its parent.
 Item {
+    id: account
+
+    // The regional publisher manages the account: this popup only names it and signs out.
+    property bool signOutOnly: false
+
     component Fact: Rectangle {
         property alias captionKey: caption.textKey
         property alias labelName: fact.objectName
@@ -54,14 +59,14 @@ Item {
         spacing: Theme.gap
 
         PopupHeading { textKey: "setting.manage_account"; closeName: "closeButton" }
-        Fact { objectName: "emailPanel"; captionKey: "register.input.title.email"; labelName: "emailText" }
+        Fact { objectName: "emailPanel"; captionKey: account.signOutOnly ? "login_kit.user_id" : "register.input.title.email"; labelName: "emailText" }
         Fact { objectName: "uniqueIdPanel"; captionKey: "setting.unique_id"; labelName: "uniqueIdText" }
-        RichLabel { objectName: "pleaseSignUpText"; Layout.fillWidth: true; size: Theme.small; color: Theme.gold }
-        PopupButton { objectName: "registerButton"; labelName: "registerText" }
-        PopupButton { objectName: "changeEmailButton"; labelName: "changeEmailText"; kind: "secondary"; icon: "mail" }
-        PopupButton { objectName: "changePasswordButton"; labelName: "changePasswordText"; kind: "secondary"; icon: "key" }
-        PopupButton { objectName: "logOutButton"; labelName: "logoutText"; kind: "secondary"; icon: "exit" }
-        PopupButton { objectName: "deleteAccountButton"; labelName: "deleteAccountText"; kind: "ghost"; icon: "trash"; textColor: Theme.danger }
+        RichLabel { objectName: "pleaseSignUpText"; visible: !account.signOutOnly; Layout.fillWidth: true; size: Theme.small; color: Theme.gold }
+        PopupButton { objectName: "registerButton"; visible: !account.signOutOnly; labelName: "registerText" }
+        PopupButton { objectName: "changeEmailButton"; visible: !account.signOutOnly; labelName: "changeEmailText"; kind: "secondary"; icon: "mail" }
+        PopupButton { objectName: "changePasswordButton"; visible: !account.signOutOnly; labelName: "changePasswordText"; kind: "secondary"; icon: "key" }
+        PopupButton { objectName: "logOutButton"; labelName: "logoutText"; textKey: "setting.logout"; kind: "secondary"; icon: "exit" }
+        PopupButton { objectName: "deleteAccountButton"; visible: !account.signOutOnly; labelName: "deleteAccountText"; kind: "ghost"; icon: "trash"; textColor: Theme.danger }
     }
     Form {
         objectName: "emailInputPopup"

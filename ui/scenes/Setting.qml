@@ -165,7 +165,7 @@ Scene {
         }
     }
     AccountPopup { objectName: "manageAccountPopup" }
-    AccountPopup { objectName: "TellwickManageAccountPopup" }
+    AccountPopup { objectName: "TellwickManageAccountPopup"; signOutOnly: true }
     Popup {
         objectName: "changeLanguagePopup"
         visible: false

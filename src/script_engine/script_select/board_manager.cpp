@@ -97,8 +97,8 @@ void BoardManager::Start() {
     AssetBundleManager::Unload(BundleType::BGM);
 }
 
-Component::ActionElement& BoardManager::AddRow() {
-    const auto row = Platform::Instantiate<Component::ActionElement>(Component::ActionElement::kTemplate, scrollContent);
+BoardManager::Row& BoardManager::AddRow() {
+    const auto row = Platform::Instantiate<Row>(Row::kTemplate, scrollContent);
     children.push_back(row->Self());
     return *row;
 }
@@ -130,7 +130,8 @@ void BoardManager::ShowSections(const std::string& fileName) {
     placeText.SetText(fileName + ".txt");
     Self().Set("empty", false);
     for (const auto& section : sections.Keys()) {
-        auto& row = AddRow().SetButton1Text(section).SetButtonAction1([fileName, section] { PlayChat(fileName, section); });
+        auto& row =
+            AddRow().SetButton1Text(section).SetButtonAction1([fileName, section] { PlayChat(fileName, section); });
         if (const auto* novel = Stem::VisualNovelManager().Sections.Find(section); novel && !novel->empty()) {
             row.SetButton2Text("Story").SetButtonAction2([fileName, section] { PlayNovel(fileName, section); });
         }

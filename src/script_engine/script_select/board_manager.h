@@ -22,10 +22,12 @@ public:
     static inline std::string ActiveSection;
 
 private:
+    using Row = ScriptSelect::Component::ActionElement;
+
     void ShowFiles();
     void ChooseFile(const std::string& fileName);
     void ShowSections(const std::string& fileName);
-    Component::ActionElement& AddRow();
+    Row& AddRow();
     void SetLanguage(const std::string& code);
     void ShowLanguage();
     static void PlayChat(const std::string& fileName, const std::string& section);

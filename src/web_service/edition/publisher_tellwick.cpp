@@ -9,6 +9,7 @@
 #include "interface/control/user_interface.h"
 #include "platform/codec.h"
 #include "platform/desktop.h"
+#include "platform/engine/input.h"
 #include "platform/text.h"
 #include "progress/cloud/manager.h"
 #include "web_service/client/server_information.h"
@@ -81,11 +82,13 @@ void PublisherTellwick::SetChangeLanguagePopupToggle(const Toggles& toggles, con
     }
 }
 
-void PublisherTellwick::OnClickChangeLanguage(const Toggles&, const Texts&, Platform::Callback<Action>, Action closePopup) {
+void PublisherTellwick::OnClickChangeLanguage(const Toggles&, const Texts&, Platform::Callback<Action>,
+                                              Action closePopup) {
     closePopup();
 }
 
-void PublisherTellwick::SetActiveManageAccountPopup(bool isActive, const Object& globalPopup, const Object& tellwickPopup) {
+void PublisherTellwick::SetActiveManageAccountPopup(bool isActive, const Object& globalPopup,
+                                                    const Object& tellwickPopup) {
     globalPopup.Hide();
     tellwickPopup.SetActive(isActive);
 }
@@ -129,7 +132,9 @@ Routine PublisherTellwick::SplashStartFlow(Object fadeImage, Object valdornLogo,
     Control::Level::LoadScene(Constants::LEVELS::TITLE, true);
 }
 
-void PublisherTellwick::GameOverEndLoadScene(const std::string&, const std::string&) { Control::Level::LoadModeSelect(); }
+void PublisherTellwick::GameOverEndLoadScene(const std::string&, const std::string&) {
+    Control::Level::LoadModeSelect();
+}
 
 std::shared_ptr<Player> PublisherTellwick::GetPlayer(const std::string& userId, const Credentials& credentials,
                                                      const Action& callback) {
@@ -161,8 +166,9 @@ void PublisherTellwick::OnClickUpdateNoticeOpenURL() { OpenStorePage(); }
 
 std::string PublisherTellwick::GetHelpDeskLink() const {
     const std::string body = Platform::Codec::UrlEscape(Text::Format("UserID : {0}\n", Manager::GetUserId()));
-    return Text::Format("mailto:{0}?subject={1}&body={2}", Settings::Current().Link("regional_support_mail", "support@tellwick.example"),
-                        "", Text::Replace(body, "+", "%20"));
+    return Text::Format("mailto:{0}?subject={1}&body={2}",
+                        Settings::Current().Link("regional_support_mail", "support@tellwick.example"), "",
+                        Text::Replace(body, "+", "%20"));
 }
 
 std::string PublisherTellwick::GetRewardURL() const {
@@ -175,6 +181,8 @@ std::string PublisherTellwick::GetMainMenuNoticeURL() const {
 
 std::string PublisherTellwick::GetDecryptIV(const Texts& pieces) const { return Edition::DecodePiece(pieces, 0); }
 
-std::string PublisherTellwick::GetDecryptCipherText(const Texts& pieces) const { return Edition::DecodePiece(pieces, 1); }
+std::string PublisherTellwick::GetDecryptCipherText(const Texts& pieces) const {
+    return Edition::DecodePiece(pieces, 1);
+}
 
 }  // namespace Nimbra
