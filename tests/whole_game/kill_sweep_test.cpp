@@ -21,7 +21,7 @@ struct Operation {
 const std::string kOpenDay = "tap chatroomButton\ntap day_1/startButton\n";
 const std::string kOpenChat = kOpenDay + "tap room_2/bubbleButton\n";
 const std::string kConfirm = "tap popup/okButton\n";
-const std::string kChooseSave = "back\ntap saveLoadButton\ntap saveButton\ntap slot_1/mainButton\n";
+const std::string kChooseSave = "back\ntap saveLoadButton\ntap saveButton\ntap popup/okButton\ntap slot_1/mainButton\n";
 const std::string kChooseLoad = "back\ntap saveLoadButton\ntap loadButton\ntap slot_1/mainButton\n";
 const std::string kSaveThenPlayOn =
     kChooseSave + kConfirm + kConfirm + "back\ntap storyButton\n" + kOpenChat + "play out";
