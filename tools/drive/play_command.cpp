@@ -88,6 +88,11 @@ private:
     bool TapIfOffered(std::string_view name) { return TapIfOffered(Object::Find(name)); }
 
     void MoveOn() {
+        // The last of an ending film's buttons declines it.
+        if (Object::Find("selectPopup")) {
+            TapIfOffered(driver.Find("selectPopup/selButton").back());
+            return;
+        }
         for (const char* control : {"continueButton1", "answerButton", "goNextCommandButton"}) {
             if (TapIfOffered(control)) return;
         }

@@ -21,24 +21,59 @@ using Platform::Scenes;
 
 /// Past the minute in which the game announces a new room.
 constexpr int kMinutesLate = 2;
+constexpr double kLongestPartySeconds = 600;
 
-/// Lives through a day of the story by taps and clock jumps. It reads the timetable, and changes nothing in the game.
-class DayPlay {
+/// Lives through the story by taps and clock jumps. It reads the timetable, and changes nothing in the game.
+class Life {
 public:
-    DayPlay(Driver& driver, int day, std::string answer) : driver(driver), day(day), answer(std::move(answer)) {}
+    explicit Life(Driver& driver) : driver(driver) {}
 
     /// Stops before the party, or at the picture of an ending.
-    void ToTheEnd() {
+    void PlayDay(int day, const std::string& answer) {
         if (!driver.RunUntil([] { return !Timetable().empty(); })) throw Failure("no story is in progress");
-        while (const auto room = NextRoom()) {
+        while (const auto room = NextRoom(day)) {
             AwaitOpening(*room);
-            OpenTheList();
-            if (room->HasNormalMode()) Play(fmt::format("room_{}/bubbleButton", room->Section));
-            if (room->HasStoryMode()) Play(fmt::format("story_{}/button", room->Section));
+            OpenDay(day);
+            if (room->HasNormalMode()) Play(fmt::format("room_{}/bubbleButton", room->Section), answer);
+            if (room->HasStoryMode()) Play(fmt::format("story_{}/button", room->Section), answer);
             if (HasEnded()) return;
             if (room->HasRouteCheckpoint()) PassCheckpoint();
         }
         if (played.empty()) throw Failure("day {} has no room to play", day);
+    }
+
+    /// Reads every conversation, and gives the good answer wherever one is due.
+    void AnswerLetters() {
+        ReturnToMenu();
+        Tap("emailButton");
+        Reach("EmailBox");
+        const size_t pages = driver.Find("PageNumberButton").size();
+        for (size_t page = 0; page < pages; ++page) {
+            Tap(fmt::format("PageNumberButton[{}]", page));
+            const size_t rows = driver.Find("listContent/emailButton").size();
+            for (size_t row = 0; row < rows; ++row) {
+                Tap(fmt::format("listContent/emailButton[{}]", row));
+                driver.Run("wait conversationWindow");
+                if (driver.Shows("replyButton")) driver.Run("tap replyButton\ntap replyChoice1");
+                Tap("conversationWindow/closeButton");
+            }
+        }
+        ReturnToMenu();
+    }
+
+    /// Lets all the guests in, and stops at the party's result.
+    void OpenParty() {
+        const auto day = Timetable().back();
+        AwaitOpening(*day->Chatrooms.back());
+        OpenDay(day->Number);
+        Tap("PartyItem/button");
+        Reach("ZkvParty");
+        const auto letInNext = [this] {
+            if (driver.Shows("startPartyButton")) return true;
+            if (driver.CanTap("continueButton")) driver.Tap("continueButton");
+            return false;
+        };
+        if (!driver.RunUntil(letInNext, kLongestPartySeconds)) throw Failure("the party does not begin");
     }
 
 private:
@@ -50,7 +85,7 @@ private:
     }
 
     /// The route, and with it the day's rooms, may change at a checkpoint. A newcomer is not shown the earliest ones.
-    ChatroomPtr NextRoom() {
+    ChatroomPtr NextRoom(int day) {
         const auto days = Timetable();
         if (day < 1 || day > std::ssize(days)) throw Failure("this route has no day {}", day);
         const auto open = ListResolver::GetChatrooms(days[day - 1]);
@@ -67,21 +102,25 @@ private:
         if (wait.TotalSeconds() > 0) Platform::Clock::Advance(wait);
     }
 
-    /// By way of the main menu, since the lists do not change while they show.
-    void OpenTheList() {
-        for (const char* scene : {"ChatroomList", "DayList"}) {
+    void ReturnToMenu() {
+        for (const char* scene : {"ChatroomList", "DayList", "EmailBox"}) {
             if (Scenes::ActiveName() != scene) continue;
             Tap("backButton");
             driver.RunUntil([scene] { return Scenes::ActiveName() != scene; });
         }
         Reach("MainMenu");
+    }
+
+    /// By way of the main menu, since the lists do not change while they show.
+    void OpenDay(int day) {
+        ReturnToMenu();
         Tap("chatroomButton");
         Reach("DayList");
         Tap(fmt::format("day_{}/startButton", day));
         Reach("ChatroomList");
     }
 
-    void Play(const std::string& button) {
+    void Play(const std::string& button, const std::string& answer) {
         Tap(button);
         driver.Run(fmt::format("play out {}*", answer));
         Reach("ChatroomList");
@@ -103,7 +142,7 @@ private:
             return HasEnded() ||
                    (!HandleInterruption() && Scenes::ActiveName() == scene && !Object::Find("loadingOverlay"));
         });
-        if (!arrived) throw Failure("day {} does not lead on to {}", day, scene);
+        if (!arrived) throw Failure("the way does not lead to {}", scene);
     }
 
     /// Takes a call, or agrees to what a popup asks. False when there is neither.
@@ -116,14 +155,17 @@ private:
     }
 
     Driver& driver;
-    int day;
-    std::string answer;
     std::set<ChatroomPtr> played;
 };
 
-const Command kPlayDay("play day", [](Driver& driver, const Arguments& words) {
-    DayPlay(driver, static_cast<int>(words.Number(0)), words.Count() > 1 ? words.Text(1) : "1").ToTheEnd();
-});
+const Command kCommands[] = {
+    {"play day",
+     [](Driver& driver, const Arguments& words) {
+         Life(driver).PlayDay(static_cast<int>(words.Number(0)), words.Count() > 1 ? words.Text(1) : "1");
+     }},
+    {"answer letters", [](Driver& driver, const Arguments&) { Life(driver).AnswerLetters(); }},
+    {"open party", [](Driver& driver, const Arguments&) { Life(driver).OpenParty(); }},
+};
 
 }  // namespace
 
