@@ -22,11 +22,16 @@ TEST_F(Regional, APasswordGoesOutWithExactlyOneVector) {
 }
 
 TEST_F(Regional, ARefusedLoginStoresNoSession) {
-    for (const char* reply : {R"({"code":1,"update":1,"session_id":"s"})", R"({"code":1,"banned":1,"session_id":"s"})",
-                              R"({"code":-2,"session_id":"s"})", "<html>"}) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"code":1,"banned":1,"session_id":"s"})", "tap popup/okButton"},
+        {R"({"code":-2,"session_id":"s"})", "tap popup/okButton"},
+        {"<html>", "tap popup/okButton"},
+        {R"({"code":1,"update":1,"session_id":"s"})", "expect updateNotice"},
+    };
+    for (const auto& [reply, notice] : cases) {
         Web().LoginContinue("a@x", reply);
         EXPECT_FALSE(SessionArbiter::HasAutoLogin()) << reply;
-        EXPECT_TRUE(Game().Shows("popup")) << reply;
+        Game().Run(notice);
     }
 }
 

@@ -99,8 +99,8 @@ Wording CallTitle(const Section& call) {
 void Story::Read(const Path& folder) {
     using Handler = void (Story::*)(const Paragraph&);
     static const std::map<std::string, Handler> kHeadings{
-        {"script", &Story::BeginScript},  {"room", &Story::AddRoom},          {"calls", &Story::BeginFile},
-        {"call", &Story::AddCall},        {"texts", &Story::BeginFile},       {"text", &Story::AddTextBlock},
+        {"script", &Story::BeginScript},  {"room", &Story::AddRoom},           {"calls", &Story::BeginFile},
+        {"call", &Story::AddCall},        {"texts", &Story::BeginFile},        {"text", &Story::AddTextBlock},
         {"lines", &Story::AddKeyedLines}, {"greetings", &Story::AddGreetings}, {"talk", &Story::AddFreeTalk}};
     const auto add = [this](const Paragraph& paragraph) {
         const auto handler = kHeadings.find(paragraph.Keyword);
@@ -242,7 +242,8 @@ void Story::AddFreeTalk(const Paragraph& talk) {
         AppendPlain(text, "\n");
         Append("Text/freetalk", name + "f", text);
     }
-    job.Products.Add(talk.Where, fmt::format("Audio/Freetalk/freetalk_{0}/freetalk_{0}.wav", name), job.Sounds.Monologue(spoken));
+    job.Products.Add(talk.Where, fmt::format("Audio/Freetalk/freetalk_{0}/freetalk_{0}.wav", name),
+                     job.Sounds.Monologue(spoken));
 }
 
 void Story::AddKeyedLines(const Paragraph& list) {
@@ -271,7 +272,7 @@ void Story::AddGreetings(const Paragraph& list) {
         for (const auto& name : Text::Split(list.Words[0], ',')) {
             for (const auto& band : Text::Split(list.Option("hours", "00_06,07_11,12_16,17_20,21_24"), ',')) {
                 greetings[name][band][0] += element(korean, english);
-                greetings[name][band][1] += element(chinese, chinese);
+                greetings[name][band][1] += element(chinese, english);
                 const std::string clip =
                     fmt::format("resources/Sound/Greetings{}/{}/{}.wav", name == "IvrelAfter" ? "_IvrelAfter" : "",
                                 Text::Replace(band, "_", ""), id);

@@ -57,6 +57,11 @@ std::filesystem::path ScriptFolder() {
     return std::filesystem::current_path(ignored) / Constants::CHAT::DIALOGUE_PATH / Locality::GetLanguage();
 }
 
+/// A bridge lists every line that plays, so a draft that has none yet is played as it stands.
+std::optional<Archive::BridgeCommands> UnlessEmpty(const Archive::BridgeCommands& bridge) {
+    return bridge.empty() ? std::nullopt : std::optional(bridge);
+}
+
 void ReturnToChooser() { Platform::Scenes::Load(LEVELS::SCRIPT_SELECT); }
 
 void LeaveForTitle() {
@@ -144,7 +149,7 @@ void BoardManager::PlayChat(const std::string& fileName, const std::string& sect
     const auto bridge = reader.ReadBridgeCommandsAtSection(nullptr, section, fileName);
     if (!bridge) return;
     Controller::Arbiter::SetAndGetCurrentController(
-        std::make_shared<Controller::Messenger>(reader.ReadScriptAtSection(section), false, bridge));
+        std::make_shared<Controller::Messenger>(reader.ReadScriptAtSection(section), false, UnlessEmpty(*bridge)));
 
     BeginPlay(fileName, section);
     MainThread::EnqueueCoroutine(AssetBundleManager::LoadBundle(Chatroom::GetCgBundleName(ActiveBaseFileName, section),
@@ -156,7 +161,7 @@ void BoardManager::PlayNovel(const std::string& fileName, const std::string& sec
     const auto bridge = reader.ReadBridgeCommandsAtSection(nullptr, section, fileName);
     if (!bridge) return;
     Controller::Arbiter::SetAndGetCurrentController(
-        std::make_shared<Controller::VisualNovel>(reader.ReadScriptAtSection(section), true, bridge));
+        std::make_shared<Controller::VisualNovel>(reader.ReadScriptAtSection(section), true, UnlessEmpty(*bridge)));
     Controller::Arbiter::MessengerController = nullptr;
 
     BeginPlay(fileName, section);

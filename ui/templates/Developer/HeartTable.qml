@@ -17,7 +17,7 @@ ColumnLayout {
             radius: 15
             color: "#F2F0EA"
 
-            RichLabel { objectName: "current"; anchors.centerIn: parent; size: Theme.small; color: "#777777"; bold: true }
+            RichLabel { objectName: "current"; anchors.fill: parent; wrapMode: Text.NoWrap; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; size: Theme.small; color: "#777777"; bold: true }
         }
         InputField { objectName: "input_h"; implicitWidth: 84; implicitHeight: Theme.target; placeholder: "good" }
         InputField { objectName: "input_b"; implicitWidth: 84; implicitHeight: Theme.target; placeholder: "bad" }

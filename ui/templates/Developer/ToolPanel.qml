@@ -34,7 +34,7 @@ Rectangle {
 
             Heading { value: "Scenes" }
             RowLayout {
-                Tool { objectName: "scriptsButton"; text: panel.hasSlot ? "Scripts (signs out)" : "Scripts" }
+                Tool { objectName: "scriptsButton"; text: panel.hasSlot ? "Scripts\n(signs out)" : "Scripts" }
                 Tool { objectName: "cheatButton"; text: "Cheats"; interactable: panel.hasSlot }
                 Tool { objectName: "patternButton"; text: "Pattern test" }
             }
