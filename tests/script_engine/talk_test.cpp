@@ -1,6 +1,9 @@
 // Novels, calls and text threads, on lines written for the case.
 #include <gmock/gmock.h>
 
+#include "foundation/chatroom_list/chatroom.h"
+#include "foundation/chatroom_list/story_branch.h"
+#include "foundation/data_model/nx_data_table.h"
 #include "game_flow/control/valentine_special.h"
 #include "platform/engine/rich_text.h"
 #include "progress/cloud/manager.h"
@@ -10,6 +13,7 @@
 #include "script_engine/chat/command/controller/phone.h"
 #include "script_engine/chat/command/controller/text_message.h"
 #include "script_engine/chat/command/controller/visual_novel.h"
+#include "script_engine/chat/command/listing.h"
 #include "script_engine/chat/engine.h"
 #include "script_engine/phone/archive/interval.h"
 #include "script_engine/phone/incoming_call.h"
@@ -193,12 +197,31 @@ TEST_F(Talk, AThreadReadsByDateAndHoldsBackWhatHasNotArrived) {
                                    "third\nAM 10:00"));
 }
 
-class SampleCalls : public Testing::GameTest {};
+class SampleTalk : public Testing::GameTest {
+protected:
+    SampleTalk() {
+        options.firstScene = "Splash";
+        Game().Include("steps/new-player.journey");
+    }
+};
 
-TEST_F(SampleCalls, EveryCallThatCanBePaidForHasItsLines) {
+TEST_F(SampleTalk, ABranchFollowsTheRouteUnlessATriggerIsSet) {
+    const auto room = std::make_shared<ChatroomList::Chatroom>();
+    room->Section = "6";
+    room->StoryBranches = {std::make_shared<ChatroomList::StoryBranch>(
+        "C1", "name.y", DataModel::NXDataTable::GetDialogueScript("COMMON1_3"))};
+    Controller::VisualNovel novel({"1:y;the trunk"}, true, std::nullopt, room);
+    const auto nextLineAfterBranch = [&](const char* trigger) {
+        Cloud::Manager::Player->Heart->Trigger = trigger;
+        novel.BranchOff();
+        return novel.CommandEngine.CommandList->PeekCommandQueue()->Peek();
+    };
+    EXPECT_EQ(nextLineAfterBranch("xyz"), "1:y;the trunk");
+    EXPECT_THAT(nextLineAfterBranch(""), testing::StartsWith("c13_006"));
+}
+
+TEST_F(SampleTalk, EveryCallThatCanBePaidForHasItsLines) {
     namespace Tables = Config::Archives::PHONE;
-    options.firstScene = "Splash";
-    Game().Include("steps/new-player.journey");
     const auto expectLines = [](const std::string& script, const std::string& section) {
         auto& reader = Archive::Stem::PhoneManager();
         EXPECT_TRUE(reader.ParseScriptSections(script) && reader.Sections.contains(section))
