@@ -107,7 +107,8 @@ std::string Screen::Dump() const {
 
 std::string Screen::TextOf(const QQuickItem& item) {
     if (item.inherits("QQuickTextInput")) return item.property("displayText").toString().toStdString();
-    if (!item.inherits("QQuickText")) return {};
+    // A row of digit pictures says in `text` what it shows.
+    if (!item.inherits("QQuickText") && !item.inherits("QQuickRow")) return {};
     const bool rich = item.property("rich").toBool();
     const std::string text = item.property(rich ? "value" : "text").toString().toStdString();
     return Text::Replace(rich ? Platform::RichText::Strip(text) : text, Platform::RichText::Escape("<"), "<");

@@ -89,6 +89,8 @@ Scene {
             Row {
                 id: digits
 
+                readonly property string text: parent.text
+
                 anchors.centerIn: parent
 
                 Digit { objectName: "digit1"; color: Theme.accentText }

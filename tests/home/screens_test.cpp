@@ -1,0 +1,106 @@
+#include "asset_bundles/manager/asset_bundle_manager.h"
+#include "foundation/config/constants.h"
+#include "foundation/control/level.h"
+#include "home/main_menu/board_manager.h"
+#include "platform/files.h"
+#include "platform/stored_settings.h"
+#include "progress/cloud/manager.h"
+#include "support/game_test.h"
+
+namespace Nimbra {
+namespace {
+
+using Cloud::Manager;
+using Constants::SETTING::PREFS::DONATION_DUPLICATE;
+using MainMenu::BoardManager;
+using Platform::StoredSettings;
+
+class HomeScreens : public Testing::GameTest {
+protected:
+    void SetUp() override {
+        options.firstScene = "Splash";
+        Game().Include("steps/new-player.journey");
+        Game().Advance(1);
+    }
+
+    void Open(const char* scene) {
+        Control::Level::LoadScene(scene, false);
+        Game().Advance(1);
+    }
+};
+
+TEST_F(HomeScreens, BadgesStopAt99AndSpecialStoriesCloseTheMail) {
+    BoardManager::UpdateEmailCount(130);
+    Game().Run("expect emailDisplayNotice/\"99\"");
+    BoardManager::UpdateEmailCount(7);
+    Game().Run("expect emailDisplayNotice/\"7\"\nexpect no emailDisplayNotice/digit1");
+    BoardManager::UpdateEmailCount(0);
+    Game().Run("expect no emailDisplayNotice/badge");
+
+    for (const std::string route : {"spc", "spf", "sa"}) {
+        Manager::Player->CurrentSaveState->Route = route;
+        Open("MainMenu");
+        BoardManager::UpdateEmailCount(3);
+        Game().Run("expect disabled emailButton\nexpect no emailDisplayNotice/badge\nexpect buttonBigCircle3");
+        EXPECT_EQ(Game().Shows("guestButton"), route == "spc");
+Game().Shot("/tmp/home/s_"+route+".png"); //SHOT
+    }
+Manager::Player->CurrentSaveState->Route = "c3"; Open("MainMenu"); Game().Shot("/tmp/home/s_c3.png"); //SHOT
+Manager::Player->CurrentSaveState->Route = "u"; Open("MainMenu"); Game().Shot("/tmp/home/s_u.png"); //SHOT
+}
+
+TEST_F(HomeScreens, APictureThatFailsToLoadStaysNew) {
+    using AssetBundleSystem::AssetBundleManager;
+    Game().Run("tap albumButton\ntap album_c/viewButton\nwait scene PhotoType");
+    Platform::Files::Delete(AssetBundleManager::GetRelativePath("Texture/BigImage/mizzle_teapot"));
+    AssetBundleManager::ClearCache();
+    Game().Run("tap photo_mizzle_teapot/button\ntap imageViewer/closeButton\nexpect photo_mizzle_teapot/newImage");
+    EXPECT_TRUE(Manager::GetPhoto()->HasAnyNewPhotos());
+}
+
+TEST_F(HomeScreens, ADonationIsRecordedOnTheBackupOnce) {
+    const auto& live = *Manager::Player->CurrentSaveState;
+    Manager::Player->BackupSaveState = Cloud::Save::SaveState::MakeFor(*Manager::Player->User, Constants::SAVE_STATE::BACKUP_SLOT, live.Day, live.SlotName, live);
+    StoredSettings::SetString(DONATION_DUPLICATE, "False");
+    Open("ZkvDonation");
+    Game().Run("tap ConfirmButton\ntap historyButton\ntap closeHistoryButton");
+Game().Shot("/tmp/home/s_d1.png"); //SHOT
+    Game().Run(R"(fail documents 500
+        tap goose
+        tap ConfirmButton
+        advance 2s
+        expect no-request /info/donation/select_update
+        heal
+        tap ConfirmButton
+        tap donateButton
+        tap ConfirmButton
+        wait "gift number 1."
+advance 1.5s
+shot /tmp/home/s_d2.png
+        wait CountLabel/"1"
+        expect request /info/donation/select_update value=goose
+        tap ConfirmButton
+        wait scene ModeSelect)");
+    EXPECT_TRUE(Manager::Player->BackupSaveState->DCS);
+    EXPECT_FALSE(StoredSettings::HasKey(DONATION_DUPLICATE));
+
+    StoredSettings::SetString(DONATION_DUPLICATE, "True");
+    Open("ZkvDonation");
+    Game().Run("expect \"already made\"\ntap ConfirmButton\nwait scene ModeSelect");
+    EXPECT_FALSE(StoredSettings::HasKey(DONATION_DUPLICATE));
+}
+
+TEST_F(HomeScreens, AnUncountedDonationFollowsTheTotalOnTheBoard) {
+    Game().Run("set doc Donation campaign goose 5000000000\nfail /info/donation/select_update 500");
+    Open("ZkvDonation");
+    Game().Run(R"(tap ConfirmButton
+        wait DonationCount/"5,000,000,000"
+        tap cellar
+        tap ConfirmButton
+        wait "gift number 5000000001."
+        wait CountLabel/"5,000,000,000"
+        )");
+}
+
+}  // namespace
+}  // namespace Nimbra
