@@ -43,10 +43,7 @@ TEST_F(HomeScreens, BadgesStopAt99AndSpecialStoriesCloseTheMail) {
         BoardManager::UpdateEmailCount(3);
         Game().Run("expect disabled emailButton\nexpect no emailDisplayNotice/badge\nexpect buttonBigCircle3");
         EXPECT_EQ(Game().Shows("guestButton"), route == "spc");
-Game().Shot("/tmp/home/s_"+route+".png"); //SHOT
     }
-Manager::Player->CurrentSaveState->Route = "c3"; Open("MainMenu"); Game().Shot("/tmp/home/s_c3.png"); //SHOT
-Manager::Player->CurrentSaveState->Route = "u"; Open("MainMenu"); Game().Shot("/tmp/home/s_u.png"); //SHOT
 }
 
 TEST_F(HomeScreens, APictureThatFailsToLoadStaysNew) {
@@ -64,7 +61,6 @@ TEST_F(HomeScreens, ADonationIsRecordedOnTheBackupOnce) {
     StoredSettings::SetString(DONATION_DUPLICATE, "False");
     Open("ZkvDonation");
     Game().Run("tap ConfirmButton\ntap historyButton\ntap closeHistoryButton");
-Game().Shot("/tmp/home/s_d1.png"); //SHOT
     Game().Run(R"(fail documents 500
         tap goose
         tap ConfirmButton
@@ -75,8 +71,6 @@ Game().Shot("/tmp/home/s_d1.png"); //SHOT
         tap donateButton
         tap ConfirmButton
         wait "gift number 1."
-advance 1.5s
-shot /tmp/home/s_d2.png
         wait CountLabel/"1"
         expect request /info/donation/select_update value=goose
         tap ConfirmButton

@@ -78,6 +78,11 @@ Scene {
 
                     Grid { objectName: "routeGrid"; width: parent.width; columns: 4 }
                 }
+                SettingGroup {
+                    textKey: "setting.add_ons_list"
+
+                    ContentIcons { width: parent.width }
+                }
                 SaveFileRows {}
             }
         }
