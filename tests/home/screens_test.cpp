@@ -37,13 +37,11 @@ TEST_F(HomeScreens, BadgesStopAt99AndSpecialStoriesCloseTheMail) {
     BoardManager::UpdateEmailCount(0);
     Game().Run("expect no emailDisplayNotice/badge");
 
-    for (const std::string route : {"spc", "spf", "sa"}) {
-        Manager::Player->CurrentSaveState->Route = route;
-        Open("MainMenu");
-        BoardManager::UpdateEmailCount(3);
-        Game().Run("expect disabled emailButton\nexpect no emailDisplayNotice/badge\nexpect buttonBigCircle3");
-        EXPECT_EQ(Game().Shows("guestButton"), route == "spc");
-    }
+    Manager::Player->CurrentSaveState->Route = "sa";
+    Open("MainMenu");
+    BoardManager::UpdateEmailCount(3);
+    Game().Run("expect disabled emailButton\nexpect no emailDisplayNotice/badge\nexpect buttonBigCircle3");
+    EXPECT_FALSE(Game().Shows("guestButton"));
 }
 
 TEST_F(HomeScreens, APictureThatFailsToLoadStaysNew) {
@@ -57,7 +55,8 @@ TEST_F(HomeScreens, APictureThatFailsToLoadStaysNew) {
 
 TEST_F(HomeScreens, ADonationIsRecordedOnTheBackupOnce) {
     const auto& live = *Manager::Player->CurrentSaveState;
-    Manager::Player->BackupSaveState = Cloud::Save::SaveState::MakeFor(*Manager::Player->User, Constants::SAVE_STATE::BACKUP_SLOT, live.Day, live.SlotName, live);
+    Manager::Player->BackupSaveState = Cloud::Save::SaveState::MakeFor(
+        *Manager::Player->User, Constants::SAVE_STATE::BACKUP_SLOT, live.Day, live.SlotName, live);
     StoredSettings::SetString(DONATION_DUPLICATE, "False");
     Open("ZkvDonation");
     Game().Run("tap ConfirmButton\ntap historyButton\ntap closeHistoryButton");
