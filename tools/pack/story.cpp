@@ -238,9 +238,8 @@ void Story::AddFreeTalk(const Paragraph& talk) {
         CheckNames(line);
         Wording text = line.Content;
         for (auto& translation : text) translation.erase(0, line.Speaker.size() + 1);
+        Append("Text/freetalk", name + "f", spoken.empty() ? text : Prefixed("\n\n", text));
         spoken.emplace_back(line.Speaker, text[0]);
-        AppendPlain(text, "\n");
-        Append("Text/freetalk", name + "f", text);
     }
     job.Products.Add(talk.Where, fmt::format("Audio/Freetalk/freetalk_{0}/freetalk_{0}.wav", name),
                      job.Sounds.Monologue(spoken));

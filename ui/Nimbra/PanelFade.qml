@@ -8,5 +8,6 @@ Rectangle {
     opacity: 0
     color: "black"
 
-    Blocker {}
+    // Once it can no longer be seen, it takes no taps.
+    Blocker { visible: parent.opacity > 0.02 }
 }

@@ -1,15 +1,15 @@
 # Nerith's notebook. The rows are in tables/BehindInfo.tsv.
+# It plays as a replay does, where no answer is on record: it must have no choices.
 script nerithbehind voices=rbh_*_v download=rbh
 
 room 1
 [Bgm;r]
 r: You want to know how I got into lightning? It got into me. I was seven.
 r: I was holding a fork out of the window to see what would happen.
-? What happened?
-  r: A career.
-? Were you hurt?
-  r: Only the fork. And the hair's been like this since.
-end
+> What happened?
+r: A career.
+> Were you hurt?
+r: Only the fork. And the hair's been like this since.
 
 room 2
 [Bgm;r]
@@ -23,11 +23,10 @@ end
 room 3
 [Bgm;r]
 r: Rule one: boots. Rule two: one hand in your pocket. Rule three: never fix anything while you're angry.
-? Who taught you three?
-  r: The east wing.
-? What's in the pocket?
-  r: The fork. For luck.
-end
+> Who taught you three?
+r: The east wing.
+> What's in the pocket?
+r: The fork. For luck.
 
 room 4
 [Bgm;r]
@@ -47,11 +46,10 @@ y: Oh. I've got a whole tin, if you'd like.
 room 6
 [Bgm;r]
 r: The mainland offered me a power station once. A whole one.
-? Why didn't you go?
-  r: Everything there worked. What would I do all day?
-? You'd have been brilliant.
-  r: I'm brilliant here. It's just damper.
-end
+> Why didn't you go?
+r: Everything there worked. What would I do all day?
+> You'd have been brilliant.
+r: I'm brilliant here. It's just damper.
 
 room 7
 [Bgm;r]
