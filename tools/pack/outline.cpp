@@ -61,7 +61,7 @@ Paragraph Outline::Script(const Paragraph& source, const std::string& name, cons
 }
 
 std::vector<Paragraph> Outline::ExpandDay(const Paragraph& day) {
-    day.Expect(1, {"at="});
+    day.Expect(1, {"at=", "absent="});
     const RoutePlan& route = Route(day);
     const int number = day.Where.Number(day.Words[0]);
     if (number < RoutePlan::kFirstDay || number > RoutePlan::kPartyDay) day.Where.Fail("a route has the days 5 to 11");
@@ -70,7 +70,7 @@ std::vector<Paragraph> Outline::ExpandDay(const Paragraph& day) {
     const std::string key = route.DayKey(number);
 
     Paragraph script = Script(day, route.Code + digits, key);
-    script.Options["absent"] = route.Code + "a" + digits;
+    script.Options["absent"] = day.Option("absent", route.Code + "a" + digits);
     script.Options["present"] = route.Code + "p" + digits;
     script.Options["group"] = isPartyDay ? fmt::format("{0},{0}_EXTRA", key) : key;
     if (day.Body.empty()) return {script};

@@ -153,6 +153,9 @@ void Story::AddRoom(const Paragraph& room) {
     const std::string absent = file.Option("absent", fileName);
     const std::string present = file.Option("present", absent);
     const auto addVariant = [&](const std::string& variant, Audience leftOut) {
+        if (!sections.insert({"file", variant, name}).second) {
+            room.Where.Fail(fmt::format("another script has put a section {} into the file {}", name, variant));
+        }
         const RoomText text = RenderRoom(fileName, name, block, section, leftOut);
         Append("Text/scenario", variant, text.Script);
         bridges[variant] += text.Bridge;

@@ -1,6 +1,7 @@
+# The after story has the files sa11 to sa13, which would be those of the first three days.
 route s CORVIN forks=7,9,10 guests=beekeeper,twins,shepherd,laundress,doctor,plumber,postwoman,teacher,bellringer,mender,fishwife,tubist
 
-day 5
+day 5 absent=s11a
 Item 1
 s: The invitations have gone, in triplicate. Now, the drawer. It holds one Saturday, fine, with light airs. I was to have spent it on a picnic.
 s: But the Office was short-handed, so I put it by. That was forty years ago.
@@ -11,7 +12,7 @@ s: But the Office was short-handed, so I put it by. That was forty years ago.
 ? Does it need winding?
 end
 
-day 6
+day 6 absent=s12a
 Handing over
 j: Corvin's teaching me the FILING. there's a form for being given a form
 s: I begin to fear that the Office might manage without me.
@@ -22,7 +23,7 @@ s: I begin to fear that the Office might manage without me.
 ? What is the form for that?
 end
 
-day 7
+day 7 absent=s13a
 Form 60
 s: I have discovered that retirement may be deferred, on Form 60. I discovered it by writing it.
 h: He has been stroking it since breakfast.
