@@ -1,6 +1,7 @@
 #include "pack/packer.h"
 
 #include "pack/gallery.h"
+#include "pack/guest_book.h"
 #include "pack/story.h"
 #include "pack/table_checks.h"
 #include "pack/video.h"
@@ -15,6 +16,7 @@ Strings PackContent(const Path& content, const Path& portraits, const Path& dest
     Gallery gallery(content, portraits);
     gallery.Emit(job.Products, job.Tables);
     EmitVideos(content / "videos", gallery, job.Sounds, job.Products);
+    GuestBook(content / "guests", job.Tables).Emit(gallery, job);
     Story story(job);
     story.Read(content / "story");
     CheckTableReferences(job, story);

@@ -146,6 +146,8 @@ d: [IMG;holmwyck_stamp]
   d: [EMOTICON;love]
 end
 s: Carried. Thank you, Mr Holmwyck. Regards, Corvin. | 가결되었습니다. 감사합니다, 홈윅 선배님. 코르빈 드림. | Aprobado. Gracias, señor Holmwyck. Atentamente, Corvin. | 通過。謝謝您，霍姆威克先生。柯爾文敬上。
+* s: The sweep owes us a favour. I have given him your address. Kindly read his letter with care. | 굴뚝 청소부가 우리에게 신세 진 일이 있어 보호자님 주소를 알려 주었습니다. 편지를 꼼꼼히 읽어 주십시오. | El deshollinador nos debe un favor. Le he dado su dirección. Lea su carta con atención. | 煙囪清潔工欠我們一個人情，我把您的信箱給他了。請仔細讀他的信。
+[Add;sweep]
 
 room 6 at=21:00 with=y,j,g
 title What would you lose? | 잃어버린 날씨 | ¿Qué perderías tú? | 你弄丟過什麼天氣？
@@ -241,6 +243,8 @@ s: Lightning, rain, and lastly the lights. | 번개, 비, 마지막으로 조명
 [FadeOut]
 [Bg;lighthouse_night]
 s: Passed. See you all next year. Regards, Corvin. | 합격입니다. 내년에 뵙겠습니다. 코르빈 드림. | Prueba superada. Hasta el año que viene. Atentamente, Corvin. | 合格。明年見。柯爾文 敬上
+* s: P.S. The librarian has complained of the noise. I have invited her. | 추신. 사서가 소음을 항의하기에 초대했습니다. | P. D.: La bibliotecaria se ha quejado del ruido. La he invitado. | 附註：圖書館員來抱怨噪音，我已邀請她出席。
+[Add;librarian]
 [MSG;f7_g]
 [Bgm;off]
 out h

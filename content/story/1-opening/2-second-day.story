@@ -121,6 +121,8 @@ g: weather knows its person
   g: going back to bed
 end
 h: It is never the ones who come to the counter, you know. It is the ones who walk past it very fast.
+* h: Like the cheesemonger, though he has other reasons. I shall have him write to you.
+[Add;cheesemonger]
 
 room 5 at=19:00 call=5_6_j with=j,y
 title The strait

@@ -9,6 +9,7 @@
 #include "game_flow/control/loading_steps.h"
 #include "game_flow/control/special.h"
 #include "game_flow/control/valentine_special.h"
+#include "guests/email_box/data_arbitrator.h"
 #include "home/main_menu/component/display_notice.h"
 #include "interface/control/audio.h"
 #include "interface/control/user_interface.h"
@@ -147,6 +148,7 @@ void BoardManager::Start() {
         });
     }
     if (Special::CheckSpecialRoute()) SetSpecialsSprite();
+    EmailBox::DataArbitrator::PatchEmails();
     Tellwick_SyncButton.SetAction(SyncAccount);
 }
 

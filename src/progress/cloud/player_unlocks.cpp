@@ -165,7 +165,10 @@ void Player::SaveLifeTimeGuest(const std::string& guestName, bool participation,
 }
 
 void Player::SaveIfGuestDirty(const Action& callback) {
-    if (std::exchange(guestIsDirty, false)) SaveAsync(LTGuest, callback);
+    if (!std::exchange(guestIsDirty, false)) return;
+    // Whoever waits for the save is offered a retry; a background save is made up for by the next one.
+    if (callback) return MultiAttemptSaveAsync(LTGuest, callback);
+    SaveAsync(LTGuest, {}, [this] { guestIsDirty = true; });
 }
 
 bool Player::GetLifeTimeGuestRewardState(const std::string& guestName) const {

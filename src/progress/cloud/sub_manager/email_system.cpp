@@ -47,10 +47,11 @@ void EmailSystem::CreateNewEmailResponseTimes(const std::vector<int>& guests) {
     }
 }
 
-void EmailSystem::DrawResponseTimes(Save::Email& email) {
+bool EmailSystem::DrawResponseTimes(Save::Email& email) {
     const auto times = EmailBox::Scheduler::CreateResponseList();
-    if (std::ssize(times) < kExchanges) return;
+    if (std::ssize(times) < kExchanges) return false;
     for (int reply = 1; reply <= kExchanges; ++reply) email.UpdateResponseByCount(times[reply - 1], reply);
+    return true;
 }
 
 void EmailSystem::DetermineEmailResponse(const EmailPtr& email, bool valid) {

@@ -22,8 +22,8 @@ public:
     /// Unlocks the guests, and gives each a scheduled e-mail. Returns the number of new e-mails.
     static int InviteGuests(Client::Player& player, const std::vector<int>& guests);
     static void CreateNewEmailResponseTimes(const std::vector<int>& guests);
-    /// Gives one e-mail three fresh reply times, when the scheduler finds any.
-    static void DrawResponseTimes(Save::Email& email);
+    /// Gives one e-mail three fresh reply times, and tells whether the scheduler found any.
+    static bool DrawResponseTimes(Save::Email& email);
     static void DetermineEmailResponse(const EmailPtr& email, bool valid);
     static void AppendUserAnswer(const EmailPtr& email, bool valid);
     static std::string GetNameFromIndex(int guestIndex);

@@ -1,0 +1,145 @@
+#include <algorithm>
+
+#include "foundation/config/constants.h"
+#include "foundation/control/level.h"
+#include "foundation/localization/translation.h"
+#include "foundation/threading/main_thread.h"
+#include "guests/email_box/component/conversation_window.h"
+#include "guests/email_box/component/email_module.h"
+#include "guests/email_box/component/page_number_button.h"
+#include "guests/guest_thumbnails.h"
+#include "interface/control/audio.h"
+#include "interface/control/user_interface.h"
+#include "interface/sprite_control/email_box.h"
+#include "progress/cloud/manager.h"
+#include "progress/cloud/player.h"
+#include "progress/cloud/sub_manager/email_system.h"
+#include "story_tables/config/arbiter.h"
+
+namespace Nimbra::EmailBox {
+
+namespace SFX = Constants::AUDIO::SFX;
+using Cloud::Manager;
+using Component::EmailModule;
+using Component::PageNumberButton;
+using Control::Audio;
+using Control::UserInterface;
+using Localization::Translation;
+
+/// The inbox of the guests' e-mails.
+class BoardManager : public Platform::Component {
+public:
+    void Awake() override;
+    void Start() override;
+
+    void ShowPage(int page);
+    void RefreshCurrentPage() { ShowPage(currentPage); }
+    void ShowPreviousPage() { ShowPage(currentPage - 1); }
+    void ShowNextPage() { ShowPage(currentPage + 1); }
+    static void BackToMainMenu();
+
+private:
+    static constexpr int childrenPerPage = 7;
+    static constexpr int kMostPages = 12;
+
+    void SetupPageNumbers();
+    void ResetPageNumbers();
+    void AddChild(const EmailPtr& email, const Guests::Thumbnails& thumbnails);
+    void AddEmptyChild();
+
+    Platform::Link<EmailBox::Component::ConversationWindow> conversationWindow{this, "conversationWindow"};
+    Platform::Object pageNumbersContainer{this, "pageNumbersContainer"};
+    Platform::Object listContent{this, "listContent"};
+    Platform::Button leftButton{this, "leftButton"};
+    Platform::Button rightButton{this, "rightButton"};
+    std::vector<Platform::Ref<PageNumberButton>> numberChildren;
+    int totalPageCount = 0;
+    /// -1 when there are no pages.
+    int currentPage = 0;
+};
+
+void BoardManager::Awake() {
+    Threading::MainThread::backToPreviousSceneAction = BackToMainMenu;
+    const int emails = static_cast<int>(Manager::GetGuestEmailsAt(0).size());
+    totalPageCount = std::min((emails + childrenPerPage - 1) / childrenPerPage, kMostPages);
+    UserInterface::SetTitleBannerText(Constants::TITLE_BANNER::EMAIL_BOX);
+    Audio::PlayChatBgm();
+}
+
+void BoardManager::Start() {
+    SetupPageNumbers();
+    ShowPage(0);
+    leftButton.SetAction(Guard([this] {
+        Audio::StartSfx(SFX::DIGI_BLIP_UP_HI);
+        ShowPreviousPage();
+    }));
+    rightButton.SetAction(Guard([this] {
+        Audio::StartSfx(SFX::DIGI_BLIP_UP_HI);
+        ShowNextPage();
+    }));
+    conversationWindow->Closed = Guard([this] { RefreshCurrentPage(); });
+}
+
+void BoardManager::SetupPageNumbers() {
+    for (int page = 0; page < totalPageCount; ++page) {
+        const auto button = Platform::Instantiate<PageNumberButton>(PageNumberButton::kTemplate, pageNumbersContainer);
+        button->SetNumberText(page + 1).SetButtonPageAction(Guard([this, page] { ShowPage(page); }));
+        numberChildren.push_back(button);
+    }
+}
+
+void BoardManager::ResetPageNumbers() {
+    for (const auto& button : numberChildren) button->SetAsDeselected();
+    if (currentPage >= 0) numberChildren[currentPage]->SetAsSelected();
+}
+
+void BoardManager::ShowPage(int page) {
+    currentPage = std::min(std::max(page, 0), totalPageCount - 1);
+    for (const auto& row : listContent.Children()) row.Destroy();
+    ResetPageNumbers();
+
+    auto emails = Manager::GetGuestEmailsAt(currentPage * childrenPerPage);
+    listContent.Set("stretches", std::ssize(emails) >= childrenPerPage);
+    if (emails.empty()) return AddEmptyChild();
+    emails.resize(std::min<size_t>(emails.size(), childrenPerPage));
+    const auto thumbnails = Guests::LoadThumbnails();
+    for (const auto& email : emails) AddChild(email, thumbnails);
+}
+
+void BoardManager::AddChild(const EmailPtr& email, const Guests::Thumbnails& thumbnails) {
+    const auto row = Platform::Instantiate<EmailModule>(EmailModule::kTemplate, listContent);
+    const std::string name = Config::Arbiter::GetGuestNameByIndex(email->Index);
+    Cloud::SubManager::EmailSystem::UpdateResponseTimeIfNeeded(email);
+    const auto thumbnail = SpriteControl::EmailBox::ResolveEmailNpcThumbnail(name, thumbnails);
+    const auto open = [=, this] {
+        Audio::StartSfx(SFX::DIGI_CHIME_HI);
+        conversationWindow->ShowForGuest(email, name, thumbnail);
+        row->SetStatusImage().SetStatusButtonImage();
+    };
+    row->Self().SetName("email_" + name);
+    row->SetEmail(email)
+        .SetNpcImage(thumbnail)
+        .SetStatusImage()
+        .SetStatusButtonImage()
+        .SetResponseImages()
+        .SetResultImage()
+        .SetNameText("@" + name)
+        .SetButtonAction(Guard(open));
+}
+
+void BoardManager::AddEmptyChild() {
+    const auto line = Platform::Object::Instantiate("EmailBox/EmptyInbox", listContent);
+    line.Set("text", Translation::Get("emailbox.no_emails"));
+}
+
+void BoardManager::BackToMainMenu() {
+    UserInterface::ShowAndGetSoftLoadingView(Translation::Get("loading.send_email"));
+    Manager::Player->StoreEmailsIfNeedSave([] {
+        UserInterface::SoftLoadingViewOblirerate();
+        Control::Level::LoadScene("MainMenu", true);
+    });
+}
+
+}  // namespace Nimbra::EmailBox
+
+NIMBRA_COMPONENT(Nimbra::EmailBox::BoardManager)

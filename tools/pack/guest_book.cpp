@@ -1,0 +1,147 @@
+#include "pack/guest_book.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "pack/guest_pen.h"
+#include "pack/guest_pictures.h"
+#include "platform/regex.h"
+
+namespace Nimbra::Pack {
+namespace {
+
+/// Voices are wordless, so a line's beginning stands for all of it.
+constexpr size_t kSpokenBytes = 20;
+
+std::pair<std::string, std::string> SplitLabel(const Line& line) {
+    const size_t colon = line.Content.find(": ");
+    if (colon == std::string::npos) line.Where.Fail("the line should read \"label: text\"");
+    return {line.Content.substr(0, colon), line.Content.substr(colon + 2)};
+}
+
+std::vector<Wording> Wordings(const Paragraph& paragraph) {
+    std::vector<Wording> wordings;
+    for (const auto& line : paragraph.Body) wordings.push_back(ParseWording(line.Where, line.Content));
+    return wordings;
+}
+
+}  // namespace
+
+GuestBook::GuestBook(const Path& folder, const DataTables& tables) {
+    for (const auto& [place, cells] : tables.Rows("GuestListTable")) {
+        Guest& guest = guests.emplace_back();
+        guest.Where = place;
+        guest.Name = cells[0];
+        guest.Index = place.Number(cells[1]);
+    }
+    for (const auto& file : SourcesIn(folder, ".guests")) {
+        for (const auto& paragraph : ReadParagraphs(file)) {
+            if (paragraph.Keyword == "roster") {
+                ReadRoster(paragraph);
+            } else if (paragraph.Keyword == "phrases") {
+                paragraph.Expect(1, {});
+                phrases[paragraph.Words[0]] = Wordings(paragraph);
+            } else if (paragraph.Keyword == "riddle") {
+                ReadRiddle(paragraph);
+            } else if (paragraph.Keyword == "guest") {
+                ReadGuest(paragraph);
+            } else {
+                paragraph.Where.Fail("there is no heading " + paragraph.Keyword);
+            }
+        }
+    }
+    for (const auto& guest : guests) {
+        if (guest.Look.empty()) guest.Where.Fail(guest.Name + " is not in a roster");
+    }
+}
+
+GuestBook::Guest& GuestBook::Named(const Place& place, const std::string& name) {
+    const auto found = std::ranges::find(guests, name, &Guest::Name);
+    if (found == guests.end()) place.Fail("there is no guest " + name);
+    return *found;
+}
+
+void GuestBook::ReadRoster(const Paragraph& paragraph) {
+    for (const auto& line : paragraph.Body) {
+        const auto [label, title] = SplitLabel(line);
+        const Strings words = Text::Split(label, ' ');
+        Guest& guest = Named(line.Where, words.front());
+        guest.Where = line.Where;
+        guest.Look = {words.begin() + 1, words.end()};
+        guest.Title = ParseWording(line.Where, title);
+    }
+}
+
+void GuestBook::ReadRiddle(const Paragraph& paragraph) {
+    paragraph.Expect(0, {"for=", "round="});
+    const auto lines = Wordings(paragraph);
+    const std::string owner = paragraph.Option("for");
+    if (lines.size() != (owner.empty() ? 5 : 3)) paragraph.Where.Fail("a riddle has five lines, or with for= three");
+    if (owner.empty()) return riddles.push_back({lines[0], {lines[2], lines[4]}, {lines[1], lines[3]}});
+    const int round = paragraph.Where.Number(paragraph.Option("round")) - 1;
+    Named(paragraph.Where, owner).OwnRiddles[round] = {lines[0], {lines[1], lines[2]}, {}};
+}
+
+void GuestBook::ReadGuest(const Paragraph& paragraph) {
+    static const Platform::Regex labels("^(about|secret|host|arrives|first|[1-3][-+])$");
+    paragraph.Expect(1, {"lower-case=", "untagged=", "tag-in-answer=", "formal=", "code="});
+    Guest& guest = Named(paragraph.Where, paragraph.Words[0]);
+    guest.Habits.insert(paragraph.Options.begin(), paragraph.Options.end());
+    for (const auto& line : paragraph.Body) {
+        const auto [label, text] = SplitLabel(line);
+        if (!labels.IsMatch(label)) line.Where.Fail("there is no label " + label);
+        if (std::isdigit(label[0]) && !Text::Contains(text, GuestPen::kReplySign))
+            line.Where.Fail("an answer needs its reply");
+        guest.Written[label] = Text::Contains(text, " | ") ? ParseWording(line.Where, text) : Wording{text};
+    }
+}
+
+const Wording& GuestBook::Phrase(const std::string& kind, const Guest& guest, int turn) const {
+    const auto found = phrases.find(kind);
+    if (found == phrases.end() || found->second.empty()) guest.Where.Fail("there are no phrases " + kind);
+    return found->second[(guest.Index + turn) % found->second.size()];
+}
+
+GuestBook::Riddle GuestBook::RiddleFor(const Guest& guest, int round) const {
+    if (guest.OwnRiddles.contains(round)) return guest.OwnRiddles.at(round);
+    if (riddles.size() < kRounds) guest.Where.Fail("there are too few riddles");
+    // Each lap through the riddles takes another stride, so that few guests share all three.
+    const size_t lap = guest.Index / riddles.size();
+    const size_t stride = 1 + lap % (riddles.size() / kRounds);
+    Riddle riddle = riddles[(guest.Index + round * stride) % riddles.size()];
+    if (((guest.Index + lap) >> round) & 1) {
+        std::swap(riddle.Answers[0], riddle.Answers[1]);
+        std::swap(riddle.Clues[0], riddle.Clues[1]);
+    }
+    return riddle;
+}
+
+void GuestBook::EmitTexts(size_t language, Output& output) const {
+    std::string letters, entries, comments;
+    for (const auto& guest : guests) {
+        const GuestPen pen(*this, guest, language);
+        for (const auto& [key, text] : pen.Letters()) {
+            letters += fmt::format("{}.{}\t{}\n", guest.Index, key, Text::Replace(text, "\n", "\\n"));
+        }
+        entries += fmt::format("//{}\n{}\n", guest.Index + 1, pen.Entry());
+        comments += fmt::format("//{}\n{}\n", guest.Index + 1, pen.Comment());
+    }
+    const std::string suffix = kLanguages[language].BundleSuffix;
+    output.Add({}, "resources/Email/texts" + suffix + ".txt", {letters});
+    output.Add({}, "Text/party" + suffix + "/guest_info.txt", {entries});
+    output.Add({}, "resources/Party/comment" + suffix + ".txt", {comments});
+}
+
+void GuestBook::Emit(Gallery& gallery, PackJob& job) const {
+    if (guests.empty()) return;
+    for (size_t language = 0; language < kLanguages.size(); ++language) EmitTexts(language, job.Products);
+    for (const auto& guest : guests) {
+        const Strings line = Text::Split(GuestPen(*this, guest, 0).Line("host"), ';');
+        job.Products.Add(guest.Where, fmt::format("Audio/partyvoice/{}.wav", guest.Index + 1),
+                         job.Sounds.Speech(line.front(), line.back().substr(0, kSpokenBytes)));
+        EmitGuestPictures(guest, gallery, job.Products);
+    }
+}
+
+}  // namespace Nimbra::Pack
