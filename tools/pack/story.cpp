@@ -133,7 +133,7 @@ void Story::BeginFile(const Paragraph& heading) {
 }
 
 void Story::BeginScript(const Paragraph& heading) {
-    heading.Expect(1, {"key=", "absent=", "present=", "route=", "type=", "group=", "download=", "voices=", "event"});
+    heading.Expect(1, {"key=", "absent=", "present=", "route=", "type=", "group=", "download=", "voices=", "titles=", "event"});
     BeginFile(heading);
     if (heading.Option("key").empty()) return;
     const std::string route = heading.Option("route", "null");
@@ -171,14 +171,15 @@ void Story::AddRoom(const Paragraph& room) {
 
 void Story::AddRoomRows(const Paragraph& room, const Section& section) {
     const std::string& name = room.Words[0];
-    const auto titleKey = [&](const char* kind, const std::optional<Wording>& title) -> std::string {
+    const auto titleKey = [&](const char* kind, const char* mark, const std::optional<Wording>& title) -> std::string {
         if (!title) return "null";
-        const std::string key = fmt::format("{}.{}_{}", kind, fileName, name);
+        const std::string prefix = file.Option("titles");
+ const std::string key = prefix.empty() ? fmt::format("{}.{}_{}", kind, fileName, name) : mark + prefix + name;
         job.Texts.Add(room.Where, key, *title);
         return key;
     };
-    const std::string title = titleKey("room_title", section.Title);
-    const std::string storyTitle = titleKey("story_title", section.StoryTitle);
+    const std::string title = titleKey("room_title", "", section.Title);
+    const std::string storyTitle = titleKey("story_title", "storyroom.", section.StoryTitle);
     if (room.Option("at").empty()) return;
 
     const std::string groups = room.Option("group", file.Option("group"));

@@ -34,7 +34,7 @@ Item {
         }
     }
 
-    implicitHeight: 112
+    implicitHeight: 120
 
     Behaviour { type: "Nimbra.UI.Profile.DlcIconManager" }
 
@@ -45,6 +45,7 @@ Item {
 
         Row {
             spacing: 4
+            padding: 6
 
             ContentIcon { kind: 0; name: "christmas" }
             ContentIcon { kind: 1; name: "aprilfools" }

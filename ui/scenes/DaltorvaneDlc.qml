@@ -66,8 +66,8 @@ Scene {
     Behaviour { type: "Nimbra.DaltorvaneDlc.DaltorvaneDlcBoardManager" }
 
     ScreenFrame {
-        source: "Specials/daltorvane"
-        dim: 0.85
+        source: "Specials/theatre"
+        dim: 0.75
         actions: IconButton { objectName: "helpButton"; icon: "help" }
 
         Item {

@@ -53,7 +53,7 @@ Item {
         y: 520
         width: 278
     }
-    Action { objectName: "detailButton"; textKey: "special.details"; icon: "swap"; color: Theme.text }
+    Action { objectName: "detailButton"; textKey: "special.details"; icon: "swap" }
     Action { id: lock; objectName: "contentLockButton"; visible: false; textKey: "special.locked"; icon: "lock"; kind: "secondary" }
     SaleMark { objectName: "DiscountImageIconFront"; labelName: "ImagePercentageFront"; x: 22; y: 104; size: Theme.heading }
 
