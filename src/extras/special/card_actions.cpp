@@ -37,11 +37,14 @@ void DoUpdateDLCAssetBundle(const Info& info, const Action& next) {
 }
 
 /// With OK and cancel, which both only close it.
-void ShowNotice(const std::string& key) { UserInterface::ShowPopup(Translation::Get(key), {.okEvent = [] {}}); }
+void ShowNotice(const std::string& key) {
+    UserInterface::ShowPopup(Translation::Get(key), {.okEvent = [] {}});
+}
 
 void EnterSpecialCutScene(const Info& info) {
     const Action enter = [info] { Level::LoadSpecialCutScene(info); };
-    if (Control::Special::CheckSpecialRoute() && Platform::Text::Contains(Manager::GetCurrentRoute(), info._Route)) return enter();
+    if (Control::Special::CheckSpecialRoute() && Platform::Text::Contains(Manager::GetCurrentRoute(), info._Route))
+        return enter();
     const auto start = [=] { DLCHelper::HasInProgressData(info) ? DLCHelper::ShowResetUserData(enter) : enter(); };
     UserInterface::ShowPopup(Translation::Get(info._WaringMessage), {.okEvent = start});
 }
@@ -80,7 +83,8 @@ void BuyFinish(const Info& info, const Action& showAsOwned) {
     UserInterface::SoftLoadingViewCloseDown();
     Layout::Tray::RefreshHourglassDisplay(Manager::Player->User->Hourglass);
     showAsOwned();
-    UserInterface::ShowPopupOK(Translation::Get("general.success"), [info] { DLCHelper::ShowGetNowRewardInfo({}, info); });
+    UserInterface::ShowPopupOK(Translation::Get("general.success"),
+                               [info] { DLCHelper::ShowGetNowRewardInfo([] {}, info); });
 }
 
 /// The unlock stands whether or not its receipt can be saved.
@@ -98,7 +102,8 @@ void Unlock(const Info& info, int price, const Action& showAsOwned) {
         return showAsOwned();
     }
     const Action finish = [=] { BuyFinish(info, showAsOwned); };
-    Manager::UnlockSpecialItem(info._Idx, price, [=] { SaveReceipt(info, finish); }, HourglassPurchase::ReportFailure);
+    Manager::UnlockSpecialItem(
+        info._Idx, price, [=] { SaveReceipt(info, finish); }, HourglassPurchase::ReportFailure);
 }
 
 }  // namespace
@@ -107,7 +112,9 @@ void Enter(const Info& info, const Platform::Ref<BoardManager>& board) {
     DoUpdateDLCAssetBundle(info, [=] { DoOnEnterButton(info, board); });
 }
 
-void Replay(const Info& info) { DoUpdateDLCAssetBundle(info, [info] { DoOnHistoryEnterButton(info); }); }
+void Replay(const Info& info) {
+    DoUpdateDLCAssetBundle(info, [info] { DoOnHistoryEnterButton(info); });
+}
 
 void ExplainLock(const Info& info) {
     if (info.IsEqual(eDLCType::IvrelAfter)) return DLCHelper::IvrelAfterContentLock();
@@ -118,7 +125,8 @@ void ExplainLock(const Info& info) {
 void BuyHourglass(const Info& info, int price, const Action& showAsOwned) {
     const auto checkBalance = [=] {
         UserInterface::ShowAndGetSoftLoadingView(Translation::Get("general.processing"), true);
-        Manager::CanConsumeHourglasses(price, [=] { Unlock(info, price, showAsOwned); }, UserInterface::SoftLoadingViewCloseDown);
+        Manager::CanConsumeHourglasses(
+            price, [=] { Unlock(info, price, showAsOwned); }, UserInterface::SoftLoadingViewCloseDown);
     };
     const bool christmasSale = info.IsEqual(eDLCType::Christmas) && price < info._Cost;
     UserInterface::ShowPopup(Translation::Get(christmasSale ? "store.buy_specialchristmas_sale" : "store.buy_special"),

@@ -478,3 +478,8 @@ j: did you SEE me land
 
 text spch2_9_1_h
 h: I was right, and the roof is still on. Come and look at it with me.
+
+texts spc_text_message_mc_answered
+
+text spc1_1_1_y
+y: Thank you for coming to see the crate. I think it noticed.

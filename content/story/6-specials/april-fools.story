@@ -321,6 +321,11 @@ y: He's got as far as hello. I think he could do with you.
 text spf_9_g
 g: midnight. come if you want
 
+texts spf_text_message_mc_answered
+
+text spf_1_1_g
+g: thanks for not laughing
+
 lines Text/profile profile_aprilfools
 default_y_0: I voted for him, in my heart. | 마음속으로 그에게 한 표 던졌어요. | Yo le voté, de corazón. | 我在心裡投了他一票。
 default_j_0: HAIL TO THE CELLAR!! | 지하실 만세!! | ¡¡VIVA EL SÓTANO!! | 地窖萬歲！！
