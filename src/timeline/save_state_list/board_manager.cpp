@@ -8,6 +8,7 @@
 #include "game_flow/control/game_play.h"
 #include "game_flow/control/loading_steps.h"
 #include "game_flow/control/special.h"
+#include "guests/email_box/data_arbitrator.h"
 #include "interface/control/audio.h"
 #include "interface/control/user_interface.h"
 #include "interface/layout/tray.h"
@@ -52,6 +53,7 @@ void OfferAnotherSlot() {
 }
 
 void EnterLoadedGame(const std::string& route) {
+    EmailBox::DataArbitrator::WasPatchInvoked = false;
     Control::GamePlay::Bootstrap(route, [] {
         Layout::Tray::RefreshHeartHourglassDisplayValues();
         Level::LoadScene("MainMenu", true);
