@@ -7,10 +7,10 @@ using namespace KEYS;
 
 const VoiceTable VOICE_SCENARIO_BUNDLES = {
     {AFTER_ENDINGS, {"hae_0", "gae_0", "sae_0", "yae_0", "jae_0"}},
-    {NERITH_BEHIND_HISTORY, {"rbh_1_v", "rbh_2_v", "rbh_3_v", "rbh_4_v", "rbh_5_v", "rbh_6_v", "rbh_7_v", "rbh_8_v"}},
-    {TOLVEK_AFTER_ENDING, {"vae_1_v", "vae_2_v", "vae_3_v", "vae_4_v", "vae_5_v", "vae_6_v", "vae_7_v", "vae_8_v"}},
+    {NERITH_BEHIND_HISTORY, {"rbh_4_v", "rbh_7_v", "rbh_8_v"}},
+    {TOLVEK_AFTER_ENDING, {"vae_3_v", "vae_6_v", "vae_7_v", "vae_8_v"}},
     {TOLVEK_SECRET_ENDINGS, {"v_1", "v_2", "v_3", "v_4", "v_5", "v_6", "v_7"}},
-    {U_SECRET_ENDINGS, {"u_1", "u_2", "u_3", "u_4", "u_5", "u_6", "u_7"}},
+    {U_SECRET_ENDINGS, {"u_2", "u_3", "u_5", "u_6", "u_7"}},
     {PARTY_DAY_ENDINGS,
      {"hge_0_v", "hne_0_v", "gge_0_v", "gne_0_v", "sge_0_v", "sne_0_v", "yge_0_v", "yge_1_v", "yne_0_v", "jge_0_v",
       "jne_0_v", "vge_0_v", "vne_0_v", "une_0_v", "uge_0_v"}},
@@ -22,7 +22,7 @@ const VoiceTable VOICE_SCENARIO_BUNDLES = {
     {MIRELKA_ROUTE, {"jp1b_1_v", "jp1rb_1_v", "jp2b_1_v", "jp2rb_1_v", "jp3b_1_v"}},
     {TOLVEK_ROUTE, {"vb1_1_v", "vb1r_1_v", "vb2_1_v", "vb2r_1_v", "vb3_1_v"}},
     {UNKNOWN_ROUTE, {"ub1_1_v", "ub1r_1_v", "ub2_1_v", "ub2r_1_v", "ub3_1_v"}},
-    {IVREL_AFTER_ROUTE, {}},
+    {IVREL_AFTER_ROUTE, {"sage", "sane"}},
 };
 
 const VoiceTable VOICE_PHONE_BUNDLES = {
