@@ -42,21 +42,17 @@ public:
         if (played.empty()) throw Failure("day {} has no room to play", day);
     }
 
-    /// Reads every conversation, and gives the good answer wherever one is due.
+    /// Reads every new letter, and gives the good answer wherever one is due.
     void AnswerLetters() {
         ReturnToMenu();
         Tap("emailButton");
         Reach("EmailBox");
-        const size_t pages = driver.Find("PageNumberButton").size();
-        for (size_t page = 0; page < pages; ++page) {
-            Tap(fmt::format("PageNumberButton[{}]", page));
-            const size_t rows = driver.Find("listContent/emailButton").size();
-            for (size_t row = 0; row < rows; ++row) {
-                Tap(fmt::format("listContent/emailButton[{}]", row));
-                driver.Run("wait conversationWindow");
-                if (driver.Shows("replyButton")) driver.Run("tap replyButton\ntap replyChoice1");
-                Tap("conversationWindow/closeButton");
-            }
+        // Unread letters stand first.
+        while (driver.Shows("listContent/mintOverlay")) {
+            Tap("listContent/mintOverlay");
+            driver.Run("wait conversationWindow");
+            if (driver.Shows("replyButton")) driver.Run("tap replyButton\ntap replyChoice1");
+            Tap("conversationWindow/closeButton");
         }
         ReturnToMenu();
     }

@@ -99,13 +99,13 @@ story After hours
 [Bg;office]
 > At one minute to nine, the bell over the counter rings. Corvin stands up as if for sentence.
 y: \std\y\0\0\l I've brought back this form. I haven't filled it in.
-y: I'm very cross with you, Mr Corvin. I think I might be until about Thursday.
+y: \exp\y\0\3 I'm very cross with you, Mr Corvin. I think I might be until about Thursday.
 s: \std\s\0\0\r That seems moderate.
 y: You should have sent for her.
-s: I should. I was thirty-eight, and nobody had ever stood on the umbrella stand and been brave at me. I am sorry, Pellaro.
+s: \exp\s\0\2 I should. I was thirty-eight, and nobody had ever stood on the umbrella stand and been brave at me. I am sorry, Pellaro.
 > Nobody says that it is fine. The ceiling stays perfectly dry.
-y: I brought two buns. They're currant. You can have one, but I'm having the big one.
-s: I should think so too.
+y: \exp\y\0\1 I brought two buns. They're currant. You can have one, but I'm having the big one.
+s: \exp\s\0\1 I should think so too.
 
 texts text_message
 

@@ -52,8 +52,8 @@ room 1 at=00:00 story-with=s,h
 story Both drawers
 [Bgm;crisis]
 [Bg;office]
-s: \std\s\0\2\l We have talked it over, and think it best to leave things as they are. You have been most unobtrusive.
-h: \std\h\0\2\r It would have been draughty, being understood.
+s: \std\s\0\0\l We have talked it over, and think it best to leave things as they are. You have been most unobtrusive.
+h: \std\h\0\0\r It would have been draughty, being understood.
 > The key goes back under the goose. One drawer ticks and the other rumbles, a little more faintly each year.
 [GameOver;bad]
 

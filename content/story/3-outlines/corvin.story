@@ -80,7 +80,7 @@ s: Deferred until further notice. I am the person who gives the notice.
 ending b1r
 With thanks for your service
 [Bg;office]
-s: \std\s\0\2\m You have been a most correct colleague. I had thought of telling you something, but it was not Office business.
+s: \std\s\0\0\m You have been a most correct colleague. I had thought of telling you something, but it was not Office business.
 > He leaves on the Friday, with a clock. The drawer goes to auction with the desk.
 
 ending b2
@@ -98,7 +98,7 @@ s: I told him that I was working. It is so nearly true.
 ending b2r
 No covering note
 [Bg;harbour]
-s: \std\s\0\2\m I got as far as the ferry. I had hoped that someone might tell me not to be an old fool, but one cannot requisition that.
+s: \std\s\0\0\m I got as far as the ferry. I had hoped that someone might tell me not to be an old fool, but one cannot requisition that.
 > He is home in time to lock up.
 
 ending normal

@@ -84,7 +84,7 @@ g: but it's safe
 ending b1r
 Night shift
 [Bg;fog_cellar]
-g: \std\g\0\2\m thought you were quiet
+g: \std\g\0\0\m thought you were quiet
 g: you were just elsewhere
 > The ninth step is mended that winter. Nobody comes down to notice.
 
@@ -92,7 +92,7 @@ ending b2
 Shelf four thousand and one
 [Bg;fog_cellar]
 > He moves his bed downstairs, and then his chair, and then stops answering the speaking tube.
-g: \std\g\0\2\m wrote myself a label
+g: \std\g\0\0\m wrote myself a label
 g: "not to be opened"
 
 ending b3
@@ -104,7 +104,7 @@ g: still a good jar
 ending b2r
 Nobody to hold it
 [Bg;fog_cellar]
-g: \std\g\0\2\m lid's stiff. takes two
+g: \std\g\0\0\m lid's stiff. takes two
 g: didn't like to ask
 > On Claiming Night there is a chair for him in the quiet room. It is very quiet.
 

@@ -75,31 +75,31 @@ s: Doors at noon, and ten witnesses, so answer your letters first. The window ha
 ending b1
 Round and round
 [Bg;open_sky]
-j: \std\j\0\2\m four hundred loops!! it's a RECORD!! keep cheering, if you stop I can hear the sea
+j: \std\j\0\0\m four hundred loops!! it's a RECORD!! keep cheering, if you stop I can hear the sea
 > You keep cheering. She never goes anywhere again, faster than anyone has ever done it.
 
 ending b1r
 Slack rope
 [Bg;open_sky]
-j: \std\j\0\2\m I looked down for my ground crew and it was a goose. no offence. think I'll stick to the edge
+j: \std\j\0\0\m I looked down for my ground crew and it was a goose. no offence. think I'll stick to the edge
 > The balloon goes by your window every day at four. After a while she stops waving.
 
 ending b2
 Empty
 [Bg;harbour]
 > She goes at night, with no lamp and an eighth of a tank. The mail ferry picks her up at dawn.
-j: \std\j\0\2\m sell the balloon. I'm fine. I'm going to try being a person who walks
+j: \std\j\0\0\m sell the balloon. I'm fine. I'm going to try being a person who walks
 
 ending b3
 No hands
 [Bg;open_sky]
 > The little wind listens to how well she is doing without it. It is glad for her. It goes away to the south.
-j: \std\j\0\2\m I WON. that's what that was. so why's it so STILL
+j: \std\j\0\0\m I WON. that's what that was. so why's it so STILL
 
 ending b2r
 A mile short
 [Bg;harbour]
-j: \std\j\0\2\m I said "talk to me, Keeper" and there was just hiss. so I turned round
+j: \std\j\0\0\m I said "talk to me, Keeper" and there was just hiss. so I turned round
 > On Gannet Rock, something goes on circling until the Turning Wind collects it.
 
 ending normal

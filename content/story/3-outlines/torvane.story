@@ -86,25 +86,25 @@ h: If what I say comes true, I had better say nothing that could. Tomorrow: marm
 ending b1r
 A thin house
 [Bg;lamp_room]
-h: \std\h\0\2\m One can play to a hostile audience, dear, but not to one that is looking for its gloves.
+h: \std\h\0\0\m One can play to a hostile audience, dear, but not to one that is looking for its gloves.
 > She locks the drawer, and forecasts snow. It is a beautiful day, and she goes in out of it.
 
 ending b2
 The dressing room
 [Bg;lighthouse_night]
 > She gives the third act every night, to the jackdaws. You are in row C, under an umbrella.
-h: \std\h\0\2\m Was I wonderful? Say it again. It need never be tomorrow, here.
+h: \std\h\0\0\m Was I wonderful? Say it again. It need never be tomorrow, here.
 
 ending b3
 Zephyrs
 [Bg;harbour]
 > Half the fleet does not know which way up to take her. The lifeboat gets them all home, but not the boats.
-h: \std\h\0\2\m I have resigned. I was right again, you see, and I did not even have the courage to be it aloud.
+h: \std\h\0\0\m I have resigned. I was right again, you see, and I did not even have the courage to be it aloud.
 
 ending b2r
 Prompt corner
 [Bg;harbour]
-h: \std\h\0\2\m I dried, at the twelfth cottage. I looked to the wings for you, and there was a water butt.
+h: \std\h\0\0\m I dried, at the twelfth cottage. I looked to the wings for you, and there was a water butt.
 > Corvin puts up a gale notice instead. It does the job. She never mentions it, or anything else that is true.
 
 ending normal

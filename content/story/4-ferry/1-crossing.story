@@ -82,8 +82,8 @@ room 1 at=08:00 story-with=x,v
 story Standard weather
 [Bgm;crisis]
 [Bg;harbour]
-x: \std\x\0\2\l The observer has observed nothing in particular. I can therefore close the Office a week early. Thank you.
-v: \std\v\0\2\r Last boat's on the ebb. Bring your cloud.
+x: \std\x\0\0\l The observer has observed nothing in particular. I can therefore close the Office a week early. Thank you.
+v: \std\v\0\0\r Last boat's on the ebb. Bring your cloud.
 > From then on it is eighteen degrees and overcast on Nimbra, every day. Nobody ever loses any of it.
 [GameOver;bad]
 

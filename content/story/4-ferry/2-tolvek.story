@@ -73,32 +73,32 @@ s: Doors at noon. The Inspector requires seventeen witnesses, so answer every le
 ending b1
 A man of his word
 [Bg;harbour]
-v: \std\v\0\2\m You've put my mind at rest. I was close to doing something.
+v: \std\v\0\0\m You've put my mind at rest. I was close to doing something.
 > The ferry is withdrawn in the autumn. He anchors it forty yards out, where he can see a green door.
 
 ending b1r
 Passenger
 [Bg;harbour]
-v: \std\v\0\2\m You've been no trouble. Most aren't. Mind the step as you go.
+v: \std\v\0\0\m You've been no trouble. Most aren't. Mind the step as you go.
 > He washes the other mug, and hangs it up at the back.
 
 ending b2
 Open water
 [Bg;open_sky]
 > You sail on the ebb, with the mail still aboard. There is always somewhere else not to land.
-v: \std\v\0\2\m Letter's stopped breathing. Must be the climate.
+v: \std\v\0\0\m Letter's stopped breathing. Must be the climate.
 
 ending b2r
 Two flagstones
 [Bg;harbour]
-v: \std\v\0\2\m Put out my arm and there was nobody on the end of it. No blame. I've given Nerith her quay back.
+v: \std\v\0\0\m Put out my arm and there was nobody on the end of it. No blame. I've given Nerith her quay back.
 > He keeps the dandelion, in the other mug.
 
 ending b3
 Return to sender
 [Bg;harbour]
 > He writes "Gone away" on the envelope, and throws it to Ossric, who does not want to catch it.
-v: \std\v\0\2\m First time I've ever lied to the Post.
+v: \std\v\0\0\m First time I've ever lied to the Post.
 
 ending normal
 One fish

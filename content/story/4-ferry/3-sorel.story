@@ -76,31 +76,31 @@ s: Doors at noon. Sixteen witnesses, by the Inspector's own ruling, so answer ev
 ending b1
 Appendix F
 [Bg;radio_mast]
-x: \std\x\0\2\m An interesting fault, of no personal significance. The mast can be left to run down.
+x: \std\x\0\0\m An interesting fault, of no personal significance. The mast can be left to run down.
 > She sails home in a small dry circle. Behind her, somebody goes on reading.
 
 ending b1r
 Not received
 [Bg;radio_mast]
-x: \std\x\0\2\l I had something to say about that log, but I see that you are only observing.
-u: \std\u\0\2\r ...kssh... nothing heard... will try again tomorrow...
+x: \std\x\0\0\l I had something to say about that log, but I see that you are only observing.
+u: \std\u\0\0\r ...kssh... nothing heard... will try again tomorrow...
 
 ending b2
 Fair everywhere
 [Bg;lighthouse_day]
 > With new valves he can cover the whole country. It does not rain anywhere for three years.
-x: \std\x\0\2\m He hardly sounds like anyone now. But the figures are excellent.
+x: \std\x\0\0\m He hardly sounds like anyone now. But the figures are excellent.
 
 ending b3
 Becoming fair
 [Bg;radio_mast]
 > She moves into the hut, and tells him every night that the boat is still at sea and that she is very frightened.
-u: \std\u\0\2\m ...kssh... hold on, then... hold on... I have you...
+u: \std\u\0\0\m ...kssh... hold on, then... hold on... I have you...
 
 ending b2r
 Dry
 [Bg;harbour]
-x: \std\x\0\2\m It is not a thing that one can do alone, and I find that I am. I have signed the report.
+x: \std\x\0\0\m It is not a thing that one can do alone, and I find that I am. I have signed the report.
 > The whole quay is drenched as the ferry leaves. She watches it through the gap.
 
 ending normal
