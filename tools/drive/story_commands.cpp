@@ -21,7 +21,6 @@ using Platform::Scenes;
 
 /// Past the minute in which the game announces a new room.
 constexpr int kMinutesLate = 2;
-constexpr double kLongestPartySeconds = 600;
 
 /// Lives through the story by taps and clock jumps. It reads the timetable, and changes nothing in the game.
 class Life {
@@ -64,12 +63,7 @@ public:
         OpenDay(day->Number);
         Tap("PartyItem/button");
         Reach("ZkvParty");
-        const auto letInNext = [this] {
-            if (driver.Shows("startPartyButton")) return true;
-            if (driver.CanTap("continueButton")) driver.Tap("continueButton");
-            return false;
-        };
-        if (!driver.RunUntil(letInNext, kLongestPartySeconds)) throw Failure("the party does not begin");
+        driver.Run("welcome guests");
     }
 
 private:

@@ -59,7 +59,11 @@ void BoardManager::Awake() {
 
 Platform::Routine BoardManager::LoadBundles(Platform::Action next) {
     Control::LoadingSteps::ShowLoading();
-    for (const auto& bundle : Bundles()) co_await AssetBundleManager::LoadBundle(bundle);
+    for (const auto& bundle : Bundles()) {
+        const auto kind =
+            bundle == BackdropBundle() ? std::optional(AssetBundleSystem::BundleType::BIG_IMAGE) : std::nullopt;
+        co_await AssetBundleManager::LoadBundle(bundle, kind);
+    }
     next();
     UserInterface::SoftLoadingViewCloseDown();
 }

@@ -9,6 +9,7 @@
 #include "foundation/day_list/day.h"
 #include "foundation/probability.h"
 #include "game_flow/control/special.h"
+#include "interface/control/user_interface.h"
 #include "platform/action.h"
 #include "platform/date_time.h"
 #include "platform/log.h"
@@ -153,11 +154,16 @@ void Player::SaveLifeTimeGuest(int guestIndex, bool participation, bool reward, 
         LTGuest = Save::LifeTimeGuest::MakeFor(*User);
         return;
     }
+    // The player waits for a reward behind the loading overlay; other marks are made in the background.
+    const Action stopWaiting = reward ? Action(Control::UserInterface::SoftLoadingViewOblirerate) : Action();
     // The read only proves that the store can be reached; the document in memory is the one that counts.
-    LoadAsync<Save::LifeTimeGuest>(User->ID, [=, this](const auto&) {
-        if (MarkGuest(*LTGuest, guestIndex, participation, reward)) guestIsDirty = true;
-        success();
-    });
+    LoadAsync<Save::LifeTimeGuest>(
+        User->ID,
+        [=, this](const auto&) {
+            if (MarkGuest(*LTGuest, guestIndex, participation, reward)) guestIsDirty = true;
+            success();
+        },
+        stopWaiting);
 }
 
 void Player::SaveLifeTimeGuest(const std::string& guestName, bool participation, bool reward, const Action& success) {
