@@ -2,14 +2,15 @@
 
 #include "foundation/config/constants.h"
 #include "foundation/formatter.h"
-#include "platform/engine/input.h"
+#include "foundation/threading/main_thread.h"
 
 namespace Nimbra::Layout {
 
 void TitleBanner::Awake() {
     backButton.OnClick([button = backButton] {
         const bool screenHasItsOwnAction = button.ListenerCount("clicked") > 1;
-        if (!screenHasItsOwnAction) Platform::Input::ReportBack();
+        // Not by way of the back key, which ignores a press that follows closely on another.
+        if (!screenHasItsOwnAction) std::exchange(Threading::MainThread::backToPreviousSceneAction, nullptr)();
     });
 }
 
