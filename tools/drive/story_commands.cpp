@@ -3,6 +3,7 @@
 #include "drive/command.h"
 #include "foundation/chatroom_list/chatroom.h"
 #include "foundation/day_list/day.h"
+#include "game_flow/control/special.h"
 #include "platform/clock.h"
 #include "platform/engine/scenes.h"
 #include "progress/chatroom_list/list_resolver.h"
@@ -33,7 +34,7 @@ public:
         while (const auto room = NextRoom(day)) {
             AwaitOpening(*room);
             OpenDay(day);
-            if (room->HasNormalMode()) Play(fmt::format("room_{}/bubbleButton", room->Section), answer);
+            if (room->HasNormalMode()) Play(ButtonOf(*room), answer);
             if (room->HasStoryMode()) Play(fmt::format("story_{}/button", room->Section), answer);
             if (HasEnded()) return;
             if (room->HasRouteCheckpoint()) PassCheckpoint();
@@ -76,8 +77,10 @@ private:
 
     /// The route, and with it the day's rooms, may change at a checkpoint. A newcomer is not shown the earliest ones.
     ChatroomPtr NextRoom(int day) {
-        const auto days = Timetable();
+        auto days = Timetable();
         if (day < 1 || day > std::ssize(days)) throw Failure("this route has no day {}", day);
+        if (Control::Special::CheckSpecialSpcSpfRoute())
+            days[day - 1] = Control::Special::PastAddChatroomFilter(days[day - 1]);
         const auto open = ListResolver::GetChatrooms(days[day - 1]);
         for (const auto& room : ListResolver::FilterOutParty(ListResolver::GetChatrooms(days[day - 1], false, false))) {
             const bool isOffered = ListResolver::ChatroomAlreadyExists(open, room) ||
@@ -108,6 +111,13 @@ private:
         Reach("DayList");
         Tap(fmt::format("day_{}/startButton", day));
         Reach("ChatroomList");
+    }
+
+    /// A holiday story lists the rooms from before its start as missed.
+    std::string ButtonOf(const ChatroomList::Chatroom& room) {
+        const std::string missed = fmt::format("room_{}/sBubbleButton", room.Section);
+        driver.Run("wait room_" + room.Section);
+        return driver.Shows(missed) ? missed : fmt::format("room_{}/bubbleButton", room.Section);
     }
 
     void Play(const std::string& button, const std::string& answer) {

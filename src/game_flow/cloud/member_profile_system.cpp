@@ -52,7 +52,8 @@ const char* CommentFileOf(const std::string& route) {
 
 std::vector<CommentLine> ReadCommentLines() {
     const std::string bundle = Constants::ASSET_BUNDLE::TEXT_PROFILE + AssetBundleManager::GetLanguageSuffix();
-    const std::string file = AssetBundleManager::LoadText(bundle, CommentFileOf(Manager::GetCurrentRoute())).value_or("");
+    const std::string file =
+        AssetBundleManager::LoadText(bundle, CommentFileOf(Manager::GetCurrentRoute())).value_or("");
     std::vector<CommentLine> lines;
     for (const auto line : Archive::SplitLines(file)) {
         const size_t separator = line.find(';');
@@ -82,7 +83,15 @@ Sprite FindTexture(const std::string& name, bool isPicture) {
     if (GamePlay::CanApplyAprilFoolsTheme()) {
         return LoadIfPresent(std::string(isPicture ? PROFILE::PROFILE_PIC : PROFILE::PROFILE_BG) + kAprilFools, name);
     }
-    static const Constants::TextMap kVariants{{Constants::LOCALE::ENGLISH, "_eng"}, {Constants::LOCALE::SPANISH, "_spn"}};
+    // A holiday story has default pictures of its own, under the same names as any others that are still loaded.
+    if (const std::string route = Manager::GetCurrentRoute(); Special::IsEventRoute(route)) {
+        for (const auto& bundle : MemberProfileSystem::GetProfileBundleName(route)) {
+            const Sprite own = LoadIfPresent((isPicture ? PROFILE::PROFILE_PIC : PROFILE::PROFILE_BG) + bundle, name);
+            if (own) return own;
+        }
+    }
+    static const Constants::TextMap kVariants{{Constants::LOCALE::ENGLISH, "_eng"},
+                                              {Constants::LOCALE::SPANISH, "_spn"}};
     for (const auto& bundle : isPicture ? PROFILE::PROFILE_MAP : PROFILE::BACKGROUND_MAP) {
         const Sprite base = LoadIfPresent(bundle, name);
         if (!base) continue;
@@ -133,8 +142,8 @@ Sprite MemberProfileSystem::GetDefaultImage(const std::string& code, bool isPict
 
 Sprite MemberProfileSystem::GetTolvekAfterProfileSprite(const std::string& code, int section) {
     SelectName = code;
-    const std::string name =
-        Proccesing_Data_Profile::GetVAfterProfileName(kTolvekAfter, code, section, GamePlay::InTolvekAfterProfileSequence);
+    const std::string name = Proccesing_Data_Profile::GetVAfterProfileName(kTolvekAfter, code, section,
+                                                                           GamePlay::InTolvekAfterProfileSequence);
     const Sprite sprite = GetProfileImage(name, true, TYPE::PIC);
     return sprite ? sprite : GetTolvekAfterDefaultImage(code);
 }
@@ -156,7 +165,8 @@ Sprite MemberProfileSystem::GetSpecialProfileSprite(const std::string& code, boo
     const std::string route = Manager::GetCurrentRoute();
     for (auto name = lists[story].rbegin(); name != lists[story].rend(); ++name) {
         const ProfileResourceInfo entry(*name, {}, true);
-        const bool reached = entry.Route == route ? CurrentSection() >= entry.Section : rankOf(entry.Route) < rankOf(route);
+        const bool reached =
+            entry.Route == route ? CurrentSection() >= entry.Section : rankOf(entry.Route) < rankOf(route);
         if (entry.NpcName == code && reached) return GetSprite(*name, isPicture, isPicture ? TYPE::PIC : TYPE::BG);
     }
     return GetDefaultImage(code, isPicture);
@@ -232,7 +242,9 @@ int MemberProfileSystem::GetRouteDay(const std::string& routePart, bool isSpecia
     if (isSpecial) return Special::IsChristmasRoute(routePart) && routePart != Constants::SPC_ROUTES::COMMON_1 ? 2 : 1;
     if (Text::Contains(routePart, ROUTES::FIRST_DAY)) return 1;
     if (Text::Contains(routePart, COMMON_ROUTE)) {
-        return DayByDigits(routePart, {{"11", 2}, {"21", 2}, {"31", 2}, {"12", 3}, {"22", 3}, {"32", 3}, {"13", 4}, {"23", 4}, {"33", 4}});
+        return DayByDigits(
+            routePart,
+            {{"11", 2}, {"21", 2}, {"31", 2}, {"12", 3}, {"22", 3}, {"32", 3}, {"13", 4}, {"23", 4}, {"33", 4}});
     }
     if (Text::Contains(routePart, ROUTES::IVREL_PROFIE_COMMENT)) {
         return DayByDigits(routePart, {{"11", 1}, {"12", 2}, {"13", 3}, {"14", 4}});
@@ -241,8 +253,9 @@ int MemberProfileSystem::GetRouteDay(const std::string& routePart, bool isSpecia
 }
 
 bool MemberProfileSystem::IsCommonProfileID(const std::string& routePart) {
-    return Manager::Player && std::ranges::any_of(Manager::Player->FindCommonGroup(),
-                                                  [&](const auto& common) { return Text::Contains(routePart, common); });
+    return Manager::Player && std::ranges::any_of(Manager::Player->FindCommonGroup(), [&](const auto& common) {
+               return Text::Contains(routePart, common);
+           });
 }
 
 std::string MemberProfileSystem::GetProfileID(const std::string& code) {
@@ -250,7 +263,8 @@ std::string MemberProfileSystem::GetProfileID(const std::string& code) {
     if (!state || state->GameStartTimestamp <= 0) return {};
     SelectName = code;
     const std::string route = state->Route;
-    const std::string routePart = Special::CheckSpecialRoute() ? route : GetParsedOriginalRouteName(route, CurrentDay());
+    const std::string routePart =
+        Special::CheckSpecialRoute() ? route : GetParsedOriginalRouteName(route, CurrentDay());
     return Text::Format("{0}_{1}_{2}", routePart, code, CurrentSection());
 }
 
