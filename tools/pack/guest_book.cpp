@@ -137,7 +137,7 @@ void GuestBook::Emit(Gallery& gallery, PackJob& job) const {
     if (guests.empty()) return;
     for (size_t language = 0; language < kLanguages.size(); ++language) EmitTexts(language, job.Products);
     for (const auto& guest : guests) {
-        const Strings line = Text::Split(GuestPen(*this, guest, 0).Line("host"), ';');
+        const Strings line = Text::Split(GuestPen(*this, guest, 0).HostLine(), ';');
         job.Products.Add(guest.Where, fmt::format("Audio/partyvoice/{}.wav", guest.Index + 1),
                          job.Sounds.Speech(line.front(), line.back().substr(0, kSpokenBytes)));
         EmitGuestPictures(guest, gallery, job.Products);

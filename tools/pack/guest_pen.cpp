@@ -7,6 +7,8 @@ namespace {
 
 constexpr int kLastRound = GuestBook::kRounds - 1;
 constexpr std::array kRatingAfterBadAnswer{0, 20, 70};
+/// The phrases of the kind "host" have a line for each of them.
+constexpr int kHosts = 5;
 constexpr int kBestRating = 100;
 
 }  // namespace
@@ -29,6 +31,15 @@ std::string GuestPen::Phrase(const std::string& kind, int turn) const {
 std::string GuestPen::Line(const std::string& label) const {
     const std::string written = Written(label);
     return written.empty() ? Phrase(label) : written;
+}
+
+std::string GuestPen::HostLine() const {
+    if (!guest.Written.contains("host") || !Written("host").empty()) return Line("host");
+    const std::string speaker = Text::Split(guest.Written.at("host").front(), ';').front() + ";";
+    for (int turn = 0; turn < kHosts; ++turn) {
+        if (const auto line = Phrase("host", turn); line.starts_with(speaker)) return line;
+    }
+    guest.Where.Fail("no host phrase begins with " + speaker);
 }
 
 std::string GuestPen::Ask(int round) const {
@@ -90,7 +101,7 @@ std::vector<std::pair<std::string, std::string>> GuestPen::Letters() const {
     return letters;
 }
 
-std::string GuestPen::Entry() const { return fmt::format("{}\\{}\\{}", Line("about"), Line("secret"), Line("host")); }
+std::string GuestPen::Entry() const { return fmt::format("{}\\{}\\{}", Line("about"), Line("secret"), HostLine()); }
 
 std::string GuestPen::Comment() const { return guest.Title[language] + ":" + Line("arrives"); }
 

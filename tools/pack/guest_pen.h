@@ -19,8 +19,8 @@ public:
     std::string Entry() const;
     /// For the party.
     std::string Comment() const;
-    /// The line of that label: written by hand, else a phrase of that kind.
-    std::string Line(const std::string& label) const;
+    /// For the bonus scene: "<speaker>;<text>". All languages share one voice clip, and so one speaker.
+    std::string HostLine() const;
 
 private:
     struct Exchange {
@@ -28,6 +28,8 @@ private:
         std::string Reply;
     };
 
+    /// Written by hand, else a phrase of that kind.
+    std::string Line(const std::string& label) const;
     std::string Written(const std::string& label) const;
     std::string Phrase(const std::string& kind, int turn = 0) const;
     std::string Ask(int round) const;
