@@ -2,16 +2,19 @@
 
 #include <CLI/CLI.hpp>
 
+#include "foundation/config/setting_constants.h"
 #include "platform/device.h"
 #include "platform/engine/application.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "platform/stored_settings.h"
 
 namespace Nimbra::App {
 
 void Game::Options::AddTo(CLI::App& commandLine) {
     commandLine.add_option("--data-dir", dataDir, "Where this device keeps its data");
-    commandLine.add_option("--services-dir", servicesDir, "Where the local services keep theirs; two devices can share it");
+    commandLine.add_option("--services-dir", servicesDir,
+                           "Where the local services keep theirs; two devices can share it");
     commandLine.add_option("--locale", locale, "The device's language, such as ko-KR");
     commandLine.add_option("--seed", seed, "Makes chance repeat itself");
     commandLine.add_flag("--developer", developer, "Opens the developer tools");
@@ -23,6 +26,8 @@ Game::Game(const Options& options, Backends::Quick::Host::Mode mode)
     if (options.verbose) Platform::Log::SetThreshold(Platform::Log::Level::Info);
     if (options.seed) Platform::Random::Seed(*options.seed);
     if (!options.locale.empty()) Platform::Device::SetLanguage(options.locale);
+    if (!options.language.empty())
+        Platform::StoredSettings::SetString(Constants::SETTING::PREFS::LOCALE, options.language);
     Platform::Application::IsDeveloper = options.developer;
     Platform::Application::Edition = options.edition;
     host.World().Boot(options.firstScene);

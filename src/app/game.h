@@ -22,6 +22,8 @@ public:
 
         std::filesystem::path dataDir, servicesDir;
         std::string locale, edition;
+        /// The language to play in, whatever the device's is and whether or not the edition offers it.
+        std::string language;
         std::string firstScene = "Splash";
         std::optional<uint64_t> seed;
         bool developer = false, verbose = false;

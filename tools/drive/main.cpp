@@ -18,6 +18,7 @@ public:
     Run() {
         options.AddTo(commandLine);
         commandLine.add_option("--now", now, "The UTC time at which the virtual clock starts");
+        commandLine.add_option("--language", options.language, "The language to play in, such as zh-TW");
         commandLine.add_option("--scene", options.firstScene, "The first scene");
         commandLine.add_option("--edition", options.edition)->check(CLI::IsMember({"global", "regional"}));
         commandLine.add_option("--failure-shot", failureShot, "Where to save the screen when a command fails");
