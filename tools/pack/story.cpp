@@ -133,7 +133,8 @@ void Story::BeginFile(const Paragraph& heading) {
 }
 
 void Story::BeginScript(const Paragraph& heading) {
-    heading.Expect(1, {"key=", "absent=", "present=", "route=", "type=", "group=", "download=", "voices=", "titles=", "event"});
+    heading.Expect(
+        1, {"key=", "absent=", "present=", "route=", "type=", "group=", "download=", "voices=", "titles=", "event"});
     BeginFile(heading);
     if (heading.Option("key").empty()) return;
     const std::string route = heading.Option("route", "null");
@@ -174,7 +175,7 @@ void Story::AddRoomRows(const Paragraph& room, const Section& section) {
     const auto titleKey = [&](const char* kind, const char* mark, const std::optional<Wording>& title) -> std::string {
         if (!title) return "null";
         const std::string prefix = file.Option("titles");
- const std::string key = prefix.empty() ? fmt::format("{}.{}_{}", kind, fileName, name) : mark + prefix + name;
+        const std::string key = prefix.empty() ? fmt::format("{}.{}_{}", kind, fileName, name) : mark + prefix + name;
         job.Texts.Add(room.Where, key, *title);
         return key;
     };
@@ -324,6 +325,10 @@ void Story::CheckNames(const ScriptLine& line) {
                 fmt::format("resources/Animation/AnimatorControllers/Emoticon/{}/{}.svg", line.Speaker, name));
     }
     if (line.Command == "Bgm" && name != "off") job.Sounds.Music(line.Where, name);
+    const auto isThisGuest = [&](const Row& guest) { return guest.Cells[0] == name; };
+    if (line.Command == "Add" && std::ranges::none_of(job.Tables.Rows("GuestListTable"), isThisGuest)) {
+        line.Where.Fail("there is no guest " + name);
+    }
     if (line.Command == "MSG") sentTextBlocks.push_back({line.Where, name});
 }
 

@@ -13,10 +13,11 @@ float BaseHorizontalScroll::GetChildWidth(const Platform::Object& child) const {
 
 void BaseHorizontalScroll::ScrollToActiveChild(const Platform::Object& child, int thisDay, int maxDay) {
     constexpr float kLeadIn = 0.38f;
-    const float contentWidth = scrollContent.Width();
-    if (thisDay < 2 || thisDay > maxDay || contentWidth <= 0) return;
+    // A share of the whole content would fall further short each day, until the day was out of sight.
+    const float travel = scrollContent.Width() - scrollRect.Width();
+    if (thisDay < 2 || thisDay > maxDay || travel <= 0) return;
     const float offset = PaddingLeft() + GetChildWidth(child) * (static_cast<float>(thisDay - 2) + kLeadIn);
-    const float position = thisDay == maxDay ? 1 : offset / contentWidth;
+    const float position = thisDay == maxDay ? 1 : std::min(offset / travel, 1.0f);
     scrollRect.SetHorizontalPosition(position);
     RePositionPseudoScrollBar(position);
 }
