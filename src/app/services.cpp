@@ -24,7 +24,8 @@ Services::Services(const Options& options) {
     StoredSettings::Open(options.dataDir / "stored-settings.json");
 
     if (settings.CloudBackend == "local") {
-        local = std::make_unique<Backends::Local::LocalServices>(options.servicesDir.empty() ? options.dataDir / "services" : options.servicesDir);
+        local = std::make_unique<Backends::Local::LocalServices>(
+            options.servicesDir.empty() ? options.dataDir / "services" : options.servicesDir);
         if (settings.WebBackend == "local") local->StartWebServer(Paths::Share() / "server", settings);
     } else {
         Cloud::Install(std::make_shared<Backends::Aws::AwsCloud>());

@@ -11,10 +11,14 @@ constexpr size_t kBlockSize = 16;
 
 const EVP_CIPHER* AlgorithmFor(std::string_view key) {
     switch (key.size()) {
-        case 16: return EVP_aes_128_cbc();
-        case 24: return EVP_aes_192_cbc();
-        case 32: return EVP_aes_256_cbc();
-        default: return nullptr;
+        case 16:
+            return EVP_aes_128_cbc();
+        case 24:
+            return EVP_aes_192_cbc();
+        case 32:
+            return EVP_aes_256_cbc();
+        default:
+            return nullptr;
     }
 }
 
@@ -23,7 +27,8 @@ std::optional<std::string> Run(std::string_view input, std::string_view key, std
     const EVP_CIPHER* algorithm = AlgorithmFor(key);
     if (!algorithm || vector.size() != kBlockSize) return std::nullopt;
 
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
+                                                                                  EVP_CIPHER_CTX_free);
     std::string output(input.size() + kBlockSize, '\0');
     auto* target = reinterpret_cast<unsigned char*>(output.data());
     int body = 0;

@@ -44,13 +44,16 @@ std::string ToBase64(std::string_view bytes) {
 
 std::optional<std::string> FromBase64(std::string_view text) {
     std::string packed(text);
-    std::erase_if(packed, [](char character) { return std::string_view(" \t\r\n").find(character) != std::string_view::npos; });
+    std::erase_if(packed,
+                  [](char character) { return std::string_view(" \t\r\n").find(character) != std::string_view::npos; });
     const size_t firstPad = std::min(packed.find('='), packed.size());
     const size_t padding = packed.size() - firstPad;
-    if (packed.size() % 4 != 0 || padding > 2 || packed.find_first_not_of('=', firstPad) != packed.npos) return std::nullopt;
+    if (packed.size() % 4 != 0 || padding > 2 || packed.find_first_not_of('=', firstPad) != packed.npos)
+        return std::nullopt;
 
     std::string bytes(packed.size() / 4 * 3, '\0');
-    if (EVP_DecodeBlock(Writable(bytes), Bytes(packed), static_cast<int>(packed.size())) != std::ssize(bytes)) return std::nullopt;
+    if (EVP_DecodeBlock(Writable(bytes), Bytes(packed), static_cast<int>(packed.size())) != std::ssize(bytes))
+        return std::nullopt;
     bytes.resize(bytes.size() - padding);
     return bytes;
 }

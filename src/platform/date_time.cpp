@@ -17,7 +17,8 @@ std::chrono::year_month_day CalendarOf(DateTime time) { return DayOf(time); }
 
 DateTime FirstOfMonth(int64_t year, int64_t month) {
     const int64_t months = std::clamp<int64_t>(year * 12 + month - 1, 12, kLastYear * 12 + 11);
-    const std::chrono::sys_days day = std::chrono::year(static_cast<int>(months / 12)) / static_cast<int>(months % 12 + 1) / 1;
+    const std::chrono::sys_days day =
+        std::chrono::year(static_cast<int>(months / 12)) / static_cast<int>(months % 12 + 1) / 1;
     return DateTime((day.time_since_epoch().count() + kEpochDay) * TimeSpan::TicksPerDay);
 }
 
@@ -32,7 +33,12 @@ DateTime AfterEpoch(int64_t amount, int64_t unit) {
 }  // namespace
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond)
-    : DateTime(FirstOfMonth(year, month).AddDays(day - 1.0).AddHours(hour).AddMinutes(minute).AddSeconds(second).AddMilliseconds(millisecond)) {}
+    : DateTime(FirstOfMonth(year, month)
+                   .AddDays(day - 1.0)
+                   .AddHours(hour)
+                   .AddMinutes(minute)
+                   .AddSeconds(second)
+                   .AddMilliseconds(millisecond)) {}
 
 std::optional<DateTime> DateTime::FromParts(int year, int month, int day, int hour, int minute, int second) {
     const auto within = [](int value, int first, int last) { return value >= first && value <= last; };

@@ -12,8 +12,11 @@
 namespace Nimbra::Platform {
 namespace {
 
-constexpr std::array<std::string_view, 12> kMonths{"January", "February", "March", "April", "May", "June", "July", "August", "September", "October", "November", "December"};
-constexpr std::array<std::string_view, 7> kWeekdays{"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+constexpr std::array<std::string_view, 12> kMonths{"January",   "February", "March",    "April",
+                                                   "May",       "June",     "July",     "August",
+                                                   "September", "October",  "November", "December"};
+constexpr std::array<std::string_view, 7> kWeekdays{"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                    "Thursday", "Friday", "Saturday"};
 constexpr std::array<std::string_view, 2> kHalves{"AM", "PM"};
 constexpr size_t kFractionDigits = 7;
 
@@ -69,27 +72,43 @@ std::string FormatField(DateTime time, const Token& token) {
     const bool named = !token.Names().empty();
     const auto name = [&](int index) { return std::string(token.Shortened(token.Names()[index])); };
     switch (token.letter) {
-        case 'y': return Padded(token.count <= 2 ? time.Year() % 100 : time.Year(), token.count);
-        case 'M': return named ? name(time.Month() - 1) : Padded(time.Month(), token.count);
-        case 'd': return named ? name(static_cast<int>(time.DayOfWeek())) : Padded(time.Day(), token.count);
-        case 'H': return Padded(time.Hour(), token.count);
-        case 'h': return Padded((time.Hour() + 11) % 12 + 1, token.count);
-        case 'm': return Padded(time.Minute(), token.count);
-        case 's': return Padded(time.Second(), token.count);
-        case 'f': return Fraction(time.Ticks(), token.count);
-        case 't': return name(time.Hour() / 12);
-        default: return std::string(token.literal);
+        case 'y':
+            return Padded(token.count <= 2 ? time.Year() % 100 : time.Year(), token.count);
+        case 'M':
+            return named ? name(time.Month() - 1) : Padded(time.Month(), token.count);
+        case 'd':
+            return named ? name(static_cast<int>(time.DayOfWeek())) : Padded(time.Day(), token.count);
+        case 'H':
+            return Padded(time.Hour(), token.count);
+        case 'h':
+            return Padded((time.Hour() + 11) % 12 + 1, token.count);
+        case 'm':
+            return Padded(time.Minute(), token.count);
+        case 's':
+            return Padded(time.Second(), token.count);
+        case 'f':
+            return Fraction(time.Ticks(), token.count);
+        case 't':
+            return name(time.Hour() / 12);
+        default:
+            return std::string(token.literal);
     }
 }
 
 std::string FormatField(TimeSpan span, const Token& token) {
     switch (token.letter) {
-        case 'd': return Padded(span.Days(), token.count);
-        case 'h': return Padded(span.Hours(), token.count);
-        case 'm': return Padded(span.Minutes(), token.count);
-        case 's': return Padded(span.Seconds(), token.count);
-        case 'f': return Fraction(span.Ticks(), token.count);
-        default: return std::string(token.literal).append(token.count, token.letter);
+        case 'd':
+            return Padded(span.Days(), token.count);
+        case 'h':
+            return Padded(span.Hours(), token.count);
+        case 'm':
+            return Padded(span.Minutes(), token.count);
+        case 's':
+            return Padded(span.Seconds(), token.count);
+        case 'f':
+            return Fraction(span.Ticks(), token.count);
+        default:
+            return std::string(token.literal).append(token.count, token.letter);
     }
 }
 
@@ -155,7 +174,8 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     const auto number = [&](Group group) { return Text::ParseInt(parts[group]).value_or(0); };
 
     const bool isYearFirst = parts[First].size() > 2;
-    const int hour = parts[Half].empty() ? number(Hours) : HourOfDay(number(Hours), Text::EqualsIgnoreCase(parts[Half], "PM"));
+    const int hour =
+        parts[Half].empty() ? number(Hours) : HourOfDay(number(Hours), Text::EqualsIgnoreCase(parts[Half], "PM"));
     const auto time = FromParts(number(isYearFirst ? First : Third), number(isYearFirst ? Second : First),
                                 number(isYearFirst ? Third : Second), hour, number(Minutes), number(Seconds));
     if (!time) return std::nullopt;

@@ -40,7 +40,8 @@ std::shared_ptr<Transfer> Send(Request request, Completion done) {
 std::shared_ptr<Transfer> Get(const std::string& url, Completion done) { return Send({.Url = url}, std::move(done)); }
 
 std::shared_ptr<Transfer> Post(const std::string& url, const Fields& form, Completion done) {
-    return Send({url, "POST", {{"Content-Type", "application/x-www-form-urlencoded"}}, EncodeForm(form)}, std::move(done));
+    return Send({url, "POST", {{"Content-Type", "application/x-www-form-urlencoded"}}, EncodeForm(form)},
+                std::move(done));
 }
 
 std::string EncodeForm(const Fields& form) {
@@ -53,7 +54,8 @@ Fields DecodeForm(const std::string& body) {
     Fields form;
     for (const std::string& pair : Text::Split(body, '&', Text::Empties::Remove)) {
         const size_t equals = pair.find('=');
-        form.emplace_back(Codec::UrlUnescape(pair.substr(0, equals)), equals == pair.npos ? "" : Codec::UrlUnescape(pair.substr(equals + 1)));
+        form.emplace_back(Codec::UrlUnescape(pair.substr(0, equals)),
+                          equals == pair.npos ? "" : Codec::UrlUnescape(pair.substr(equals + 1)));
     }
     return form;
 }

@@ -27,8 +27,9 @@ struct Regex::Compiled {
 };
 
 Regex::Regex(std::string_view pattern, int options) {
-    const uint32_t flags = PCRE2_UTF | PCRE2_UCP | PCRE2_MATCH_INVALID_UTF | (options & IgnoreCase ? PCRE2_CASELESS : 0) |
-                           (options & Multiline ? PCRE2_MULTILINE : 0) | (options & Singleline ? PCRE2_DOTALL : 0);
+    const uint32_t flags = PCRE2_UTF | PCRE2_UCP | PCRE2_MATCH_INVALID_UTF |
+                           (options & IgnoreCase ? PCRE2_CASELESS : 0) | (options & Multiline ? PCRE2_MULTILINE : 0) |
+                           (options & Singleline ? PCRE2_DOTALL : 0);
     int error = 0;
     PCRE2_SIZE position = 0;
     if (pcre2_code* code = pcre2_compile(Units(pattern), pattern.size(), flags, &error, &position, nullptr)) {

@@ -45,8 +45,10 @@ std::map<std::string, std::string*> FieldsOf(Settings& settings) {
 
 /// What is wrong with the settings as a whole; empty when nothing is.
 std::string FaultOf(const Settings& settings) {
-    if (settings.WebBackend != "local" && settings.WebBackend != "remote") return R"(web_backend must be "local" or "remote")";
-    if (settings.CloudBackend != "local" && settings.CloudBackend != "aws") return R"(cloud_backend must be "local" or "aws")";
+    if (settings.WebBackend != "local" && settings.WebBackend != "remote")
+        return R"(web_backend must be "local" or "remote")";
+    if (settings.CloudBackend != "local" && settings.CloudBackend != "aws")
+        return R"(cloud_backend must be "local" or "aws")";
     if (settings.WebBackend == "local" && settings.CloudBackend != "local") {
         return R"(the local web service keeps its users in the local store, so cloud_backend "aws" needs web_backend "remote")";
     }
@@ -69,7 +71,9 @@ std::string Settings::Link(const std::string& name, const std::string& builtIn) 
 
 Settings Settings::Load(const std::filesystem::path& file) {
     constexpr std::string_view kLinkPrefix = "links.";
-    const auto malformed = [&](const std::string& reason) { return std::runtime_error(fmt::format("{}: {}", file.string(), reason)); };
+    const auto malformed = [&](const std::string& reason) {
+        return std::runtime_error(fmt::format("{}: {}", file.string(), reason));
+    };
 
     Settings settings;
     if (!Files::Exists(file)) return settings;

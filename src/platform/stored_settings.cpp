@@ -54,8 +54,12 @@ void StoredSettings::Open(const std::filesystem::path& file) {
     }
 }
 
-int StoredSettings::GetInt(const std::string& key, int fallback) { return Get(key, &Json::is_number_integer, fallback); }
-float StoredSettings::GetFloat(const std::string& key, float fallback) { return Get(key, &Json::is_number_float, fallback); }
+int StoredSettings::GetInt(const std::string& key, int fallback) {
+    return Get(key, &Json::is_number_integer, fallback);
+}
+float StoredSettings::GetFloat(const std::string& key, float fallback) {
+    return Get(key, &Json::is_number_float, fallback);
+}
 std::string StoredSettings::GetString(const std::string& key, const std::string& fallback) {
     return Get(key, &Json::is_string, fallback);
 }

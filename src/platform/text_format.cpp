@@ -32,7 +32,8 @@ std::string LayOut(long double number, const Layout& layout) {
     const std::string digits = PadLeft(scaled == 0 ? "" : fmt::format("{:.0f}", scaled), places, '0');
 
     std::string whole = PadLeft(digits.substr(0, digits.size() - places), layout.minWhole, '0');
-    for (int comma = static_cast<int>(whole.size()) - 3; layout.grouped && comma > 0; comma -= 3) whole.insert(comma, ",");
+    for (int comma = static_cast<int>(whole.size()) - 3; layout.grouped && comma > 0; comma -= 3)
+        whole.insert(comma, ",");
     const std::string decimals = PadRight(TrimEnd(digits.substr(digits.size() - places), "0"), layout.minDecimals, '0');
     const char* sign = number < 0 && scaled != 0 ? "-" : "";
     return sign + layout.prefix + whole + (decimals.empty() ? "" : ".") + decimals + layout.suffix;
@@ -74,7 +75,8 @@ std::string FormatNumber(long double number, const std::string& plain, std::stri
         case 'P':
             return LayOut(number, {.minDecimals = decimals, .maxDecimals = decimals, .percent = true, .suffix = "%"});
         case 'X': {
-            const std::string digits = fmt::format("{:0{}x}", static_cast<uint64_t>(ParseLong(plain).value_or(0)), width);
+            const std::string digits =
+                fmt::format("{:0{}x}", static_cast<uint64_t>(ParseLong(plain).value_or(0)), width);
             return pattern[0] == 'X' ? ToUpper(digits) : digits;
         }
         default:
@@ -99,9 +101,12 @@ std::optional<std::string> FillItem(std::string_view item, std::span<const Argum
 }  // namespace
 
 std::string Argument::ToString(std::string_view pattern) const {
-    if (const auto* number = std::get_if<int64_t>(&value)) return FormatNumber(*number, std::to_string(*number), pattern);
-    if (const auto* number = std::get_if<float>(&value)) return FormatNumber(*number, fmt::format("{:.7G}", *number), pattern);
-    if (const auto* number = std::get_if<double>(&value)) return FormatNumber(*number, fmt::format("{:.15G}", *number), pattern);
+    if (const auto* number = std::get_if<int64_t>(&value))
+        return FormatNumber(*number, std::to_string(*number), pattern);
+    if (const auto* number = std::get_if<float>(&value))
+        return FormatNumber(*number, fmt::format("{:.7G}", *number), pattern);
+    if (const auto* number = std::get_if<double>(&value))
+        return FormatNumber(*number, fmt::format("{:.15G}", *number), pattern);
     if (const auto* patterned = std::get_if<Patterned>(&value)) return patterned->format(patterned->object, pattern);
     return std::get<std::string>(value);
 }

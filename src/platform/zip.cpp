@@ -36,7 +36,8 @@ bool Add(zip_t* archive, const std::string& name, const std::string& bytes, Comp
         return false;
     }
     const int method = compression == Compression::Store ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
-    return zip_set_file_compression(archive, index, method, 0) == 0 && zip_file_set_mtime(archive, index, FixedEntryTime(), 0) == 0;
+    return zip_set_file_compression(archive, index, method, 0) == 0 &&
+           zip_file_set_mtime(archive, index, FixedEntryTime(), 0) == 0;
 }
 
 /// `read` fills a block and gives its length, 0 at the end, or a negative number on failure.
@@ -93,13 +94,15 @@ bool Archive::IsRegularFile(const std::string& name) const {
     zip_uint8_t system = 0;
     zip_uint32_t attributes = 0;
     const zip_int64_t index = zip_name_locate(state->handle.get(), name.c_str(), 0);
-    if (index < 0 || zip_file_get_external_attributes(state->handle.get(), index, 0, &system, &attributes) != 0) return false;
+    if (index < 0 || zip_file_get_external_attributes(state->handle.get(), index, 0, &system, &attributes) != 0)
+        return false;
     const mode_t type = system == ZIP_OPSYS_UNIX ? (attributes >> 16) & S_IFMT : 0;
     return type == 0 || type == S_IFREG;
 }
 
 std::optional<std::string> Archive::Read(const std::string& name) const {
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen(state->handle.get(), name.c_str(), 0), zip_fclose);
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen(state->handle.get(), name.c_str(), 0),
+                                                                   zip_fclose);
     if (!entry) return std::nullopt;
     return ReadAll([&](char* block, size_t size) { return zip_fread(entry.get(), block, size); });
 }
@@ -145,7 +148,8 @@ Files::Result Extract(const Files::Path& zipFile, const Files::Path& folder) {
             return {Files::Error::BadData, "The archive holds more than plain files"};
         }
         std::optional<std::string> bytes = archive->Read(name);
-        if (!bytes || (total += bytes->size()) > kMaxUnpackedSize) return {Files::Error::BadData, "The archive is damaged"};
+        if (!bytes || (total += bytes->size()) > kMaxUnpackedSize)
+            return {Files::Error::BadData, "The archive is damaged"};
         entries.emplace_back(name, std::move(*bytes));
     }
     Files::Result result = Files::CreateFolder(folder);

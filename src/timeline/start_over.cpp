@@ -27,7 +27,8 @@ void OfferToStartOver(const std::string& messageKey, const Platform::Action& era
     };
     Control::UserInterface::ShowSelectPopup(
         Translation::Get(messageKey),
-        {Translation::Get("general.save"), Translation::Get("general.delete_and_play"), Translation::Get("general.cancle")},
+        {Translation::Get("general.save"), Translation::Get("general.delete_and_play"),
+         Translation::Get("general.cancle")},
         {save, erase, {}});
 }
 

@@ -15,7 +15,8 @@ namespace Text = Platform::Text;
 using MainMenu::Indemnification;
 
 TEST(ProfileRow, PlacesThePlayerAndTheGaps) {
-    const std::tuple<int, bool, const char*> cases[]{{0, true, "-----P"}, {5, true, "abcdeP"}, {6, true, "abcdefP"}, {7, true, "abcd-Pefg-"},
+    const std::tuple<int, bool, const char*> cases[]{
+        {0, true, "-----P"},      {5, true, "abcdeP"},      {6, true, "abcdefP"},     {7, true, "abcd-Pefg-"},
         {8, false, "abcdePfgh-"}, {12, true, "abcd-Pefgh"}, {12, false, "abcdePfghi"}};
     for (const auto& [count, keepsGap, expected] : cases) {
         std::vector<std::string> members;
@@ -36,8 +37,9 @@ TEST(SpaceShipRules, DrawsFollowTheirWeightsAndBands) {
     EXPECT_EQ(Rules::FlightMinutes(0, 51), 360);
 
     const std::tuple<int, int, Rules::Range, Indemnification> rewards[]{
-        {0, 20, {1, 10}, Indemnification::bottom}, {0, 50, {11, 40}, Indemnification::bottom}, {0, 51, {41, 70}, Indemnification::middle},
-        {5, 81, {71, 100}, Indemnification::middle}, {1, 0, {101, 150}, Indemnification::top}, {4, 99, {301, 500}, Indemnification::top}};
+        {0, 20, {1, 10}, Indemnification::bottom},  {0, 50, {11, 40}, Indemnification::bottom},
+        {0, 51, {41, 70}, Indemnification::middle}, {5, 81, {71, 100}, Indemnification::middle},
+        {1, 0, {101, 150}, Indemnification::top},   {4, 99, {301, 500}, Indemnification::top}};
     for (const auto& [hourglasses, roll, hearts, size] : rewards) {
         EXPECT_EQ(Rules::HeartsFor(hourglasses, roll).hearts, hearts) << hourglasses << " " << roll;
         EXPECT_EQ(Rules::HeartsFor(hourglasses, roll).size, size);
@@ -45,8 +47,9 @@ TEST(SpaceShipRules, DrawsFollowTheirWeightsAndBands) {
 }
 
 TEST(SpaceShipRules, MessageKeysFollowRouteAndDay) {
-    const std::tuple<const char*, int, const char*> cases[]{{"c2", 6, "c2_4"}, {"c1b", 2, "c1b_5"}, {"c3b", 9, "c3_4"}, {"h", 7, "h_7"},
-        {"hb", 7, "h_6"}, {"hb", 5, "h_5"}, {"yb", 13, "y_11"}, {"fdas", 1, "fdas_5"}};
+    const std::tuple<const char*, int, const char*> cases[]{
+        {"c2", 6, "c2_4"}, {"c1b", 2, "c1b_5"}, {"c3b", 9, "c3_4"}, {"h", 7, "h_7"},
+        {"hb", 7, "h_6"},  {"hb", 5, "h_5"},    {"yb", 13, "y_11"}, {"fdas", 1, "fdas_5"}};
     for (const auto& [route, day, key] : cases) EXPECT_EQ(Rules::DoGetMsgStringKey(route, day), key);
     EXPECT_EQ(Rules::SpeakerOf("ship.corvin.msg1"), 's');
     EXPECT_EQ(Rules::SpeakerOf("ship.tolvek.msg1"), 'v');

@@ -41,14 +41,16 @@ TEST(DownloadPrompts, TheQuestionFlipsAtTwelveItems) {
 }
 
 TEST(HeartExchange, TradesWholeHundredsUpToALimit) {
-    const std::tuple<int, float, int> cases[]{{250, 0.49f, 0}, {250, 0.5f, 1}, {250, 1, 2}, {99, 1, 0}, {-500, 1, 0}, {1'000'000, 1, 2999}};
+    const std::tuple<int, float, int> cases[]{{250, 0.49f, 0}, {250, 0.5f, 1}, {250, 1, 2},
+                                              {99, 1, 0},      {-500, 1, 0},   {1'000'000, 1, 2999}};
     for (const auto& [hearts, position, hourglasses] : cases) {
         EXPECT_EQ(HeartChangePopup::HourglassesFor(hearts, position), hourglasses) << hearts << " " << position;
     }
 }
 
 TEST(VoiceIds, NameTheirFileOrNothing) {
-    const std::pair<const char*, const char*> cases[]{{"ab00123", "123"}, {"00123", "00123"}, {"", ""}, {"intro", ""}, {"ab12", ""}, {"ab012x", ""}};
+    const std::pair<const char*, const char*> cases[]{{"ab00123", "123"}, {"00123", "00123"}, {"", ""},
+                                                      {"intro", ""},      {"ab12", ""},       {"ab012x", ""}};
     for (const auto& [id, file] : cases) EXPECT_EQ(Control::Audio::ExtractVoiceFileId(id), file) << id;
 }
 

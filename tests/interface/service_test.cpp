@@ -39,7 +39,8 @@ protected:
 
     static int Playing(const std::string& clip) {
         const auto players = Object::FindComponents<Platform::AudioSource>();
-        return std::count_if(players.begin(), players.end(), [&](const auto& player) { return player->IsPlaying() && player->Clip().Name() == clip; });
+        return std::count_if(players.begin(), players.end(),
+                             [&](const auto& player) { return player->IsPlaying() && player->Clip().Name() == clip; });
     }
 };
 
@@ -154,7 +155,8 @@ TEST_F(Interface, MusicOutlivesScenesAndCanStartAgainAfterAFade) {
 TEST_F(Interface, AVideoThatFailsOrIsLateFinishesOnceAndStaysAway) {
     const auto player = Object::FindComponent<YoutubeMng>();
     int started = 0, finished = 0;
-    player->PlayVideo("/no/such/film.mp4", 720, false, [&] { ++started; }, [&] { ++finished; });
+    player->PlayVideo(
+        "/no/such/film.mp4", 720, false, [&] { ++started; }, [&] { ++finished; });
     EXPECT_TRUE(Game().RunUntil([&] { return finished > 0; }, 14));
     player->OnVideoStarted();
     Game().Advance(16);
@@ -198,10 +200,13 @@ TEST_F(Interface, EveryCataloguePictureExists) {
     add(8, SpriteControl::ChatroomList::GetRouteLoadingSprite);
     add(3, SpriteControl::ChatroomList::GetRoomBackgroundSprite);
     add(2, SpriteControl::VisualNovel::GetSkipSprite);
-    for (const auto style : {Bubbles::GetBubblyBubbleSprite, Bubbles::GetFancyBubbleSprite, Bubbles::GetLoveBubbleSprite, Bubbles::GetMooBubbleSprite, Bubbles::GetSpikyBubbleSprite}) {
+    for (const auto style :
+         {Bubbles::GetBubblyBubbleSprite, Bubbles::GetFancyBubbleSprite, Bubbles::GetLoveBubbleSprite,
+          Bubbles::GetMooBubbleSprite, Bubbles::GetSpikyBubbleSprite}) {
         add(4, [style](int size) { return style("y", size); });
     }
-    for (const auto& set : {EmailBox::EmailStatusSprites(), EmailBox::EmailResponseSprites(), EmailBox::EmailResultSprites()}) {
+    for (const auto& set :
+         {EmailBox::EmailStatusSprites(), EmailBox::EmailResponseSprites(), EmailBox::EmailResultSprites()}) {
         pictures.insert(pictures.end(), set.begin(), set.end());
     }
     for (const char* code : {"h", "g", "s", "y", "j", "v", "u", "x", "c", "f", "event", "rbh", "sc1", "sc2"}) {
@@ -210,7 +215,8 @@ TEST_F(Interface, EveryCataloguePictureExists) {
         pictures.push_back(General::ResolveNpcThumbnail(code, 1, 1));
         pictures.push_back(General::ResolveStoryButtonImage({code}, "c1", true));
     }
-    for (const char* route : {"c1", "c2", "c3", "spcd", "spf", "hb", "sa", ""}) pictures.push_back(SaveStateList::GetProfileSlotSprite(route));
+    for (const char* route : {"c1", "c2", "c3", "spcd", "spf", "hb", "sa", ""})
+        pictures.push_back(SaveStateList::GetProfileSlotSprite(route));
     for (size_t index = 0; index < pictures.size(); ++index) EXPECT_TRUE(pictures[index]) << index;
 
     EXPECT_EQ(Bubbles::GetSpeechBubbleSprite("o"), Bubbles::GetSpeechBubbleSprite("s"));

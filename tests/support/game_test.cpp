@@ -11,7 +11,8 @@ GameTest::GameTest() {
 Drive::Driver& GameTest::Game() {
     static bool started = false;
     if (driver) return *driver;
-    if (std::exchange(started, true)) throw std::logic_error("One process runs one game test: use ctest or --gtest_filter");
+    if (std::exchange(started, true))
+        throw std::logic_error("One process runs one game test: use ctest or --gtest_filter");
     return driver.emplace(options);
 }
 

@@ -7,7 +7,8 @@
 namespace Nimbra::Drive {
 
 Arguments::Arguments(std::string_view line) : words(Split(Platform::Text::Trim(line), ' ')) {
-    words.erase(std::ranges::find_if(words, [](const std::string& word) { return word.starts_with('#'); }), words.end());
+    words.erase(std::ranges::find_if(words, [](const std::string& word) { return word.starts_with('#'); }),
+                words.end());
 }
 
 const std::string& Arguments::Raw(size_t index) const {
@@ -22,7 +23,8 @@ double Arguments::Number(size_t index) const {
 }
 
 double Arguments::Duration(size_t index) const {
-    constexpr std::pair<char, double> kUnits[] = {{'f', 1.0 / Platform::Frame::kPerSecond}, {'s', 1}, {'m', 60}, {'h', 3600}, {'d', 86400}};
+    constexpr std::pair<char, double> kUnits[] = {
+        {'f', 1.0 / Platform::Frame::kPerSecond}, {'s', 1}, {'m', 60}, {'h', 3600}, {'d', 86400}};
     const std::string& word = Raw(index);
     const auto number = Platform::Text::ParseDouble(word.substr(0, word.size() - 1));
     for (const auto& [letter, seconds] : kUnits) {

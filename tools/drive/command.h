@@ -10,7 +10,8 @@ namespace Nimbra::Drive {
 ///
 ///     const Command kBack("back", [](Driver& driver, const Arguments&) { driver.Back(); });
 ///
-/// A name has one or two words, and the longer match wins. The body gets the words after the name, and throws `Failure`.
+/// A name has one or two words, and the longer match wins. The body gets the words after the name, and throws
+/// `Failure`.
 class Command {
 public:
     using Body = void (*)(Driver& driver, const Arguments& arguments);

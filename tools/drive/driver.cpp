@@ -73,7 +73,9 @@ Driver::Options::Options() {
 }
 
 Driver::Driver(const Options& options)
-    : options(options), game(StartClock(options), Backends::Quick::Host::Mode::Offscreen), input(new Input{Host().Window()}) {}
+    : options(options),
+      game(StartClock(options), Backends::Quick::Host::Mode::Offscreen),
+      input(new Input{Host().Window()}) {}
 
 Driver::~Driver() = default;
 
@@ -152,7 +154,8 @@ Object Driver::Reach(std::string_view target) {
     });
     if (found) return reached;
     const auto matches = Look().Find(target);
-    throw Failure("{} cannot be reached: {}", target, matches.empty() ? "it does not show" : Look().Obstacle(*matches.front()));
+    throw Failure("{} cannot be reached: {}", target,
+                  matches.empty() ? "it does not show" : Look().Obstacle(*matches.front()));
 }
 
 void Driver::Tap(std::string_view target) { Tap(Reach(target)); }
@@ -212,7 +215,8 @@ void Driver::Drag(std::string_view target, double dx, double dy) {
 
 void Driver::Wheel(std::string_view target, int notches) {
     const QPointF at = Screen::Aim(ItemOf(Reach(target)));
-    QWindowSystemInterface::handleWheelEvent(&input->window, at, input->window.mapToGlobal(at), {}, {0, notches * kWheelNotch});
+    QWindowSystemInterface::handleWheelEvent(&input->window, at, input->window.mapToGlobal(at), {},
+                                             {0, notches * kWheelNotch});
     QWindowSystemInterface::flushWindowSystemEvents();
     Step();
 }
@@ -224,11 +228,13 @@ void Driver::Back() {
 
 void Driver::Shot(const std::filesystem::path& file) {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-    if (!Host().Window().grabWindow().save(QString::fromStdString(file))) throw Failure("{} cannot be written", file.string());
+    if (!Host().Window().grabWindow().save(QString::fromStdString(file)))
+        throw Failure("{} cannot be written", file.string());
 }
 
 std::string Driver::Dump() {
-    return fmt::format("scene {} at {}\n{}", Platform::Scenes::ActiveName(), Platform::Clock::UtcNow().ToString(), Look().Dump());
+    return fmt::format("scene {} at {}\n{}", Platform::Scenes::ActiveName(), Platform::Clock::UtcNow().ToString(),
+                       Look().Dump());
 }
 
 }  // namespace Nimbra::Drive

@@ -17,10 +17,18 @@ struct Reference {
 constexpr char kScripts[] = "DialogueScriptTable";
 constexpr char kRooms[] = "ChatroomTable";
 constexpr Reference kReferences[] = {
-    {kRooms, 1, kScripts},          {"PartyroomTable", 4, kScripts},    {"PartyroomTable", 5, kScripts},
-    {"StoryBranch", 3, kScripts},   {"DayTable", 2, kRooms},            {"PartialDayTable", 0, kRooms},
-    {"PartialDayTable", 3, kRooms}, {"LastChatroomInfo", 1, kRooms},    {"PartyroomTable", 0, kRooms},
-    {"StoryBranch", 0, kRooms},     {"ChatRoomBGTable", 1, "ImageSize"}, {"ChatRoomCGTable", 1, "ImageSize"},
+    {kRooms, 1, kScripts},
+    {"PartyroomTable", 4, kScripts},
+    {"PartyroomTable", 5, kScripts},
+    {"StoryBranch", 3, kScripts},
+    {"DayTable", 2, kRooms},
+    {"PartialDayTable", 0, kRooms},
+    {"PartialDayTable", 3, kRooms},
+    {"LastChatroomInfo", 1, kRooms},
+    {"PartyroomTable", 0, kRooms},
+    {"StoryBranch", 0, kRooms},
+    {"ChatRoomBGTable", 1, "ImageSize"},
+    {"ChatRoomCGTable", 1, "ImageSize"},
 };
 
 /// First cell to second cell.

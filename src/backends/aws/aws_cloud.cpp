@@ -7,7 +7,8 @@ namespace Nimbra::Backends::Aws {
 using namespace Platform::Cloud;
 
 // The identity's id already names its pool, so the exchange for credentials has no use for the pool's id.
-std::shared_ptr<IdentityPool> AwsCloud::Connect(const std::string&, const std::string& region, IdentityRefresh refresh) {
+std::shared_ptr<IdentityPool> AwsCloud::Connect(const std::string&, const std::string& region,
+                                                IdentityRefresh refresh) {
     return std::make_shared<CognitoPool>(region, std::move(refresh));
 }
 

@@ -18,12 +18,14 @@ constexpr char kTokenProvider[] = "cognito-identity.amazonaws.com";
 constexpr TimeSpan kExpiryMargin = TimeSpan::FromMinutes(5);
 
 bool RejectsCredentials(const Http::Response& response) {
-    return response.Status == 403 || (response.Status == 400 && response.Body.find("ExpiredToken") != std::string::npos);
+    return response.Status == 403 ||
+           (response.Status == 400 && response.Body.find("ExpiredToken") != std::string::npos);
 }
 
 }  // namespace
 
-CognitoPool::CognitoPool(std::string region, Cloud::IdentityRefresh refresh) : IdentityPool(std::move(refresh)), region(std::move(region)) {}
+CognitoPool::CognitoPool(std::string region, Cloud::IdentityRefresh refresh)
+    : IdentityPool(std::move(refresh)), region(std::move(region)) {}
 
 std::shared_ptr<CognitoPool> CognitoPool::Self() { return std::static_pointer_cast<CognitoPool>(shared_from_this()); }
 
@@ -35,7 +37,8 @@ std::shared_ptr<Cloud::ObjectStore> CognitoPool::OpenObjects(const std::string& 
     return std::make_shared<S3Store>(Self(), storeRegion);
 }
 
-void CognitoPool::SendSigned(Http::Request request, const std::string& service, const std::string& serviceRegion, Http::Completion done) {
+void CognitoPool::SendSigned(Http::Request request, const std::string& service, const std::string& serviceRegion,
+                             Http::Completion done) {
     WithCredentials([=, self = Self(), request = std::move(request)](const std::string& failure) mutable {
         if (!failure.empty()) return done({.Error = failure});
         const Credentials& current = self->credentials;
@@ -62,8 +65,9 @@ void CognitoPool::RequestCredentials(const Cloud::IdentityState& identity) {
     ForgetIdentity();
     const Json body{{"IdentityId", identity.IdentityId}, {"Logins", {{kTokenProvider, identity.Token}}}};
     const std::string endpoint = Endpoint(Settings::Current().IdentityEndpoint, "cognito-identity", region);
-    Http::Send(JsonCall(endpoint, "1.1", "AWSCognitoIdentityService.GetCredentialsForIdentity", body),
-               [self = Self()](const Http::Response& response) { self->WakeWaiters(self->AcceptCredentials(response)); });
+    Http::Send(
+        JsonCall(endpoint, "1.1", "AWSCognitoIdentityService.GetCredentialsForIdentity", body),
+        [self = Self()](const Http::Response& response) { self->WakeWaiters(self->AcceptCredentials(response)); });
 }
 
 std::string CognitoPool::AcceptCredentials(const Http::Response& response) {
@@ -72,8 +76,8 @@ std::string CognitoPool::AcceptCredentials(const Http::Response& response) {
     const Json& granted = JsonMember(reply, "Credentials");
     const Json& expiry = JsonMember(granted, "Expiration");
     if (!expiry.is_number() || JsonString(granted, "AccessKeyId").empty()) return kUnreadableAnswer;
-    credentials = {JsonString(granted, "AccessKeyId"), JsonString(granted, "SecretKey"), JsonString(granted, "SessionToken"),
-                   DateTime::UnixEpoch().AddSeconds(expiry.get<double>())};
+    credentials = {JsonString(granted, "AccessKeyId"), JsonString(granted, "SecretKey"),
+                   JsonString(granted, "SessionToken"), DateTime::UnixEpoch().AddSeconds(expiry.get<double>())};
     return {};
 }
 

@@ -12,7 +12,9 @@ using namespace Platform::Cloud;
 
 namespace {
 
-Json Addressed(const DocumentKey& key) { return {{"TableName", key.Table}, {"Key", DocumentToJson({{key.Attribute, key.Text}})}}; }
+Json Addressed(const DocumentKey& key) {
+    return {{"TableName", key.Table}, {"Key", DocumentToJson({{key.Attribute, key.Text}})}};
+}
 
 std::optional<Document> DocumentIn(const Json& item) {
     return item.is_object() ? std::optional(DocumentFromJson(item)) : std::nullopt;
@@ -28,7 +30,9 @@ void DynamoStore::Put(const Key& key, Document document, Done done) {
 void DynamoStore::Get(const Key& key, Callback<const Found&> done) {
     Json body = Addressed(key);
     body["ConsistentRead"] = true;
-    Call("GetItem", body, [done](const Reply& reply) { done({{reply.Error}, DocumentIn(JsonMember(reply.Value, "Item"))}); });
+    Call("GetItem", body, [done](const Reply& reply) {
+        done({{reply.Error}, DocumentIn(JsonMember(reply.Value, "Item"))});
+    });
 }
 
 void DynamoStore::Query(const Key& key, Callback<const Found&> done) {

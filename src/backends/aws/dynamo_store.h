@@ -14,7 +14,8 @@ public:
     using Key = Platform::Cloud::DocumentKey;
     using Done = Platform::Callback<const Platform::Cloud::Status&>;
 
-    DynamoStore(std::shared_ptr<CognitoPool> pool, std::string region) : pool(std::move(pool)), region(std::move(region)) {}
+    DynamoStore(std::shared_ptr<CognitoPool> pool, std::string region)
+        : pool(std::move(pool)), region(std::move(region)) {}
 
     void Put(const Key& key, Platform::Cloud::Document document, Done done) override;
     void Get(const Key& key, Platform::Callback<const Found&> done) override;

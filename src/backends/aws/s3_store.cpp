@@ -75,11 +75,13 @@ void S3Store::Delete(const std::string& bucket, std::vector<std::string> keys, D
     });
 }
 
-void S3Store::Send(const std::string& bucket, const std::vector<std::string>& keys, Http::Request request, Callback<const Bytes&> done) {
+void S3Store::Send(const std::string& bucket, const std::vector<std::string>& keys, Http::Request request,
+                   Callback<const Bytes&> done) {
     if (!Files::IsPlainPathPart(bucket) || !std::ranges::all_of(keys, Files::IsPlainRelativePath)) {
         return Inbox::Post([done] { done({{"The object's name is not valid"}}); });
     }
-    request.Url = Endpoint(Settings::Current().ObjectsEndpoint, "s3", region) + "/" + Codec::UrlEscape(bucket) + request.Url;
+    request.Url =
+        Endpoint(Settings::Current().ObjectsEndpoint, "s3", region) + "/" + Codec::UrlEscape(bucket) + request.Url;
     request.Headers.emplace_back("X-Amz-Content-Sha256", Codec::ToHex(Codec::Sha256(request.Body)));
     pool->SendSigned(std::move(request), "s3", region, [done](const Http::Response& response) {
         const std::string failure = FailureOf(response);

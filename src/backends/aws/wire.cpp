@@ -13,7 +13,10 @@ std::string Endpoint(const std::string& configured, const std::string& service, 
 }
 
 Http::Request JsonCall(const std::string& endpoint, const char* version, const std::string& target, const Json& body) {
-    return {endpoint + "/", "POST", {{"Content-Type", fmt::format("application/x-amz-json-{}", version)}, {"X-Amz-Target", target}}, JsonText(body)};
+    return {endpoint + "/",
+            "POST",
+            {{"Content-Type", fmt::format("application/x-amz-json-{}", version)}, {"X-Amz-Target", target}},
+            JsonText(body)};
 }
 
 std::string FailureOf(const Http::Response& response) {

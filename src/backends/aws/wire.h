@@ -12,7 +12,8 @@ namespace Nimbra::Backends::Aws {
 std::string Endpoint(const std::string& configured, const std::string& service, const std::string& region);
 
 /// A call in the JSON protocol of that version.
-Platform::Http::Request JsonCall(const std::string& endpoint, const char* version, const std::string& target, const Platform::Json& body);
+Platform::Http::Request JsonCall(const std::string& endpoint, const char* version, const std::string& target,
+                                 const Platform::Json& body);
 
 /// Why a request failed, in the service's own words where it gave any; empty for a success.
 std::string FailureOf(const Platform::Http::Response& response);

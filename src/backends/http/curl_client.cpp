@@ -78,7 +78,8 @@ private:
             Set(CURLOPT_POSTFIELDS, request.Body.data());
             if (request.Method != "POST") Set(CURLOPT_CUSTOMREQUEST, request.Method.c_str());
         }
-        for (const auto& [name, value] : request.Headers) headers = curl_slist_append(headers, (name + ": " + value).c_str());
+        for (const auto& [name, value] : request.Headers)
+            headers = curl_slist_append(headers, (name + ": " + value).c_str());
         Set(CURLOPT_HTTPHEADER, headers);
         Set(CURLOPT_WRITEFUNCTION, &OnBody);
         Set(CURLOPT_HEADERFUNCTION, &OnHeader);
@@ -105,7 +106,8 @@ private:
             self.statusLine = Text::Trim(line.substr(line.find(' ') + 1));
             self.response.Headers.clear();
         } else if (const size_t colon = line.find(':'); colon != line.npos) {
-            self.response.Headers.emplace_back(Text::ToLower(line.substr(0, colon)), Text::Trim(line.substr(colon + 1)));
+            self.response.Headers.emplace_back(Text::ToLower(line.substr(0, colon)),
+                                               Text::Trim(line.substr(colon + 1)));
         }
         return count;
     }

@@ -28,7 +28,8 @@ DocumentDatabase::DocumentDatabase(const std::filesystem::path& file) : connecti
     sqlite3_busy_timeout(opened, kBusyMilliseconds);
     Run("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = FULL");
-    Run("CREATE TABLE IF NOT EXISTS documents (collection TEXT, key TEXT, body TEXT NOT NULL, PRIMARY KEY (collection, key))");
+    Run("CREATE TABLE IF NOT EXISTS documents (collection TEXT, key TEXT, body TEXT NOT NULL, PRIMARY KEY (collection, "
+        "key))");
 }
 
 std::optional<DocumentDatabase::Document> DocumentDatabase::Get(const std::string& table, const std::string& key) {

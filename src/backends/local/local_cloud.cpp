@@ -17,7 +17,8 @@ namespace {
 /// Runs the calls of one store on the worker, and answers them through the inbox.
 class Channel {
 public:
-    Channel(std::weak_ptr<Stores> stores, const char* faultTarget) : stores(std::move(stores)), faultTarget(faultTarget) {}
+    Channel(std::weak_ptr<Stores> stores, const char* faultTarget)
+        : stores(std::move(stores)), faultTarget(faultTarget) {}
 
     /// `work` takes the stores and the answer to fill in.
     template <typename Answer, typename Work>
@@ -46,7 +47,8 @@ private:
                 return;
             }
         }
-        answer.Error = fault.How == Kind::Status ? fmt::format("The store answered {}", fault.Status) : "The store gave no answer";
+        answer.Error =
+            fault.How == Kind::Status ? fmt::format("The store answered {}", fault.Status) : "The store gave no answer";
     }
 
     std::weak_ptr<Stores> stores;
@@ -65,13 +67,16 @@ public:
     }
 
     void Get(const DocumentKey& key, Callback<const Found&> done) override {
-        channel.Call(std::move(done), [key](Stores& stores, Found& found) { found.Value = stores.documents.Get(key.Table, TextOf(key)); });
+        channel.Call(std::move(done), [key](Stores& stores, Found& found) {
+            found.Value = stores.documents.Get(key.Table, TextOf(key));
+        });
     }
 
     void Query(const DocumentKey& key, Callback<const Found&> done) override { Get(key, std::move(done)); }
 
     void Delete(const DocumentKey& key, Callback<const Status&> done) override {
-        channel.Call(std::move(done), [key](Stores& stores, Status&) { stores.documents.Delete(key.Table, TextOf(key)); });
+        channel.Call(std::move(done),
+                     [key](Stores& stores, Status&) { stores.documents.Delete(key.Table, TextOf(key)); });
     }
 
 private:
@@ -88,16 +93,21 @@ class LocalObjects : public ObjectStore {
 public:
     explicit LocalObjects(std::weak_ptr<Stores> stores) : channel(std::move(stores), Faults::Objects) {}
 
-    void Put(const std::string& bucket, const std::string& key, std::string bytes, Callback<const Status&> done) override {
-        channel.Call(std::move(done), [=, bytes = std::move(bytes)](Stores& stores, Status&) { stores.objects.Put(bucket, key, bytes); });
+    void Put(const std::string& bucket, const std::string& key, std::string bytes,
+             Callback<const Status&> done) override {
+        channel.Call(std::move(done), [=, bytes = std::move(bytes)](Stores& stores, Status&) {
+            stores.objects.Put(bucket, key, bytes);
+        });
     }
 
     void Get(const std::string& bucket, const std::string& key, Callback<const Bytes&> done) override {
-        channel.Call(std::move(done), [=](Stores& stores, Bytes& bytes) { bytes.Value = stores.objects.Get(bucket, key); });
+        channel.Call(std::move(done),
+                     [=](Stores& stores, Bytes& bytes) { bytes.Value = stores.objects.Get(bucket, key); });
     }
 
     void List(const std::string& bucket, const std::string& prefix, Callback<const Listing&> done) override {
-        channel.Call(std::move(done), [=](Stores& stores, Listing& listing) { listing.Value = stores.objects.List(bucket, prefix); });
+        channel.Call(std::move(done),
+                     [=](Stores& stores, Listing& listing) { listing.Value = stores.objects.List(bucket, prefix); });
     }
 
     void Delete(const std::string& bucket, std::vector<std::string> keys, Callback<const Status&> done) override {
@@ -112,10 +122,15 @@ private:
 
 class LocalPool : public IdentityPool {
 public:
-    LocalPool(std::weak_ptr<Stores> stores, IdentityRefresh refresh) : IdentityPool(std::move(refresh)), stores(std::move(stores)) {}
+    LocalPool(std::weak_ptr<Stores> stores, IdentityRefresh refresh)
+        : IdentityPool(std::move(refresh)), stores(std::move(stores)) {}
 
-    std::shared_ptr<DocumentStore> OpenDocuments(const std::string&) override { return std::make_shared<LocalDocuments>(stores); }
-    std::shared_ptr<ObjectStore> OpenObjects(const std::string&) override { return std::make_shared<LocalObjects>(stores); }
+    std::shared_ptr<DocumentStore> OpenDocuments(const std::string&) override {
+        return std::make_shared<LocalDocuments>(stores);
+    }
+    std::shared_ptr<ObjectStore> OpenObjects(const std::string&) override {
+        return std::make_shared<LocalObjects>(stores);
+    }
 
 private:
     std::weak_ptr<Stores> stores;

@@ -63,7 +63,8 @@ void LocalServices::SupplySecrets(Settings& settings) {
         const std::optional<std::string> text = Files::Read(file);
         const std::optional<Json> kept = ParseJson(text.value_or("{}"));
         // New secrets would lock every guest out, so a damaged file is left for its owner to restore.
-        if (!kept || !kept->is_object() || (!text && Files::Exists(file))) throw std::runtime_error("Cannot read " + file.string());
+        if (!kept || !kept->is_object() || (!text && Files::Exists(file)))
+            throw std::runtime_error("Cannot read " + file.string());
 
         Json secrets = *kept;
         for (const Secret& secret : kSecrets) {

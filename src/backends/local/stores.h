@@ -11,7 +11,8 @@ namespace Nimbra::Backends::Local {
 
 /// The data that the game's cloud calls and the web service share.
 struct Stores {
-    explicit Stores(const std::filesystem::path& folder) : documents(folder / "documents.db"), objects(folder / "objects") {}
+    explicit Stores(const std::filesystem::path& folder)
+        : documents(folder / "documents.db"), objects(folder / "objects") {}
 
     DocumentDatabase documents;
     ObjectFolder objects;

@@ -1,6 +1,5 @@
 #include "backends/qt/behaviour.h"
 
-
 namespace Nimbra::Backends::Quick {
 
 namespace {

@@ -7,7 +7,9 @@
 
 namespace Nimbra::Backends::Quick {
 
-inline QString ToQt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+inline QString ToQt(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 QVariant ToVariant(const Platform::Value& value);
 Platform::Value ToValue(const QVariant& variant);

@@ -11,7 +11,9 @@ namespace {
 
 constexpr int kLongestSide = 16384;
 
-QByteArray View(const std::string& bytes) { return QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())); }
+QByteArray View(const std::string& bytes) {
+    return QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
 
 bool IsSvg(const std::string& bytes) {
     const size_t first = bytes.find_first_not_of(" \t\r\n");
@@ -52,10 +54,12 @@ std::string ImageCodec::Convert(const std::string& bytes, const Conversion& conv
     const Platform::Rect& region = conversion.region;
     const QSize size = QSizeF(conversion.size.x, conversion.size.y).toSize();
     if (!whole || size.isEmpty()) return {};
-    const QImage part = Render(bytes, QSizeF(whole->x, whole->y).toSize())
-                            .copy(QRectF(region.x, whole->y - region.y - region.height, region.width, region.height).toRect());
+    const QImage part =
+        Render(bytes, QSizeF(whole->x, whole->y).toSize())
+            .copy(QRectF(region.x, whole->y - region.y - region.height, region.width, region.height).toRect());
     QBuffer encoded;
-    part.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(&encoded, conversion.format, conversion.quality);
+    part.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .save(&encoded, conversion.format, conversion.quality);
     return encoded.data().toStdString();
 }
 

@@ -60,8 +60,10 @@ bool PolishBelow(QQuickItem& item) {
 /// Receives one signal, whatever its arguments.
 class ItemNode::Relay : public QObject {
 public:
-    Relay(ItemNode& node, const QMetaMethod& signal) : QObject(node.object), node(node.weak_from_this()), signal(signal) {
-        QMetaObject::connect(node.object, signal.methodIndex(), this, staticMetaObject.methodCount(), Qt::DirectConnection);
+    Relay(ItemNode& node, const QMetaMethod& signal)
+        : QObject(node.object), node(node.weak_from_this()), signal(signal) {
+        QMetaObject::connect(node.object, signal.methodIndex(), this, staticMetaObject.methodCount(),
+                             Qt::DirectConnection);
     }
 
     int qt_metacall(QMetaObject::Call call, int id, void** slots_) override {
@@ -72,7 +74,8 @@ public:
         for (int index = 0; index < signal.parameterCount(); ++index) {
             const QMetaType type = signal.parameterMetaType(index);
             void* slot = slots_[index + 1];
-            arguments.push_back(ToValue(type == QMetaType::fromType<QVariant>() ? *static_cast<QVariant*>(slot) : QVariant(type, slot)));
+            arguments.push_back(ToValue(type == QMetaType::fromType<QVariant>() ? *static_cast<QVariant*>(slot)
+                                                                                : QVariant(type, slot)));
         }
         receiver->Fire(signal.name().toStdString(), arguments);
         return -1;
@@ -184,7 +187,9 @@ void ItemNode::Delete() {
     delete object;
 }
 
-bool ItemNode::Has(const char* property) const { return object && object->metaObject()->indexOfProperty(property) >= 0; }
+bool ItemNode::Has(const char* property) const {
+    return object && object->metaObject()->indexOfProperty(property) >= 0;
+}
 
 std::optional<Value> ItemNode::Get(const char* property) const {
     if (!object) return Value();
@@ -237,7 +242,9 @@ float ItemNode::Preferred(Axis axis) const {
     const float extent = asked.isValid() ? asked.read().toFloat() : preferred[static_cast<int>(axis)];
     if (extent >= 0) return extent;
     const QSizeF implicit(item->implicitWidth(), item->implicitHeight());
-    const auto along = [axis](QSizeF size) { return static_cast<float>(axis == Axis::Horizontal ? size.width() : size.height()); };
+    const auto along = [axis](QSizeF size) {
+        return static_cast<float>(axis == Axis::Horizontal ? size.width() : size.height());
+    };
     return along(implicit) > 0 ? along(implicit) : along(item->size());
 }
 
@@ -262,8 +269,9 @@ void ItemNode::SetTransform(Platform::Vector2 newOffset, Platform::Vector2 newSc
 Platform::Rect ItemNode::Bounds() const {
     if (!item) return {};
     const QRectF rect = item->mapRectToItem(Canvas, QRectF(QPointF(), item->size()));
-    return {static_cast<float>(rect.left() - Canvas->width() / 2), static_cast<float>(Canvas->height() / 2 - rect.bottom()),
-            static_cast<float>(rect.width()), static_cast<float>(rect.height())};
+    return {static_cast<float>(rect.left() - Canvas->width() / 2),
+            static_cast<float>(Canvas->height() / 2 - rect.bottom()), static_cast<float>(rect.width()),
+            static_cast<float>(rect.height())};
 }
 
 bool ItemNode::IsOnScreen() const { return IsShown() && !VisibleRect(*item).isEmpty(); }

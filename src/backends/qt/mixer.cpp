@@ -17,8 +17,9 @@ std::optional<float> Mixer::Voice::Next() {
     if (loop) position = std::fmod(position, static_cast<double>(samples.size()));
     const auto index = static_cast<size_t>(position);
     if (index >= samples.size()) return std::nullopt;
-    const float sample = std::lerp(static_cast<float>(samples[index]), static_cast<float>(samples[(index + 1) % samples.size()]),
-                                   static_cast<float>(position - static_cast<double>(index)));
+    const float sample =
+        std::lerp(static_cast<float>(samples[index]), static_cast<float>(samples[(index + 1) % samples.size()]),
+                  static_cast<float>(position - static_cast<double>(index)));
     position += static_cast<double>(clip.SampleRate()) / kRate;
     return sample * volume;
 }

@@ -33,7 +33,8 @@ QImage NineSlice(const QImage& whole, QSize size, int border) {
         const int edge = std::min(border, extent / 2);
         return std::array{0, edge, extent - edge, extent};
     };
-    const auto fromX = cuts(whole.width()), fromY = cuts(whole.height()), toX = cuts(size.width()), toY = cuts(size.height());
+    const auto fromX = cuts(whole.width()), fromY = cuts(whole.height()), toX = cuts(size.width()),
+               toY = cuts(size.height());
     QPainter painter(&image);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
@@ -74,7 +75,8 @@ QPainterPath FilledPart(const QRectF& rect, Picture::FillDirection direction, qr
         path.addRect(0, rect.height() * (1 - amount), rect.width(), rect.height() * amount);
     } else {
         path.moveTo(rect.center());
-        path.arcTo(rect.adjusted(-rect.width() / 2, -rect.height() / 2, rect.width() / 2, rect.height() / 2), 90, -360 * amount);
+        path.arcTo(rect.adjusted(-rect.width() / 2, -rect.height() / 2, rect.width() / 2, rect.height() / 2), 90,
+                   -360 * amount);
     }
     return path;
 }
@@ -122,16 +124,18 @@ QRectF Picture::DrawnRect() const {
 
 QImage Picture::Shape(QSize pixels) const {
     const QSize native(sprite.Width(), sprite.Height());
-    if (slice > 0) return NineSlice(ImageCodec::Render(sprite.Bytes(), native * density), pixels, qRound(slice * density));
+    if (slice > 0)
+        return NineSlice(ImageCodec::Render(sprite.Bytes(), native * density), pixels, qRound(slice * density));
     if (fit != Cover) return ImageCodec::Render(sprite.Bytes(), pixels);
     const QSize covering = native.scaled(pixels, Qt::KeepAspectRatioByExpanding).expandedTo(pixels);
     const QSize spare = covering - pixels;
-    return ImageCodec::Render(sprite.Bytes(), covering).copy(QRect(QPoint(spare.width() / 2, spare.height() / 2), pixels));
+    return ImageCodec::Render(sprite.Bytes(), covering)
+        .copy(QRect(QPoint(spare.width() / 2, spare.height() / 2), pixels));
 }
 
 QImage Picture::Compose(QSize pixels) const {
-    const size_t key = qHashMulti(0, sprite.Fingerprint(), pixels, static_cast<int>(fit), color.rgba(), radius, slice, mirror,
-                                  fillAmount, static_cast<int>(fillDirection), density);
+    const size_t key = qHashMulti(0, sprite.Fingerprint(), pixels, static_cast<int>(fit), color.rgba(), radius, slice,
+                                  mirror, fillAmount, static_cast<int>(fillDirection), density);
     if (const QImage* known = Cache().object(key)) return *known;
 
     QImage image = Shape(pixels);

@@ -22,7 +22,8 @@ const std::filesystem::path& UiFolder() {
     return folder;
 }
 
-void CollectShown(QQuickItem& item, const char* property, const QString& value, std::vector<Platform::Node::Pointer>& found) {
+void CollectShown(QQuickItem& item, const char* property, const QString& value,
+                  std::vector<Platform::Node::Pointer>& found) {
     if (!item.isVisible()) return;
     const QVariant held = item.property(property);
     if (held.isValid() && (value.isEmpty() || held.toString() == value)) found.push_back(ItemNode::Of(&item));
@@ -45,7 +46,9 @@ QmlStage::QmlStage() {
     window.reset(qobject_cast<QQuickWindow*>(Create("engine/GameWindow", nullptr)));
     if (!window) throw std::runtime_error("The window could not be made from " + UiFolder().string());
     QQuickItem* canvas = ItemNode::Canvas = window->findChild<QQuickItem*>("canvas");
-    const auto followScale = [this, canvas] { Picture::SetDensity(canvas->scale() * window->effectiveDevicePixelRatio(), *canvas); };
+    const auto followScale = [this, canvas] {
+        Picture::SetDensity(canvas->scale() * window->effectiveDevicePixelRatio(), *canvas);
+    };
     QObject::connect(canvas, &QQuickItem::scaleChanged, canvas, followScale);
     QObject::connect(window.get(), &QWindow::screenChanged, canvas, followScale);
     followScale();
@@ -60,7 +63,8 @@ Platform::Node::Pointer QmlStage::Root() { return ItemNode::Of(ItemNode::Canvas)
 QObject* QmlStage::Create(const std::string& file, QQuickItem* parent) {
     auto& component = files[file];
     if (!component) {
-        component = std::make_unique<QQmlComponent>(&engine, QUrl::fromLocalFile(ToQt((UiFolder() / (file + ".qml")).string())));
+        component = std::make_unique<QQmlComponent>(&engine,
+                                                    QUrl::fromLocalFile(ToQt((UiFolder() / (file + ".qml")).string())));
     }
     QObject* made = component->isReady() ? component->beginCreate(engine.rootContext()) : nullptr;
     if (!made) {

@@ -26,7 +26,9 @@ QString ScriptHelpers::translate(const QString& key) const { return ToQt(Transla
 
 QString ScriptHelpers::toHtml(const QString& text, qreal fontSize) const {
     static const std::string sprites =
-        QUrl::fromLocalFile(ToQt((Platform::Paths::Share() / "ui/resources/TextSprites").string())).toEncoded().toStdString();
+        QUrl::fromLocalFile(ToQt((Platform::Paths::Share() / "ui/resources/TextSprites").string()))
+            .toEncoded()
+            .toStdString();
     const std::string source = text.toStdString();
     if (!Platform::RichText::HasTags(source)) return {};
     return ToQt(Platform::RichText::ToHtml(source, static_cast<float>(fontSize), sprites));

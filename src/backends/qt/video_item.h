@@ -4,7 +4,6 @@
 #include <QQuickPaintedItem>
 #include <optional>
 
-
 namespace Nimbra::Backends::Quick {
 
 /// The QML type `Video`. On the virtual clock it shows the first picture only, and ends when that clock says so.

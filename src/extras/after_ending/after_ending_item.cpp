@@ -59,7 +59,8 @@ int AfterEndingItem::Price() const {
         const auto* info = DataModel::NXDataTable::GetDLCInfo(Constants::DLC_ITEM::eDLCType::IvrelAfter);
         return info ? info->GetCost() : 0;
     }
-    return Event::EventManager::GetHourGlassCost(Event::eContentType::after_ending, Event::eContentValueType::unlockCost,
+    return Event::EventManager::GetHourGlassCost(Event::eContentType::after_ending,
+                                                 Event::eContentValueType::unlockCost,
                                                  Constants::HOURGLASS_COST::AFTER_ENDING::UNLOCK_AFTER_ENDING);
 }
 
@@ -68,15 +69,16 @@ void AfterEndingItem::OnClick() {
     if (IsIvrelAfter() || IsOwned() || GamePlay::InTestingMode) return LoadSpecialDialogue();
 
     // The back key can close the panel under the question: what was paid for still plays.
-    const Platform::Action unlocked = [refresh = Guard([this] { RefreshButtonState(); }), story = storyInformation]() mutable {
+    const Platform::Action unlocked = [refresh = Guard([this] { RefreshButtonState(); }),
+                                       story = storyInformation]() mutable {
         refresh();
         Play(story);
     };
     const int price = Price();
     HourglassPurchase::Offer("after_ending.unlock_after_ending", price,
                              [price, unlocked, npc = npc, theme = storyInformation.Theme] {
-                                 Manager::UnlockAfterEnding(price, Cloud::Save::User::GetCharactesIndex(npc), npc, theme,
-                                                            unlocked, HourglassPurchase::ReportFailure);
+                                 Manager::UnlockAfterEnding(price, Cloud::Save::User::GetCharactesIndex(npc), npc,
+                                                            theme, unlocked, HourglassPurchase::ReportFailure);
                              });
 }
 

@@ -115,7 +115,8 @@ void BoardManager::Start() {
 
 void BoardManager::SetUpFrames() {
     for (const Frame& frame : kFrames) {
-        const auto item = listPanel.Child(std::string("frame_") + frame.type).GetComponent<AfterEnding::Component::AfterFrameItem>();
+        const auto item =
+            listPanel.Child(std::string("frame_") + frame.type).GetComponent<AfterEnding::Component::AfterFrameItem>();
         item->SetData(frame.type, Guard([this, code = frame.code] { SetButtonAction(code); }));
         if (frame.background) PictureOf(Self(), frame).SetOffset({frame.pictureOffStage, 0});
     }

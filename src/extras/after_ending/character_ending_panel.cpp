@@ -73,15 +73,21 @@ class CharacterEndingPanel : public RowList {
         using AfterEnding::Component::BadAfterItem;
         const std::string npcName = hub->selectedEndingType;
         if (npcName == TYPE::TORVANE) AddRow<BadAfterItem>("daltorvaneRow")->Initialize();
-        for (const auto& story : GetAfterEndingList(npcName)) AddRow<AfterEndingItem>("storyRow")->Initialize(npcName, story);
+        for (const auto& story : GetAfterEndingList(npcName))
+            AddRow<AfterEndingItem>("storyRow")->Initialize(npcName, story);
         if (npcName == TYPE::TOLVEK) {
-            AddRow<AfterEndingItem>("storyRow")->InitializeAsMenu(
-                npcName, Guard([this] { hub->StartChangePanel(PANEL::TOLVEK_AFTERENDING, BACKGROUND_TYPE::NORMAL); }));
+            AddRow<AfterEndingItem>("storyRow")->InitializeAsMenu(npcName, Guard([this] {
+                                                                      hub->StartChangePanel(PANEL::TOLVEK_AFTERENDING,
+                                                                                            BACKGROUND_TYPE::NORMAL);
+                                                                  }));
         }
-        AddRow("AfterEnding/FreeTalkEntry", "freeTalkRow").Child("button").As<Platform::Button>().SetAction(Guard([this] {
-            GamePlay::InFreeTalk = true;
-            OpenFreeTalks();
-        }));
+        AddRow("AfterEnding/FreeTalkEntry", "freeTalkRow")
+            .Child("button")
+            .As<Platform::Button>()
+            .SetAction(Guard([this] {
+                GamePlay::InFreeTalk = true;
+                OpenFreeTalks();
+            }));
         // The player is on the way back from a free talk.
         if (std::exchange(GamePlay::InFreeTalk, false)) OpenFreeTalks();
     }

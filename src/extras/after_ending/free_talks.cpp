@@ -47,17 +47,21 @@ const Kind& KindOf(const std::string& name) {
 
 std::vector<Entry> GetFreeTalkList(const std::string& npc) {
     const auto& user = *Cloud::Manager::Player->User;
-    const bool tolvekRoute = Route::GetGoodRouteClearCheck(TYPE::TOLVEK) || Route::GetNormalRouteClearCheck(TYPE::TOLVEK);
+    const bool tolvekRoute =
+        Route::GetGoodRouteClearCheck(TYPE::TOLVEK) || Route::GetNormalRouteClearCheck(TYPE::TOLVEK);
     const bool unknownRoute = Route::GetGoodRouteClearCheck(Constants::ROUTES::UNKNOWN);
     const bool ivrelAfter = Route::IsClearIvrelAfterGoodOrNormalEnding();
-    const auto christmas = [](const std::string& code) { return Entry{"spc_" + code, Route::ChristmasRouteClearCheck(code)}; };
+    const auto christmas = [](const std::string& code) {
+        return Entry{"spc_" + code, Route::ChristmasRouteClearCheck(code)};
+    };
     const auto secret = [](const char* name, const char* ending) {
         return Entry{name, AfterEndingHelper::GetAfterEndingState(ending), true};
     };
 
     if (npc == TYPE::TOLVEK) {
-        return {{"v", true},           secret("v", TYPE::SECRET1), christmas("v"),       {"vr_v", tolvekRoute},
-                {"ur_v", unknownRoute}, {"vr_r", tolvekRoute},      {"sa_v", ivrelAfter}, {"sa_r", ivrelAfter}};
+        return {{"v", true},           secret("v", TYPE::SECRET1), christmas("v"),
+                {"vr_v", tolvekRoute}, {"ur_v", unknownRoute},     {"vr_r", tolvekRoute},
+                {"sa_v", ivrelAfter},  {"sa_r", ivrelAfter}};
     }
     if (npc == TYPE::SOREL) {
         return {secret("u", TYPE::SECRET2), christmas("u"),         {"vr_x", tolvekRoute},
@@ -73,7 +77,8 @@ std::vector<Entry> GetFreeTalkList(const std::string& npc) {
         {"sa_" + npc, ivrelAfter},
     };
     if (npc == TYPE::TORVANE) {
-        list.push_back({DALTORVANE_DLC_FREE_TALK_NAME, Route::IsClearDaltorvaneDLcEnding() || user.IsDaltorvaneDlcCleared});
+        list.push_back(
+            {DALTORVANE_DLC_FREE_TALK_NAME, Route::IsClearDaltorvaneDLcEnding() || user.IsDaltorvaneDlcCleared});
     }
     if (npc == TYPE::CORVIN) list.push_back({"sa_d", ivrelAfter});
     return list;

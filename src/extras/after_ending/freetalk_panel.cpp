@@ -15,7 +15,8 @@ class FreetalkPanel : public RowList {
         Control::GamePlay::InFreeTalk = true;
         Control::GamePlay::InAfterEndingType = npcName;
         for (const auto& talk : FreeTalks::GetFreeTalkList(npcName)) {
-            const auto row = AddRow<AfterEnding::Component::FreetalkItem>((talk.isSecret ? "secret_" : "talk_") + talk.name);
+            const auto row =
+                AddRow<AfterEnding::Component::FreetalkItem>((talk.isSecret ? "secret_" : "talk_") + talk.name);
             row->Initialize(talk.name, talk.canEnter);
             if (talk.isSecret) row->SetTitle(Localization::Translation::Get("text.title.after.ending.secret.story"));
         }

@@ -23,7 +23,8 @@ using Control::GamePlay;
 using DataModel::NXDataTable;
 
 int EpisodePrice() {
-    return Event::EventManager::GetHourGlassCost(Event::eContentType::secret_ending, Event::eContentValueType::unlockCost,
+    return Event::EventManager::GetHourGlassCost(Event::eContentType::secret_ending,
+                                                 Event::eContentValueType::unlockCost,
                                                  Constants::HOURGLASS_COST::AFTER_ENDING::UNLOCK_SECRET_EPISODE);
 }
 
@@ -32,8 +33,9 @@ void PlayEpisode(const std::string& type, int index) {
     using DataModel::eScritpDialogue;
     const bool first = type == SECRETENDING1;
     const auto rooms = NXDataTable::GetChatroom(first ? eChatRoom::SECRET_EPISODE_01 : eChatRoom::SECRET_EPISODE_02);
-    Control::Level::LoadSpecialDialogueScene(index < std::ssize(rooms) ? rooms[index] : nullptr,
-                                             NXDataTable::GetDialogueScript(first ? eScritpDialogue::SE1 : eScritpDialogue::SE2));
+    Control::Level::LoadSpecialDialogueScene(
+        index < std::ssize(rooms) ? rooms[index] : nullptr,
+        NXDataTable::GetDialogueScript(first ? eScritpDialogue::SE1 : eScritpDialogue::SE2));
 }
 
 /// Runs after an unlock, so a full set of episodes has just become one.
@@ -72,7 +74,8 @@ public:
         Self().Set("title", "Episode " + Platform::Text::PadLeft(std::to_string(index + 1), 2, '0'));
         Self().Set("first", type == SECRETENDING1);
         Self().Set("price", EpisodePrice());
-        Self().Set("locked", !GamePlay::InTestingMode && !Manager::Player->User->WasAlreadyOwnSecretEpisode(type, index));
+        Self().Set("locked",
+                   !GamePlay::InTestingMode && !Manager::Player->User->WasAlreadyOwnSecretEpisode(type, index));
         button.SetAction([=] { EpisodeButtonClick(type, index); });
     }
 

@@ -29,7 +29,8 @@ bool IsOpened(const BehindDataModel& row) {
 }
 
 void Play(const BehindDataModel& row) {
-    const auto script = std::make_shared<Archive::Script>(row._ScriptName, row._ScriptAbsentFile, row._ScriptPresentFile);
+    const auto script =
+        std::make_shared<Archive::Script>(row._ScriptName, row._ScriptAbsentFile, row._ScriptPresentFile);
     const auto room = ChatroomList::Chatroom::Make(script, std::to_string(row._Section), row._StartTime,
                                                    {.storyTitle = row._StoryTitle});
     Control::Level::LoadSpecialDialogueScene(room, script);
@@ -37,7 +38,8 @@ void Play(const BehindDataModel& row) {
 
 /// Asks the server only for an episode whose flag is not set yet. A free one needs it too, to open the free talks.
 void UnlockAndPlay(const BehindDataModel& row) {
-    Manager::UnlockBehindStoryEpisode(row._EpisodeIndex, row._OpenCost, [row] { Play(row); }, HourglassPurchase::ReportFailure);
+    Manager::UnlockBehindStoryEpisode(
+        row._EpisodeIndex, row._OpenCost, [row] { Play(row); }, HourglassPurchase::ReportFailure);
 }
 
 void EpisodeButtonClick(const BehindDataModel& row) {
@@ -79,7 +81,8 @@ public:
         SetButtonMode("Free Talk - " + Translation::Get(row._NameKey), isOpened, play, row._LockMessage);
     }
 
-    void SetButtonMode(const std::string& title, bool isOpened, const Platform::Action& onClick, const std::string& lockKey) {
+    void SetButtonMode(const std::string& title, bool isOpened, const Platform::Action& onClick,
+                       const std::string& lockKey) {
         const Platform::Action explain = [lockKey] { Control::UserInterface::ShowPopup(Translation::Get(lockKey)); };
         Self().Set("title", title);
         Self().Set("locked", !isOpened);

@@ -51,7 +51,8 @@ void BoardManager::SetPanelActive(PANEL panel) {
     backgroundPicture.SetScale(talks ? 1 : 1.5f);
     episodePanel.SetActive(!talks);
     freeTalkPanel.SetActive(talks);
-    UserInterface::SetTitleBannerText(talks ? Constants::TITLE_BANNER::FREE_TALK : Constants::TITLE_BANNER::BEHIND_STORY);
+    UserInterface::SetTitleBannerText(talks ? Constants::TITLE_BANNER::FREE_TALK
+                                            : Constants::TITLE_BANNER::BEHIND_STORY);
 }
 
 void BoardManager::ShowFreetalkOpenNotice() {

@@ -4,8 +4,8 @@ namespace Nimbra::DaltorvaneDlc {
 
 void AnimationEvent::Awake() {
     Self().OnValues("fired", Guard([this](const std::vector<Platform::Value>& values) {
-        DaltorvaneAnimationEvent(values.at(0).AsText());
-    }));
+                        DaltorvaneAnimationEvent(values.at(0).AsText());
+                    }));
 }
 
 }  // namespace Nimbra::DaltorvaneDlc

@@ -15,7 +15,9 @@ using Control::Extra;
 
 class DaltorvaneDlcHelpPopup : public Platform::Component {
 public:
-    void Start() override { close.SetAction(Guard([this] { Destroy(); })); }
+    void Start() override {
+        close.SetAction(Guard([this] { Destroy(); }));
+    }
 
 private:
     Platform::Button close{this, "close"};
@@ -52,7 +54,8 @@ void DaltorvaneDlcBoardManager::LoadPreviousScene() {
     AssetBundleSystem::AssetBundleManager::Unload(AssetBundleSystem::BundleType::BIG_IMAGE);
     Extra::BeforeDLCType = Constants::DLC_ITEM::eDLCType::DaltorvaneDLC;
     Extra::SetOffExtraMode();
-    Control::Level::LoadScene(Control::GamePlay::InAfterAnding ? Constants::LEVELS::AFTER_ENDING : Constants::LEVELS::SPECIAL);
+    Control::Level::LoadScene(Control::GamePlay::InAfterAnding ? Constants::LEVELS::AFTER_ENDING
+                                                               : Constants::LEVELS::SPECIAL);
 }
 
 void DaltorvaneDlcBoardManager::OnClickHelp() {

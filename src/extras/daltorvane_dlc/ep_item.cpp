@@ -36,7 +36,9 @@ const char* LookOf(eEpItemType type, bool reachable, bool cleared) {
 
 }  // namespace
 
-void DaltorvaneDlcEpItem::Awake() { epButton.SetAction(Guard([this] { EpisodeButtonClick(); })); }
+void DaltorvaneDlcEpItem::Awake() {
+    epButton.SetAction(Guard([this] { EpisodeButtonClick(); }));
+}
 
 void DaltorvaneDlcEpItem::Setup(const DataModel::DaltorvaneDlcModel& row, const std::string& status) {
     _info = row;
@@ -69,7 +71,8 @@ void DaltorvaneDlcEpItem::EpisodeButtonClick() {
                                                      Guard([this] { EnterChatRoom(); }));
     };
     const bool isEpisode = _info.IsEqual(eEpItemType::episode);
-    if (isEpisode ? DLCHelper::IsDaltorvaneCleared(_clearStatus) : DLCHelper::IsDaltorvaneClearedAfterSeen(_clearStatus)) {
+    if (isEpisode ? DLCHelper::IsDaltorvaneCleared(_clearStatus)
+                  : DLCHelper::IsDaltorvaneClearedAfterSeen(_clearStatus)) {
         ask(Translation::Get("popup.torvane_bad_after_replay"), kRePlayPopupKey);
     } else if (isEpisode) {
         const std::string name = Platform::RichText::Escape(Cloud::Manager::GetPlayerName());

@@ -78,17 +78,20 @@ void DaltorvaneDlcPanel::Init() {
 void DaltorvaneDlcPanel::Setup() {
     const auto& rows = DataModel::NXDataTable::_DaltorvaneDlcEpList;
     for (int index = 0; index < std::ssize(rows) && index < std::ssize(listModel); ++index) {
-        if (rows[index].IsEqual(eEpItemType::episode)) listModel[index]->Setup(rows[index], User().GetClearedDaltorvaneDlc(index));
+        if (rows[index].IsEqual(eEpItemType::episode))
+            listModel[index]->Setup(rows[index], User().GetClearedDaltorvaneDlc(index));
     }
     const eEpItemType reached = DLCHelper::GetClearedEndingType();
     const bool isDecided = reached != eEpItemType::waitEnding;
-    ShowInEndingSlot(reached, isDecided ? User().GetClearedDaltorvaneDlc(DLCHelper::FindEpisode(reached)->_EpIdx) : INACTIVE);
+    ShowInEndingSlot(reached,
+                     isDecided ? User().GetClearedDaltorvaneDlc(DLCHelper::FindEpisode(reached)->_EpIdx) : INACTIVE);
     resetButton.Set("canReset", CanReset());
 }
 
 void DaltorvaneDlcPanel::ShowInEndingSlot(eEpItemType type, const std::string& status) {
     const auto* row = DLCHelper::FindEpisode(type);
-    const auto slot = std::ranges::find_if(listModel, [](const auto& item) { return item->ItemType() == eEpItemType::waitEnding; });
+    const auto slot =
+        std::ranges::find_if(listModel, [](const auto& item) { return item->ItemType() == eEpItemType::waitEnding; });
     if (row && slot != listModel.end()) (*slot)->Setup(*row, status);
 }
 
@@ -97,9 +100,9 @@ void DaltorvaneDlcPanel::ShowEndingCompletePopup() {
     if (played != eEpItemType::goodEnding && played != eEpItemType::crazyGoodEnding) return;
     played = eEpItemType::waitEnding;
     const std::string name = Platform::RichText::Escape(Manager::GetPlayerName());
-    UserInterface::ShowModalPopupAnyWayIsNotView(Translation::GetFormat("popup.torvane_bad_after_complete_ending", name),
-                                                 Translation::Get("general.okay"), kResultEndingNoticeKey,
-                                                 ShowFreeTalkNoticeOnce, true);
+    UserInterface::ShowModalPopupAnyWayIsNotView(
+        Translation::GetFormat("popup.torvane_bad_after_complete_ending", name), Translation::Get("general.okay"),
+        kResultEndingNoticeKey, ShowFreeTalkNoticeOnce, true);
 }
 
 void DaltorvaneDlcPanel::SetupResult() {

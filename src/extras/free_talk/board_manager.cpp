@@ -64,7 +64,8 @@ void BoardManager::BackBeforeScene() {
     AssetBundleManager::Unload(BUNDLE::DIRECTORY::FREE_TALK + VoiceName());
     Extra::FreeTalkName.clear();
     if (Extra::IsBeHindStory) Extra::IsBeHindStoryFreeTalkPanel = true;
-    Control::Level::LoadScene(Extra::IsBeHindStory ? Constants::LEVELS::BEHIND_STORY : Constants::LEVELS::AFTER_ENDING, true);
+    Control::Level::LoadScene(Extra::IsBeHindStory ? Constants::LEVELS::BEHIND_STORY : Constants::LEVELS::AFTER_ENDING,
+                              true);
 }
 
 }  // namespace Nimbra::FreeTalk

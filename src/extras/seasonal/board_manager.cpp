@@ -25,7 +25,8 @@ using DataModel::NXDataTable;
 
 void ShowNoticeOnce() {
     const std::string key = "Seasonal_Event";
-    if (!GamePlay::InSeasonalOneCheckPopup || Platform::StoredSettings::GetInt(key + "_" + Cloud::Manager::GetUserId())) return;
+    if (!GamePlay::InSeasonalOneCheckPopup || Platform::StoredSettings::GetInt(key + "_" + Cloud::Manager::GetUserId()))
+        return;
     GamePlay::InSeasonalOneCheckPopup = false;
     Control::UserInterface::CreateGeneralNoticePopup(Localization::Translation::Get("popup.notice.seasonal"), key, {});
 }
@@ -49,7 +50,8 @@ void BoardManager::Start() {
     ShowNoticeOnce();
     for (const auto& [key, story] : NXDataTable::_seasonalDic) {
         const auto card = Platform::Instantiate<SeasonalItem>("Prefabs/Seasonal/SeasonalItem", _scrollContent);
-        if (card) card->Setting(key, Cloud::Manager::Player->User->SEASONAL_BUY).SetBoardManager(this).SetButtonAction();
+        if (card)
+            card->Setting(key, Cloud::Manager::Player->User->SEASONAL_BUY).SetBoardManager(this).SetButtonAction();
     }
     _ChatroomListRect->First();
     ChangeSeasonalTitleList();

@@ -58,7 +58,8 @@ void ReuseScroll::Init(const std::string& key) {
 
 void ReuseScroll::Update() {
     const int rooms = static_cast<int>(_chatrooms.size());
-    const int top = TopIndex(static_cast<int>(Offset() / _pitch), rooms, static_cast<int>(_reuseItemList.size()), _prevTopIndex < 0);
+    const int top = TopIndex(static_cast<int>(Offset() / _pitch), rooms, static_cast<int>(_reuseItemList.size()),
+                             _prevTopIndex < 0);
     if (top == std::exchange(_prevTopIndex, top)) return;
     for (int index = top; const auto& row : _reuseItemList) {
         row->Self().SetActive(index < rooms);

@@ -24,9 +24,11 @@ SeasonalProfileDataModel ProfileOf(const std::string& storyKey, int section) {
 }
 
 Platform::Sprite PictureOf(const SeasonalProfileDataModel& profile, const std::string& code) {
-    const bool hasSeasonalForm = profile.Id == SeasonalChatItem::kDefaultProfile && (code == NAMES::SOREL || code == NAMES::UNKNOWN);
-    return Control::PhotoTexture::CreateSpriteFromTexture2D(AssetBundleSystem::AssetBundleManager::LoadTexture(
-        SeasonalChatItem::ProfileBundle(profile.BundleName), profile.Id + (hasSeasonalForm ? "_seasonal_" : "_") + code));
+    const bool hasSeasonalForm =
+        profile.Id == SeasonalChatItem::kDefaultProfile && (code == NAMES::SOREL || code == NAMES::UNKNOWN);
+    return Control::PhotoTexture::CreateSpriteFromTexture2D(
+        AssetBundleSystem::AssetBundleManager::LoadTexture(SeasonalChatItem::ProfileBundle(profile.BundleName),
+                                                           profile.Id + (hasSeasonalForm ? "_seasonal_" : "_") + code));
 }
 
 }  // namespace
@@ -49,7 +51,8 @@ SeasonalChatItem& SeasonalChatItem::SetTitle(const std::string& text) {
 SeasonalChatItem& SeasonalChatItem::SetProfile() {
     _profileImageList.resize(NAMES::ALL_CHARACTERS.size());
     for (auto& slot : _profileImageList) {
-        slot = ResourceManager::LoadFromResourcesFolder("Prefabs/Seasonal/profile", _profilesTrans).As<Platform::Image>();
+        slot =
+            ResourceManager::LoadFromResourcesFolder("Prefabs/Seasonal/profile", _profilesTrans).As<Platform::Image>();
     }
     return *this;
 }
@@ -58,7 +61,8 @@ SeasonalChatItem& SeasonalChatItem::SetProfileList(const std::string& storyKey, 
     const auto profile = ProfileOf(storyKey, _section);
     for (size_t index = 0; index < _profileImageList.size(); ++index) {
         const std::string& code = NAMES::ALL_CHARACTERS[index];
-        const bool takesPart = std::ranges::count(room.Participants, code) || std::ranges::count(room.LateParticipants, code);
+        const bool takesPart =
+            std::ranges::count(room.Participants, code) || std::ranges::count(room.LateParticipants, code);
         _profileImageList[index].SetActive(takesPart);
         if (takesPart) _profileImageList[index].SetSprite(PictureOf(profile, code));
     }
@@ -67,7 +71,8 @@ SeasonalChatItem& SeasonalChatItem::SetProfileList(const std::string& storyKey, 
 
 SeasonalChatItem& SeasonalChatItem::SetEnterButtonAction(Platform::Callback<int> action) {
     _enterButton.SetAction(Guard([this, action] {
-        std::ranges::transform(_profileImageList, Control::NPCProfile::seasonal_picture.begin(), &Platform::Image::GetSprite);
+        std::ranges::transform(_profileImageList, Control::NPCProfile::seasonal_picture.begin(),
+                               &Platform::Image::GetSprite);
         action(_section);
     }));
     return *this;

@@ -35,7 +35,8 @@ SeasonalItem& SeasonalItem::Setting(const std::string& key, const std::string& p
 
 void SeasonalItem::ShowAsBought(bool bought) {
     const std::string bundle = std::string(Constants::ASSET_BUNDLE::DIRECTORY::PHOTO_THUMBNAIL_TEXTURE) + "/seasonal";
-    const auto texture = AssetBundleSystem::AssetBundleManager::LoadTexture(bundle, _thumbnailName + (bought ? "" : "_Gray"));
+    const auto texture =
+        AssetBundleSystem::AssetBundleManager::LoadTexture(bundle, _thumbnailName + (bought ? "" : "_Gray"));
     _profileImage.SetSprite(Control::PhotoTexture::CreateSpriteFromTexture2D(texture));
     _hourglassObj.SetActive(!bought);
     _saleImage.SetActive(!bought && EventManager::ActiveSeasonalDiscount());

@@ -90,7 +90,8 @@ Routine AprilFoolsSpecialIntro::ShowLogo() {
 Routine AprilFoolsSpecialIntro::StoryMovement() {
     constexpr float kWholeWaySeconds = 200;
     Texts.Show();
-    Platform::Tween::Number(Texts, 0, 1, kWholeWaySeconds, [texts = Texts](float share) { texts.Set("distance", share); });
+    Platform::Tween::Number(Texts, 0, 1, kWholeWaySeconds,
+                            [texts = Texts](float share) { texts.Set("distance", share); });
     co_await Seconds(5);
     fade.Show();
     co_await Seconds(DelayTime);

@@ -33,7 +33,8 @@ void BoardManager::Start() {
 void BoardManager::SetButton(Platform::Action action) {
     skipButton.SetAction(Guard([this, action] {
         skipButton.Hide();
-        for (const auto& intro : Self().GetComponentsInChildren<SpecialCutScene::Component::SpecialIntro>()) intro->StopFlow();
+        for (const auto& intro : Self().GetComponentsInChildren<SpecialCutScene::Component::SpecialIntro>())
+            intro->StopFlow();
         action();
     }));
 }

@@ -9,7 +9,9 @@ namespace Nimbra::SpecialCutScene::Component {
 namespace {
 
 /// The board shows an intro only when this row exists.
-const DataModel::DLCInfoDataModel& Info() { return *DataModel::NXDataTable::GetDLCInfo(Control::Special::SpecialItemIndex); }
+const DataModel::DLCInfoDataModel& Info() {
+    return *DataModel::NXDataTable::GetDLCInfo(Control::Special::SpecialItemIndex);
+}
 
 }  // namespace
 

@@ -78,8 +78,8 @@ void DLCHelper::BuyedIvrelAfterStartPopup(const Action& onOkAction) {
 void DLCHelper::IvrelAfterBuyPopup(const DLCInfoDataModel& info) {
     const int price = info.GetCost();
     const Action pay = [price, info] {
-        Manager::ConsumeHourglasses(price, BUY_SOREL_AFTER_DLC, [info] { KeepPurchase(info); },
-                                    UserInterface::SoftLoadingViewCloseDown);
+        Manager::ConsumeHourglasses(
+            price, BUY_SOREL_AFTER_DLC, [info] { KeepPurchase(info); }, UserInterface::SoftLoadingViewCloseDown);
     };
     UserInterface::ShowIvrelAfterBuyPopup(TextForTimeOfDay("popup.ivrel_after_notice_play"), price,
                                           [price, pay] { HourglassPurchase::CheckBalance(price, pay); });
@@ -97,8 +97,9 @@ void DLCHelper::ShowGetNowRewardInfo(const Action& onNext, const DLCInfoDataMode
         Setting::TabControlModule::ActiveTab = Setting::eTab::Push;
         Level::LoadScene(Constants::LEVELS::SETTING, true);
     };
-    UserInterface::ShowPopup(Translation::GetFormat(info._NewItemNotice),
-                             {.okEvent = onNext, .cancelEvent = openSettings, .cancelText = Translation::Get("popup.cancel_go_direct")});
+    UserInterface::ShowPopup(
+        Translation::GetFormat(info._NewItemNotice),
+        {.okEvent = onNext, .cancelEvent = openSettings, .cancelText = Translation::Get("popup.cancel_go_direct")});
 }
 
 }  // namespace Nimbra::UI

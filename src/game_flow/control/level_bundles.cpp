@@ -52,7 +52,8 @@ Level::Names BackgroundsOf(const Chatroom& room) {
 }  // namespace
 
 Routine Level::LoadCGAssetBundles(Names bundleNames, Action successAction) {
-    return LoadEach(std::string(DIRECTORY::BIG_TEXTURE) + "/", std::move(bundleNames), "", BundleType::BIG_IMAGE, successAction);
+    return LoadEach(std::string(DIRECTORY::BIG_TEXTURE) + "/", std::move(bundleNames), "", BundleType::BIG_IMAGE,
+                    successAction);
 }
 
 Routine Level::LoadBgmAssetBundles(Names trackNames, Action successAction) {
@@ -74,12 +75,14 @@ Routine Level::LoadVoiceExceptions(std::string pBundleName) {
 }
 
 Routine Level::LoadVnAssetBundles(ChatroomPtr chatroom, Action callback) {
-    const std::string present = VoiceBundles::Renamed(CheckIvrelVoice(chatroom->GetVoiceBundleName(true)), chatroom->Section);
+    const std::string present =
+        VoiceBundles::Renamed(CheckIvrelVoice(chatroom->GetVoiceBundleName(true)), chatroom->Section);
     const std::string absent = chatroom->GetVoiceBundleName(false);
     if (VoiceBundles::Exception(present, Cloud::Manager::GetCurrentRoute())) {
         co_await LoadVoiceExceptions(present);
     } else {
-        co_await AssetBundleManager::LoadBundle(VoiceBundles::IsAbsentOnly(absent) ? absent : present, BundleType::Voice);
+        co_await AssetBundleManager::LoadBundle(VoiceBundles::IsAbsentOnly(absent) ? absent : present,
+                                                BundleType::Voice);
     }
     co_await LoadCGAssetBundles(chatroom->GetCgBundleName(true));
     co_await LoadCGAssetBundles(BackgroundsOf(*chatroom));
@@ -94,13 +97,17 @@ Routine Level::LoadMultipleVnAssetBundles(ChatroomList::Chatrooms chatrooms, Act
     callback();
 }
 
-Routine Level::LoadVnAssetbundles(std::string baseFileName, std::string archiveFileName, std::string section, Action callback) {
+Routine Level::LoadVnAssetbundles(std::string baseFileName, std::string archiveFileName, std::string section,
+                                  Action callback) {
     baseFileName = Text::Trim(baseFileName);
     archiveFileName = Text::Trim(archiveFileName);
     section = Text::Trim(section);
-    co_await AssetBundleManager::LoadBundle(Chatroom::GetVoiceBundleName(archiveFileName, section, true), BundleType::Voice);
-    co_await AssetBundleManager::LoadBundle(Chatroom::GetVoiceBundleName(archiveFileName, section, false), BundleType::Voice);
-    co_await AssetBundleManager::LoadBundle(Chatroom::GetCgBundleName(baseFileName, section, true), BundleType::BIG_IMAGE);
+    co_await AssetBundleManager::LoadBundle(Chatroom::GetVoiceBundleName(archiveFileName, section, true),
+                                            BundleType::Voice);
+    co_await AssetBundleManager::LoadBundle(Chatroom::GetVoiceBundleName(archiveFileName, section, false),
+                                            BundleType::Voice);
+    co_await AssetBundleManager::LoadBundle(Chatroom::GetCgBundleName(baseFileName, section, true),
+                                            BundleType::BIG_IMAGE);
     co_await LoadCGAssetBundles(Chatroom::GetBgBundleName(baseFileName, section));
 
     const auto& music = Config::BgmList::BGMLIST::COMMAND::BGM::MAP;
@@ -110,7 +117,8 @@ Routine Level::LoadVnAssetbundles(std::string baseFileName, std::string archiveF
 }
 
 Routine Level::LoadFreetalkAssetBundles(Action callback) {
-    co_await AssetBundleManager::LoadBundle(Constants::ASSET_BUNDLE::TEXT_FREETALK + AssetBundleManager::GetLanguageSuffix());
+    co_await AssetBundleManager::LoadBundle(Constants::ASSET_BUNDLE::TEXT_FREETALK +
+                                            AssetBundleManager::GetLanguageSuffix());
     co_await AssetBundleManager::LoadBundle(std::string(DIRECTORY::FREE_TALK) + "freetalk_" + Extra::FreeTalkName);
     callback();
 }
@@ -119,7 +127,8 @@ Routine Level::LoadProfileAssetBundles(std::string route, bool isPicture, Action
     namespace PROFILE = Constants::MEMBER_PROFILE;
     if (isPicture) NPCProfile::IsRouteChanged = false;
     const std::string prefix = std::string(PROFILE::PATH) + (isPicture ? PROFILE::PROFILE_PIC : PROFILE::PROFILE_BG);
-    co_await LoadEach(prefix, Cloud::SubManager::MemberProfileSystem::GetProfileBundleName(route), "", BundleType::PROFILE, callback);
+    co_await LoadEach(prefix, Cloud::SubManager::MemberProfileSystem::GetProfileBundleName(route), "",
+                      BundleType::PROFILE, callback);
 }
 
 void Level::LoadProfileBundles(const std::string& route, bool isPicture, const Action& callback) {

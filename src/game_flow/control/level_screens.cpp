@@ -77,7 +77,8 @@ Level::Names UnlockedPhotos() {
     const auto photos = Manager::GetPhoto();
     for (const auto& [name, row] : DataModel::NXDataTable::GetAllDic()) {
         const auto* album = photos ? photos->FindAlbum(row._characterName) : nullptr;
-        if (album && Cloud::SubManager::PhotoAlbumSystem::GetPhotoStatusByIndex(*album, row._index) != Constants::PHOTO_ALBUM::STATUS::LOCKED) {
+        if (album && Cloud::SubManager::PhotoAlbumSystem::GetPhotoStatusByIndex(*album, row._index) !=
+                         Constants::PHOTO_ALBUM::STATUS::LOCKED) {
             names.push_back(name);
         }
     }
@@ -175,10 +176,11 @@ void Level::LoadExtraChatroomListScene(DayPtr previousDay, DayPtr day, DayPtr ne
                           "Extra ChatRoom Load Error, Bad Title Next ChatRoom Not Found!!");
         return UserInterface::SoftLoadingViewOblirerate();
     }
-    Manager::Player->LoadRemoteLifeTimeChatAsync(Manager::GetUserId(), rooms[played]->ScriptName(), [](const auto& record) {
-        Manager::Player->LTChat = record;
-        EnterExtraChatroomList();
-    });
+    Manager::Player->LoadRemoteLifeTimeChatAsync(Manager::GetUserId(), rooms[played]->ScriptName(),
+                                                 [](const auto& record) {
+                                                     Manager::Player->LTChat = record;
+                                                     EnterExtraChatroomList();
+                                                 });
 }
 
 void Level::LoadExtraCallListScene(DayPtr day) {

@@ -52,9 +52,11 @@ using Threading::MainThread;
 bool PrepareVisualNovel(const std::string& section, const ChatroomPtr& room, const std::string& archiveFileName = {}) {
     auto& reader = Stem::VisualNovelManager();
     auto lines = reader.ReadScriptAtSection(section);
-    const auto bridge = reader.ReadBridgeCommandsAtSection(room ? room->ArchiveScript : nullptr, section, archiveFileName);
+    const auto bridge =
+        reader.ReadBridgeCommandsAtSection(room ? room->ArchiveScript : nullptr, section, archiveFileName);
     if (!bridge) return false;
-    Controller::Arbiter::SetAndGetCurrentController(std::make_shared<Controller::VisualNovel>(std::move(lines), true, bridge, room));
+    Controller::Arbiter::SetAndGetCurrentController(
+        std::make_shared<Controller::VisualNovel>(std::move(lines), true, bridge, room));
     Audio::StopBgm(false);
     if (Extra::ExtraMode) ShowLoading();
     return true;
@@ -63,7 +65,8 @@ bool PrepareVisualNovel(const std::string& section, const ChatroomPtr& room, con
 void ShowTolvekAfterProfiles(const Chatroom& room) {
     const auto lines = Stem::DialogueManager().ReadScriptAtSection(room.Section);
     if (lines.empty() || lines.front().empty()) return;
-    GamePlay::InTolvekAfterProfileSequence = Text::Contains(lines.front(), Constants::CHAT::COMMAND_SYNTAX::VN_START) ? 0 : 1;
+    GamePlay::InTolvekAfterProfileSequence =
+        Text::Contains(lines.front(), Constants::CHAT::COMMAND_SYNTAX::VN_START) ? 0 : 1;
     NPCProfile::TolvekAfterEndingProfileUpdate(GamePlay::InTolvekAfterSectionIndex + 1);
 }
 
@@ -74,7 +77,9 @@ void PrepareSpecialRoom(const ChatroomPtr& room, const std::string& scriptName,
     ShowLoading();
     if (!Stem::VisualNovelManager().ParseScriptSections(room->ArchiveScript)) return;
 
-    const Action makeRecord = [=] { DialogueScriptSystem::CreateDialogueScriptIfNeeded(scriptName, false, false, room, ready); };
+    const Action makeRecord = [=] {
+        DialogueScriptSystem::CreateDialogueScriptIfNeeded(scriptName, false, false, room, ready);
+    };
     const Action loadBundles = [=] {
         MainThread::EnqueueCoroutine(Level::LoadMultipleVnAssetBundles(Level::GetChatroomList(room), makeRecord));
     };
@@ -88,7 +93,9 @@ Action WayOutOfSpecialRoom(const ChatroomPtr& room, bool isEventChatroom) {
         return GoTo(Extra::IsBeHindStory ? "BeHindStory" : "ChatHistory", true);
     }
     if (isEventChatroom) return Level::LoadModeSelect;
-    const auto call = Manager::Player->HasCallByChatroom(room) ? nullptr : room->ResolveIncomingCallByRoute(Manager::GetCurrentRoute(), false);
+    const auto call = Manager::Player->HasCallByChatroom(room)
+                          ? nullptr
+                          : room->ResolveIncomingCallByRoute(Manager::GetCurrentRoute(), false);
     if (call) return [call] { call->PlaceCall(nullptr, GoTo("MainMenu", true)); };
     return GoTo("MainMenu", true);
 }
@@ -104,7 +111,8 @@ void BeginIvrelAfter() {
         ShowLoading();
         const auto rooms = NXDataTable::GetChatroom(DataModel::eChatRoom::IVREL_AFTER_1);
         Level::LoadSpecialDialogueScene(rooms.empty() ? nullptr : rooms.front(),
-                                        NXDataTable::GetDialogueScript(DataModel::eScritpDialogue::PROLOGUE_IVREL), false);
+                                        NXDataTable::GetDialogueScript(DataModel::eScritpDialogue::PROLOGUE_IVREL),
+                                        false);
     });
 }
 
@@ -139,12 +147,14 @@ void Level::LoadVisualNovel(const std::shared_ptr<Cloud::Save::Script>& cloudScr
     const std::string archiveFileName = Stem::VisualNovelManager().TryCheckExistScript(presentFileName);
     if (!Stem::VisualNovelManager().ParseScriptSections(archiveFileName)) return;
     if (!PrepareVisualNovel(section, nullptr, archiveFileName)) return;
-    MainThread::EnqueueCoroutine(LoadVnAssetbundles(baseFileName, archiveFileName, section, GoTo("VisualNovel", false)));
+    MainThread::EnqueueCoroutine(
+        LoadVnAssetbundles(baseFileName, archiveFileName, section, GoTo("VisualNovel", false)));
 }
 
 bool Level::IsIvrelVisualNovelSection(const std::string& scriptName) {
     using namespace Config::IvrelAfter::RouteScriptFileName;
-    return Constants::TextList{BAD_1, BAD_2, BAD_3, BAD_1_RP, SAD_BAD_1, SAD_BAD_2, SAD_BAD_3, SAD_BAD_4}.Contains(scriptName);
+    return Constants::TextList{BAD_1, BAD_2, BAD_3, BAD_1_RP, SAD_BAD_1, SAD_BAD_2, SAD_BAD_3, SAD_BAD_4}.Contains(
+        scriptName);
 }
 
 std::string Level::GetSpecialName(const std::string& scriptName) {
@@ -185,13 +195,15 @@ void Level::LoadDaltorvaneDlcDialogueScene(const ChatroomPtr& chatroom, const st
             config.GoBackAction = LoadDaltorvaneDLC;
         });
     };
-    PrepareSpecialRoom(chatroom, script->Name,
-                       [=](const auto& record) { UI::DLCHelper::UpdateDaltorvaneDlcCloudScript(record, dlcInfo, enter); });
+    PrepareSpecialRoom(chatroom, script->Name, [=](const auto& record) {
+        UI::DLCHelper::UpdateDaltorvaneDlcCloudScript(record, dlcInfo, enter);
+    });
 }
 
 void Level::LoadZkvPartyScene(const ChatroomPtr& chatroom) {
     const Action checkVoicesAndEnter = [] {
-        CheckAssetBundlesUpdate({NEEDED::KEYS::PARTY_DAY_ENDINGS}, NEEDED::TYPE::SCENARIO_VOICE, GoTo("ZkvParty", false));
+        CheckAssetBundlesUpdate({NEEDED::KEYS::PARTY_DAY_ENDINGS}, NEEDED::TYPE::SCENARIO_VOICE,
+                                GoTo("ZkvParty", false));
     };
     const auto loadGuestPictures = [checkVoicesAndEnter](const std::shared_ptr<Cloud::Save::LifeTimeGuest>& guests) {
         if (guests) Manager::Player->LTGuest = guests;
@@ -200,8 +212,8 @@ void Level::LoadZkvPartyScene(const ChatroomPtr& chatroom) {
     };
     const Action offerRetry = [chatroom] {
         UserInterface::SoftLoadingViewOblirerate();
-        UserInterface::ShowRetryPopup(Localization::Translation::Get("general.error_network"),
-                                      [chatroom] { LoadZkvPartyScene(chatroom); }, true);
+        UserInterface::ShowRetryPopup(
+            Localization::Translation::Get("general.error_network"), [chatroom] { LoadZkvPartyScene(chatroom); }, true);
     };
     Chatroom::ActiveChatroom = chatroom;
     ShowLoading();
@@ -236,7 +248,8 @@ void Level::LoadSpecialCutScene(const DataModel::DLCInfoDataModel& info) {
     };
     Special::SpecialItemIndex = info._Idx;
     ShowLoading();
-    UpdateBundles({}, [route = info._Route, enter] { LoadProfileBundles(route, true, enter); }, info._Route);
+    UpdateBundles(
+        {}, [route = info._Route, enter] { LoadProfileBundles(route, true, enter); }, info._Route);
 }
 
 void Level::LoadFreeTalkScene(const std::string& voiceName) {

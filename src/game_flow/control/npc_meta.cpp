@@ -1,7 +1,7 @@
 #include "game_flow/control/npc_meta.h"
 
-#include "foundation/config/presentation_constants.h"
 #include "foundation/config/constant_types.h"
+#include "foundation/config/presentation_constants.h"
 #include "platform/text.h"
 
 namespace Nimbra::Control {

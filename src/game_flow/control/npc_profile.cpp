@@ -168,7 +168,8 @@ bool NPCProfile::SetSpcProfile(const std::string& route) {
     for (size_t index = 0; index < picture.size(); ++index) {
         MemberProfileSystem::SelectName = NAMES::ALL_CHARACTERS[index];
         if (!picture[index]) picture[index] = MemberProfileSystem::GetProfileImage(npcPicId[index], true, TYPE::PIC);
-        if (!background[index]) background[index] = MemberProfileSystem::GetProfileImage(npcBgId[index], false, TYPE::BG);
+        if (!background[index])
+            background[index] = MemberProfileSystem::GetProfileImage(npcBgId[index], false, TYPE::BG);
         if (comment[index].empty()) comment[index] = MemberProfileSystem::GetProfileComment(npcTextId[index]);
     }
     return true;

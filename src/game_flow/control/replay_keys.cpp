@@ -24,7 +24,8 @@ void AppendOnce(std::vector<std::string>& scripts, const std::string& script) {
 std::vector<std::string> ChatScripts(const ChatroomList::Chatrooms& rooms) {
     std::vector<std::string> scripts;
     for (const auto& room : rooms) {
-        if (room->ArchiveScript && !Platform::Text::Contains(room->ScriptName(), "ending.")) AppendOnce(scripts, room->ScriptName());
+        if (room->ArchiveScript && !Platform::Text::Contains(room->ScriptName(), "ending."))
+            AppendOnce(scripts, room->ScriptName());
     }
     return scripts;
 }

@@ -59,7 +59,8 @@ constexpr CharacterRule kTolvek {"v", &Heart::Tolvek,  &Heart::TolvekBad,  {{{45
 constexpr CharacterRule kUnknown{"u", &Heart::Unknown, &Heart::UnknownBad, {{{45, 154, "ub_rp"}, {135}, {235, 449, "ub2_rp"}}}};
 // clang-format on
 
-const Constants::TextList kSadBadCheckpoints{CHECKPOINT::SA1SB, CHECKPOINT::SA2SB, CHECKPOINT::SA3SB, CHECKPOINT::SA4SB};
+const Constants::TextList kSadBadCheckpoints{CHECKPOINT::SA1SB, CHECKPOINT::SA2SB, CHECKPOINT::SA3SB,
+                                             CHECKPOINT::SA4SB};
 
 /// The guests that each route's good ending needs.
 const Constants::NumberMap kGuestsNeeded{{"y", 10}, {"g", 10}, {"j", 10}, {"s", 10}, {"h", 10}, {"v", 17}, {"u", 16}};
@@ -156,7 +157,8 @@ std::string Route::DetermineUnknownRoute(const Heart& heart, const std::string& 
     return kUnknown.Decide(heart, route, checkpoint);
 }
 
-std::string Route::DetermineChristmasRoute(const Heart& heart, const std::string& route, const std::string& checkpoint) {
+std::string Route::DetermineChristmasRoute(const Heart& heart, const std::string& route,
+                                           const std::string& checkpoint) {
     namespace SPC = Constants::SPC_ROUTES;
     namespace FIRST = Config::ChristmasClassConstants::FIRSTDAY_BRANCH_HEART;
     namespace SECOND = Config::ChristmasClassConstants::SECOND_BRANCH_HEART;
@@ -172,7 +174,8 @@ std::string Route::DetermineChristmasRoute(const Heart& heart, const std::string
     return route != SPC::DEFAULT || heart.GetAllGoodHeart() >= SECOND::DEFAULT ? route : SPC::DEFAULT_BAD;
 }
 
-std::string Route::DetermineAprilfoolsRoute(const Heart& heart, const std::string& route, const std::string& checkpoint) {
+std::string Route::DetermineAprilfoolsRoute(const Heart& heart, const std::string& route,
+                                            const std::string& checkpoint) {
     namespace SPF = Constants::SPF_ROUTES;
     namespace LIMIT = Config::AprilFoolsClassConstants::CHECKPOINT_HEART_INFO;
     if (checkpoint != SPF::CHECKPOINT::APRILFOOLS_DAY1) return route;
@@ -180,7 +183,8 @@ std::string Route::DetermineAprilfoolsRoute(const Heart& heart, const std::strin
     return heart.Drav < LIMIT::DRAV_GOOD ? SPF::DEFAULT_NOMAL : SPF::DEFAULT_GOOD;
 }
 
-std::string Route::DetermineIvrelAfterRoute(const Heart& heart, const std::string& route, const std::string& checkpoint) {
+std::string Route::DetermineIvrelAfterRoute(const Heart& heart, const std::string& route,
+                                            const std::string& checkpoint) {
     namespace IVREL = Config::IvrelAfter::RouteScriptFileName;
     if (checkpoint == CHECKPOINT::AB) {
         if (heart.IvrelBad > 50) return IVREL::BAD_1;
@@ -194,7 +198,8 @@ std::string Route::DetermineIvrelAfterRoute(const Heart& heart, const std::strin
     return heart.Trigger;
 }
 
-std::shared_ptr<Archive::Script> Route::DetermineRouteEndingScript(Player& player, const ChatroomList::Partyroom& partyroom) {
+std::shared_ptr<Archive::Script> Route::DetermineRouteEndingScript(Player& player,
+                                                                   const ChatroomList::Partyroom& partyroom) {
     const auto guests = std::ssize(player.BuildGoodRatedEmails());
     const auto needed = kGuestsNeeded.find(Text::ToLower(player.CurrentSaveState->Route));
     return needed != kGuestsNeeded.end() && guests >= needed->second ? partyroom.GoodEnding : partyroom.NormalEnding;
@@ -202,7 +207,8 @@ std::shared_ptr<Archive::Script> Route::DetermineRouteEndingScript(Player& playe
 
 bool Route::BadRouteCheck() {
     const std::string route = Cloud::Manager::GetCurrentRoute();
-    return std::ranges::any_of(ROUTES::DEFAULT_BAD_ROUTE_GROUP, [&](const auto& bad) { return Text::Contains(route, bad); });
+    return std::ranges::any_of(ROUTES::DEFAULT_BAD_ROUTE_GROUP,
+                               [&](const auto& bad) { return Text::Contains(route, bad); });
 }
 
 std::string Route::GetSpecialCommonRoute() {

@@ -100,7 +100,8 @@ bool Route::IsClearIvrelAfterBadEnding(const std::string& endingScript) {
 }
 
 bool Route::IsClearIvrelAfterBadEnding() {
-    return std::ranges::any_of(IvrelEnding::ENDING_LIST, [](const auto& ending) { return IsClearIvrelAfterBadEnding(ending); });
+    return std::ranges::any_of(IvrelEnding::ENDING_LIST,
+                               [](const auto& ending) { return IsClearIvrelAfterBadEnding(ending); });
 }
 
 bool Route::IsClearDaltorvaneDLcEnding() {
@@ -109,7 +110,8 @@ bool Route::IsClearDaltorvaneDLcEnding() {
 }
 
 bool Route::ChristmasRouteClearCheck(const std::string& code) {
-    return Manager::Player && std::ranges::count(Manager::Player->ChristmasClearRoutes, Constants::SPC_ROUTES::COMMON_1 + code) > 0;
+    return Manager::Player &&
+           std::ranges::count(Manager::Player->ChristmasClearRoutes, Constants::SPC_ROUTES::COMMON_1 + code) > 0;
 }
 
 std::string Route::GetLastClearRouteSyntax(const std::string& code) {

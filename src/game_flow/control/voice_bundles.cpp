@@ -33,12 +33,9 @@ std::optional<std::string> Exception(const std::string& presentName, const std::
         const char* route;
         const char* replacement;
     };
-    constexpr Row kRows[]{{"hp21_8_v", nullptr, "ha2b_8_v"},
-                          {"sp23_5_v", ROUTES::CORVIN_BAD2_RP, "sa2rb_5_v"},
-                          {"sp23_5_v", nullptr, "sa3b_5_v"},
-                          {"yp23_5_v", ROUTES::PELLARO_BAD2_RP, "ya2rb_0_v"},
-                          {"yp23_5_v", nullptr, "yp3b_5_v"},
-                          {"sp13_9_v", ROUTES::CORVIN_BAD_RP, "sa1rb_9_v"},
+    constexpr Row kRows[]{{"hp21_8_v", nullptr, "ha2b_8_v"}, {"sp23_5_v", ROUTES::CORVIN_BAD2_RP, "sa2rb_5_v"},
+                          {"sp23_5_v", nullptr, "sa3b_5_v"}, {"yp23_5_v", ROUTES::PELLARO_BAD2_RP, "ya2rb_0_v"},
+                          {"yp23_5_v", nullptr, "yp3b_5_v"}, {"sp13_9_v", ROUTES::CORVIN_BAD_RP, "sa1rb_9_v"},
                           {"sp13_9_v", nullptr, "sa1b_9_v"}};
     for (const Row& row : kRows) {
         if (presentName == Named(row.name) && (!row.route || route == row.route)) return Named(row.replacement);

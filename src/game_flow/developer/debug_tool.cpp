@@ -107,8 +107,8 @@ void DebugTool::Bind(const char* button, Platform::Action action) {
 void DebugTool::ShowState() {
     Self().Set("hasSlot", HasSlot());
     if (!HasSlot()) return stateText.SetText("Nobody is signed in");
-    stateText.SetText(Text::Format("Route {0} · day {1} · {2}", Manager::GetCurrentRoute(), Manager::CalculateElapsedDays(),
-                                   Tracker::GetLocalGameTime().Format("HH:mm")));
+    stateText.SetText(Text::Format("Route {0} · day {1} · {2}", Manager::GetCurrentRoute(),
+                                   Manager::CalculateElapsedDays(), Tracker::GetLocalGameTime().Format("HH:mm")));
     Cheat::HeartRows::Show(hData, *Manager::Player->Heart);
 }
 
@@ -134,7 +134,8 @@ bool DebugTool::SkipDaysAndSection(int dayNumber, int sectionNumber) {
     if (dayNumber < 1) return false;
     const auto mint = ListResolver::GetMintChatroom();
     for (const auto& room : ListResolver::GetAllChatrooms()) {
-        const bool passed = mint && !room->Equals(mint) && room->IsPreviousDayAndSection(mint->Day, mint->ParseSection());
+        const bool passed =
+            mint && !room->Equals(mint) && room->IsPreviousDayAndSection(mint->Day, mint->ParseSection());
         if (passed || room->Day > dayNumber) continue;
         MarkSeen(*room);
         if (room->Day == dayNumber && room->ParseSection() == sectionNumber) {
@@ -153,7 +154,8 @@ void DebugTool::GetDirectoryFileNames(const std::filesystem::path& path, const s
         if (fnmatch(filter.c_str(), file.filename().c_str(), 0) != 0) continue;
         list += '"' + file.stem().string() + (number++ % kNamesPerLine == 0 ? "\",\n" : "\", ");
     }
-    if (const auto written = Platform::Files::Write(path / "export.txt", list); !written) Log::Error("{}", written.Message);
+    if (const auto written = Platform::Files::Write(path / "export.txt", list); !written)
+        Log::Error("{}", written.Message);
 }
 
 }  // namespace Nimbra::Control

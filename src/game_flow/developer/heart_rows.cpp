@@ -12,13 +12,14 @@ using Platform::Object;
 namespace {
 
 constexpr std::pair<int Heart::*, int Heart::*> kCounters[] = {
-    {&Heart::Torvane, &Heart::TorvaneBad}, {&Heart::Drav, &Heart::DravBad},
-    {&Heart::Corvin, &Heart::CorvinBad},   {&Heart::Pellaro, &Heart::PellaroBad},
-    {&Heart::Mirelka, &Heart::MirelkaBad}, {&Heart::Tolvek, &Heart::TolvekBad},
+    {&Heart::Torvane, &Heart::TorvaneBad}, {&Heart::Drav, &Heart::DravBad},       {&Heart::Corvin, &Heart::CorvinBad},
+    {&Heart::Pellaro, &Heart::PellaroBad}, {&Heart::Mirelka, &Heart::MirelkaBad}, {&Heart::Tolvek, &Heart::TolvekBad},
     {&Heart::Unknown, &Heart::UnknownBad}, {&Heart::Ivrel, &Heart::IvrelBad},
 };
 
-int NumberIn(const Object& input) { return Platform::Text::ParseInt(input.As<Platform::InputField>().Text()).value_or(0); }
+int NumberIn(const Object& input) {
+    return Platform::Text::ParseInt(input.As<Platform::InputField>().Text()).value_or(0);
+}
 
 }  // namespace
 

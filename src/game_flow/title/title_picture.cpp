@@ -14,8 +14,8 @@ namespace Text = Platform::Text;
 using Platform::DateTime;
 
 /// Row by row from the top; an entry may also give the position in this list.
-const Constants::TextList TITLE_ANCHOR{"TOP_LEFT",    "TOP_CENTER",    "TOP_RIGHT",    "MIDDLE_LEFT", "MIDDLE_CENTER", "MIDDLE_RIGHT",
-                                       "BOTTOM_LEFT", "BOTTOM_CENTER", "BOTTOM_RIGHT", "MAX"};
+const Constants::TextList TITLE_ANCHOR{"TOP_LEFT",     "TOP_CENTER",  "TOP_RIGHT",     "MIDDLE_LEFT",  "MIDDLE_CENTER",
+                                       "MIDDLE_RIGHT", "BOTTOM_LEFT", "BOTTOM_CENTER", "BOTTOM_RIGHT", "MAX"};
 
 Platform::Vector2 AnchorPoint(const std::string& text) {
     const int named = TITLE_ANCHOR.IndexOf(Text::ToUpper(Text::Trim(text)));

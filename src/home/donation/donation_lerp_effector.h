@@ -10,7 +10,9 @@ public:
     /// Turns about the origin from one point to the other, while the distance from it changes evenly.
     static Platform::Vector2 Slerp(Platform::Vector2 from, Platform::Vector2 to, float t);
 
-    void StartEffect(Platform::Vector2 endPos, Platform::Action callback) { StartRoutine(StartEffec(endPos, std::move(callback))); }
+    void StartEffect(Platform::Vector2 endPos, Platform::Action callback) {
+        StartRoutine(StartEffec(endPos, std::move(callback)));
+    }
 
 private:
     Platform::Routine StartEffec(Platform::Vector2 endPos, Platform::Action callback);

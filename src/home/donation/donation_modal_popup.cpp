@@ -6,10 +6,12 @@
 
 namespace Nimbra::UI::Popup {
 
-DonationModalPopup& DonationModalPopup::Initalize(const std::string& value, Platform::Action confirmAction, Platform::Action cancelAction, bool useLocalizeKey) {
+DonationModalPopup& DonationModalPopup::Initalize(const std::string& value, Platform::Action confirmAction,
+                                                  Platform::Action cancelAction, bool useLocalizeKey) {
     CancelButton.SetActive(static_cast<bool>(cancelAction));
     txtTitle.SetText(useLocalizeKey ? UIDonation::TextOf(value) : value);
-    for (const auto& [button, action] : {std::pair(ConfirmButton, confirmAction), std::pair(CancelButton, cancelAction)}) {
+    for (const auto& [button, action] :
+         {std::pair(ConfirmButton, confirmAction), std::pair(CancelButton, cancelAction)}) {
         button.SetAction(WithSound(Constants::AUDIO::SFX::DIGI_COWBELL, action));
         button.OnClick(Guard([this] { Close(); }));
     }

@@ -10,7 +10,8 @@ namespace Nimbra::UI::Popup {
 class DonationModalPopup : public Platform::Component {
 public:
     /// There is a cancel button only with a cancel action.
-    DonationModalPopup& Initalize(const std::string& value, Platform::Action confirmAction, Platform::Action cancelAction, bool useLocalizeKey);
+    DonationModalPopup& Initalize(const std::string& value, Platform::Action confirmAction,
+                                  Platform::Action cancelAction, bool useLocalizeKey);
     /// An empty value leaves the banner hidden.
     DonationModalPopup& SetCountLabel(const std::string& value);
     /// An empty text gives the button its usual one.

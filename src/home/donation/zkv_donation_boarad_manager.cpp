@@ -26,7 +26,9 @@ using WebService::InfoManager;
 constexpr char kEventName[] = "christmas_2018";
 constexpr auto TextOf = UIDonation::TextOf;
 
-std::string Filled(const std::string& key, const std::string& value) { return Text::Replace(TextOf(key), "{0}", value); }
+std::string Filled(const std::string& key, const std::string& value) {
+    return Text::Replace(TextOf(key), "{0}", value);
+}
 
 void Tell(const std::string& key, Action confirm = {}, Action cancel = {}) {
     UserInterface::ShowDonationModalPopup(key, {}, {}, {}, std::move(confirm), std::move(cancel), true);
@@ -53,7 +55,9 @@ private:
     void Thank(int64_t position, const std::string& total);
     void ShowHistory(bool isShown);
     void LoadNextLevel();
-    Action Leave() { return Guard([this] { LoadNextLevel(); }); }
+    Action Leave() {
+        return Guard([this] { LoadNextLevel(); });
+    }
 
     Platform::Object LocalCustomLoadingView{this, "LocalCustomLoadingView"};
     Platform::Label DonationCount{this, "DonationCount"};
@@ -80,14 +84,16 @@ void ZkvDonationBoaradManager::Start() {
     closeButton.SetAction(WithSound(DIGI_COWBELL, [leave = Leave()] { Tell("donation.close.notice", leave, [] {}); }));
     historyButton.SetAction(WithSound(DIGI_COWBELL, Guard([this] { ShowHistory(true); })));
     closeHistoryButton.SetAction(WithSound(DIGI_COWBELL, Guard([this] { ShowHistory(false); })));
-    MainThread::EnqueueCoroutine(InfoManager::GetDonationCurrentCount(kEventName, Guard([this](uint64_t count) { ReceiveCount(count); }),
-                                                                      Guard([this] { Invite({}); })));
+    MainThread::EnqueueCoroutine(InfoManager::GetDonationCurrentCount(
+        kEventName, Guard([this](uint64_t count) { ReceiveCount(count); }), Guard([this] { Invite({}); })));
 }
 
 void ZkvDonationBoaradManager::ReceiveCount(uint64_t count) {
     HasKey = StoredSettings::HasKey(DONATION_DUPLICATE);
     Duplicate = Text::ParseBool(StoredSettings::GetString(DONATION_DUPLICATE)).value_or(false);
-    if (!Duplicate) return Invite(Guard([this, count] { StartRoutine(UIDonation::CountUp(DonationCount, static_cast<int64_t>(count))); }));
+    if (!Duplicate)
+        return Invite(
+            Guard([this, count] { StartRoutine(UIDonation::CountUp(DonationCount, static_cast<int64_t>(count))); }));
     LocalCustomLoadingView.Hide();
     Tell("donation.popup.duplicate", [leave = Leave()] {
         ForgetHandOver();
@@ -97,13 +103,15 @@ void ZkvDonationBoaradManager::ReceiveCount(uint64_t count) {
 
 void ZkvDonationBoaradManager::Invite(Action accepted) {
     LocalCustomLoadingView.Hide();
-    UserInterface::ShowDonationModalPopup(Filled("donation.popup.info", Platform::RichText::Escape(Manager::GetPlayerName())),
-                                          TextOf("general.yes_01"), TextOf("general.no_01"), {}, std::move(accepted), Leave(), false);
+    UserInterface::ShowDonationModalPopup(
+        Filled("donation.popup.info", Platform::RichText::Escape(Manager::GetPlayerName())), TextOf("general.yes_01"),
+        TextOf("general.no_01"), {}, std::move(accepted), Leave(), false);
 }
 
 void ZkvDonationBoaradManager::SaveSelect() {
     if (Duplicate) return;
-    UserInterface::ShowDonationModalPopup(Filled("donation.select.warning", TextOf("donation." + SelectValue)), TextOf("general.yes_02"),
+    UserInterface::ShowDonationModalPopup(
+        Filled("donation.select.warning", TextOf("donation." + SelectValue)), TextOf("general.yes_02"),
         TextOf("general.no_02"), {}, Guard([this] { HasKey ? RecordChoice() : ShowResultPopup(); }), [] {}, false);
 }
 
@@ -136,7 +144,8 @@ void ZkvDonationBoaradManager::ShowResultPopup() {
 
 void ZkvDonationBoaradManager::Thank(int64_t position, const std::string& total) {
     LocalCustomLoadingView.Hide();
-    const auto popup = UserInterface::ShowDonationModalPopup(Filled("donation.popup.result", std::to_string(position)), {}, {}, total, Leave(), {}, false);
+    const auto popup = UserInterface::ShowDonationModalPopup(Filled("donation.popup.result", std::to_string(position)),
+                                                             {}, {}, total, Leave(), {}, false);
     Effector.Item().Show();
     Effector->StartEffect(popup->CountBanner.Bounds().Center(), popup->Guard([popup] { popup->StartCountEffector(); }));
 }

@@ -41,7 +41,8 @@ void BoardManager::Start() {
     const std::string code = NPCProfile::SelectedNpcName;
     profileFace.SetSprite(NPCProfile::GetImage(code, true));
     profileBackground.SetSprite(NPCProfile::GetImage(code, false));
-    profileText.SetText(Platform::Text::Replace(NPCProfile::GetComment(code), "{0}", Platform::RichText::Escape(Manager::GetPlayerName())));
+    profileText.SetText(Platform::Text::Replace(NPCProfile::GetComment(code), "{0}",
+                                                Platform::RichText::Escape(Manager::GetPlayerName())));
     profileNameText.SetText(Localization::Translation::GetOptional("name." + code));
     profileBg.SetColor(Control::NPCMeta::ResolveColorByRoute(code).WithAlpha(0.2f));
     NPCProfile::SetOffNotice(code);
@@ -51,8 +52,11 @@ void BoardManager::Start() {
 void BoardManager::SetHeartDisplay(const std::string& code) {
     if (!Manager::IsLoggedIn()) return;
     const auto& heart = *Manager::Player->Heart;
-    std::map<std::string, std::pair<int, int>> counters{{"h", {heart.Torvane, heart.TorvaneBad}}, {"g", {heart.Drav, heart.DravBad}},
-        {"s", {heart.Corvin, heart.CorvinBad}}, {"y", {heart.Pellaro, heart.PellaroBad}}, {"j", {heart.Mirelka, heart.MirelkaBad}}};
+    std::map<std::string, std::pair<int, int>> counters{{"h", {heart.Torvane, heart.TorvaneBad}},
+                                                        {"g", {heart.Drav, heart.DravBad}},
+                                                        {"s", {heart.Corvin, heart.CorvinBad}},
+                                                        {"y", {heart.Pellaro, heart.PellaroBad}},
+                                                        {"j", {heart.Mirelka, heart.MirelkaBad}}};
     heartDisplayText.SetText(Platform::Text::Format("good: {0}, bad {1}", counters[code].first, counters[code].second));
 }
 

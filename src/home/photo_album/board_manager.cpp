@@ -63,9 +63,11 @@ public:
         Threading::MainThread::backToPreviousSceneAction = BackToPreviousScene;
         const auto photos = Cloud::Manager::GetPhoto();
         if (!photos) return;
-        for (const char* code : {TYPE::TORVANE, TYPE::DRAV, TYPE::CORVIN, TYPE::PELLARO, TYPE::MIRELKA, TYPE::TOLVEK, TYPE::COMMON,
-                                 TYPE::SPF, TYPE::UNKNOWN, TYPE::SOREL, TYPE::EVENT, TYPE::NERITHBEHIND}) {
-            Platform::Instantiate<PhotoAlbum::Component::PhotoType>("Home/AlbumCover", albumGrid)->SetDataFromCloudPhotos(*photos->FindAlbum(code), code);
+        for (const char* code :
+             {TYPE::TORVANE, TYPE::DRAV, TYPE::CORVIN, TYPE::PELLARO, TYPE::MIRELKA, TYPE::TOLVEK, TYPE::COMMON,
+              TYPE::SPF, TYPE::UNKNOWN, TYPE::SOREL, TYPE::EVENT, TYPE::NERITHBEHIND}) {
+            Platform::Instantiate<PhotoAlbum::Component::PhotoType>("Home/AlbumCover", albumGrid)
+                ->SetDataFromCloudPhotos(*photos->FindAlbum(code), code);
         }
     }
 

@@ -9,12 +9,14 @@
 namespace Nimbra::PhotoAlbum::Component {
 
 int NpcNameModule::CountOpen(const std::vector<int>& statuses) {
-    return static_cast<int>(std::ssize(statuses) - std::ranges::count(statuses, Constants::PHOTO_ALBUM::STATUS::LOCKED));
+    return static_cast<int>(std::ssize(statuses) -
+                            std::ranges::count(statuses, Constants::PHOTO_ALBUM::STATUS::LOCKED));
 }
 
 void NpcNameModule::SetDataFromCloudPhotos(const std::vector<int>& statuses, const std::string& code) {
     labelImage.SetSprite(SpriteControl::PhotoAlbum::GetNpcTypeSprite(code));
-    nameText.SetText(Platform::Text::Format("{0} ({1})", Localization::Translation::Get("photoalbum.type." + code), CountOpen(statuses)));
+    nameText.SetText(Platform::Text::Format("{0} ({1})", Localization::Translation::Get("photoalbum.type." + code),
+                                            CountOpen(statuses)));
 }
 
 }  // namespace Nimbra::PhotoAlbum::Component

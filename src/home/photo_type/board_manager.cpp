@@ -57,7 +57,9 @@ void SetPlaceholder(Tile& tile, const Photo& photo) {
 /// A few pictures are too tall for a 9:16 screen. The canvas has the window's shape, not its size.
 bool IsNeedResizingImage(const std::string& photoName) {
     const auto canvas = Platform::Canvas::ScreenSize();
-    const auto hasShape = [canvas](const auto& size) { return std::abs(canvas.x * size.second / size.first - canvas.y) < 1; };
+    const auto hasShape = [canvas](const auto& size) {
+        return std::abs(canvas.x * size.second / size.first - canvas.y) < 1;
+    };
     constexpr const char* kTall[]{"c06", "c32", "c34", "c48"};
     return std::ranges::any_of(Constants::SCREEN_SIZE::SIZE_9_16, hasShape) &&
            std::ranges::any_of(kTall, [&](const char* part) { return Contains(photoName, part); });
@@ -65,7 +67,8 @@ bool IsNeedResizingImage(const std::string& photoName) {
 
 void DownloadCGIfMissing(const std::string& bundleName, const Platform::Action& callback) {
     const auto package = Special::Bundle::Arbiter::GetCgUpdate(bundleName);
-    package.IsValid() ? Control::LoadingSteps::UpdateBundles(package.Assets, callback, package.SpecialName) : callback();
+    package.IsValid() ? Control::LoadingSteps::UpdateBundles(package.Assets, callback, package.SpecialName)
+                      : callback();
 }
 
 void LoadPhotoBundle(const Photo& photo, Platform::Ref<Tile> tile) {
@@ -80,8 +83,8 @@ void LoadPhotoBundle(const Photo& photo, Platform::Ref<Tile> tile) {
         }
         UserInterface::ShowViewImageModal(picture, {}, IsNeedResizingImage(photo.name));
     };
-    Threading::MainThread::EnqueueCoroutine(
-        AssetBundleManager::LoadBundle(DIRECTORY::BIG_TEXTURE + ("/" + photo.name), AssetBundleSystem::BundleType::BIG_IMAGE, show));
+    Threading::MainThread::EnqueueCoroutine(AssetBundleManager::LoadBundle(
+        DIRECTORY::BIG_TEXTURE + ("/" + photo.name), AssetBundleSystem::BundleType::BIG_IMAGE, show));
 }
 
 }  // namespace
@@ -98,8 +101,8 @@ private:
 };
 
 void BoardManager::Start() {
-    Threading::MainThread::backToPreviousSceneAction =
-        WithSound(Constants::AUDIO::SFX::DIGI_COWBELL, Control::LoadingSteps::GoTo(Constants::LEVELS::PHOTO_ALBUM, false));
+    Threading::MainThread::backToPreviousSceneAction = WithSound(
+        Constants::AUDIO::SFX::DIGI_COWBELL, Control::LoadingSteps::GoTo(Constants::LEVELS::PHOTO_ALBUM, false));
     UserInterface::SetTitleBannerText(Constants::TITLE_BANNER::PHOTO_ALBUM);
     const std::string code = PhotoAlbumSystem::CurrentType;
     const auto& statuses = PhotoAlbumSystem::CurrentPhotoList;
@@ -109,7 +112,8 @@ void BoardManager::Start() {
     const std::string thumbnails = DIRECTORY::PHOTO_THUMBNAIL_TEXTURE + ("/" + thumbnailFile);
     for (const auto& [name, row] : NXDataTable::GetAllDic()) {
         if (row._characterName != code) continue;
-        AddChild({code, row._index, PhotoAlbumSystem::GetPhotoStatusByIndex(statuses, row._index), UserInterface::LocalizeTextureCheck(name)},
+        AddChild({code, row._index, PhotoAlbumSystem::GetPhotoStatusByIndex(statuses, row._index),
+                  UserInterface::LocalizeTextureCheck(name)},
                  AssetBundleManager::LoadTexture(thumbnails, std::to_string(row._index)));
     }
     ResizeScrollRect();

@@ -27,7 +27,8 @@ public:
 
 private:
     static int ClearEndingCountCalculate(const std::string& code) {
-        return Route::GetBadRouteClearCount(code) + Route::GetGoodRouteClearCheck(code) + Route::GetNormalRouteClearCheck(code);
+        return Route::GetBadRouteClearCount(code) + Route::GetGoodRouteClearCheck(code) +
+               Route::GetNormalRouteClearCheck(code);
     }
 
     void Initalize();
@@ -74,7 +75,8 @@ void BoardManaager::LeftTopContentsLoad(const Cloud::Save::User& user) {
 void BoardManaager::SetAccountCreateTextAndElapsedDay() {
     const auto created = Manager::Player->AccountCraeteTime;
     const int days = (TimeZone::Tracker::GetLocalGameTime() - created).Days();
-    AccessionData.SetText(Translation::GetFormat("general.account_create_datetime", created.Year(), created.Month(), created.Day(), days));
+    AccessionData.SetText(Translation::GetFormat("general.account_create_datetime", created.Year(), created.Month(),
+                                                 created.Day(), days));
 }
 
 void BoardManaager::LeftBottomContentsLoad() {

@@ -1,10 +1,10 @@
 #include "home/ringtone/dropdown.h"
 
+#include "foundation/config/constants.h"
 #include "foundation/localization/translation.h"
 #include "foundation/utility/player_prefs.h"
 #include "home/ringtone/catalogue.h"
 #include "home/ringtone/ringtone_kind.h"
-#include "foundation/config/constants.h"
 #include "platform/stored_settings.h"
 
 namespace Nimbra::Setting::Component {
@@ -14,8 +14,10 @@ using Platform::StoredSettings;
 using Platform::Text::Replace;
 
 std::string Dropdown::ConvertSoundFileName(std::string soundFile) {
-    constexpr std::pair<const char*, const char*> kWords[]{
-        {"basic", "general.basic"}, {"clear", "general.bonus"}, {"default", "general.normal"}, {"xmas", "general.x_mas"}};
+    constexpr std::pair<const char*, const char*> kWords[]{{"basic", "general.basic"},
+                                                           {"clear", "general.bonus"},
+                                                           {"default", "general.normal"},
+                                                           {"xmas", "general.x_mas"}};
     for (const auto& [word, key] : kWords) soundFile = Replace(soundFile, word, Translation::Get(key));
     soundFile = Replace(Replace(soundFile, "-", "_"), "vip", "VIP");
     for (const std::string code : {"h", "g", "s", "y", "j", "u", "v", "r"}) {

@@ -23,8 +23,10 @@ const RingtoneKind* RingtoneKind::Of(const std::string& key) {
     return nullptr;
 }
 
-void RingtoneKind::PlaySample(const std::string& key, const std::string& name, Platform::Ref<Platform::AudioSource> player) {
-    if (const auto kind = Of(key)) Control::Audio::StartSfx(name, {.path = kind->folder, .local = true, .audioSource = player});
+void RingtoneKind::PlaySample(const std::string& key, const std::string& name,
+                              Platform::Ref<Platform::AudioSource> player) {
+    if (const auto kind = Of(key))
+        Control::Audio::StartSfx(name, {.path = kind->folder, .local = true, .audioSource = player});
 }
 
 }  // namespace Nimbra::Setting

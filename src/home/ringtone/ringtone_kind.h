@@ -20,7 +20,8 @@ struct RingtoneKind {
     /// Null for another key.
     static const RingtoneKind* Of(const std::string& key);
     /// Plays nothing for another key.
-    static void PlaySample(const std::string& key, const std::string& name, Platform::Ref<Platform::AudioSource> player);
+    static void PlaySample(const std::string& key, const std::string& name,
+                           Platform::Ref<Platform::AudioSource> player);
 };
 
 }  // namespace Nimbra::Setting

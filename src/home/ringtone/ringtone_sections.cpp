@@ -49,19 +49,43 @@ std::vector<Group> GroupsOf(const User& user) {
     const auto any = [](const std::string& flags) { return Platform::Text::Contains(flags, "1"); };
     const std::string special = user.GetSpecial();
     return {
-        {"Bonus", any(user.NRC) || any(user.RC), {MESSAGE_CLEAR_SOUND_MAP, EMAIL_CLEAR_SOUND_MAP, PHONE_CLEAR_SOUND_MAP}, BonusSounds},
+        {"Bonus",
+         any(user.NRC) || any(user.RC),
+         {MESSAGE_CLEAR_SOUND_MAP, EMAIL_CLEAR_SOUND_MAP, PHONE_CLEAR_SOUND_MAP},
+         BonusSounds},
         {"VIP", true, {MESSAGE_SOUNDS_VIP, Names{}, PHONE_SOUNDS_VIP}},
         {"X-mas", special[0] != '0', {MESSAGEL_SOUNDS_CHRISTMAS, EMAIL_SOUNDS_CHRISTMAS, PHONE_SOUNDS_CHRISTMAS}},
-        {"Valentine's Day", any(user.AE_VD), {MESSAGE_SOUNDS_VALENTINE, EMAIL_SOUNDS_VALENTINE, PHONE_SOUNDS_VALENTINE}, ValentineSounds},
-        {"April Fool's", special[1] != '0', {MESSAGE_SOUNDS_APRILFOOLS, EMAIL_SOUNDS_APRILFOOLS, PHONE_SOUNDS_APRILFOOLS}},
-        {"[Basic] Another Story : Tolvek", user.AS, {MESSAGE_SOUNDS_BASIC_ANOTHER_STORY, Names{}, PHONE_SOUNDS_BASIC_ANOTHER_STORY}},
-        {"[Clear Ⅰ] Another Story : Tolvek", user.AS && Route::GetNormalRouteClearCheck("v"), {MESSAGE_SOUNDS_NORMAL_ANOTHER_STORY, Names{}, PHONE_SOUNDS_NORMAL_ANOTHER_STORY}},
-        {"[Clear Ⅱ] Another Story : Tolvek", user.AS && Route::GetGoodRouteClearCheck("v"), {MESSAGE_SOUNDS_GOOD_ANOTHER_STORY, Names{}, PHONE_SOUNDS_GOOD_ANOTHER_STORY}},
-        {"[Basic] Another Story : SOREL", user.AsSorel, {MESSAGE_SOUNDS_BASIC_UNKNOWN_ROUTE, EMAIL_SOUNDS_BASIC_UNKNOWN_ROUTE, PHONE_SOUNDS_BASIC_UNKNOWN_ROUTE}},
-        {"[Clear Ⅰ] Another Story : SOREL", user.AsSorel && Route::GetNormalRouteClearCheck("u"), {MESSAGE_SOUNDS_NORMAL_UNKNOWN_ROUTE, EMAIL_SOUNDS_NORMAL_UNKNOWN_ROUTE, PHONE_SOUNDS_NORMAL_UNKNOWN_ROUTE}},
-        {"[Clear Ⅱ] Another Story : SOREL", user.AsSorel && Route::GetGoodRouteClearCheck("u"), {MESSAGE_SOUNDS_GOOD_UNKNOWN_ROUTE, EMAIL_SOUNDS_GOOD_UNKNOWN_ROUTE, PHONE_SOUNDS_GOOD_UNKNOWN_ROUTE}},
-        {"Special Backer", true, {MESSAGE_SOUNDS_SPECIAL_BACKER, EMAIL_SOUNDS_SPECIAL_BACKER, PHONE_SOUNDS_SPECIAL_BACKER}},
-        {"[Basic] SOREL After : SOREL", user.IsIvrelAfterBuy, {MESSAGE_SOUNDS_IVREL_AFTER_ROUTE, Names{}, PHONE_SOUNDS_IVREL_AFTER_ROUTE}},
+        {"Valentine's Day",
+         any(user.AE_VD),
+         {MESSAGE_SOUNDS_VALENTINE, EMAIL_SOUNDS_VALENTINE, PHONE_SOUNDS_VALENTINE},
+         ValentineSounds},
+        {"April Fool's",
+         special[1] != '0',
+         {MESSAGE_SOUNDS_APRILFOOLS, EMAIL_SOUNDS_APRILFOOLS, PHONE_SOUNDS_APRILFOOLS}},
+        {"[Basic] Another Story : Tolvek",
+         user.AS,
+         {MESSAGE_SOUNDS_BASIC_ANOTHER_STORY, Names{}, PHONE_SOUNDS_BASIC_ANOTHER_STORY}},
+        {"[Clear Ⅰ] Another Story : Tolvek",
+         user.AS && Route::GetNormalRouteClearCheck("v"),
+         {MESSAGE_SOUNDS_NORMAL_ANOTHER_STORY, Names{}, PHONE_SOUNDS_NORMAL_ANOTHER_STORY}},
+        {"[Clear Ⅱ] Another Story : Tolvek",
+         user.AS && Route::GetGoodRouteClearCheck("v"),
+         {MESSAGE_SOUNDS_GOOD_ANOTHER_STORY, Names{}, PHONE_SOUNDS_GOOD_ANOTHER_STORY}},
+        {"[Basic] Another Story : SOREL",
+         user.AsSorel,
+         {MESSAGE_SOUNDS_BASIC_UNKNOWN_ROUTE, EMAIL_SOUNDS_BASIC_UNKNOWN_ROUTE, PHONE_SOUNDS_BASIC_UNKNOWN_ROUTE}},
+        {"[Clear Ⅰ] Another Story : SOREL",
+         user.AsSorel && Route::GetNormalRouteClearCheck("u"),
+         {MESSAGE_SOUNDS_NORMAL_UNKNOWN_ROUTE, EMAIL_SOUNDS_NORMAL_UNKNOWN_ROUTE, PHONE_SOUNDS_NORMAL_UNKNOWN_ROUTE}},
+        {"[Clear Ⅱ] Another Story : SOREL",
+         user.AsSorel && Route::GetGoodRouteClearCheck("u"),
+         {MESSAGE_SOUNDS_GOOD_UNKNOWN_ROUTE, EMAIL_SOUNDS_GOOD_UNKNOWN_ROUTE, PHONE_SOUNDS_GOOD_UNKNOWN_ROUTE}},
+        {"Special Backer",
+         true,
+         {MESSAGE_SOUNDS_SPECIAL_BACKER, EMAIL_SOUNDS_SPECIAL_BACKER, PHONE_SOUNDS_SPECIAL_BACKER}},
+        {"[Basic] SOREL After : SOREL",
+         user.IsIvrelAfterBuy,
+         {MESSAGE_SOUNDS_IVREL_AFTER_ROUTE, Names{}, PHONE_SOUNDS_IVREL_AFTER_ROUTE}},
     };
 }
 
@@ -75,7 +99,8 @@ std::vector<RingtoneSection> RingtoneSections(const std::string& key) {
     const User& user = *Cloud::Manager::Player->User;
     for (const auto& group : GroupsOf(user)) {
         const Names& list = group.lists[kind - RingtoneKind::All.data()];
-        if (group.isEarned && !list.empty()) sections.push_back({group.heading, group.pick ? group.pick(list, user) : list});
+        if (group.isEarned && !list.empty())
+            sections.push_back({group.heading, group.pick ? group.pick(list, user) : list});
     }
     return sections;
 }

@@ -27,7 +27,8 @@ public:
     std::string Identifier;
 };
 
-void RingtoneSelectPopup::Initialize(const std::string& key, Platform::Ref<Platform::AudioSource> player, Platform::Action closeCallback) {
+void RingtoneSelectPopup::Initialize(const std::string& key, Platform::Ref<Platform::AudioSource> player,
+                                     Platform::Action closeCallback) {
     PrefKey = key;
     audioSource = player;
     closeButton.SetAction(Guard([this, closeCallback] {
@@ -57,10 +58,10 @@ void RingtoneSelectPopup::AddLine(const std::string& listName) {
 void RingtoneSelectPopup::AddRingtone(const std::string& name) {
     const auto row = Platform::Instantiate<RingtoneButton>("Setting/RingtoneButton", scrollContent);
     row->Setup(name, Platform::Text::Trim(Control::UserInterface::ConvertSoundFileName(name)), Guard([this, name] {
-        Utility::PlayerPrefs::SetString(PrefKey, name);
-        RingtoneKind::PlaySample(PrefKey, name, audioSource);
-        CheckRefresh();
-    }));
+                   Utility::PlayerPrefs::SetString(PrefKey, name);
+                   RingtoneKind::PlaySample(PrefKey, name, audioSource);
+                   CheckRefresh();
+               }));
     children.push_back(row->Self());
     LingtoneButtonList.push_back(row);
 }

@@ -14,7 +14,8 @@ class RingtoneButton;
 class RingtoneSelectPopup : public Board::BaseVerticalScroll {
 public:
     /// For a popup that has just been shown.
-    void Initialize(const std::string& key, Platform::Ref<Platform::AudioSource> player, Platform::Action closeCallback);
+    void Initialize(const std::string& key, Platform::Ref<Platform::AudioSource> player,
+                    Platform::Action closeCallback);
     void OnDisable() override;
 
 private:

@@ -44,7 +44,9 @@ Action AccountInputPopup::Wait(const std::string& statusKey) {
 }
 
 // A change of password removes the stored session, and its address with it.
-std::string AccountInputPopup::LoginEmail() { return SessionArbiter::Email.empty() ? Manager::Player->User->Email : SessionArbiter::Email; }
+std::string AccountInputPopup::LoginEmail() {
+    return SessionArbiter::Email.empty() ? Manager::Player->User->Email : SessionArbiter::Email;
+}
 
 bool AccountInputPopup::RequireSame(const InputField& password, const InputField& repeated) {
     const bool same = password.Text() == repeated.Text();
@@ -68,7 +70,8 @@ void EmailInputPopup::Submit() {
         Manager::Player->User->Email = newEmail;
         SessionArbiter::UpdateEmail(newEmail);
     });
-    StartRoutine(WebManager::Web().PostEmailUpdate(Manager::Player->User->Email, newEmail, passwordInputField.Text(), changed, endWait));
+    StartRoutine(WebManager::Web().PostEmailUpdate(Manager::Player->User->Email, newEmail, passwordInputField.Text(),
+                                                   changed, endWait));
 }
 
 /// Changes the account's password. The next start asks for it.
@@ -82,7 +85,8 @@ private:
             Close();
             SessionArbiter::DeleteData();
         });
-        StartRoutine(WebManager::Web().PostPasswordUpdate(LoginEmail(), oldPasswordInputField.Text(), newPasswordInputField.Text(), changed, endWait));
+        StartRoutine(WebManager::Web().PostPasswordUpdate(LoginEmail(), oldPasswordInputField.Text(),
+                                                          newPasswordInputField.Text(), changed, endWait));
     }
 
     InputField oldPasswordInputField{this, "oldPasswordInputField"};
@@ -96,7 +100,8 @@ private:
     void Submit() override {
         if (!RequireSame(passwordInputField, confirmPasswordInputField)) return;
         const Action deleted = [] { Manager::Player->DeleteAccountAndData(); };
-        StartRoutine(WebManager::Web().PostDeleteAccount(LoginEmail(), passwordInputField.Text(), deleted, Wait("loading.save_passward_data")));
+        StartRoutine(WebManager::Web().PostDeleteAccount(LoginEmail(), passwordInputField.Text(), deleted,
+                                                         Wait("loading.save_passward_data")));
     }
 
     InputField passwordInputField{this, "passwordInputField"};

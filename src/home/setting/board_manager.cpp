@@ -30,7 +30,8 @@ private:
     }
 
     void TintThemeButton() {
-        aprilFoolsThemeButton.Set("color", GamePlay::AprilFoolsTheme() ? Platform::Color::White() : Platform::Color::Grey());
+        aprilFoolsThemeButton.Set("color",
+                                  GamePlay::AprilFoolsTheme() ? Platform::Color::White() : Platform::Color::Grey());
     }
 
     Platform::Button aprilFoolsThemeButton{this, "aprilFoolsThemeButton"};
@@ -44,7 +45,8 @@ public:
     explicit SlotListButton(const char* mode) : mode(mode) {}
 
     void Start() override {
-        Self().As<Platform::Button>().SetAction(WithSound(SFX::DIGI_CHIME_DROP, [mode = mode] { Level::LoadSaveStateList(mode, true); }));
+        Self().As<Platform::Button>().SetAction(
+            WithSound(SFX::DIGI_CHIME_DROP, [mode = mode] { Level::LoadSaveStateList(mode, true); }));
     }
 
 private:

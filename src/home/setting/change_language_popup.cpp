@@ -16,13 +16,15 @@ void ChangeLanguagePopup::Start() {
 }
 
 void ChangeLanguagePopup::OkClicked() {
-    PublisherManager::Current().OnClickChangeLanguage(toggles, ACCEPTED, Guard([this](const Platform::Action& done) { ChangeLanguage(done); }),
-                                                      Guard([this] { ClosePopup(); }));
+    PublisherManager::Current().OnClickChangeLanguage(
+        toggles, ACCEPTED, Guard([this](const Platform::Action& done) { ChangeLanguage(done); }),
+        Guard([this] { ClosePopup(); }));
 }
 
 void ChangeLanguagePopup::ChangeLanguage(const Platform::Action& callback) {
     for (size_t index = 0; index < toggles.size(); ++index) {
-        if (toggles[index].IsOn() && ACCEPTED[index] != Localization::Locality::GetLanguage()) return onLanguageChanged(ACCEPTED[index], callback);
+        if (toggles[index].IsOn() && ACCEPTED[index] != Localization::Locality::GetLanguage())
+            return onLanguageChanged(ACCEPTED[index], callback);
     }
 }
 

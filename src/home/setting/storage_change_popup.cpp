@@ -27,13 +27,15 @@ constexpr Location kExternal{"setting.storage_type_1", "setting.storage_select.e
 Platform::Action Offer(Location location) {
     return [location] {
         if (!location.isWritable()) return Cloud::Prompts::Tell(location.refusalKey);
-        UserInterface::ShowPopup(Translation::Get("setting.storage_select.confirm"), {.okEvent = [location] { location.choose(true); }});
+        UserInterface::ShowPopup(Translation::Get("setting.storage_select.confirm"),
+                                 {.okEvent = [location] { location.choose(true); }});
     };
 }
 
 void ShowNotice() {
     UserInterface::ShowSelectPopup(Translation::Get("setting.storage_select"),
-        {Translation::Get(kInternal.nameKey), Translation::Get(kExternal.nameKey)}, {Offer(kInternal), Offer(kExternal)});
+                                   {Translation::Get(kInternal.nameKey), Translation::Get(kExternal.nameKey)},
+                                   {Offer(kInternal), Offer(kExternal)});
 }
 
 }  // namespace

@@ -9,12 +9,13 @@ namespace Nimbra::Setting {
 void TabControlModule::Start() {
     // Both lists follow eTab.
     buttons = {accountButton, soundButton, pushButton};
-    for (const auto& panel : {accountTab, soundTab, pushTab}) tabs.push_back(panel.GetComponent<Nimbra::Component::Tabular::BaseTab>());
+    for (const auto& panel : {accountTab, soundTab, pushTab})
+        tabs.push_back(panel.GetComponent<Nimbra::Component::Tabular::BaseTab>());
     for (size_t index = 0; index < buttons.size(); ++index) {
         buttons[index].SetAction(WithSound(Constants::AUDIO::SFX::DIGI_CHIRP, Guard([this, index] {
-            ResetAllTabsAndButtons();
-            SetActiveTab(static_cast<eTab>(index));
-        })));
+                                               ResetAllTabsAndButtons();
+                                               SetActiveTab(static_cast<eTab>(index));
+                                           })));
     }
     accountButton.SetActive(Cloud::Manager::IsLoggedIn());
     ResetAllTabsAndButtons();

@@ -39,8 +39,10 @@ float FlightMinutes(int flightClass, int roll) {
 HeartReward HeartsFor(int hourglasses, int roll) {
     using enum Indemnification;
     constexpr Range kWithHourglasses[]{{101, 150}, {151, 200}, {201, 300}, {301, 500}};
-    constexpr std::pair<int, HeartReward> kUpToRoll[]{{20, {{1, 10}, bottom}}, {50, {{11, 40}, bottom}}, {80, {{41, 70}, middle}}};
-    if (hourglasses >= 1 && hourglasses <= std::ssize(kWithHourglasses)) return {kWithHourglasses[hourglasses - 1], top};
+    constexpr std::pair<int, HeartReward> kUpToRoll[]{
+        {20, {{1, 10}, bottom}}, {50, {{11, 40}, bottom}}, {80, {{41, 70}, middle}}};
+    if (hourglasses >= 1 && hourglasses <= std::ssize(kWithHourglasses))
+        return {kWithHourglasses[hourglasses - 1], top};
     for (const auto& [limit, reward] : kUpToRoll) {
         if (roll <= limit) return reward;
     }
@@ -48,8 +50,11 @@ HeartReward HeartsFor(int hourglasses, int roll) {
 }
 
 Estimate EstimateAt(float percent) {
-    constexpr std::pair<float, Estimate> kUpToPercent[]{
-        {15, {{30, 99}, {10, 99}}}, {25, {{10, 60}, {10, 99}}}, {50, {{4, 15}, {10, 99}}}, {75, {{1, 8}, {10, 99}}}, {90, {{0, 0}, {1, 9}}}};
+    constexpr std::pair<float, Estimate> kUpToPercent[]{{15, {{30, 99}, {10, 99}}},
+                                                        {25, {{10, 60}, {10, 99}}},
+                                                        {50, {{4, 15}, {10, 99}}},
+                                                        {75, {{1, 8}, {10, 99}}},
+                                                        {90, {{0, 0}, {1, 9}}}};
     for (const auto& [limit, estimate] : kUpToPercent) {
         if (percent <= limit) return estimate;
     }
@@ -68,8 +73,9 @@ std::string DoGetMsgStringKey(const std::string& route, int day) {
 }
 
 std::optional<char> SpeakerOf(const std::string& textKey) {
-    constexpr std::pair<const char*, char> kSpeakers[]{{"torvane", 'h'}, {"drav", 'g'}, {"corvin", 's'}, {"pellaro", 'y'}, {"mirelka", 'j'},
-        {"unknown", 'u'}, {"nerith", 'r'}, {"sorel", 'x'}, {"ivrel", 'a'}, {"v", 'v'}};
+    constexpr std::pair<const char*, char> kSpeakers[]{
+        {"torvane", 'h'}, {"drav", 'g'},   {"corvin", 's'}, {"pellaro", 'y'}, {"mirelka", 'j'},
+        {"unknown", 'u'}, {"nerith", 'r'}, {"sorel", 'x'},  {"ivrel", 'a'},   {"v", 'v'}};
     for (const auto& [name, code] : kSpeakers) {
         if (Text::Contains(textKey, name)) return code;
     }

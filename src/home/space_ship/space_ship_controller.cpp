@@ -59,7 +59,9 @@ void SpaceShipController::LateUpdate() {
     StoreUser();
 }
 
-int64_t SpaceShipController::StartSecond() { return DateTime::Parse(User().SST).value_or(Platform::Clock::UtcNow()).ToUnixSeconds(); }
+int64_t SpaceShipController::StartSecond() {
+    return DateTime::Parse(User().SST).value_or(Platform::Clock::UtcNow()).ToUnixSeconds();
+}
 
 void SpaceShipController::SetAbsoluteSpeed() {
     const int flightClass = SpaceShipRules::CreateRandNum(AbSpeed_Probability);
@@ -89,7 +91,8 @@ Routine SpaceShipController::InitShipGauge(Platform::Action callback) {
 }
 
 void SpaceShipController::BeginFlight(double serverSeconds) {
-    if (Indemnification || User().SST.empty()) User().SST = DateTime::FromUnixSeconds(static_cast<int64_t>(serverSeconds)).ToString();
+    if (Indemnification || User().SST.empty())
+        User().SST = DateTime::FromUnixSeconds(static_cast<int64_t>(serverSeconds)).ToString();
     User().ABS = false;
     User().ASS = true;
     User().SAL = 0;
@@ -99,11 +102,12 @@ void SpaceShipController::BeginFlight(double serverSeconds) {
 
 void SpaceShipController::SaveUserData() {
     const auto popup = SpaceShipPopup::Instance();
-    const Platform::Callback<bool> report = Guard([this, popup, hourglasses = User().Hourglass, hearts = User().LTH](bool paid) {
-        if (popup && paid) popup->SetResultText(User().Hourglass - hourglasses, User().LTH - hearts, false);
-        if (popup && !paid) popup->ShowFailure();
-        SaveComplete = true;
-    });
+    const Platform::Callback<bool> report =
+        Guard([this, popup, hourglasses = User().Hourglass, hearts = User().LTH](bool paid) {
+            if (popup && paid) popup->SetResultText(User().Hourglass - hourglasses, User().LTH - hearts, false);
+            if (popup && !paid) popup->ShowFailure();
+            SaveComplete = true;
+        });
     // After a failed claim only the store knows whether the reward is still there. This part outlives the menu.
     const auto answered = [report, isClaim = Indemnification](bool paid) {
         if (paid || !isClaim || !Manager::Player) return report(paid);
@@ -114,7 +118,8 @@ void SpaceShipController::SaveUserData() {
     };
     constexpr int kRetries = 3;
     Threading::MainThread::EnqueueCoroutine(WebService::WebManager::Web().SpaceChipRewardUpdate(
-        answered, popup ? popup->AddHourGlass : 0, popup ? popup->AddHeart : 0, User().SST, User().ASS, User().ABS, kRetries));
+        answered, popup ? popup->AddHourGlass : 0, popup ? popup->AddHeart : 0, User().SST, User().ASS, User().ABS,
+        kRetries));
 }
 
 void SpaceShipController::CheckIndemnificationState(Platform::Callback<bool> successAction) {

@@ -19,7 +19,9 @@ class SpaceShipController : public Platform::Component {
 public:
     using Messages = std::map<std::string, std::string>;
 
-    static Platform::Ref<SpaceShipController> Instance() { return Platform::Object::FindComponent<SpaceShipController>(); }
+    static Platform::Ref<SpaceShipController> Instance() {
+        return Platform::Object::FindComponent<SpaceShipController>();
+    }
 
     void Start() override;
     void LateUpdate() override;

@@ -61,7 +61,8 @@ private:
     /// The unknown voice keeps the template's picture, and so does Ivrel while in that guise.
     void SetBackGround(const std::string& key) {
         const std::string speaker = key.substr(0, 1);
-        if (speaker == "a" && Manager::Player && Manager::Player->GetAutoChangeResourceInformation("x").Index == 0) return;
+        if (speaker == "a" && Manager::Player && Manager::Player->GetAutoChangeResourceInformation("x").Index == 0)
+            return;
         BackGround.SetSprite(Platform::Resources::LoadSprite("Portraits/" + speaker));
     }
 
@@ -94,7 +95,8 @@ void SpaceShipController::SetTranslationList(std::string key) {
 void SpaceShipController::CreateTouchMessagePopup() {
     GetCurrentPosition();
     Control::MakeInScene<SpaceShipMsgPopup>("Home/SpaceShipMsgPopup")
-        ->SetPopup(MsgString, Translation::Get(isDue ? "spaceship.touch.bottom_message_2" : "spaceship.touch.bottom_message_1"));
+        ->SetPopup(MsgString,
+                   Translation::Get(isDue ? "spaceship.touch.bottom_message_2" : "spaceship.touch.bottom_message_1"));
 }
 
 }  // namespace Nimbra::MainMenu

@@ -40,7 +40,8 @@ float SpaceShipController::GaugeDistance() const { return Length(ChipObj.Offset(
 
 Vector2 SpaceShipController::GetCurrentPosition() {
     const float targetSecond = Manager::Player->User->SAS * 60;
-    const float flown = std::min(static_cast<float>(Platform::Clock::UtcNow().ToUnixSeconds() - StartSecond()), targetSecond);
+    const float flown =
+        std::min(static_cast<float>(Platform::Clock::UtcNow().ToUnixSeconds() - StartSecond()), targetSecond);
     isDue = flown == targetSecond;
     if (flown <= 0) return {};
     time = flown / targetSecond;
@@ -54,7 +55,9 @@ Vector2 SpaceShipController::GetCurrentPosition() {
 Routine SpaceShipController::DrawShipGauge() {
     Vector2 place = shipStartPos;
     for (int index = 0; index < PointCount; ++index) {
-        if (index > 0) place = place + Vector2{GaugeDistance() / PointCount, ShipPointCurve(static_cast<float>(index + 1) / PointCount)};
+        if (index > 0)
+            place = place +
+                    Vector2{GaugeDistance() / PointCount, ShipPointCurve(static_cast<float>(index + 1) / PointCount)};
         const auto point = Platform::Object::Instantiate("Home/GaugePoint", GaugeRoot);
         point.Set("isMajor", index % (PointCount / 7) == 0);
         point.SetOffset(place);
@@ -103,12 +106,15 @@ Routine SpaceShipController::SetRandomTimeText() {
     const std::string touch_text = Localization::Translation::Get("spaceship.text_effect");
     for (bool arrived = false; !arrived && Manager::Player;) {
         arrived = Manager::Player->User->ABS;
-        const auto estimate = SpaceShipRules::EstimateAt(Length(SpaceShipObj.Offset() - shipStartPos) / GaugeDistance() * 100);
+        const auto estimate =
+            SpaceShipRules::EstimateAt(Length(SpaceShipObj.Offset() - shipStartPos) / GaugeDistance() * 100);
         const auto previous = figures;
         figures = {estimate.years.Draw(), estimate.weeks.Draw(), SpaceShipRules::Range{10, 24}.Draw()};
         if (arrived) figures = {};
         co_await ForOneSecond([&](float t) {
-            const auto at = [&](int index) { return std::lerp(static_cast<float>(previous[index]), static_cast<float>(figures[index]), t); };
+            const auto at = [&](int index) {
+                return std::lerp(static_cast<float>(previous[index]), static_cast<float>(figures[index]), t);
+            };
             GaugeLabel.SetText(Platform::Text::Format(touch_text, at(0), at(1), at(2)));
         });
         co_await Platform::Seconds(1);

@@ -41,29 +41,35 @@ Routine ReloadUser() {
 
 /// No flight is this short, so the device's clock, which moves the ship, ran ahead.
 bool CheckLastIndemificationTime(int64_t serverSecond) {
-    if (std::abs(serverSecond - SpaceShipController::StartSecond()) > Constants::BAN::SPACESHIP_LOGOUT_BUFFER) return false;
-    Loggly::LogNotice(NOTICE::SPACESHIP_TIME_MODIFICATION,
-        Text::Format("<DeviceUTCtime> = {0} <ShipStartTime> = {1} <apsoulte> = {2} <TZ> = {3}, <ServerUTC> = {4}", Clock::UtcNow(),
-                     User().SST, User().SAS, User().TZ, Platform::DateTime::FromUnixSeconds(serverSecond)));
+    if (std::abs(serverSecond - SpaceShipController::StartSecond()) > Constants::BAN::SPACESHIP_LOGOUT_BUFFER)
+        return false;
+    Loggly::LogNotice(
+        NOTICE::SPACESHIP_TIME_MODIFICATION,
+        Text::Format("<DeviceUTCtime> = {0} <ShipStartTime> = {1} <apsoulte> = {2} <TZ> = {3}, <ServerUTC> = {4}",
+                     Clock::UtcNow(), User().SST, User().SAS, User().TZ,
+                     Platform::DateTime::FromUnixSeconds(serverSecond)));
     return true;
 }
 
 void LogDuplicate() {
     Loggly::LogNotice(NOTICE::SPACESHIP_INDEMNIFICATION_DUPLICATION,
-        Text::Format("<GetTime> = {0} <ShipStartTime> = {1} <Apsoulte> = {2} <deviceId> = {3} <TZ> = {4}", Clock::UtcNow(), User().SST,
-                     User().SAS, Platform::Device::Id(), User().TZ));
+                      Text::Format("<GetTime> = {0} <ShipStartTime> = {1} <Apsoulte> = {2} <deviceId> = {3} <TZ> = {4}",
+                                   Clock::UtcNow(), User().SST, User().SAS, Platform::Device::Id(), User().TZ));
 }
 
 void LogReward(Indemnification size, int hourglasses, int hearts) {
-    Loggly::LogNotice(NOTICE::SPACESHIP_INDEMNIFICATION,
+    Loggly::LogNotice(
+        NOTICE::SPACESHIP_INDEMNIFICATION,
         Text::Format("<PrevHG> = {0} <PrevLTH> = {1} <Indemnification> = {2} <GrowHGCnt> = {3} <GrowLTH> = {4} "
                      "<ResultHG> = {5} <ResultLTH> = {6} <DeviceId> = {7} <TZ> = {8} <RealTime> = {9} <SST> = {10}",
-                     User().Hourglass, User().LTH, NameOf(size), hourglasses, hearts, User().Hourglass + hourglasses, User().LTH + hearts,
-                     Platform::Device::Id(), User().TZ, Clock::UtcNow(), User().SST));
+                     User().Hourglass, User().LTH, NameOf(size), hourglasses, hearts, User().Hourglass + hourglasses,
+                     User().LTH + hearts, Platform::Device::Id(), User().TZ, Clock::UtcNow(), User().SST));
 }
 
 /// A server may pay double.
-std::string AmountText(int paid, int drawn) { return paid == drawn ? std::to_string(paid) : Text::Format("{0}+{0}", drawn); }
+std::string AmountText(int paid, int drawn) {
+    return paid == drawn ? std::to_string(paid) : Text::Format("{0}+{0}", drawn);
+}
 
 }  // namespace
 

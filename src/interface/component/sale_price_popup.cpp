@@ -16,7 +16,8 @@ SalePricePopup& SalePricePopup::Initialize(const std::string& title, const std::
 SalePricePopup& SalePricePopup::SetButtonAction(Platform::Action confirmAction, Platform::Action cancelAction) {
     ConfirmButton.OnClick(std::move(confirmAction));
     CancelButton.OnClick(std::move(cancelAction));
-    for (const auto& button : {ConfirmButton, CancelButton, CloseButton}) button.OnClick(Guard([this] { CloseDown(); }));
+    for (const auto& button : {ConfirmButton, CancelButton, CloseButton})
+        button.OnClick(Guard([this] { CloseDown(); }));
     return *this;
 }
 

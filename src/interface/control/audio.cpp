@@ -209,7 +209,8 @@ bool Audio::PlayPhoneVoice(const std::string& identifier, float& duration) {
 
 bool Audio::ExecuteAudioPlay(const std::string& identifier, float& duration, bool usePhone) {
     const std::string fileId = ExtractVoiceFileId(identifier);
-    const bool started = !fileId.empty() && StartVoice(identifier, AssetBundleManager::SearchForVoice(fileId, usePhone));
+    const bool started =
+        !fileId.empty() && StartVoice(identifier, AssetBundleManager::SearchForVoice(fileId, usePhone));
     duration = started ? voiceDuration : 0;
     return started;
 }

@@ -144,7 +144,8 @@ void UserInterface::ShakeBackground() {
 }
 
 void UserInterface::ChangeBackground(const std::string& backgroundName) {
-    if (const auto background = Object::FindComponent<Layout::BackgroundView>()) background->ChangeImage(backgroundName);
+    if (const auto background = Object::FindComponent<Layout::BackgroundView>())
+        background->ChangeImage(backgroundName);
 }
 
 void UserInterface::ChangeBackground(const Platform::Sprite& picture) {

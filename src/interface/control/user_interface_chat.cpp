@@ -203,8 +203,8 @@ void UserInterface::ShowChoices(const Chat::Command::Choices& commands) {
     const auto player = Manager::IsLoggedIn() ? Manager::Player : nullptr;
     const auto chat = player && player->LTChat ? *player->LTChat : Cloud::Save::LifeTimeChat();
     const auto call = player && player->LTCallHistory ? *player->LTCallHistory : Cloud::Save::LifeTimePhone();
-    const auto panel =
-        Platform::Instantiate<ChoicePanel>(kTemplates + Constants::PATHS::IMAGE_PATH::CHOICE_PANEL, GetHighestOrderCanvas(true));
+    const auto panel = Platform::Instantiate<ChoicePanel>(kTemplates + Constants::PATHS::IMAGE_PATH::CHOICE_PANEL,
+                                                          GetHighestOrderCanvas(true));
 
     std::vector<std::shared_ptr<Select>> selections;
     for (const auto& [id, selection] : commands) selections.push_back(selection);
@@ -212,8 +212,8 @@ void UserInterface::ShowChoices(const Chat::Command::Choices& commands) {
     for (const auto& selection : Probability::ShuffleList(std::move(selections))) {
         if (!CanSeeChoiceButton(chat, call, IsEndingVisualNovelOrBadRoute(*selection), *selection)) continue;
         anyOffered = true;
-        const auto choice =
-            Platform::Instantiate<Chat::Component::Choice>(kTemplates + DeterminChoiceButtonImage(), panel->RootChoiceButtons());
+        const auto choice = Platform::Instantiate<Chat::Component::Choice>(kTemplates + DeterminChoiceButtonImage(),
+                                                                           panel->RootChoiceButtons());
         choice->Init(panel);
         choice->SetText(ChoiceText(*selection));
         choice->SetClickActionFromSelect(selection);

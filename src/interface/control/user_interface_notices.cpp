@@ -26,9 +26,9 @@ namespace {
 using namespace UI::Popup;
 using Localization::Translation;
 
-constexpr eContetPopupType kNoticeOrder[] = {
-    eContetPopupType::ivrel_after_notice, eContetPopupType::daltorvane_dlc_notice,
-    eContetPopupType::tolvek_after_notice, eContetPopupType::nerith_notice};
+constexpr eContetPopupType kNoticeOrder[] = {eContetPopupType::ivrel_after_notice,
+                                             eContetPopupType::daltorvane_dlc_notice,
+                                             eContetPopupType::tolvek_after_notice, eContetPopupType::nerith_notice};
 
 void ShowDueNotices(std::span<const eContetPopupType> types, const Platform::Action& done) {
     if (types.empty()) return done();
@@ -108,9 +108,9 @@ void UserInterface::LoadHelpPopup() {
                     {writeToHelpDesk});
 }
 
-Platform::Ref<DonationModalPopup> UserInterface::ShowDonationModalPopup(const std::string& value,
-    const std::string& confirmText, const std::string& cancelText, const std::string& countLabel, Action confirmAction,
-    Action cancelAction, bool useLocalizeKey) {
+Platform::Ref<DonationModalPopup> UserInterface::ShowDonationModalPopup(
+    const std::string& value, const std::string& confirmText, const std::string& cancelText,
+    const std::string& countLabel, Action confirmAction, Action cancelAction, bool useLocalizeKey) {
     auto popup = Platform::Instantiate<DonationModalPopup>("UI/DonationModalPopup",
                                                            UIDonation::GetPanel(UIDonation::PanelKind::Top));
     popup->Initalize(value, std::move(confirmAction), std::move(cancelAction), useLocalizeKey)

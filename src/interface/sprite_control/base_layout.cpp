@@ -5,7 +5,8 @@
 namespace Nimbra::SpriteControl {
 
 Platform::Sprite BaseLayout::GetLabelSprite(int index) {
-    static const SpriteSet labels("Labels/", {"email", "days", "chatrooms", "photos", "sounds", "members", "messages", "guests", "settings", "shop", "links", "calls", "profile"});
+    static const SpriteSet labels("Labels/", {"email", "days", "chatrooms", "photos", "sounds", "members", "messages",
+                                              "guests", "settings", "shop", "links", "calls", "profile"});
     return labels.At(index);
 }
 

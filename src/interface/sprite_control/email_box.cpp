@@ -16,13 +16,15 @@ constexpr int kLastGuestBeforeGap = 16;
 int GuestIndex(const std::string& name) { return IndexIn(DataModel::NXDataTable::_GuestInfoDicNameKey, name); }
 
 Platform::Sprite GuestPicture(int index) {
-    return Control::PhotoTexture::CreateSpriteFromTexture2D(
-        AssetBundleSystem::AssetBundleManager::LoadTexture(Config::Constants::ASSET_BUNDLE::GUEST, std::to_string(index + 1)));
+    return Control::PhotoTexture::CreateSpriteFromTexture2D(AssetBundleSystem::AssetBundleManager::LoadTexture(
+        Config::Constants::ASSET_BUNDLE::GUEST, std::to_string(index + 1)));
 }
 
 }  // namespace
 
-EmailBox::Sprites EmailBox::EmailStatusSprites() { return SpriteSet("Mail/status_", {"read", "answered", "new"}).All(); }
+EmailBox::Sprites EmailBox::EmailStatusSprites() {
+    return SpriteSet("Mail/status_", {"read", "answered", "new"}).All();
+}
 
 EmailBox::Sprites EmailBox::EmailResponseSprites() { return SpriteSet("Mail/answer_", {"none", "good", "bad"}).All(); }
 

@@ -36,7 +36,8 @@ constexpr SlotPicture kSlotPictures[] = {
 
 Platform::Sprite SaveStateList::GetProfileSlotSprite(const std::string& route) {
     for (const auto& [code, part, path] : kSlotPictures) {
-        if (route == code || (part && Platform::Text::Contains(route, part))) return Platform::Resources::LoadSprite(path);
+        if (route == code || (part && Platform::Text::Contains(route, part)))
+            return Platform::Resources::LoadSprite(path);
     }
     return Platform::Resources::LoadSprite("Emblems/empty");
 }

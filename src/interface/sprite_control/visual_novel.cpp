@@ -44,7 +44,8 @@ void VisualNovel::GetBoxBackgroundSprite(const std::string& speaker, const Platf
     SetImageColor(BoxColor(speaker, isSelect), image);
 }
 
-void VisualNovel::SetDefaultBoxBackgroundSprite(const std::string& speaker, const Platform::Graphic& image, bool isSelect) {
+void VisualNovel::SetDefaultBoxBackgroundSprite(const std::string& speaker, const Platform::Graphic& image,
+                                                bool isSelect) {
     SetImageColor(DefaultColor(speaker, isSelect), image);
 }
 

@@ -27,7 +27,8 @@ void EventImagePopup::Awake() {
 void EventImagePopup::SetPopup(Platform::Action action) {
     Self().Hide();
     closeCallback = std::move(action);
-    for (const auto& button : {closeButton, bgButton}) button.SetAction(Guard([this] { ClosePopup(onShowToggle.IsOn()); }));
+    for (const auto& button : {closeButton, bgButton})
+        button.SetAction(Guard([this] { ClosePopup(onShowToggle.IsOn()); }));
     LoadImageURL();
 }
 
@@ -42,7 +43,8 @@ void EventImagePopup::LoadImageURL() {
 void EventImagePopup::ShowPicture() {
     const std::string locale = Localization::Locality::GetLanguage();
     const bool hasOwnPicture = locale == Constants::LOCALE::ENGLISH || locale == Constants::LOCALE::SPANISH;
-    const auto texture = AssetBundleManager::LoadTexture(IMAGE_POPUP_TEXTURE, hasOwnPicture ? locale : Constants::LOCALE::KOREAN);
+    const auto texture =
+        AssetBundleManager::LoadTexture(IMAGE_POPUP_TEXTURE, hasOwnPicture ? locale : Constants::LOCALE::KOREAN);
     if (!texture) {
         Platform::Log::Info("texture == null)");
         Destroy();

@@ -37,7 +37,8 @@ bool EventNoticePopup::CanSeeNoticePop(const NoticeData& noticeData) {
     if (noticeData.empty()) return false;
     const auto key = HiddenKey(noticeData);
     if (!key) return true;
-    const auto hidden = Platform::DateTime::ParseExact(Platform::StoredSettings::GetString(*key), "yyyy-MM-dd HH:mm:ss");
+    const auto hidden =
+        Platform::DateTime::ParseExact(Platform::StoredSettings::GetString(*key), "yyyy-MM-dd HH:mm:ss");
     return !hidden || hidden->Date() != Platform::Clock::LocalNow().Date();
 }
 
@@ -47,7 +48,8 @@ void EventNoticePopup::Initalize(const NoticeData& noticeData, Platform::Action 
     contentText.SetText(Platform::Text::Format(Section(noticeData, "notice").value_or(""), name));
     confirmButton.SetAction(Guard([this, key = HiddenKey(noticeData), closeCallback] {
         Control::Audio::StartSfx(Constants::AUDIO::SFX::DIGI_COWBELL);
-        if (todayToggle.IsOn() && key) Nimbra::Utility::PlayerPrefs::SetString(*key, Platform::Clock::LocalNow().ToString());
+        if (todayToggle.IsOn() && key)
+            Nimbra::Utility::PlayerPrefs::SetString(*key, Platform::Clock::LocalNow().ToString());
         closeCallback();
         Destroy();
     }));

@@ -24,7 +24,8 @@ constexpr int kMostHourglasses = 2999;
 int Hearts() { return Manager::Player ? Manager::Player->User->LTH : 0; }
 
 void LogBalance(const char* event) {
-    Control::Loggly::LogNotice(event, Platform::Text::Format("LTH: {0}, HG: {1}", Hearts(), Manager::Player->User->Hourglass));
+    Control::Loggly::LogNotice(event,
+                               Platform::Text::Format("LTH: {0}, HG: {1}", Hearts(), Manager::Player->User->Hourglass));
 }
 
 }  // namespace
@@ -38,7 +39,8 @@ void HeartChangePopup::Awake() {
 }
 
 int HeartChangePopup::HourglassesFor(int hearts, float value) {
-    return static_cast<int>(static_cast<float>(std::clamp(hearts / HEART_EXCHANGE_NEEDED, 0, kMostHourglasses)) * value);
+    return static_cast<int>(static_cast<float>(std::clamp(hearts / HEART_EXCHANGE_NEEDED, 0, kMostHourglasses)) *
+                            value);
 }
 
 int HeartChangePopup::HeartsToGive() const { return amount * HEART_EXCHANGE_NEEDED; }
@@ -55,8 +57,9 @@ void HeartChangePopup::SetConfirmButtonAction() {
         UserInterface::ShowPopupOK(Translation::Get("general.insufficient_hearts"));
         return;
     }
-    UserInterface::ShowPopup(Translation::GetFormat("store.buy_hourglass_comfirm", HeartsToGive()),
-                             {.okEvent = Guard([this] { Exchange(); }), .buyAmount = HeartsToGive(), .isHourglass = false});
+    UserInterface::ShowPopup(
+        Translation::GetFormat("store.buy_hourglass_comfirm", HeartsToGive()),
+        {.okEvent = Guard([this] { Exchange(); }), .buyAmount = HeartsToGive(), .isHourglass = false});
 }
 
 void HeartChangePopup::Exchange() {

@@ -8,7 +8,8 @@ void StateController::Awake() {
     if (!ImageComponent) ImageComponent = Self().As<Platform::Image>();
     if (!EnableSprite) EnableSprite = Platform::Resources::LoadSprite(Field("enableSprite").AsText());
     if (!DisableSprite) DisableSprite = Platform::Resources::LoadSprite(Field("disableSprite").AsText());
-    if (ChangeTargetSprites.empty()) ChangeTargetSprites = SpriteControl::LoadList(Field("changeTargetSprites").AsText());
+    if (ChangeTargetSprites.empty())
+        ChangeTargetSprites = SpriteControl::LoadList(Field("changeTargetSprites").AsText());
     if (EnableText.empty()) EnableText = Field("enableText").AsText();
     if (DisableText.empty()) DisableText = Field("disableText").AsText();
     UseTextChange = IsUseTextChange();

@@ -17,14 +17,22 @@ Json ValueToJson(const Value& value) {
         items.push_back(value.GetKind() == Kind::List ? ValueToJson(item) : Json(*item.AsString()));
     }
     switch (value.GetKind()) {
-        case Kind::Bool: return Tagged("BOOL", *value.AsBool());
-        case Kind::Number: return Tagged("N", *value.AsString());
-        case Kind::String: return Tagged("S", *value.AsString());
-        case Kind::List: return Tagged("L", std::move(items));
-        case Kind::Map: return Tagged("M", DocumentToJson(value.AsMap()));
-        case Kind::StringSet: return Tagged("SS", std::move(items));
-        case Kind::NumberSet: return Tagged("NS", std::move(items));
-        case Kind::Null: break;
+        case Kind::Bool:
+            return Tagged("BOOL", *value.AsBool());
+        case Kind::Number:
+            return Tagged("N", *value.AsString());
+        case Kind::String:
+            return Tagged("S", *value.AsString());
+        case Kind::List:
+            return Tagged("L", std::move(items));
+        case Kind::Map:
+            return Tagged("M", DocumentToJson(value.AsMap()));
+        case Kind::StringSet:
+            return Tagged("SS", std::move(items));
+        case Kind::NumberSet:
+            return Tagged("NS", std::move(items));
+        case Kind::Null:
+            break;
     }
     return Tagged("NULL", true);
 }

@@ -162,7 +162,9 @@ private:
         const Record record = TakeRecordType();
         if (record == Record::TypedPrimitive) return slots.push_back(TakePrimitive(TakePrimitiveKind()));
         if (record == Record::Null || record == Record::FewNulls || record == Record::ManyNulls) {
-            const size_t nulls = record == Record::Null ? 1 : record == Record::FewNulls ? Take<uint8_t>() : TakeCount();
+            const size_t nulls = record == Record::Null       ? 1
+                                 : record == Record::FewNulls ? Take<uint8_t>()
+                                                              : TakeCount();
             Require(nulls <= room, "A run of nulls is too long");
             budget.Spend(nulls * sizeof(Slot));
             return slots.resize(slots.size() + nulls);
@@ -228,7 +230,8 @@ private:
 /// Follows the references of a table of objects to make a tree.
 class Builder {
 public:
-    Builder(const std::unordered_map<int32_t, Object>& objects, size_t streamSize) : objects(objects), budget(streamSize) {}
+    Builder(const std::unordered_map<int32_t, Object>& objects, size_t streamSize)
+        : objects(objects), budget(streamSize) {}
 
     Value Build(const Slot& slot, int depth) {
         Require(depth <= kMaxDepth, "The graph is nested too deeply");

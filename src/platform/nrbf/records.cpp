@@ -7,7 +7,8 @@
 namespace Nimbra::Platform::Nrbf {
 namespace {
 
-constexpr std::string_view kSystemLibrary = "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
+constexpr std::string_view kSystemLibrary =
+    "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
 constexpr int kMaxGenericDepth = 8;
 
 struct SystemType {
@@ -75,7 +76,8 @@ std::string GenericName(std::string_view name, const std::vector<Type>& argument
     if (arguments.empty()) return std::string(name);
     std::vector<std::string> qualified;
     for (const Type& argument : arguments) {
-        qualified.push_back(fmt::format("[{}, {}]", StreamName(argument), argument.Name.empty() ? kSystemLibrary : kGameLibrary));
+        qualified.push_back(
+            fmt::format("[{}, {}]", StreamName(argument), argument.Name.empty() ? kSystemLibrary : kGameLibrary));
     }
     return fmt::format("{}[{}]", name, fmt::join(qualified, ","));
 }

@@ -30,7 +30,16 @@ enum class Record : uint8_t {
 };
 
 /// How a member or an array's items are declared.
-enum class Declared : uint8_t { Primitive, String, Object, SystemClass, Class, ObjectArray, StringArray, PrimitiveArray };
+enum class Declared : uint8_t {
+    Primitive,
+    String,
+    Object,
+    SystemClass,
+    Class,
+    ObjectArray,
+    StringArray,
+    PrimitiveArray
+};
 
 /// The format's number for a primitive kind, and the way back.
 std::optional<uint8_t> PrimitiveCode(Kind kind);

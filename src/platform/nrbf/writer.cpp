@@ -108,11 +108,16 @@ private:
 
     void PutPrimitive(Kind kind, const Value& value) {
         switch (kind) {
-            case Kind::Boolean: return Put(std::get<bool>(value.Scalar));
-            case Kind::Int32: return Put(static_cast<int32_t>(std::get<int64_t>(value.Scalar)));
-            case Kind::Single: return Put(static_cast<float>(std::get<double>(value.Scalar)));
-            case Kind::Double: return Put(std::get<double>(value.Scalar));
-            default: return Put(std::get<int64_t>(value.Scalar));
+            case Kind::Boolean:
+                return Put(std::get<bool>(value.Scalar));
+            case Kind::Int32:
+                return Put(static_cast<int32_t>(std::get<int64_t>(value.Scalar)));
+            case Kind::Single:
+                return Put(static_cast<float>(std::get<double>(value.Scalar)));
+            case Kind::Double:
+                return Put(std::get<double>(value.Scalar));
+            default:
+                return Put(std::get<int64_t>(value.Scalar));
         }
     }
 
@@ -153,7 +158,8 @@ private:
 
     void PutList(const Value& list, int32_t id) {
         const Declaration item = Declare(list.Type.Arguments.front());
-        BeginClass(id, Declare(list.Type), {{"_items", ArrayOf(item)}, {"_size", wholeNumber}, {"_version", wholeNumber}});
+        BeginClass(id, Declare(list.Type),
+                   {{"_items", ArrayOf(item)}, {"_size", wholeNumber}, {"_version", wholeNumber}});
         PutReference([this, &list, item](int32_t arrayId) {
             BeginArray(arrayId, item, list.Items.size());
             for (const Value& value : list.Items) PutMember(value);
@@ -163,12 +169,16 @@ private:
 
     void PutDictionary(const Value& dictionary, int32_t id) {
         const std::vector<Type>& types = dictionary.Type.Arguments;
-        const Declaration comparer{Declared::SystemClass, GenericName("System.Collections.Generic.ObjectEqualityComparer`1", {types[0]})};
+        const Declaration comparer{Declared::SystemClass,
+                                   GenericName("System.Collections.Generic.ObjectEqualityComparer`1", {types[0]})};
         const Declaration pair{Declared::SystemClass, GenericName("System.Collections.Generic.KeyValuePair`2", types)};
         const size_t count = dictionary.Items.size() / 2;
 
         BeginClass(id, Declare(dictionary.Type),
-                   {{"Version", wholeNumber}, {"Comparer", comparer}, {"HashSize", wholeNumber}, {"KeyValuePairs", ArrayOf(pair)}});
+                   {{"Version", wholeNumber},
+                    {"Comparer", comparer},
+                    {"HashSize", wholeNumber},
+                    {"KeyValuePairs", ArrayOf(pair)}});
         Put(int32_t{0});
         PutReference([this, comparer](int32_t comparerId) { BeginClass(comparerId, comparer, {}); });
         Put(static_cast<int32_t>(count));

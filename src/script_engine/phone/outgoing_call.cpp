@@ -57,8 +57,8 @@ void Connect(const std::shared_ptr<OutgoingCall>& call) {
 void PayAndConnect(const std::shared_ptr<OutgoingCall>& call, int cost) {
     UserInterface::ShowAndGetSoftLoadingView(Translation::Get("loading.load_data"), true);
     const auto spend = [=] {
-        Manager::ConsumeHourglasses(cost, MAKE_PHONECALL, [call] { Connect(call); }, UserInterface::SoftLoadingViewOblirerate,
-                                    {.isPhoneCall = true});
+        Manager::ConsumeHourglasses(cost, MAKE_PHONECALL, [call] { Connect(call); },
+                                    UserInterface::SoftLoadingViewOblirerate, {.isPhoneCall = true});
     };
     Manager::CanConsumeHourglasses(cost, spend, UserInterface::SoftLoadingViewOblirerate);
 }
@@ -76,7 +76,8 @@ void OutgoingCall::MakeCall(const std::string& npc) {
     if (!info || !CanBePlayed(*info)) return;
     const auto call = std::make_shared<OutgoingCall>(info->Name, info->Section, npc, info->CallbackStatus);
     const int cost = DoGetMakeCallCost();
-    UserInterface::ShowPopup(DoGetMakeCallCostMessage(cost), {.okEvent = [=] { PayAndConnect(call, cost); }, .buyAmount = cost});
+    UserInterface::ShowPopup(DoGetMakeCallCostMessage(cost),
+                             {.okEvent = [=] { PayAndConnect(call, cost); }, .buyAmount = cost});
 }
 
 std::optional<Archive::Info> OutgoingCall::ResolveCallbackArchiveInfo(const std::string& npc) {
@@ -88,11 +89,13 @@ std::optional<Archive::Info> OutgoingCall::ResolveCallbackArchiveInfo(const std:
     return ResolveCallbackArchiveInfo(npc, ConvertArchiveName(room->ScriptName()), room->BuildSafeNumericSection());
 }
 
-Archive::Info OutgoingCall::ResolveCallbackArchiveInfo(std::string npc, const std::string& archiveName, int archiveSection) {
+Archive::Info OutgoingCall::ResolveCallbackArchiveInfo(std::string npc, const std::string& archiveName,
+                                                       int archiveSection) {
     const int section = std::clamp(archiveSection, kFirstSection, kLastSection);
     const auto script = archiveName + "r";
     const auto window = FindWindow(Tables::NORMAL_SECTIONS, archiveName, section, npc);
-    if (!window.empty() && HasPlayedPhoneCall(script, window, npc, true) && !HasPlayedPhoneCall(script, window, npc, false)) {
+    if (!window.empty() && HasPlayedPhoneCall(script, window, npc, true) &&
+        !HasPlayedPhoneCall(script, window, npc, false)) {
         return {script, window, CallbackStatus::OnTime};
     }
     return GetLateArchiveInfo(npc, archiveName, section);
@@ -102,15 +105,19 @@ Archive::Info OutgoingCall::GetLateArchiveInfo(std::string npc, const std::strin
     const auto script = archiveName + "c";
     const auto window = FindWindow(Tables::LATE_SECTIONS, archiveName, archiveSection, npc);
     if (npc == Names::UNKNOWN) npc = Names::SOREL;
-    if (!window.empty() && !HasPlayedPhoneCall(script, window, npc, false)) return {script, window, CallbackStatus::Late};
+    if (!window.empty() && !HasPlayedPhoneCall(script, window, npc, false))
+        return {script, window, CallbackStatus::Late};
     return GetAnsweringMachineArchiveInfo(npc, archiveName, archiveSection);
 }
 
-Archive::Info OutgoingCall::GetAnsweringMachineArchiveInfo(const std::string& npc, const std::string& archiveName, int archiveSection) {
-    return {Tables::ANSWERING_MACHINE, Tables::AnsweringMachineSection(archiveName, npc, archiveSection), CallbackStatus::Machine};
+Archive::Info OutgoingCall::GetAnsweringMachineArchiveInfo(const std::string& npc, const std::string& archiveName,
+                                                           int archiveSection) {
+    return {Tables::ANSWERING_MACHINE, Tables::AnsweringMachineSection(archiveName, npc, archiveSection),
+            CallbackStatus::Machine};
 }
 
-bool OutgoingCall::HasPlayedPhoneCall(const std::string& name, const std::string& section, const std::string& npc, bool missed) {
+bool OutgoingCall::HasPlayedPhoneCall(const std::string& name, const std::string& section, const std::string& npc,
+                                      bool missed) {
     return Manager::Player && std::ranges::any_of(Manager::Player->CallHistory, [&](const auto& record) {
                return record->Script == name && record->Section == section && record->Missed() == missed &&
                       Platform::Text::EqualsIgnoreCase(record->Participant, npc);
@@ -118,7 +125,8 @@ bool OutgoingCall::HasPlayedPhoneCall(const std::string& name, const std::string
 }
 
 std::string OutgoingCall::ConvertArchiveName(const std::string& name) {
-    const bool isChristmasEnding = name.ends_with('e') && Control::Special::IsChristmasRoute(Manager::GetCurrentRoute());
+    const bool isChristmasEnding =
+        name.ends_with('e') && Control::Special::IsChristmasRoute(Manager::GetCurrentRoute());
     return isChristmasEnding ? Config::Archives::DIALOGUE::SPECIAL_CHRISTMAS2->Name : name;
 }
 
@@ -129,6 +137,8 @@ int OutgoingCall::DoGetMakeCallCost() {
     return player && player->IsIvrelAfter() ? Cost::IVREL_AFTER_ENDGING_MAKE_CALL : Cost::MAKE_CALL;
 }
 
-std::string OutgoingCall::DoGetMakeCallCostMessage(int cost) { return Translation::GetFormat("phone.make_call_cost", cost); }
+std::string OutgoingCall::DoGetMakeCallCostMessage(int cost) {
+    return Translation::GetFormat("phone.make_call_cost", cost);
+}
 
 }  // namespace Nimbra::Phone

@@ -24,9 +24,11 @@ public:
     /// None while no room is open.
     static std::optional<Archive::Info> ResolveCallbackArchiveInfo(const std::string& npc);
     /// The same for a given room of a day.
-    static Archive::Info ResolveCallbackArchiveInfo(std::string npc, const std::string& archiveName, int archiveSection);
+    static Archive::Info ResolveCallbackArchiveInfo(std::string npc, const std::string& archiveName,
+                                                    int archiveSection);
     static Archive::Info GetLateArchiveInfo(std::string npc, const std::string& archiveName, int archiveSection);
-    static Archive::Info GetAnsweringMachineArchiveInfo(const std::string& npc, const std::string& archiveName, int archiveSection);
+    static Archive::Info GetAnsweringMachineArchiveInfo(const std::string& npc, const std::string& archiveName,
+                                                        int archiveSection);
     static bool HasPlayedPhoneCall(const std::string& name, const std::string& section, const std::string& npc,
                                    bool missed);
     static std::string ConvertArchiveName(const std::string& name);

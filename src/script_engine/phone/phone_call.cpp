@@ -23,7 +23,8 @@ void PhoneCall::SetSection(const std::string& section) {
     _section = section;
 }
 
-void PhoneCall::PlaceCall(std::shared_ptr<Cloud::Save::PhoneCall> phoneCallData, Platform::Action callback, bool isReplay) {
+void PhoneCall::PlaceCall(std::shared_ptr<Cloud::Save::PhoneCall> phoneCallData, Platform::Action callback,
+                          bool isReplay) {
     ActivePhoneCall = shared_from_this();
     if (callback) Callback = std::move(callback);
     Control::Level::LoadPhoneCall(ActivePhoneCall, phoneCallData, isReplay);
@@ -32,7 +33,8 @@ void PhoneCall::PlaceCall(std::shared_ptr<Cloud::Save::PhoneCall> phoneCallData,
 void PhoneCall::TerminateCall(Platform::Action callback) {
     if (callback) Callback = std::move(callback);
     if (!Callback) {
-        throw std::invalid_argument("A callback action must be specified by either the PlaceCall or TerminateCall methods.");
+        throw std::invalid_argument(
+            "A callback action must be specified by either the PlaceCall or TerminateCall methods.");
     }
     Callback();
 }
@@ -46,7 +48,8 @@ void PhoneCall::SaveCall(std::shared_ptr<Cloud::Save::PhoneCall> phoneCallData,
 
     auto& player = *Cloud::Manager::Player;
     player.CallHistory.push_back(phoneCallData->DeepCopy());
-    const auto saveLifetime = player.Guard([=, &player] { player.MultiAttemptSaveAsync(lifeTimePhone, successAction); });
+    const auto saveLifetime =
+        player.Guard([=, &player] { player.MultiAttemptSaveAsync(lifeTimePhone, successAction); });
     player.StorePhoneCalls(player.Guard([=, &player] { player.StoreScripts(saveLifetime); }));
 }
 

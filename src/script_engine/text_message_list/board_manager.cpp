@@ -66,7 +66,9 @@ void BoardManager::Start() {
 void BoardManager::RefreshList() {
     ClearChildren();
     auto threads = Cloud::Manager::Player->TextMessages;
-    std::ranges::stable_sort(threads, std::greater(), [](const auto& thread) { return std::pair(thread->IsUnread(), thread->ResolveDateTimeFromLine()); });
+    std::ranges::stable_sort(threads, std::greater(), [](const auto& thread) {
+        return std::pair(thread->IsUnread(), thread->ResolveDateTimeFromLine());
+    });
     for (const auto& thread : threads) {
         if (thread->GetLastestViewableDate()) AddChild(thread);
     }

@@ -90,7 +90,9 @@ void Engine::ResetSkipButtonImage() {
     if (instance) instance->SetSkipText("Skip");
 }
 
-Platform::Ref<Component::StandingContainer> Engine::StandingContainer() { return instance ? instance->standingContainer.Get() : nullptr; }
+Platform::Ref<Component::StandingContainer> Engine::StandingContainer() {
+    return instance ? instance->standingContainer.Get() : nullptr;
+}
 
 Platform::Ref<Component::SpeakerBox> Engine::SpeakerBox() { return instance ? instance->speakerBox.Get() : nullptr; }
 
@@ -99,7 +101,8 @@ Platform::Ref<LogWindow> Engine::LogWindow() { return instance ? instance->logWi
 void Engine::ToggleSpeakerBox(const std::string& state) {
     namespace State = Constants::CHAT::COMMAND::SPEAKER_BOX;
     const auto wanted = Platform::Text::ToLower(state);
-    if (instance && (wanted == State::SHOW || wanted == State::HIDE)) instance->speakerBox->SetActivate(wanted == State::SHOW);
+    if (instance && (wanted == State::SHOW || wanted == State::HIDE))
+        instance->speakerBox->SetActivate(wanted == State::SHOW);
 }
 
 void Engine::ShowSnow(bool show) {

@@ -75,10 +75,13 @@ void Engine::AfterEndingFinishAction() {
         return Chat::Engine::AfterEndingFinishAction();
     }
     Manager::SaveMode(Constants::ROUTES::IVREL, [] {
-        Control::GamePlay::Bootstrap(Constants::ROUTES::IVREL, [] { UnlockPhotos(GoTo(Constants::LEVELS::MAIN_MENU, true)); });
+        Control::GamePlay::Bootstrap(Constants::ROUTES::IVREL,
+                                     [] { UnlockPhotos(GoTo(Constants::LEVELS::MAIN_MENU, true)); });
     });
 }
 
-void Engine::ShowAdditionalContentsPopup(Platform::Action callback) { Chat::Engine::ShowAdditionalContentsPopup(std::move(callback)); }
+void Engine::ShowAdditionalContentsPopup(Platform::Action callback) {
+    Chat::Engine::ShowAdditionalContentsPopup(std::move(callback));
+}
 
 }  // namespace Nimbra::VisualNovel

@@ -34,7 +34,8 @@ void LogWindow::Hide() {
 
 void LogWindow::AddChild(const std::string& content) {
     const auto entry = Platform::Object::Instantiate("VisualNovel/LogText", scrollContent);
-    entry.Set("content", Chat::Command::Fiddler::RichText::FormatWithSize(content, Constants::CHAT::COMMAND::FONT::NORMAL_SIZE));
+    entry.Set("content",
+              Chat::Command::Fiddler::RichText::FormatWithSize(content, Constants::CHAT::COMMAND::FONT::NORMAL_SIZE));
     children.push_back(entry);
     StartRoutine(DelayedResize());
     if (initialOffset == 0) initialOffset = scrollContent.Height();

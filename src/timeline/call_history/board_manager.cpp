@@ -40,12 +40,15 @@ std::vector<Record> ListedCalls() {
         for (const auto& call : {room->PhoneCall, room->AbsentPhoneCall}) {
             if (!call) continue;
             take([&](const auto& record) {
-                return record.Direction == CallDirection::Incoming && record.Script == call->Script && record.Section == call->Section();
+                return record.Direction == CallDirection::Incoming && record.Script == call->Script &&
+                       record.Section == call->Section();
             });
         }
     }
     take([](const auto& record) { return record.Direction == CallDirection::Outgoing; });
-    std::ranges::stable_sort(listed, std::greater(), [](const Record& record) { return TimeZone::RealTime::ParseStringToDate(record->DateTime); });
+    std::ranges::stable_sort(listed, std::greater(), [](const Record& record) {
+        return TimeZone::RealTime::ParseStringToDate(record->DateTime);
+    });
     return listed;
 }
 

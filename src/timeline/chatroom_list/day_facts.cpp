@@ -26,7 +26,8 @@ using Control::Special;
 RoomFacts::Successor SuccessorOf(const ChatroomPtr& room) {
     const auto next = ListResolver::GetNextChatroomOfChatroom(room);
     if (next && next->HasRouteCheckpoint() && next->CheckDummyChatroom()) return RoomFacts::Successor::BareCheckpoint;
-    return next && next->Title.empty() && next->HasStoryMode() ? RoomFacts::Successor::StoryOnly : RoomFacts::Successor::Ordinary;
+    return next && next->Title.empty() && next->HasStoryMode() ? RoomFacts::Successor::StoryOnly
+                                                               : RoomFacts::Successor::Ordinary;
 }
 
 RoomFacts FactsOf(const ChatroomPtr& room) {
@@ -36,7 +37,8 @@ RoomFacts FactsOf(const ChatroomPtr& room) {
     facts.isRouteEnd = Config::Arbiter::IsLastChatroom(Manager::GetCurrentRoute(), room);
     if (const auto party = std::dynamic_pointer_cast<Partyroom>(room)) {
         facts.isParty = true;
-        facts.partyHasOpened = party->HasOpenTimePassed(TimeZone::Tracker::GetLocalGameTime(true), Manager::CalculateElapsedDays(true));
+        facts.partyHasOpened =
+            party->HasOpenTimePassed(TimeZone::Tracker::GetLocalGameTime(true), Manager::CalculateElapsedDays(true));
         return facts;
     }
 
@@ -61,7 +63,8 @@ RoomFacts FactsOf(const ChatroomPtr& room) {
 DayFacts GatherDayFacts(const Chatrooms& rooms) {
     DayFacts day;
     std::ranges::transform(rooms, std::back_inserter(day.rooms), FactsOf);
-    day.nextDayIsOpen = !ListResolver::FilterOutParty(ListResolver::GetChatrooms(DayList::ListResolver::NextDay, false, true)).empty();
+    day.nextDayIsOpen =
+        !ListResolver::FilterOutParty(ListResolver::GetChatrooms(DayList::ListResolver::NextDay, false, true)).empty();
     day.showsLockedPlaceholders = Special::IsIvrelAfterRoute() || !Special::CheckSpecialRoute();
     day.allSeen = DialogueScriptSystem::HasSeenAllChatrooms(rooms, false);
     return day;
@@ -93,7 +96,8 @@ bool SetSpecialRouteChristmasRoute() {
 bool IsHackerChapterRunning() {
     auto& rooms = DayList::ListResolver::HackerRooms;
     if (rooms.empty()) rooms = DayList::ListResolver::FindHackerChatrooms();
-    return !rooms.empty() && Manager::Player->HasSeenChatroom(rooms.front()) && !Manager::Player->HasSeenChatroom(rooms.back());
+    return !rooms.empty() && Manager::Player->HasSeenChatroom(rooms.front()) &&
+           !Manager::Player->HasSeenChatroom(rooms.back());
 }
 
 }  // namespace Nimbra::ChatroomList

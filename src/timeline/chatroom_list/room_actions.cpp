@@ -57,7 +57,8 @@ void ReopenAndPay(const ChatroomPtr& room, bool nextRoomAvailable, int price) {
         UserInterface::SoftLoadingViewCloseDown();
     };
     const auto pay = [=](const Record&) { Manager::ConsumeHourglasses(price, kLogAction, keep, putBack); };
-    DialogueScriptSystem::CreateDialogueScriptIfNeeded(room->ScriptName(), true, nextRoomAvailable, room, pay, false, true);
+    DialogueScriptSystem::CreateDialogueScriptIfNeeded(room->ScriptName(), true, nextRoomAvailable, room, pay, false,
+                                                       true);
 }
 
 bool IsLongOverdue(const Chatroom& room) {
@@ -68,8 +69,8 @@ std::string BranchMessage(const Chatroom& room) {
     const std::string message = Translation::Get("chatroom.branch_notice_allok");
     if (!IsLongOverdue(room)) return message;
     const auto now = TimeZone::Tracker::GetLocalGameTime(true);
-    return message + Translation::GetFormat("chatroom.branch_notice_comeback", Manager::CalculateElapsedDays(true), now.Hour(),
-                                            now.Minute(), room.Day + 2, now.Hour(), now.Minute());
+    return message + Translation::GetFormat("chatroom.branch_notice_comeback", Manager::CalculateElapsedDays(true),
+                                            now.Hour(), now.Minute(), room.Day + 2, now.Hour(), now.Minute());
 }
 
 void ShowNewRoute() {
@@ -79,7 +80,8 @@ void ShowNewRoute() {
 }
 
 void PassCheckpoint(const ChatroomPtr& room) {
-    const std::string route = Control::Route::GetRouteFromCheckpoint(*Manager::Player, room).value_or(Manager::GetCurrentRoute());
+    const std::string route =
+        Control::Route::GetRouteFromCheckpoint(*Manager::Player, room).value_or(Manager::GetCurrentRoute());
     const Action loadBackgrounds = [route] { Level::LoadProfileBundles(route, false, ShowNewRoute); };
     const Action loadPictures = [=] { Level::LoadProfileBundles(route, true, loadBackgrounds); };
     const Action decide = [=] {
@@ -97,18 +99,21 @@ void LoadChatroom(const ChatroomPtr& room, bool nextRoomAvailable) {
     ListResolver::SelectedRoom = room;
     ShowLoading();
     Native::Push::Scheduler::SetupTextMessages();
-    DialogueScriptSystem::CreateDialogueScriptIfNeeded(room->ScriptName(), false, nextRoomAvailable, room,
-                                                       [room](const Record& record) { EnterIfAvailable(room, record); });
+    DialogueScriptSystem::CreateDialogueScriptIfNeeded(
+        room->ScriptName(), false, nextRoomAvailable, room,
+        [room](const Record& record) { EnterIfAvailable(room, record); });
 }
 
 void OfferBuyBack(const ChatroomPtr& room, bool nextRoomAvailable, int price) {
     const Action confirm = [=] {
         ShowSaving(true);
         Audio::StartSfx(SFX::MUSIC_HARP_DUO_MID);
-        Manager::CanConsumeHourglasses(price, [=] { ReopenAndPay(room, nextRoomAvailable, price); }, UserInterface::SoftLoadingViewCloseDown);
+        Manager::CanConsumeHourglasses(
+            price, [=] { ReopenAndPay(room, nextRoomAvailable, price); }, UserInterface::SoftLoadingViewCloseDown);
     };
     Audio::StartSfx(SFX::MUSIC_MARIMBA_HI_ON);
-    UserInterface::ShowPopup(Translation::GetFormat("chat.force_participate", price), {.okEvent = confirm, .buyAmount = price});
+    UserInterface::ShowPopup(Translation::GetFormat("chat.force_participate", price),
+                             {.okEvent = confirm, .buyAmount = price});
 }
 
 void PlayStory(const ChatroomPtr& room, const Record& record) {
@@ -129,7 +134,8 @@ void PlayStoryOnlyRoom(const ChatroomPtr& room) {
 }
 
 void OfferParty(const ChatroomPtr& room) {
-    UserInterface::ShowPopup(Translation::Get("chat.party_room_enter"), {.okEvent = [room] { Level::LoadZkvPartyScene(room); }});
+    UserInterface::ShowPopup(Translation::Get("chat.party_room_enter"),
+                             {.okEvent = [room] { Level::LoadZkvPartyScene(room); }});
 }
 
 bool IsIvrelGoodEnding() { return Manager::Player->Heart->Trigger != Constants::ROUTES::CHECKPOINT::ANE; }
@@ -157,7 +163,8 @@ void OfferBranch(const ChatroomPtr& room, bool hasSeenTodaysRooms) {
         return;
     }
     const Action save = [] { Level::LoadSaveStateList(Constants::SAVE_STATE::SAVE, true); };
-    UserInterface::ShowSelectPopup(BranchMessage(*room), {"Ok", "Save", "Cancel"}, {[room] { PassCheckpoint(room); }, save, {}});
+    UserInterface::ShowSelectPopup(BranchMessage(*room), {"Ok", "Save", "Cancel"},
+                                   {[room] { PassCheckpoint(room); }, save, {}});
 }
 
 }  // namespace Nimbra::ChatroomList::RoomActions

@@ -50,7 +50,8 @@ void ContactListItem::Fill(const std::string& code) {
     Self().Set("known", code != kStranger);
     titleImage.SetSprite(SpriteControl::General::GetContactProfile(code));
     titleName.SetText(SpriteControl::General::GetContactProfileName(code));
-    const bool reachable = !Platform::Text::Contains(code, kStranger) && !Platform::Text::Contains(code, Names::UNKNOWN);
+    const bool reachable =
+        !Platform::Text::Contains(code, kStranger) && !Platform::Text::Contains(code, Names::UNKNOWN);
     callButton.SetInteractable(reachable);
     if (reachable) callButton.SetAction([code] { Phone::OutgoingCall::MakeCall(code); });
 }
@@ -80,7 +81,8 @@ void BoardManager::Start() {
 }
 
 Platform::Object BoardManager::CreateContactListItem(const std::string& code) {
-    const auto item = Platform::Instantiate<ContactList::Component::ContactListItem>("Contacts/ContactListItem", scrollContent);
+    const auto item =
+        Platform::Instantiate<ContactList::Component::ContactListItem>("Contacts/ContactListItem", scrollContent);
     item->Fill(code);
     return item->Self();
 }

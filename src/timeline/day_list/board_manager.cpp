@@ -65,7 +65,8 @@ void SetDayButtonInteractable(const DayPtr& previousDay, const Platform::Button&
 /// Finishes a next-day purchase that was paid for but cut off.
 void CheckUnlockedNextDay() {
     const std::string marker = Platform::StoredSettings::GetString(Constants::SETTING::PREFS::TRY_BUY_NEXT_DAY);
-    if (marker == Manager::GetUserId() + "_reboot") Manager::RecoverDayPurchase(Control::LoadingSteps::GoTo("DayList", true));
+    if (marker == Manager::GetUserId() + "_reboot")
+        Manager::RecoverDayPurchase(Control::LoadingSteps::GoTo("DayList", true));
 }
 
 }  // namespace

@@ -128,8 +128,8 @@ void DetermineIvrelEnding(const ChatroomPtr& room) {
 /// A party's row names the ending to replay in its normal-ending column.
 void LoadParty(const ChatroomPtr& room) {
     const Partyroom& party = *room->AsParty();
-    const auto novel = Chatroom::Make(party.NormalEnding, "0", "23:50",
-                                      {.title = " ", .storyTitle = " ", .chatListButtonType = "0"});
+    const auto novel =
+        Chatroom::Make(party.NormalEnding, "0", "23:50", {.title = " ", .storyTitle = " ", .chatListButtonType = "0"});
     Record record = Chats::FindScriptByNameAndSection(Manager::Player, novel->ScriptName(), party.Section);
     if (!record) {
         record = std::make_shared<Cloud::Save::Script>(

@@ -25,11 +25,13 @@ std::vector<std::string> ListsOfCurrentStory() {
     if (Constants::ROUTES::ANOTHER_STORY_GROUP.Contains(Cloud::Manager::GetCurrentRoute())) {
         return {edition.GetDefaultGreetingPath(), edition.GetAnotherStoryGreetingPath()};
     }
-    return {Control::Special::IsIvrelAfterRoute() ? edition.GetIvrelAfterGreetingPath() : edition.GetDefaultGreetingPath()};
+    return {Control::Special::IsIvrelAfterRoute() ? edition.GetIvrelAfterGreetingPath()
+                                                  : edition.GetDefaultGreetingPath()};
 }
 
 std::string GetGreetingAudioPath() {
-    return Control::Special::IsIvrelAfterRoute() ? GREETINGS::DEFAULT_IVREL_GREETING_AUDIO_PATH : GREETINGS::DEFAULT_GREETING_AUDIO_PATH;
+    return Control::Special::IsIvrelAfterRoute() ? GREETINGS::DEFAULT_IVREL_GREETING_AUDIO_PATH
+                                                 : GREETINGS::DEFAULT_GREETING_AUDIO_PATH;
 }
 
 }  // namespace
@@ -49,7 +51,8 @@ std::optional<GreetingFileInfomation> GreetingInfomation::Get() {
     auto greeting = _greetings[Platform::Random::Range(0, static_cast<int>(_greetings.size()))];
     if (PublisherManager::Current().IsTaiwan()) greeting.SpnText.clear();
     const std::string name = Platform::RichText::Escape(Cloud::Manager::GetPlayerName());
-    for (auto* text : {&greeting.KorText, &greeting.EngText, &greeting.SpnText}) *text = Text::Replace(*text, "{0}", name);
+    for (auto* text : {&greeting.KorText, &greeting.EngText, &greeting.SpnText})
+        *text = Text::Replace(*text, "{0}", name);
     return greeting;
 }
 
@@ -61,12 +64,14 @@ std::string GreetingInfomation::GetGreetingKind(int hour) {
     return GREETINGS::TIME_KIND[2];
 }
 
-std::vector<GreetingFileInfomation> GreetingInfomation::ParseXMLToFileInfomation(const std::string& xml, const std::string& band) {
+std::vector<GreetingFileInfomation> GreetingInfomation::ParseXMLToFileInfomation(const std::string& xml,
+                                                                                 const std::string& band) {
     pugi::xml_document document;
     if (!document.load_buffer(xml.data(), xml.size())) return {};
     std::vector<GreetingFileInfomation> greetings;
     for (const auto& node : document.document_element().child(("_" + band).c_str())) {
-        if (!node.attribute("Id") || !Constants::NAMES::GREETINGS_CHARACTERS.Contains(node.child_value("name"))) continue;
+        if (!node.attribute("Id") || !Constants::NAMES::GREETINGS_CHARACTERS.Contains(node.child_value("name")))
+            continue;
         greetings.push_back({node.attribute("Id").value(), node.child_value("name"), node.child_value("kor"),
                              node.child_value("eng"), node.child_value("spn")});
     }
@@ -79,7 +84,8 @@ void GreetingInfomation::UpdateList(const std::vector<std::string>& lists, const
     CurrentFilePath = GetGreetingAudioPath() + "/" + Text::Replace(band, "_", "");
     _greetings.clear();
     for (const auto& list : lists) {
-        std::ranges::move(ParseXMLToFileInfomation(Platform::Resources::LoadText(list).value_or(""), band), std::back_inserter(_greetings));
+        std::ranges::move(ParseXMLToFileInfomation(Platform::Resources::LoadText(list).value_or(""), band),
+                          std::back_inserter(_greetings));
     }
 }
 

@@ -22,7 +22,8 @@ public:
     /// The entry of `GREETINGS::TIME_KIND` that holds the hour.
     static std::string GetGreetingKind(int hour);
     /// The well-formed greetings of one band of a list.
-    static std::vector<GreetingFileInfomation> ParseXMLToFileInfomation(const std::string& xml, const std::string& band);
+    static std::vector<GreetingFileInfomation> ParseXMLToFileInfomation(const std::string& xml,
+                                                                        const std::string& band);
 
     /// The voice folder of the loaded band.
     std::string CurrentFilePath;

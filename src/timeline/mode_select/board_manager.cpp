@@ -70,7 +70,8 @@ Routine LoadAndContinue(Action successAction) {
     const std::string suffix = AssetBundleManager::GetLanguageSuffix();
     UserInterface::ShowAndGetSoftLoadingView(Translation::Get("loading.load_asset_scenario"));
     co_await AssetBundleManager::LoadBundle(BUNDLE::TEXT_BRIDGE);
-    static constexpr std::array kTexts{BUNDLE::TEXT_PHONE, BUNDLE::TEXT_PROFILE, BUNDLE::TEXT_SCENARIO, BUNDLE::TEXT_MESSAGES};
+    static constexpr std::array kTexts{BUNDLE::TEXT_PHONE, BUNDLE::TEXT_PROFILE, BUNDLE::TEXT_SCENARIO,
+                                       BUNDLE::TEXT_MESSAGES};
     for (const char* bundle : kTexts) co_await AssetBundleManager::LoadBundle(bundle + suffix);
     UserInterface::SoftLoadingViewCloseDown();
     successAction();
@@ -178,7 +179,8 @@ void BoardManager::Start() {
     BindButtons();
     SetOriginalGreetings();
     StartRoutine(TextEffector(EffectText, Constants::ENVIRONMENT::DEFAULT_TEXT_EFFECT_STRING, EffactSpeed, true));
-    Event::EventManager::RuntimeEventCheck(Guard([this](const Action& closeOverlay) { OnEventsChecked(closeOverlay); }));
+    Event::EventManager::RuntimeEventCheck(
+        Guard([this](const Action& closeOverlay) { OnEventsChecked(closeOverlay); }));
 }
 
 void BoardManager::BindButtons() {
@@ -206,7 +208,8 @@ void BoardManager::SetLoadPanelActive(bool active) {
     } else {
         BackToPreviousScene();
     }
-    UserInterface::SetTitleBannerText(active ? Constants::TITLE_BANNER::SAVE_LOAD : Constants::TITLE_BANNER::MODE_SELECT);
+    UserInterface::SetTitleBannerText(active ? Constants::TITLE_BANNER::SAVE_LOAD
+                                             : Constants::TITLE_BANNER::MODE_SELECT);
 }
 
 void BoardManager::SetOriginalGreetings() {
@@ -226,8 +229,10 @@ void BoardManager::PlayGreeting(const Greeting::GreetingFileInfomation& greeting
 
     namespace SETTING = Constants::SETTING;
     const auto audioSource = Self().AddComponent<Platform::AudioSource>();
-    audioSource->SetVolume(Platform::StoredSettings::GetFloat(SETTING::PREFS::SOUND::CHARACTER_VOICE, SETTING::DEFAULT::SOUND::VOICE));
-    audioSource->SetClip(Resources::LoadClip(Greeting::GreetingInfomation::Instance->CurrentFilePath + "/" + greeting.Identifier));
+    audioSource->SetVolume(
+        Platform::StoredSettings::GetFloat(SETTING::PREFS::SOUND::CHARACTER_VOICE, SETTING::DEFAULT::SOUND::VOICE));
+    audioSource->SetClip(
+        Resources::LoadClip(Greeting::GreetingInfomation::Instance->CurrentFilePath + "/" + greeting.Identifier));
     audioSource->Play();
 }
 

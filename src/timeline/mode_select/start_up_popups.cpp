@@ -65,11 +65,14 @@ void IvrelAfterEndingClearNotice() {
         Extra::FreeTalkListViewWithNpc = Constants::NAMES::SOREL;
         Control::Level::LoadScene("AfterEnding", true);
     };
-    UserInterface::ShowPopup(Translation::Get("popup.freetalk_sorelafter_clear_notice"),
-                             {.okEvent = [] {}, .cancelEvent = openFreeTalks, .cancelText = Translation::Get("popup.cancel_go_direct")});
+    UserInterface::ShowPopup(
+        Translation::Get("popup.freetalk_sorelafter_clear_notice"),
+        {.okEvent = [] {}, .cancelEvent = openFreeTalks, .cancelText = Translation::Get("popup.cancel_go_direct")});
 }
 
-void ShowSpecialPopups(Platform::Action closed) { EventManager::ShowSpecialPopup(std::move(closed), Cloud::Manager::GetUserId()); }
+void ShowSpecialPopups(Platform::Action closed) {
+    EventManager::ShowSpecialPopup(std::move(closed), Cloud::Manager::GetUserId());
+}
 
 }  // namespace
 

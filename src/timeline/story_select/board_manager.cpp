@@ -93,7 +93,8 @@ void BoardManager::SetUpDeepStory() {
         widgets.txtPriceText.SetText(std::to_string(price));
         SellOnTap(deepStoryButton, UnlockDeepStory);
     } else {
-        widgets.txtPriceText_Discount.SetText(Platform::Text::Format("<color=yellow>{0}</color>", Platform::Discount::PriceLessWholeSaving(price, discountRate)));
+        widgets.txtPriceText_Discount.SetText(Platform::Text::Format(
+            "<color=yellow>{0}</color>", Platform::Discount::PriceLessWholeSaving(price, discountRate)));
         SellOnTap(deepStoryButton, [=] { ShowDiscountMessage(price, discountRate); });
     }
 }
@@ -137,7 +138,8 @@ void BoardManager::EnterStory(const Story& story) {
 
 void BoardManager::DoDownloadCommonAssetBundleAndStartPrologue(const std::string& myTargetRoute) {
     LoadAsset::Arbiter::SplitDownloadAssetBundleManager.SetDownloadStoryCommonAssetBundleList(myTargetRoute);
-    Control::LoadingSteps::UpdateBundlesUnasked(Guard([this, myTargetRoute] { prologue->StartNewCommonRoute(myTargetRoute); }));
+    Control::LoadingSteps::UpdateBundlesUnasked(
+        Guard([this, myTargetRoute] { prologue->StartNewCommonRoute(myTargetRoute); }));
 }
 
 }  // namespace Nimbra::StorySelect

@@ -34,7 +34,8 @@ void Offer(const std::string& message, int price, const Platform::Action& unlock
 }  // namespace
 
 int DeepStoryPrice() {
-    return Event::EventManager::GetHourGlassCost(Event::eContentType::deep, Event::eContentValueType::unlockCost, COST::UNLOCK_DEEP);
+    return Event::EventManager::GetHourGlassCost(Event::eContentType::deep, Event::eContentValueType::unlockCost,
+                                                 COST::UNLOCK_DEEP);
 }
 
 void UnlockDeepStory() {
@@ -47,7 +48,8 @@ void ShowDiscountMessage(int price, int discountRate) {
     const int discounted = Platform::Discount::PriceLessWholeSaving(price, discountRate);
     // The request names the list price: the server takes the discount off.
     const auto confirm = [price, discounted] {
-        Manager::CanConsumeHourglasses(discounted, [price] { Manager::UnlockDeepStoryMode(price, Reload, ReportFailure); });
+        Manager::CanConsumeHourglasses(discounted,
+                                       [price] { Manager::UnlockDeepStoryMode(price, Reload, ReportFailure); });
     };
     UserInterface::ShowSalePricePopup(
         "<b>" + Translation::GetFormat("story_select.unlock_deep_story_discount_title", discountRate) + "</b>",
@@ -61,9 +63,10 @@ void UnlockAnotehrStory() {
 }
 
 void UnlockSorelStory() {
-    Offer(Translation::Get("popup.sorel_route_buy"), COST::UNLOCK_AS_SOREL_STORY, [balance = Manager::Player->User->Hourglass] {
-        Manager::UnlockSorelStoryMode(COST::UNLOCK_AS_SOREL_STORY, balance, Reload);
-    });
+    Offer(Translation::Get("popup.sorel_route_buy"), COST::UNLOCK_AS_SOREL_STORY,
+          [balance = Manager::Player->User->Hourglass] {
+              Manager::UnlockSorelStoryMode(COST::UNLOCK_AS_SOREL_STORY, balance, Reload);
+          });
 }
 
 }  // namespace Nimbra::StorySelect

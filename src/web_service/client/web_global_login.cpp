@@ -94,14 +94,21 @@ Network::Form WebGlobal::LoginForm(const string& email, const char* secretName, 
             {PARAMS::UUID, GetUUID()}};
 }
 
-Network::Form WebGlobal::RegistrationForm(const string& email, const string& password, const string& lang, int isGuest) const {
-    return {{PARAMS::EMAIL, email}, {PARAMS::PASSWORD, Encipher(password)}, {PARAMS::LANG, lang}, {PARAMS::DEVICE_OS, DEVICE::OS},
-            {PARAMS::VERSION, DEVICE::VERSION()}, {PARAMS::IS_GUEST, std::to_string(isGuest)}};
+Network::Form WebGlobal::RegistrationForm(const string& email, const string& password, const string& lang,
+                                          int isGuest) const {
+    return {{PARAMS::EMAIL, email},
+            {PARAMS::PASSWORD, Encipher(password)},
+            {PARAMS::LANG, lang},
+            {PARAMS::DEVICE_OS, DEVICE::OS},
+            {PARAMS::VERSION, DEVICE::VERSION()},
+            {PARAMS::IS_GUEST, std::to_string(isGuest)}};
 }
 
 Network::Form WebGlobal::GuestConversionForm(const string& newEmail, const string& newPassword) const {
-    return {{PARAMS::EMAIL, SessionArbiter::Email}, {PARAMS::PASSWORD, Encipher(Cloud::Manager::GuestPassword())},
-            {PARAMS::NEW_EMAIL, newEmail}, {PARAMS::NEW_PASSWORD, Encipher(newPassword)}};
+    return {{PARAMS::EMAIL, SessionArbiter::Email},
+            {PARAMS::PASSWORD, Encipher(Cloud::Manager::GuestPassword())},
+            {PARAMS::NEW_EMAIL, newEmail},
+            {PARAMS::NEW_PASSWORD, Encipher(newPassword)}};
 }
 
 Routine WebGlobal::PostLogin(string email, string password, string lang) {
@@ -205,7 +212,8 @@ void WebGlobal::ShowJoinReward(Action success) {
 }
 
 Routine WebGlobal::PostGuestRegister(string newEmail, string newPassword, Action success, Action) {
-    auto request = WebRequestManager::GetWebPost(ACCOUNT_GUEST_UPDATE.Url(), GuestConversionForm(newEmail, newPassword));
+    auto request =
+        WebRequestManager::GetWebPost(ACCOUNT_GUEST_UPDATE.Url(), GuestConversionForm(newEmail, newPassword));
     co_await request.Send();
     const auto reply = DoVerifyGuestRegistrationData(request);
     if (!reply) co_return;

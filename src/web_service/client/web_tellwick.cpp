@@ -63,8 +63,11 @@ string WebTellwick::DEVELOPER_PROVIDER_NAME() const { return Settings::Current()
 
 void WebTellwick::SetServerInfomation() {
     const auto& edition = Settings::Current().Regional;
-    Control::GamePlay::ServerInformation = std::make_shared<ServerInformation>(ServerInformation{
-        .CdnPath = edition.ContentUrl, .CognitoPoolId = edition.IdentityPoolId, .Region = "ap-northeast-1", .S3BucketName = edition.Bucket});
+    Control::GamePlay::ServerInformation =
+        std::make_shared<ServerInformation>(ServerInformation{.CdnPath = edition.ContentUrl,
+                                                              .CognitoPoolId = edition.IdentityPoolId,
+                                                              .Region = "ap-northeast-1",
+                                                              .S3BucketName = edition.Bucket});
 }
 
 string WebTellwick::Encipher(const string& secret) const { return Qrypt::Qryptor().Encrypt(secret); }
@@ -94,7 +97,8 @@ Routine WebTellwick::PostLogin(string email, string userId, int isGuest) {
 }
 
 Routine WebTellwick::PostAutologin(string email, string sessionId, string lang) {
-    auto request = WebRequestManager::GetWebPost(AUTOLOGIN.Url(), LoginForm(email, PARAMS::SESSION_ID, sessionId, lang));
+    auto request =
+        WebRequestManager::GetWebPost(AUTOLOGIN.Url(), LoginForm(email, PARAMS::SESSION_ID, sessionId, lang));
     co_await request.Send();
     if (!ReachedServer(request)) co_return;
 
@@ -151,7 +155,8 @@ void WebTellwick::LoginContinue(const string& email, const string& replyText) {
 }
 
 Routine WebTellwick::PostGuestRegister(string newEmail, string newPassword, Action success, Action fail) {
-    auto request = WebRequestManager::GetWebPost(ACCOUNT_GUEST_UPDATE.Url(), GuestConversionForm(newEmail, newPassword));
+    auto request =
+        WebRequestManager::GetWebPost(ACCOUNT_GUEST_UPDATE.Url(), GuestConversionForm(newEmail, newPassword));
     co_await request.Send();
     if (WasAccepted(request, RefusalKey)) {
         success();
@@ -168,20 +173,23 @@ Routine WebTellwick::PostEmailUpdate(string userId, string newEmail, Action succ
     co_await request.Send();
     if (!request.Failed() && Reply::Integer(request.Json(), LOGIN_DEFAULT_KEY_CODE) == CODE::AUTH::LOGIN::INVALID) {
         // No cancel button: the caller's overlay stays until `fail` has run.
-        UserInterface::ShowPopupOK(Translation::Get("general.invalid_login"), [fail] { MainThread::EnqueueAction(fail); });
+        UserInterface::ShowPopupOK(Translation::Get("general.invalid_login"),
+                                   [fail] { MainThread::EnqueueAction(fail); });
     } else {
         MainThread::EnqueueAction(WasAccepted(request, RefusalKey) ? success : fail);
     }
 }
 
 Routine WebTellwick::PostEmailUpdate(string email, string newEmail, string password, Action success, Action fail) {
-    return ChangeAccount(ACCOUNT_EMAIL_UPDATE,
-                         {{PARAMS::EMAIL, email}, {PARAMS::NEW_EMAIL, newEmail}, {PARAMS::PASSWORD, Encipher(password)}},
-                         RefusalKey, success, fail);
+    return ChangeAccount(
+        ACCOUNT_EMAIL_UPDATE,
+        {{PARAMS::EMAIL, email}, {PARAMS::NEW_EMAIL, newEmail}, {PARAMS::PASSWORD, Encipher(password)}}, RefusalKey,
+        success, fail);
 }
 
 Routine WebTellwick::IngameActiveEventChecker(Platform::Callback<const EventAnnouncement&> action) {
-    return WebGlobal::IngameActiveEventChecker([action](const EventAnnouncement& heard) { action(WithoutPrices(heard)); });
+    return WebGlobal::IngameActiveEventChecker(
+        [action](const EventAnnouncement& heard) { action(WithoutPrices(heard)); });
 }
 
 Routine WebTellwick::IngameActiveEventChecker(Platform::Callback<const Json&, const string&> action) {

@@ -24,7 +24,8 @@ void PlaySplashVoice(const std::vector<Platform::AudioClip>& voices, Platform::R
 void StartCrashReporter(const Platform::EditionSettings& edition) {
     if (!Manager::Player) return;
     Platform::Desktop::StartCrashReporter(Platform::Device::PersistentDataPath() / "crashes",
-                                          edition.CrashReportProjectId, Constants::DEVICE::VERSION(), Manager::GetUserId());
+                                          edition.CrashReportProjectId, Constants::DEVICE::VERSION(),
+                                          Manager::GetUserId());
 }
 
 std::string DecodePiece(const std::vector<std::string>& pieces, size_t index) {

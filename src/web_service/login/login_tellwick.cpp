@@ -16,7 +16,9 @@ using Localization::Translation;
 using SDK::Tellwick::TellwickSDK;
 using WebService::WebManager;
 
-void LoginTellwick::SetUpUIsAndButtonEvents() { SetUpCommonParts(Guard([this] { Submit(); })); }
+void LoginTellwick::SetUpUIsAndButtonEvents() {
+    SetUpCommonParts(Guard([this] { Submit(); }));
+}
 
 void LoginTellwick::SetUpAutoLogin() {
     Cloud::Manager::SetIsLoggedIn(false);

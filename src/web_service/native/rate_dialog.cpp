@@ -26,8 +26,9 @@ void RateDialog::Enable() const {
         StopAsking();
         open();
     };
-    Control::UserInterface::ShowSelectPopup("<b>" + title + "</b>\n" + message, {rateItText, remindMeLaterText, dontAskText},
-                                            {rate, [] {}, StopAsking}, {}, false);
+    Control::UserInterface::ShowSelectPopup("<b>" + title + "</b>\n" + message,
+                                            {rateItText, remindMeLaterText, dontAskText}, {rate, [] {}, StopAsking}, {},
+                                            false);
 }
 
 }  // namespace Nimbra::Native

@@ -65,12 +65,14 @@ void Bind(const Object& screen, const char* button, Platform::Action action) {
 
 }  // namespace
 
-TWKApiFactory::TWKApiFactory(const std::string& appKey, const std::string& appSecret, const std::string& version, Observers given)
+TWKApiFactory::TWKApiFactory(const std::string& appKey, const std::string& appSecret, const std::string& version,
+                             Observers given)
     : observers(std::move(given)) {
     Platform::Log::Info("The login kit starts for {}", version);
     const Json started = {{"result", Component::Constant::INIT_SUCCESS},
                           {"device_id", Platform::Codec::ToHex(Platform::Codec::Sha256(appKey + Device::Id()))}};
-    const std::string result = appKey.empty() || appSecret.empty() ? Component::Constant::RESULT_NOT_ZERO : started.dump();
+    const std::string result =
+        appKey.empty() || appSecret.empty() ? Component::Constant::RESULT_NOT_ZERO : started.dump();
     Answer([tell = observers.onInitFinish, result] { tell(result); });
 }
 

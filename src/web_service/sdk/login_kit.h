@@ -26,7 +26,8 @@ public:
         Platform::Callback<const Result&> onBindUserFinish;
     };
 
-    TWKApiFactory(const std::string& appKey, const std::string& appSecret, const std::string& version, Observers observers);
+    TWKApiFactory(const std::string& appKey, const std::string& appSecret, const std::string& version,
+                  Observers observers);
     ~TWKApiFactory();
 
     /// Shows the login sheet, which stays for the rest of the scene so that a refused login can be tried again.

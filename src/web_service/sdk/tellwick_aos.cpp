@@ -24,7 +24,8 @@ void TellwickAOS::Init(Action success, Action fail) {
     failAction = fail;
     const auto& settings = Platform::Settings::Current();
     twkApiFactory = std::make_unique<TWKApiFactory>(
-        settings.PublisherAppKey, settings.PublisherAppSecret, Platform::Text::Format("v{0}{1}", Constants::DEVICE::VERSION(), "a"),
+        settings.PublisherAppKey, settings.PublisherAppSecret,
+        Platform::Text::Format("v{0}{1}", Constants::DEVICE::VERSION(), "a"),
         TWKApiFactory::Observers{.onInitFinish = OnMainThread(&TellwickAOS::onInitFinish),
                                  .onLoginUserFinish = OnMainThread(&TellwickAOS::onLoginUserFinish),
                                  .onExitFinish = OnMainThread(&TellwickAOS::onExitFinish),

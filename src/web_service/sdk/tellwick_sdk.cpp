@@ -37,7 +37,9 @@ void TellwickSDK::Logout(Action fail) {
 
 void TellwickSDK::SetUserInfo(const UserInfo& info) {
     sdk->userInfo = info;
-    Platform::Log::Info("openID = {}, userMail = {}, userID = {}, nickName = {}, name = {}, loginName = {}, LOID = {}, redirectURL = {}",
+    Platform::Log::Info(
+        "openID = {}, userMail = {}, userID = {}, nickName = {}, name = {}, loginName = {}, LOID = {}, redirectURL = "
+        "{}",
         info.openID, info.userMail, info.userID, info.nickName, info.name, info.loginName, info.LOID, info.redirectURL);
 }
 

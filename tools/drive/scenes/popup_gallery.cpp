@@ -31,7 +31,9 @@ class AnswerTaker : public Chat::Command::Controller::Messenger {
 public:
     explicit AnswerTaker(Platform::Callback<std::string> take) : Messenger(Archive::Lines()), take(std::move(take)) {}
 
-    void ShowContent(const std::string& text, const std::string&, const std::string&, bool, float, bool) override { take(text); }
+    void ShowContent(const std::string& text, const std::string&, const std::string&, bool, float, bool) override {
+        take(text);
+    }
 
 private:
     Platform::Callback<std::string> take;
@@ -49,7 +51,9 @@ Chat::Command::Choices Answers(const std::vector<std::string>& texts) {
 
 Nimbra::UI::Popup::NoticeData Notice(const std::string& text) {
     const std::string locale = Localization::Locality::GetLanguage();
-    return {{"title", {{locale, Translation::Get("titlebanner.seasonal")}}}, {"notice", {{locale, text}}}, {"version", {{locale, "1"}}}};
+    return {{"title", {{locale, Translation::Get("titlebanner.seasonal")}}},
+            {"notice", {{locale, text}}},
+            {"version", {{locale, "1"}}}};
 }
 
 /// Makes the bundle the only one that a download view finds missing.
@@ -78,7 +82,8 @@ public:
         user.LTH = 250;
         user.Hourglass = 1234;
 
-        const auto chat = std::make_shared<AnswerTaker>(Guard([this](const std::string& text) { status.SetText(text); }));
+        const auto chat =
+            std::make_shared<AnswerTaker>(Guard([this](const std::string& text) { status.SetText(text); }));
         chat->Config.GoBackAction = [] { Platform::Scenes::Load("TestEmpty"); };
         Chat::Command::Controller::Arbiter::SetAndGetCurrentController(chat);
         Threading::MainThread::backToPreviousSceneAction = Say("back");
@@ -111,20 +116,30 @@ private:
         const std::string trade = Translation::GetFormat("store.buy_hourglass_comfirm", 30);
         Add("question", [=] { UI::ShowPopup(text, {.okEvent = ok, .cancelEvent = cancel}); });
         Add("discount", [=] { UI::ShowPopup(trade, {.okEvent = ok, .buyAmount = 30, .originbuyAmount = 50}); });
-        Add("present", [=] { UI::ShowPopup(Translation::Get("general.gift_hourglass"), {.okEvent = ok, .buyAmount = 100, .isGift = true}); });
+        Add("present", [=] {
+            UI::ShowPopup(Translation::Get("general.gift_hourglass"),
+                          {.okEvent = ok, .buyAmount = 100, .isGift = true});
+        });
         Add("retry", [=] { UI::ShowRetryPopup(Translation::Get("general.error_network"), ok, true); });
         Add("once", [=] { UI::ShowModalPopupAnyWayIsNotView(text, {}, "once", ok); });
-        Add("select", [=] { UI::ShowSelectPopup(text, {Translation::Get("general.save"), Translation::Get("general.delete_and_play")}, {ok, cancel}); });
+        Add("select", [=] {
+            UI::ShowSelectPopup(text, {Translation::Get("general.save"), Translation::Get("general.delete_and_play")},
+                                {ok, cancel});
+        });
         Add("help", UI::LoadHelpPopup);
-        Add("sale", [=] { UI::ShowSalePricePopup(Translation::Get("titlebanner.valentine"), "-40%", trade, 50, 30, ok, cancel); });
+        Add("sale", [=] {
+            UI::ShowSalePricePopup(Translation::Get("titlebanner.valentine"), "-40%", trade, 50, 30, ok, cancel);
+        });
         Add("ivrel", [=] { UI::ShowIvrelAfterBuyPopup(trade, 300, ok); });
         Add("daltorvane", [=] { UI::ShowDaltorvaneDLCBuyPopup(trade, 120, ok, true); });
         Add("short", [=] { UI::ShowHourGlassesNeedPop(cancel); });
-        Add("rename", [this] { UI::ShowInputProfileNamePopup(Guard([this](const std::string& name) {
-            // The same name is not saved, and this player has no cloud to save to.
-            Cloud::Manager::Player->User->Name = name;
-            status.SetText("[" + name + "]");
-        })); });
+        Add("rename", [this] {
+            UI::ShowInputProfileNamePopup(Guard([this](const std::string& name) {
+                // The same name is not saved, and this player has no cloud to save to.
+                Cloud::Manager::Player->User->Name = name;
+                status.SetText("[" + name + "]");
+            }));
+        });
         Add("password", UI::ShowInputResetPasswordPopup);
         Add("portrait", [] {
             const auto view = Platform::Object::Instantiate("UI/Digit").As<Platform::Image>();
@@ -173,7 +188,8 @@ private:
         Add("reload", [=] { UI::ShowAndGetAssetBundleReloadView({Constants::ASSET_BUNDLE::TEXT_BRIDGE}, ok); });
         Add("viewer", [=] { UI::ShowViewImageModal(Platform::Resources::LoadSprite("Banners/tolvek"), ok); });
         Add("film", [=, this] {
-            video->PlayVideo(Platform::Settings::Current().Global.ContentUrl + "/stream/opening.mp4", 720, true, {}, ok, true);
+            video->PlayVideo(Platform::Settings::Current().Global.ContentUrl + "/stream/opening.mp4", 720, true, {}, ok,
+                             true);
         });
     }
 

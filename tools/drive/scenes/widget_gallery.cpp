@@ -25,7 +25,8 @@ public:
             Report(fmt::format("slider {}", value));
         }));
         for (const auto& field : BindAll<Platform::InputField>("field")) {
-            field.OnEndEdit(Guard([this](const std::string& text) { Report("<b>typed</b> " + Platform::RichText::Escape(text)); }));
+            field.OnEndEdit(
+                Guard([this](const std::string& text) { Report("<b>typed</b> " + Platform::RichText::Escape(text)); }));
         }
         pad.OnZoom(Guard([this](float factor) { Report(factor > 1 ? "zoomed in" : "zoomed out"); }));
         pad.OnTap(Guard([this] {
@@ -55,7 +56,8 @@ private:
         for (int number = 1; number <= kRows; ++number) {
             const auto row = Platform::Object::Instantiate("Test/Row", list.Content()).As<Platform::Button>();
             row.SetText(fmt::format("Row {}", number));
-            row.OnClick(Guard([this, number] { Report(fmt::format("picked {} at {:.1f}", number, list.VerticalPosition())); }));
+            row.OnClick(
+                Guard([this, number] { Report(fmt::format("picked {} at {:.1f}", number, list.VerticalPosition())); }));
         }
         list.OnEndDrag(Guard([this] { Report(list.VerticalPosition() < 1 ? "scrolled" : "at the top"); }));
     }

@@ -79,7 +79,8 @@ Json MailNewPassword(Service& service, const Form& form) {
     const std::string password = Codec::ToHex(Random::SecureBytes(8));
     const Files::Path file = service.folder / "mail" / (account->id + ".eml");
     const std::string mail = Text::Format(
-        "To: {0}\nSubject: Your Nimbra password\n\nSign in with this password, then choose a new one:\n\n{1}\n", account->email, password);
+        "To: {0}\nSubject: Your Nimbra password\n\nSign in with this password, then choose a new one:\n\n{1}\n",
+        account->email, password);
     if (!Files::Write(file, mail, Files::Access::OwnerOnly)) throw std::runtime_error("Cannot write " + file.string());
     Log::Info("The password mail is in {}", file.string());
     account->resetHash = PasswordHash::Make(password);
@@ -102,7 +103,8 @@ Json DeleteAccount(Service& service, const Form& form) {
 
 Json Ban(Service& service, const Form& form) {
     std::optional<Account> account = service.accounts.FindByEmail(form.Text("email"));
-    if (!account || !Accounts::HasSession(*account, service.Secret(form, "session_id").value_or(""))) return Code(WrongLogin);
+    if (!account || !Accounts::HasSession(*account, service.Secret(form, "session_id").value_or("")))
+        return Code(WrongLogin);
     account->isBanned = true;
     service.accounts.Save(*account);
     return Code(Done);
@@ -113,7 +115,8 @@ Json Unban(Service& service, const Form& form) {
     std::optional<Account> account = service.accounts.Find(form.Text("user_id"));
     const bool wantsCompensation = form.Flag("enabled_compensation");
     if (!account) return Code(WrongLogin);
-    int compensation = account->isBanned && wantsCompensation ? std::max(service.Announced().Number("unban_compensation"), 0) : 0;
+    int compensation =
+        account->isBanned && wantsCompensation ? std::max(service.Announced().Number("unban_compensation"), 0) : 0;
     UserDocument user(service.stores.documents, account->id);
     if (!user.Add(UserDocument::Hourglasses, compensation)) compensation = 0;
     user.Save();

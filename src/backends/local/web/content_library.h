@@ -18,7 +18,8 @@ public:
         int64_t size = 0;
     };
 
-    ContentLibrary(DocumentDatabase& documents, std::filesystem::path folder) : documents(documents), folder(std::move(folder)) {}
+    ContentLibrary(DocumentDatabase& documents, std::filesystem::path folder)
+        : documents(documents), folder(std::move(folder)) {}
 
     /// The bytes at a request's path; nothing unless that names a bundle or a video.
     std::optional<std::string> Read(const std::string& path) const;

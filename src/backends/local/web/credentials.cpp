@@ -18,7 +18,8 @@ bool IsValidPassword(const std::optional<std::string>& password) {
 }
 
 bool KnowsPassword(const Account& account, const std::optional<std::string>& password) {
-    return password && (PasswordHash::Matches(account.passwordHash, *password) || PasswordHash::Matches(account.resetHash, *password));
+    return password && (PasswordHash::Matches(account.passwordHash, *password) ||
+                        PasswordHash::Matches(account.resetHash, *password));
 }
 
 }  // namespace Nimbra::Backends::Local

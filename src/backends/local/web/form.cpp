@@ -29,7 +29,9 @@ std::string Form::Text(const std::string& name) const {
     return found == fields.end() ? "" : found->second;
 }
 
-int Form::Integer(const std::string& name, int least, int most) const { return IntegerWithin(Text(name), name, least, most); }
+int Form::Integer(const std::string& name, int least, int most) const {
+    return IntegerWithin(Text(name), name, least, most);
+}
 
 std::string Form::DecodedText(const std::string& name) const {
     const std::optional<std::string> decoded = Codec::FromBase64(Text(name));

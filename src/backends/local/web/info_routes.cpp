@@ -54,7 +54,8 @@ Json CountDonations(Service& service, const Form&) {
 
 Json ChooseDonation(Service& service, const Form& form) {
     const std::string choice = form.Text("value");
-    if (choice.empty() || Text::Length(choice) > kLongestChoice) throw Refusal(Refusal::Malformed, "There is no such choice");
+    if (choice.empty() || Text::Length(choice) > kLongestChoice)
+        throw Refusal(Refusal::Malformed, "There is no such choice");
     Cloud::Document donations = Donations(service);
     donations[choice] = donations[choice].AsLong().value_or(0) + 1;
     service.stores.documents.Put(kDonations, kCampaign, donations);
@@ -78,15 +79,18 @@ std::string ServerInfoTable(const Service& service, bool isRegional) {
     const EditionSettings& edition = isRegional ? service.settings.Regional : service.settings.Global;
     const auto row = [&](bool isClosed, const std::string& version) {
         return Text::Join(",", {isClosed ? "true" : "false", version, isRegional ? "Taiwan_Live" : "Global_Live",
-                                edition.GameServerUrl, edition.InfoServerUrl, edition.GameServerUrl, edition.InfoServerUrl,
-                                edition.IdentityPoolId, Text::Split(edition.IdentityPoolId, ':').front(), edition.ContentUrl, edition.Bucket});
+                                edition.GameServerUrl, edition.InfoServerUrl, edition.GameServerUrl,
+                                edition.InfoServerUrl, edition.IdentityPoolId,
+                                Text::Split(edition.IdentityPoolId, ':').front(), edition.ContentUrl, edition.Bucket});
     };
     // A version without a row of its own is served by the first.
     std::vector<std::string> rows{
-        "ServerCheck,Version,ServerType,AndroidBaseURL,AndroidInfoBaseURL,iOSBaseURL,iOSInfoBaseURL,CognitoPoolId,Region,CdnPath,S3BucketName",
+        "ServerCheck,Version,ServerType,AndroidBaseURL,AndroidInfoBaseURL,iOSBaseURL,iOSInfoBaseURL,CognitoPoolId,"
+        "Region,CdnPath,S3BucketName",
         row(false, "any")};
     const Announcements announced = service.Announced();
-    for (const Json& version : announced["closed_versions"]) rows.push_back(row(true, Announcements::Embedded(version)));
+    for (const Json& version : announced["closed_versions"])
+        rows.push_back(row(true, Announcements::Embedded(version)));
     return Text::Join("\n", rows);
 }
 

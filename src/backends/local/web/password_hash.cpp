@@ -21,8 +21,9 @@ constexpr size_t kDigestSize = 32;
 
 std::string Hash(const std::string& password, const std::string& salt) {
     std::string digest(kDigestSize, '\0');
-    if (EVP_PBE_scrypt(password.data(), password.size(), reinterpret_cast<const unsigned char*>(salt.data()), salt.size(),
-                       kCost, kBlockSize, kLanes, 0, reinterpret_cast<unsigned char*>(digest.data()), digest.size()) != 1) {
+    if (EVP_PBE_scrypt(password.data(), password.size(), reinterpret_cast<const unsigned char*>(salt.data()),
+                       salt.size(), kCost, kBlockSize, kLanes, 0, reinterpret_cast<unsigned char*>(digest.data()),
+                       digest.size()) != 1) {
         throw std::runtime_error("Cannot hash the password");
     }
     return salt + ":" + Codec::ToHex(digest);

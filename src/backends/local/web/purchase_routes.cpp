@@ -49,7 +49,8 @@ Handler Sell(void (*describe)(Purchase&)) {
         const Account account = service.accounts.RequireSignedIn(form.DecodedText("user_id"));
         Purchase purchase{service, form, {service.stores.documents, account.id}, form.Integer("hourglass_cost", 0)};
         describe(purchase);
-        if (!purchase.user.Add(UserDocument::Hourglasses, -purchase.price)) return ResultReply({{"hourglass_enought", false}});
+        if (!purchase.user.Add(UserDocument::Hourglasses, -purchase.price))
+            return ResultReply({{"hourglass_enought", false}});
         purchase.user.Save();
         if (purchase.deliver) purchase.deliver();
         return ResultReply(purchase.user.Report(purchase.reported));
@@ -69,7 +70,8 @@ void UnlockEventPicture(DocumentDatabase& documents, const std::string& userId, 
 }
 
 void DeepStory(Purchase& purchase) {
-    purchase.price = Discount::PriceLessWholeSaving(purchase.price, purchase.service.Announced().EventRate(kDeepStorySale));
+    purchase.price =
+        Discount::PriceLessWholeSaving(purchase.price, purchase.service.Announced().EventRate(kDeepStorySale));
     purchase.UnlockMode("DS");
 }
 
@@ -83,7 +85,9 @@ void Seasonal(Purchase& purchase) {
     purchase.price = Discount::RoundedPrice(purchase.price, purchase.service.Announced().SeasonalRate());
     purchase.UnlockFlag("SEASONAL_BUY", "item_index");
     if (const int picture = purchase.form.Integer("photo_index", -1, kLargestAlbum); picture >= 0) {
-        purchase.deliver = [&purchase, picture] { UnlockEventPicture(purchase.service.stores.documents, purchase.user.Id(), picture); };
+        purchase.deliver = [&purchase, picture] {
+            UnlockEventPicture(purchase.service.stores.documents, purchase.user.Id(), picture);
+        };
     }
 }
 
@@ -121,7 +125,8 @@ Routes PurchaseRoutes() {
         {"/user/open_after_ending", Sell([](Purchase& purchase) { purchase.UnlockFlag("AE", "item_index"); })},
         {"/user/open_valentine_day", Sell([](Purchase& purchase) { purchase.UnlockFlag("AE_VD", "item_index"); })},
         {"/user/open_special_item", Sell([](Purchase& purchase) { purchase.UnlockFlag("SPECIAL", "special_index"); })},
-        {"/user/open_nerithbehind_story", Sell([](Purchase& purchase) { purchase.UnlockFlag("BEHINDSTORY", "ep_index"); })},
+        {"/user/open_nerithbehind_story",
+         Sell([](Purchase& purchase) { purchase.UnlockFlag("BEHINDSTORY", "ep_index"); })},
         {"/user/open_deep_story", Sell(DeepStory)},
         {"/user/open_another_story", Sell(AnotherStory)},
         {"/user/open_seasonal", Sell(Seasonal)},

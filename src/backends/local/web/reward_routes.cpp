@@ -49,17 +49,16 @@ Json EventStatus(Service& service, const Form& form) {
     const Announcements announced = service.Announced();
     const int code = form.Integer("event_code");
     const auto reward = announced.EventReward(code);
-    return {{"code", 1}, {"status", announced.IsEventOn(code) && !(reward && account.claimedRewards.contains(reward->id))}};
+    return {{"code", 1},
+            {"status", announced.IsEventOn(code) && !(reward && account.claimedRewards.contains(reward->id))}};
 }
 
 }  // namespace
 
 Routes RewardRoutes() {
     return {
-        {"/token/update", UpdateCurrency},
-        {"/user/space_chip_update_reward", SpaceShipReward},
-        {"/update_reward", UpdateReward},
-        {"/info/event/provide-item", ProvideEventItem},
+        {"/token/update", UpdateCurrency},   {"/user/space_chip_update_reward", SpaceShipReward},
+        {"/update_reward", UpdateReward},    {"/info/event/provide-item", ProvideEventItem},
         {"/info/event/status", EventStatus},
     };
 }

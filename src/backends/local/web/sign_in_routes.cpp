@@ -65,7 +65,8 @@ Json PublisherLogin(Service& service, const Form& form) {
     if (const auto known = service.accounts.FindByPublisherIdentity(identity)) return Admit(service, form, *known);
     if (service.accounts.FindByEmail(email)) return LoginReply(WrongPassword);
 
-    const Account created = service.accounts.Create({.email = email, .publisherIdentity = identity, .isGuest = form.Text("is_guest") == "1"});
+    const Account created = service.accounts.Create(
+        {.email = email, .publisherIdentity = identity, .isGuest = form.Text("is_guest") == "1"});
     Json reply = Admit(service, form, created);
     reply["register"] = true;
     return reply;

@@ -37,10 +37,16 @@ void Misbehave(httplib::Response& response, Faults::Fault fault) {
 }  // namespace
 
 WebServer::WebServer(Service& service, RequestLog& requests)
-    : service(service), requests(requests), journal(service.folder / "events.log"), server(std::make_unique<httplib::Server>()) {
-    for (Routes group : {SignInRoutes(), AccountRoutes(), PurchaseRoutes(), RewardRoutes(), InfoRoutes()}) routes.merge(group);
+    : service(service),
+      requests(requests),
+      journal(service.folder / "events.log"),
+      server(std::make_unique<httplib::Server>()) {
+    for (Routes group : {SignInRoutes(), AccountRoutes(), PurchaseRoutes(), RewardRoutes(), InfoRoutes()})
+        routes.merge(group);
 
-    const auto handle = [this](const httplib::Request& request, httplib::Response& response) { Handle(request, response); };
+    const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
+        Handle(request, response);
+    };
     server->Get(".*", handle).Post(".*", handle);
     server->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
     // An idle connection would hold a thread, and hold up the game's exit.

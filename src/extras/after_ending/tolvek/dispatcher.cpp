@@ -45,7 +45,8 @@ void StartSection(const ChatroomPtr& room, int section) {
     // The points of a play that was abandoned must not count towards this one.
     Storage::Temporary::Arbiter::ClearJudge();
     GamePlay::InTolvekAfterSectionIndex = section - 1;
-    Control::Level::LoadSpecialDialogueScene(room, DataModel::NXDataTable::GetDialogueScript(DataModel::eScritpDialogue::AE_V));
+    Control::Level::LoadSpecialDialogueScene(
+        room, DataModel::NXDataTable::GetDialogueScript(DataModel::eScritpDialogue::AE_V));
 }
 
 void StartEnding(const ChatroomPtr& room, int section) {
@@ -63,8 +64,9 @@ void AskToPlayEpisode(const ChatroomPtr& room, int section, bool isSeen) {
         if (!isSeen) GamePlay::InTolvekAfterPrevGetSound = VoiceRecord();
         StartSection(room, section);
     };
-    UserInterface::ShowPopup(Translation::Get(isSeen ? "popup.notice.vae.episode.seen" : "popup.notice.vae.episode.not.seen"),
-                             {.okEvent = play});
+    UserInterface::ShowPopup(
+        Translation::Get(isSeen ? "popup.notice.vae.episode.seen" : "popup.notice.vae.episode.not.seen"),
+        {.okEvent = play});
 }
 
 /// Shows the records that the server has sent, closes the overlay, and goes on.
@@ -85,11 +87,12 @@ void tolvekAfterEnding::ButtonClickAction(BUTTON_STATE state, int section, const
         case BUY_EPISODE:
         case BUY_ENDING_JUDGE:
         case BUY_ENDING_FORGIVE:
-            UserInterface::ShowPopup(Translation::GetFormat("popup.buy.vae", TitleOf(*chatroom)),
-                                     {.okEvent = [=] { BuyChatroom(chatroom, section, kUnlockPrice, state != BUY_EPISODE); },
-                                      .buyAmount = kUnlockPrice,
-                                      .minFontSize = 18,
-                                      .maxFontSize = 20});
+            UserInterface::ShowPopup(
+                Translation::GetFormat("popup.buy.vae", TitleOf(*chatroom)),
+                {.okEvent = [=] { BuyChatroom(chatroom, section, kUnlockPrice, state != BUY_EPISODE); },
+                 .buyAmount = kUnlockPrice,
+                 .minFontSize = 18,
+                 .maxFontSize = 20});
             break;
         case CHAT_ROOM_EPISODE:
             AskToPlayEpisode(chatroom, section, isSeen);
@@ -127,14 +130,16 @@ void tolvekAfterEnding::BuyChatroom(const ChatroomPtr& chatroom, int section, in
 
 void tolvekAfterEnding::ResetChatroom(int amount) {
     const auto answered = [](bool wasReset) { wasReset ? RebuildPanel({}) : HourglassPurchase::ReportFailure(); };
-    HourglassPurchase::CheckBalance(amount, [=] { MainThread::EnqueueCoroutine(WebManager::Web().ResetTolvekAfter(answered, amount)); });
+    HourglassPurchase::CheckBalance(
+        amount, [=] { MainThread::EnqueueCoroutine(WebManager::Web().ResetTolvekAfter(answered, amount)); });
 }
 
 std::string tolvekAfterEnding::TitleOf(const ChatroomList::Chatroom& room) {
     return room.StoryTitle.empty() ? room.OriginalStoryTitle : room.StoryTitle;
 }
 
-void tolvekAfterEnding::Wire(const Platform::Button& button, BUTTON_STATE state, const ChatroomPtr& chatroom, bool isSeen) {
+void tolvekAfterEnding::Wire(const Platform::Button& button, BUTTON_STATE state, const ChatroomPtr& chatroom,
+                             bool isSeen) {
     button.Set("title", TitleOf(*chatroom));
     button.SetAction([=] { ButtonClickAction(state, chatroom->ParseSection(), chatroom, isSeen); });
 }
@@ -143,7 +148,8 @@ void tolvekAfterEnding::WireVoice(const Platform::Button& button, BUTTON_STATE s
     button.SetInteractable(isWon);
     button.SetAction([=] { ButtonClickAction(state, section); });
     if (!isWon) return;
-    const auto speaker = Cloud::SubManager::MemberProfileSystem::GetTolvekAfterDefaultImage(VoiceText("image", state, section));
+    const auto speaker =
+        Cloud::SubManager::MemberProfileSystem::GetTolvekAfterDefaultImage(VoiceText("image", state, section));
     if (speaker) button.Child("imageProfile").As<Platform::Image>().SetSprite(speaker);
 }
 

@@ -32,14 +32,16 @@ public:
     static constexpr int kUnlockPrice = 80;
     static constexpr int kResetPrice = 100;
 
-    static void ButtonClickAction(BUTTON_STATE state, int section = 0, const ChatroomPtr& chatroom = {}, bool isSeen = false);
+    static void ButtonClickAction(BUTTON_STATE state, int section = 0, const ChatroomPtr& chatroom = {},
+                                  bool isSeen = false);
     static void BuyChatroom(const ChatroomPtr& chatroom, int section, int amount, bool isEnding);
     static void ResetChatroom(int amount);
 
 protected:
     /// The title of the room's table row: its translation where it has one, else as it stands.
     static std::string TitleOf(const ChatroomList::Chatroom& room);
-    static void Wire(const Platform::Button& button, BUTTON_STATE state, const ChatroomPtr& chatroom, bool isSeen = false);
+    static void Wire(const Platform::Button& button, BUTTON_STATE state, const ChatroomPtr& chatroom,
+                     bool isSeen = false);
     /// Wires the button of a voice. One that has been won shows its speaker.
     static void WireVoice(const Platform::Button& button, BUTTON_STATE state, bool isWon, int section = 0);
 };

@@ -17,7 +17,8 @@ void tolvekAfterEndingItem::SetUp(const ChatroomPtr& chatroom, const TolvekRecor
     const int section = chatroom->ParseSection();
     Self().SetName("episode_" + chatroom->Section);
     Self().Set("number", section);
-    imageLightJudge.SetSprite(Resources::LoadSprite(episode.isJudge ? "AfterEnding/Text_On_Judge" : "AfterEnding/Text_Off_Judge"));
+    imageLightJudge.SetSprite(
+        Resources::LoadSprite(episode.isJudge ? "AfterEnding/Text_On_Judge" : "AfterEnding/Text_Off_Judge"));
     imageLightForgive.SetSprite(
         Resources::LoadSprite(episode.isForgive ? "AfterEnding/Text_On_Forgive" : "AfterEnding/Text_Off_Forgive"));
     WireVoice(buttonSoundJudge, SOUND_EPISODE_JUDGE, episode.hasJudgeVoice, section);
@@ -90,7 +91,9 @@ class tolvekAfterQuestion : public Platform::Component {
 };
 
 class tolvekAfterEndingPopup : public Platform::Component {
-    void Start() override { close.SetAction(Guard([this] { Destroy(); })); }
+    void Start() override {
+        close.SetAction(Guard([this] { Destroy(); }));
+    }
 
     Button close{this, "close"};
 };

@@ -41,7 +41,8 @@ void AnnounceNewVoice() {
 
     const bool ofEnding = voice->part >= VoicePart::ForgiveEnding;
     const int side = static_cast<int>(voice->part) % 2;
-    const auto rooms = NXDataTable::GetChatroom(ofEnding ? eChatRoom::TOLVEK_AFTER_ENDING_END : eChatRoom::TOLVEK_AFTER_ENDING_EPISODE);
+    const auto rooms = NXDataTable::GetChatroom(ofEnding ? eChatRoom::TOLVEK_AFTER_ENDING_END
+                                                         : eChatRoom::TOLVEK_AFTER_ENDING_EPISODE);
     const int position = ofEnding ? side : voice->position;
     if (position >= std::ssize(rooms)) return;
 
@@ -62,7 +63,8 @@ void tolvekAfterEndingPanel::EnablePanel() {
 
     const std::string profiles = std::string(Constants::MEMBER_PROFILE::PATH) + "profile_vae";
     if (AssetBundleManager::BundleContainCheck(profiles)) return;
-    Threading::MainThread::EnqueueCoroutine(AssetBundleManager::LoadBundle(profiles, AssetBundleSystem::BundleType::PROFILE));
+    Threading::MainThread::EnqueueCoroutine(
+        AssetBundleManager::LoadBundle(profiles, AssetBundleSystem::BundleType::PROFILE));
 }
 
 void tolvekAfterEndingPanel::Init() {
@@ -81,7 +83,8 @@ void tolvekAfterEndingPanel::CreateEpisodeItems() {
     const auto episodes = ListedEpisodes(*Manager::Player->User, std::ssize(rooms));
     for (size_t index = 0; index < episodes.size(); ++index) {
         if (index > 0) CreateHorizontalLine();
-        const auto item = Instantiate<tolvekAfterEndingItem>("Prefabs/AfterEnding/tolvekAfterEndingItem", scrollContent);
+        const auto item =
+            Instantiate<tolvekAfterEndingItem>("Prefabs/AfterEnding/tolvekAfterEndingItem", scrollContent);
         item->SetUp(rooms[index], episodes[index]);
     }
 }
@@ -105,7 +108,8 @@ void tolvekAfterEndingPanel::CreateEndingItems() {
         ->SetButton(judge, forgive, offersReset);
     if (!offersReset) return;
 
-    const bool hasAllVoices = HasVoice(user->AE_V_S_G, VoicePart::ForgiveEnding) && HasVoice(user->AE_V_S_G, VoicePart::JudgeEnding);
+    const bool hasAllVoices =
+        HasVoice(user->AE_V_S_G, VoicePart::ForgiveEnding) && HasVoice(user->AE_V_S_G, VoicePart::JudgeEnding);
     CreateHorizontalLine();
     Instantiate<tolvekAfterEndingResetItem>("Prefabs/AfterEnding/tolvekAfterEndingResetItem", scrollContent)
         ->SetResetButtonAction(hasAllVoices, Flags::Any(user->AE_V_C_J) || Flags::Any(user->AE_V_C_F));

@@ -24,14 +24,16 @@ UpdatePackage Arbiter::GetVoiceUpdates(const std::string& voiceName) {
 
 UpdatePackage Arbiter::GetCgUpdate(const std::string& cgName) {
     if (Platform::Files::Exists(BuildLocalCgBundlePath(cgName))) return {};
-    if (Control::Special::IsChristmasRoute(cgName)) return {Constants::SPC_ROUTES::COMMON_1, NEEDED::CHRISTMAS_PICTURES};
+    if (Control::Special::IsChristmasRoute(cgName))
+        return {Constants::SPC_ROUTES::COMMON_1, NEEDED::CHRISTMAS_PICTURES};
     if (Contains(cgName, VALENTINE_ID)) return {VALENTINE, NEEDED::SPECIAL_VALENTINE_PICTURES};
     if (Control::Special::IsAprilFoolsRoute(cgName)) return {Constants::SPF_ROUTES::COMMON_1, GetAprilFoolsCGBundles()};
     return {};
 }
 
 std::string Arbiter::BuildLocalCgBundlePath(const std::string& cgName) {
-    return AssetBundleSystem::AssetBundleManager::GetRelativePath(Constants::ASSET_BUNDLE::DIRECTORY::BIG_TEXTURE + ("/" + cgName));
+    return AssetBundleSystem::AssetBundleManager::GetRelativePath(Constants::ASSET_BUNDLE::DIRECTORY::BIG_TEXTURE +
+                                                                  ("/" + cgName));
 }
 
 std::vector<std::string> Arbiter::GetAprilFoolsCGBundles() {

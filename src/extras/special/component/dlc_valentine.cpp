@@ -12,7 +12,8 @@ private:
     void Setup() {
         const auto& characters = Constants::NAMES::CHARACTERS;
         const auto items = Self().GetComponentsInChildren<ValentineModel>();
-        for (size_t index = 0; index < std::min(items.size(), characters.size()); ++index) items[index]->Setup(characters[index]);
+        for (size_t index = 0; index < std::min(items.size(), characters.size()); ++index)
+            items[index]->Setup(characters[index]);
     }
 };
 

@@ -96,7 +96,8 @@ void SpecialItem::SetCardFrontStatus() {
     DiscountButtonIcon.SetActive(onSale);
     DiscountCostText.SetActive(onSale);
     if (!onSale) return;
-    DiscountCostText.SetText(Text::Format("<i><s>{0}</i></s> → <b>{1}</b>", _infoTable.GetCost(), DlcDiscountEventCheck()));
+    DiscountCostText.SetText(
+        Text::Format("<i><s>{0}</i></s> → <b>{1}</b>", _infoTable.GetCost(), DlcDiscountEventCheck()));
 }
 
 void SpecialItem::ShowFront() {
@@ -134,7 +135,8 @@ Platform::Routine SpecialItem::Turn(bool toBack) {
 
 Platform::Routine SpecialItem::Rotate(float from, float to) {
     const auto apply = [card = Self()](float degrees) { card.Set("turn", degrees); };
-    const auto tween = Platform::Tween::Number(Self(), from, to, kHalfTurnSeconds, apply).SetEase(Platform::Ease::Linear);
+    const auto tween =
+        Platform::Tween::Number(Self(), from, to, kHalfTurnSeconds, apply).SetEase(Platform::Ease::Linear);
     co_await tween.Finished();
 }
 

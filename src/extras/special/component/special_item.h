@@ -20,7 +20,9 @@ public:
     void SetEnterStatus(bool immediately);
     /// Puts it on its front at once.
     void InitFrontButton();
-    Constants::DLC_ITEM::eDLCType GetDlcType() const { return static_cast<Constants::DLC_ITEM::eDLCType>(_infoTable._Idx); }
+    Constants::DLC_ITEM::eDLCType GetDlcType() const {
+        return static_cast<Constants::DLC_ITEM::eDLCType>(_infoTable._Idx);
+    }
 
 private:
     void SetTexts();

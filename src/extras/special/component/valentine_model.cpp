@@ -29,8 +29,11 @@ using Localization::Translation;
 constexpr auto kSaleEvent = Constants::EVENT::CODE::CHRISTMAS_DISCOUNT;
 
 /// Each names both a group of rooms and a script.
-const Constants::TextMap kRooms{{"h", "TORVANE_VALENTINE"}, {"g", "DRAV_VALENTINE"}, {"s", "CORVIN_VALENTINE"},
-                                {"y", "PELLARO_VALENTINE"}, {"j", "MIRELKA_VALENTINE"}};
+const Constants::TextMap kRooms{{"h", "TORVANE_VALENTINE"},
+                                {"g", "DRAV_VALENTINE"},
+                                {"s", "CORVIN_VALENTINE"},
+                                {"y", "PELLARO_VALENTINE"},
+                                {"j", "MIRELKA_VALENTINE"}};
 
 }  // namespace
 
@@ -93,8 +96,9 @@ std::optional<AfterEnding::AfterEndingInformation> ValentineModel::GetChatRoomIn
     if (!kRooms.contains(_npcName)) return std::nullopt;
     const std::string& key = kRooms.at(_npcName);
     const auto rooms = NXDataTable::GetChatroom(key);
-    return AfterEnding::AfterEndingInformation{Constants::AFTER_ENDING::THEME::VALENTINE, rooms.empty() ? nullptr : rooms.front(),
-                                               NXDataTable::GetDialogueScript(key), !Manager::HasUnlockedValentineContent()};
+    return AfterEnding::AfterEndingInformation{
+        Constants::AFTER_ENDING::THEME::VALENTINE, rooms.empty() ? nullptr : rooms.front(),
+        NXDataTable::GetDialogueScript(key), !Manager::HasUnlockedValentineContent()};
 }
 
 }  // namespace Nimbra::Special::Component

@@ -30,11 +30,12 @@ using Localization::Locality;
 using Localization::Translation;
 using Platform::Action;
 
-constexpr const char* kTextBundles[]{Bundles::TEXT_PARTY, Bundles::TEXT_PHONE, Bundles::TEXT_PROFILE,
+constexpr const char* kTextBundles[]{Bundles::TEXT_PARTY,    Bundles::TEXT_PHONE,    Bundles::TEXT_PROFILE,
                                      Bundles::TEXT_SCENARIO, Bundles::TEXT_MESSAGES, Bundles::TEXT_FREETALK};
 
 Action AfterAsking(const char* questionKey, Action confirmed) {
-    return WithSound(SFX::DIGI_OFF, [=] { UserInterface::ShowPopup(Translation::Get(questionKey), {.okEvent = confirmed}); });
+    return WithSound(SFX::DIGI_OFF,
+                     [=] { UserInterface::ShowPopup(Translation::Get(questionKey), {.okEvent = confirmed}); });
 }
 
 void FinishReset() {
@@ -48,7 +49,8 @@ void FinishReset() {
 void ResetProgress() { Manager::Player->ResetProgress(FinishReset, Constants::ROUTES::COMMON_1, false); }
 
 void LoadUserData() {
-    Manager::Player->ReloadRemoteUserAsync([closeOverlay = Cloud::Prompts::ShowOverlay("general.processing")](const auto&) { closeOverlay(); });
+    Manager::Player->ReloadRemoteUserAsync(
+        [closeOverlay = Cloud::Prompts::ShowOverlay("general.processing")](const auto&) { closeOverlay(); });
 }
 
 }  // namespace
@@ -60,7 +62,8 @@ public:
 
 private:
     void ShowAccountPopup(bool isActive) {
-        PublisherManager::Current().SetActiveManageAccountPopup(isActive, manageAccountPopup, TellwickManageAccountPopup);
+        PublisherManager::Current().SetActiveManageAccountPopup(isActive, manageAccountPopup,
+                                                                TellwickManageAccountPopup);
     }
     void ShowLanguagePopup();
     void SetLanguageSpecificUi() { changeLanguageButton.Set("detail", Translation::Get(Locality::GetLanguage())); }
@@ -89,14 +92,16 @@ void AccountTab::Start() {
 
 void AccountTab::ShowLanguagePopup() {
     changeLanguagePopup.Item().Show();
-    PublisherManager::Current().SetLanguageChangedAction(*changeLanguagePopup.Get(),
+    PublisherManager::Current().SetLanguageChangedAction(
+        *changeLanguagePopup.Get(),
         Guard([this](const std::string& locale, const Action& done) { StartRoutine(ReloadAsset(locale, done)); }));
 }
 
 Platform::Routine AccountTab::ReloadAsset(std::string newLocale, Action successCallback) {
     const auto suffix = Bundles::LOCALE_MAP.find(newLocale);
     if (suffix == Bundles::LOCALE_MAP.end()) co_return;
-    for (const char* bundle : kTextBundles) AssetBundleManager::Unload(bundle + AssetBundleManager::GetLanguageSuffix());
+    for (const char* bundle : kTextBundles)
+        AssetBundleManager::Unload(bundle + AssetBundleManager::GetLanguageSuffix());
     const Action closeOverlay = Cloud::Prompts::ShowOverlay("loading.load_data");
     for (const char* bundle : kTextBundles) co_await AssetBundleManager::LoadBundle(bundle + suffix->second);
     closeOverlay();

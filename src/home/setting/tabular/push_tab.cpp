@@ -29,15 +29,18 @@ using Switch = Component::SlideToggleExtend;
 
 /// In the order of `RingtoneKind::All`.
 constexpr const char* kRingtoneButtons[]{"textMessageSelectButton", "mailSelectButton", "callingSelectButton"};
-constexpr std::pair<const char*, int> kBubbleButtons[]{
-    {"lowBubbleCountButton", QUANTITY::LOW}, {"mediumBubbleCountButton", QUANTITY::MEDIUM}, {"highBubbleCountButton", QUANTITY::HIGH}};
+constexpr std::pair<const char*, int> kBubbleButtons[]{{"lowBubbleCountButton", QUANTITY::LOW},
+                                                       {"mediumBubbleCountButton", QUANTITY::MEDIUM},
+                                                       {"highBubbleCountButton", QUANTITY::HIGH}};
 
 /// True when a permission is missing, and the player has been told so.
 bool DoCheckNeedUserPermissionsState() {
-    constexpr const char* kNotices[]{"permission.notice.notification", "permission.notice.exactnotification", "permission.notice.general"};
+    constexpr const char* kNotices[]{"permission.notice.notification", "permission.notice.exactnotification",
+                                     "permission.notice.general"};
     const int state = Notifications::GameSettingsGetUserPermissionsState();
     if (state < 1 || state > std::ssize(kNotices)) return false;
-    UserInterface::ShowPopupGameSettingsUserPermissionNotice(Translation::Get(kNotices[state - 1]), Notifications::OpenAppPermissionSettings);
+    UserInterface::ShowPopupGameSettingsUserPermissionNotice(Translation::Get(kNotices[state - 1]),
+                                                             Notifications::OpenAppPermissionSettings);
     return true;
 }
 
@@ -88,19 +91,22 @@ void PushTab::Start() {
 void PushTab::SetupSwitch(const char* name, const char* key, bool isOn, void (*apply)(bool)) {
     const auto toggle = Self().Child(name).GetComponent<Switch>();
     toggle->Init(key, isOn, WithSound(DIGI_SLIDE, [toggle, apply] {
-        const bool turnsOn = toggle->GetState() != Switch::ON;
-        if (!apply || (turnsOn && DoCheckNeedUserPermissionsState())) return;
-        toggle->SetState(turnsOn);
-        apply(turnsOn);
-    }));
+                     const bool turnsOn = toggle->GetState() != Switch::ON;
+                     if (!apply || (turnsOn && DoCheckNeedUserPermissionsState())) return;
+                     toggle->SetState(turnsOn);
+                     apply(turnsOn);
+                 }));
 }
 
 void PushTab::SetRingtoneButtonText() {
     for (size_t index = 0; index < RingtoneKind::All.size(); ++index) {
         const auto& kind = RingtoneKind::All[index];
-        const std::string name = UserInterface::ConvertSoundFileName(StoredSettings::GetString(kind.key, kind.standard));
-        Self().Child(kRingtoneButtons[index]).Set(
-            "text", Platform::Text::Format("{0}\n<size=70%>({1})", Translation::Get(kind.titleKey), Platform::Text::Trim(name)));
+        const std::string name =
+            UserInterface::ConvertSoundFileName(StoredSettings::GetString(kind.key, kind.standard));
+        Self()
+            .Child(kRingtoneButtons[index])
+            .Set("text", Platform::Text::Format("{0}\n<size=70%>({1})", Translation::Get(kind.titleKey),
+                                                Platform::Text::Trim(name)));
     }
 }
 
@@ -109,7 +115,8 @@ void PushTab::SetRingtoneButtonCallback() {
     for (size_t index = 0; index < RingtoneKind::All.size(); ++index) {
         Self().Child(kRingtoneButtons[index]).As<Platform::Button>().SetAction(Guard([this, index, audioSource] {
             RingtoneSeletPopup.Item().Show();
-            RingtoneSeletPopup->Initialize(RingtoneKind::All[index].key, audioSource, Guard([this] { SetRingtoneButtonText(); }));
+            RingtoneSeletPopup->Initialize(RingtoneKind::All[index].key, audioSource,
+                                           Guard([this] { SetRingtoneButtonText(); }));
         }));
     }
 }

@@ -19,8 +19,10 @@ struct Volume {
     const char* key;
     float standard;
 };
-constexpr Volume kVolumes[]{{"bgmSlider", Keys::BGM, Defaults::BGM}, {"sfxSlider", Keys::SFX, Defaults::SFX},
-                            {"voiceSlider", Keys::VOICE, Defaults::VOICE}, {"voiceSfxSlider", Keys::CHARACTER_VOICE, Defaults::VOICE}};
+constexpr Volume kVolumes[]{{"bgmSlider", Keys::BGM, Defaults::BGM},
+                            {"sfxSlider", Keys::SFX, Defaults::SFX},
+                            {"voiceSlider", Keys::VOICE, Defaults::VOICE},
+                            {"voiceSfxSlider", Keys::CHARACTER_VOICE, Defaults::VOICE}};
 
 /// In the order of eVoiceName; the last row stands for everyone else.
 constexpr const char* kSpeakers[]{"h", "g", "s", "y", "j", "v", "r", "x", nullptr};

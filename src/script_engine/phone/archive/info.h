@@ -10,7 +10,8 @@ namespace Nimbra::Phone::Archive {
 struct Info {
     std::string ToString() const {
         constexpr const char* kStatusNames[] = {"OnTime", "Late", "Machine"};
-        return "[Info: Name=" + Name + ", Section=" + Section + ", CallbackStatus=" + kStatusNames[static_cast<int>(CallbackStatus)] + "]";
+        return "[Info: Name=" + Name + ", Section=" + Section +
+               ", CallbackStatus=" + kStatusNames[static_cast<int>(CallbackStatus)] + "]";
     }
 
     std::string Name;

@@ -32,7 +32,8 @@ bool Interval::IsWithin(int section, std::string& npc) const {
 }
 
 std::string Interval::ToString() const {
-    return Text::Format("[Interval: StartingSection = {0}, EndingSection = {1}, Participant = {2}]", StartingSection, EndingSection, Participant);
+    return Text::Format("[Interval: StartingSection = {0}, EndingSection = {1}, Participant = {2}]", StartingSection,
+                        EndingSection, Participant);
 }
 
 }  // namespace Nimbra::Phone::Archive

@@ -28,13 +28,15 @@ constexpr int kCutPreview = 16;
 
 /// The line is the player's answer.
 bool IsPlayer(const std::string& speaker) {
-    return speaker.empty() || Nimbra::Archive::CommandControl::IsCommand(speaker, Constants::CHAT::COMMAND_SYNTAX::SELECT, false);
+    return speaker.empty() ||
+           Nimbra::Archive::CommandControl::IsCommand(speaker, Constants::CHAT::COMMAND_SYNTAX::SELECT, false);
 }
 
 }  // namespace
 
 void PreviewModule::SetDataFromCloudScript(const Thread& thread) {
-    const auto [speaker, text] = Nimbra::Archive::Stem::TextMessageManager().DeterminePreviewSpeakerAndText(thread, thread->Section);
+    const auto [speaker, text] =
+        Nimbra::Archive::Stem::TextMessageManager().DeterminePreviewSpeakerAndText(thread, thread->Section);
     Self().SetName("thread_" + thread->Npc);
     SetProfileImage(speaker);
     SePreviewSpeakerText(speaker);
@@ -53,12 +55,14 @@ std::string PreviewModule::Preview(const std::string& text) {
 }
 
 void PreviewModule::SetProfileImage(const std::string& speaker) {
-    profileImage.SetSprite(IsPlayer(speaker) ? Cloud::Manager::GetProfilePhoto() : SpriteControl::General::ResolveNpcSprite(speaker));
+    profileImage.SetSprite(IsPlayer(speaker) ? Cloud::Manager::GetProfilePhoto()
+                                             : SpriteControl::General::ResolveNpcSprite(speaker));
 }
 
 void PreviewModule::SePreviewSpeakerText(const std::string& speaker) {
-    previewSpeakerText.SetText(IsPlayer(speaker) ? Cloud::Manager::GetPlayerName()
-                                                 : Localization::Translation::Get("name." + Platform::Text::ToLower(speaker)));
+    previewSpeakerText.SetText(IsPlayer(speaker)
+                                   ? Cloud::Manager::GetPlayerName()
+                                   : Localization::Translation::Get("name." + Platform::Text::ToLower(speaker)));
 }
 
 void PreviewModule::SetPreviewText(const std::string& text) {
@@ -83,7 +87,8 @@ void PreviewModule::SetStatusImages(const Thread& thread) {
 
 void PreviewModule::SetTimeText(std::optional<Platform::DateTime> date) {
     if (!date) return;
-    timeText.SetText(TimeZone::Tracker::ConvertUtcToLocalTime(TimeZone::RealTime::ParseDateToString(*date)).Format("yy/MM/dd tt hh:mm"));
+    timeText.SetText(TimeZone::Tracker::ConvertUtcToLocalTime(TimeZone::RealTime::ParseDateToString(*date))
+                         .Format("yy/MM/dd tt hh:mm"));
 }
 
 void PreviewModule::SetButtonAction(const Thread& thread) {

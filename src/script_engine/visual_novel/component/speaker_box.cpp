@@ -32,7 +32,8 @@ SpeakerBox& SpeakerBox::SetContentText(const std::string& text, const Tags& full
 
     const auto language = Localization::Locality::GetLanguage();
     if (language == Constants::LOCALE::ENGLISH) contentText.SetFontSize(Font::NORMAL_SIZE);
-    if (language == Constants::LOCALE::SPANISH) contentText.SetAutoSize(contentText.FontSize() - kSpanishShrink, contentText.FontSize());
+    if (language == Constants::LOCALE::SPANISH)
+        contentText.SetAutoSize(contentText.FontSize() - kSpanishShrink, contentText.FontSize());
     return *this;
 }
 

@@ -18,12 +18,14 @@ constexpr float kSlideSeconds = 2;
 constexpr float kLeftoverSeconds = 5;
 constexpr float kOutOfView = 500;
 
-float AnchorOf(const std::string& position) { return position == Position::LEFT ? 0 : position == Position::RIGHT ? 1 : 0.5f; }
+float AnchorOf(const std::string& position) {
+    return position == Position::LEFT ? 0 : position == Position::RIGHT ? 1 : 0.5f;
+}
 
 }  // namespace
 
-StandingContainer& StandingContainer::ShowImageAtPosition(Word identifier, Word body_index, Word face_index, Word position,
-                                                          Word head_index) {
+StandingContainer& StandingContainer::ShowImageAtPosition(Word identifier, Word body_index, Word face_index,
+                                                          Word position, Word head_index) {
     const auto id = Text::Trim(identifier);
     if (!Platform::Files::IsPlainPathPart(id) || !Platform::Object::TemplateExists(kTemplates + id)) return *this;
 
@@ -43,12 +45,15 @@ void StandingContainer::Place(StandingImage& image, Word identifier, Word positi
     childrenPositions[identifier] = position;
 }
 
-StandingContainer& StandingContainer::UpdateStandingExpression(Word identifier, Word body_index, Word face_index, Word head_index) {
-    if (const auto image = Find(identifier)) image->ChangeBodySprite(body_index).ChangeFaceSprite(face_index).ChangeHeadSprite(head_index);
+StandingContainer& StandingContainer::UpdateStandingExpression(Word identifier, Word body_index, Word face_index,
+                                                               Word head_index) {
+    if (const auto image = Find(identifier))
+        image->ChangeBodySprite(body_index).ChangeFaceSprite(face_index).ChangeHeadSprite(head_index);
     return *this;
 }
 
-StandingContainer& StandingContainer::SwapImage(Word identifier1, Word identifier2, Word body_index, Word face_index, Word head_index) {
+StandingContainer& StandingContainer::SwapImage(Word identifier1, Word identifier2, Word body_index, Word face_index,
+                                                Word head_index) {
     const auto recorded = childrenPositions.find(Text::Trim(identifier1));
     if (recorded == childrenPositions.end()) return *this;
     const std::string position = recorded->second;
@@ -66,7 +71,8 @@ StandingContainer& StandingContainer::DismissImage(Word identifier) {
 }
 
 StandingContainer& StandingContainer::StageDismissal(Word identifier) {
-    if (!identifier.empty() && std::ranges::count(stagedDismissIds, identifier) == 0) stagedDismissIds.push_back(identifier);
+    if (!identifier.empty() && std::ranges::count(stagedDismissIds, identifier) == 0)
+        stagedDismissIds.push_back(identifier);
     return *this;
 }
 
@@ -116,7 +122,9 @@ StandingContainer::Image StandingContainer::Find(Word identifier) const {
     return found == activeChildren.end() ? nullptr : found->second;
 }
 
-float StandingContainer::OffsetOf(const StandingImage& image, float x) const { return (image.Anchor - 0.5f) * Self().Width() + x; }
+float StandingContainer::OffsetOf(const StandingImage& image, float x) const {
+    return (image.Anchor - 0.5f) * Self().Width() + x;
+}
 
 }  // namespace Nimbra::VisualNovel::Component
 

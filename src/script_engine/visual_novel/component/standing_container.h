@@ -13,7 +13,8 @@ class StandingContainer : public Platform::Component {
 public:
     using Word = const std::string&;
 
-    StandingContainer& ShowImageAtPosition(Word identifier, Word body_index, Word face_index, Word position, Word head_index);
+    StandingContainer& ShowImageAtPosition(Word identifier, Word body_index, Word face_index, Word position,
+                                           Word head_index);
     StandingContainer& UpdateStandingExpression(Word identifier, Word body_index, Word face_index, Word head_index);
     /// The second takes the place where the first was put.
     StandingContainer& SwapImage(Word identifier1, Word identifier2, Word body_index, Word face_index, Word head_index);

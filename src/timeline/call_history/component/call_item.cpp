@@ -11,7 +11,8 @@ namespace Nimbra::CallHistory::Component {
 void CallItem::OfferReplay(const Record& record, const char* returnScene) {
     replayButton.SetAction([record, returnScene] {
         Control::Audio::StartSfx(Constants::AUDIO::SFX::DIGI_CHIME_HI);
-        std::make_shared<Phone::OutgoingCall>(record->Script, record->Section, record->Participant, Phone::CallbackStatus::OnTime)
+        std::make_shared<Phone::OutgoingCall>(record->Script, record->Section, record->Participant,
+                                              Phone::CallbackStatus::OnTime)
             ->PlaceCall(record, Control::LoadingSteps::GoTo(returnScene, true), true);
     });
 }

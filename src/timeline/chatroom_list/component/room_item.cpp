@@ -38,7 +38,8 @@ std::string RoomItem::TextTemporaryTranslation(const std::string& text) {
 RoomItem& RoomItem::SetImages(const ChatroomPtr& chatroom, bool roomSeen) {
     const auto record = Manager::Player->GetCloudScriptByChatroom(chatroom);
     const bool sawLateParticipants =
-        roomSeen && record && (!chatroom->IgnoreLateParticipantMerge || (record->Forfeited && record->IntentionalForfeited));
+        roomSeen && record &&
+        (!chatroom->IgnoreLateParticipantMerge || (record->Forfeited && record->IntentionalForfeited));
     AddThumbnails(participantsContainer, *chatroom, sawLateParticipants, LARGE_PROFILE_PIC_SIZE);
     if (Manager::Player->HasParticipatedInChatroom(chatroom)) {
         AddPicture(participantsContainer, Manager::GetProfilePhoto(), "player", LARGE_PROFILE_PIC_SIZE);
@@ -51,30 +52,35 @@ RoomItem& RoomItem::SetSmallImages(const ChatroomPtr& chatroom, bool roomSeen) {
     return *this;
 }
 
-void RoomItem::AddThumbnails(const Platform::Object& container, const Chatroom& room, bool withLateParticipants, float size) {
+void RoomItem::AddThumbnails(const Platform::Object& container, const Chatroom& room, bool withLateParticipants,
+                             float size) {
     auto speakers = room.Participants;
     if (withLateParticipants) std::ranges::copy(room.LateParticipants, std::back_inserter(speakers));
     for (size_t index = 0; index < speakers.size(); ++index) {
-        AddPicture(container, SpriteControl::General::ResolveNpcThumbnail(speakers[index], room.Day, room.ParseSection()),
+        AddPicture(container,
+                   SpriteControl::General::ResolveNpcThumbnail(speakers[index], room.Day, room.ParseSection()),
                    std::to_string(index), size);
     }
 }
 
-void RoomItem::AddPicture(const Platform::Object& container, const Platform::Sprite& sprite, const std::string& name, float size) {
+void RoomItem::AddPicture(const Platform::Object& container, const Platform::Sprite& sprite, const std::string& name,
+                          float size) {
     const auto picture = Platform::Object::Instantiate("Timeline/Participant", container).As<Platform::Image>();
     picture.SetName("Room " + timeText.Text() + " - " + name);
     picture.SetSize({size, size});
     picture.SetSprite(sprite);
 }
 
-RoomItem& RoomItem::SetButtonState(const Record& cloudScript, bool roomSeen, bool previousRoomSeen, bool previousDayFinished,
-                                   const std::string& chatListButtonType) {
+RoomItem& RoomItem::SetButtonState(const Record& cloudScript, bool roomSeen, bool previousRoomSeen,
+                                   bool previousDayFinished, const std::string& chatListButtonType) {
     static_assert(static_cast<int>(RoomLook::Seen) == Constants::CHATROOM::ROOMITEM_BACKGROUND::SEEN &&
                   static_cast<int>(RoomLook::Locked) == Constants::CHATROOM::ROOMITEM_BACKGROUND::LOCKED);
-    const RoomLook look = ResolveRoomLook(roomSeen, cloudScript && cloudScript->ForceAvailable, previousRoomSeen, previousDayFinished);
+    const RoomLook look =
+        ResolveRoomLook(roomSeen, cloudScript && cloudScript->ForceAvailable, previousRoomSeen, previousDayFinished);
     IsMarkedAsMint = look == RoomLook::Open;
 
-    auto background = look == RoomLook::Locked ? Platform::Sprite() : GetSpecialRoomSprite(chatListButtonType, IsMarkedAsMint);
+    auto background =
+        look == RoomLook::Locked ? Platform::Sprite() : GetSpecialRoomSprite(chatListButtonType, IsMarkedAsMint);
     if (!background) background = SpriteControl::ChatroomList::GetRoomBackgroundSprite(static_cast<int>(look));
     bubbleImage.SetSprite(background);
     sBubbleImage.SetSprite(background);
@@ -105,7 +111,8 @@ RoomItem& RoomItem::SetEffectObject(bool isEffectOn) {
     return *this;
 }
 
-RoomItem& RoomItem::SetForceParticipateButtonAction(const Record& cloudScript, bool nextRoomAvailable, Platform::Action action) {
+RoomItem& RoomItem::SetForceParticipateButtonAction(const Record& cloudScript, bool nextRoomAvailable,
+                                                    Platform::Action action) {
     const bool isMissed = cloudScript ? cloudScript->Forfeited && !cloudScript->ForceAvailable : nextRoomAvailable;
     bubbleButton.SetActive(!isMissed);
     sBubbleButton.SetActive(isMissed);
@@ -121,8 +128,10 @@ int RoomItem::GetParticipateCost() {
         return Event::EventManager::GetHourGlassCost(type, Event::eContentValueType::participateCost, fallback);
     };
     const std::string route = Manager::GetCurrentRoute();
-    if (Control::Special::IsAprilFoolsRoute(route)) return serverPrice(eContentType::aprilfool_dlc, COST::APRILFOOLS::FORCE_PARTICIPATE);
-    if (Control::Special::IsChristmasRoute(route)) return serverPrice(eContentType::christmas_dlc, COST::CHRISTMAS::FORCE_PARTICIPATE);
+    if (Control::Special::IsAprilFoolsRoute(route))
+        return serverPrice(eContentType::aprilfool_dlc, COST::APRILFOOLS::FORCE_PARTICIPATE);
+    if (Control::Special::IsChristmasRoute(route))
+        return serverPrice(eContentType::christmas_dlc, COST::CHRISTMAS::FORCE_PARTICIPATE);
     if (Manager::Player->IsAnotherStory()) return COST::ANOTHER_STORY::FORCE_PARTICIPATE;
     if (Manager::Player->IsIvrelAfter()) return COST::IVREL_AFTER::FORCE_PARTICIPATE;
     return serverPrice(eContentType::caual, COST::ORIGINAL::FORCE_PARTICIPATE);

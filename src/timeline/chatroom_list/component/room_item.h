@@ -29,7 +29,8 @@ public:
                              const std::string& chatListButtonType);
     RoomItem& SetButtonAction(const Platform::Action& action);
     RoomItem& SetEffectObject(bool isEffectOn);
-    RoomItem& SetForceParticipateButtonAction(const Record& cloudScript, bool nextRoomAvailable, Platform::Action action);
+    RoomItem& SetForceParticipateButtonAction(const Record& cloudScript, bool nextRoomAvailable,
+                                              Platform::Action action);
     void SetAsInactive();
 
     /// The price of a missed room on the current route.
@@ -42,7 +43,8 @@ public:
 
 private:
     void AddThumbnails(const Platform::Object& container, const Chatroom& room, bool withLateParticipants, float size);
-    void AddPicture(const Platform::Object& container, const Platform::Sprite& sprite, const std::string& name, float size);
+    void AddPicture(const Platform::Object& container, const Platform::Sprite& sprite, const std::string& name,
+                    float size);
 
     Platform::Button bubbleButton{this, "bubbleButton"};
     Platform::Image bubbleImage{this, "bubbleImage"};

@@ -17,9 +17,13 @@ namespace DAYS_LIMIT = Constants::DAYS_LIMIT;
 using Control::Extra;
 using Control::Special;
 
-void Paint(const Platform::Image& image, const std::string& path) { image.SetSprite(Platform::Resources::LoadSprite(path)); }
+void Paint(const Platform::Image& image, const std::string& path) {
+    image.SetSprite(Platform::Resources::LoadSprite(path));
+}
 
-bool ShowsSpecialRoute() { return Extra::IsInExtra() ? Special::CheckSpecialRouteInExtra() : Special::CheckSpecialRoute(); }
+bool ShowsSpecialRoute() {
+    return Extra::IsInExtra() ? Special::CheckSpecialRouteInExtra() : Special::CheckSpecialRoute();
+}
 
 }  // namespace
 
@@ -116,7 +120,8 @@ void DayModule::SetProgressTheme(const std::string& theme) {
 }
 
 std::string DayModule::ToString() const {
-    return Platform::Text::Format("[DayModule: DayNumber={0}, IsSkipped={1}, IsMarkedAsThisDay={2}]", DayNumber, IsSkipped, IsMarkedAsThisDay());
+    return Platform::Text::Format("[DayModule: DayNumber={0}, IsSkipped={1}, IsMarkedAsThisDay={2}]", DayNumber,
+                                  IsSkipped, IsMarkedAsThisDay());
 }
 
 }  // namespace Nimbra::DayList::Component

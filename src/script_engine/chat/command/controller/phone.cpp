@@ -59,12 +59,16 @@ Platform::Routine ReleaseAfter(float seconds, std::weak_ptr<General> call) {
 
 Phone::Phone(Archive::Lines mainQueue, std::shared_ptr<Nimbra::Phone::PhoneCall> phoneCall,
              std::shared_ptr<Cloud::Save::PhoneCall> cloudPhoneCall, bool isReplay)
-    : General(nullptr), IsReplay(isReplay), _cloudPhoneCall(std::move(cloudPhoneCall)), _phoneCall(std::move(phoneCall)) {
+    : General(nullptr),
+      IsReplay(isReplay),
+      _cloudPhoneCall(std::move(cloudPhoneCall)),
+      _phoneCall(std::move(phoneCall)) {
     if (!IsReplay) {
         CloudPhoneCall()->DateTime = TimeZone::RealTime::ParseDateToString(TimeZone::Tracker::GetLocalGameTime());
         CloudPhoneCall()->Direction = IsIncoming() ? CallDirection::Incoming : CallDirection::Outgoing;
     }
-    if (IsRestricted() && !IsIncoming() && (!_cloudPhoneCall || _cloudPhoneCall->Direction == CallDirection::Outgoing)) {
+    if (IsRestricted() && !IsIncoming() &&
+        (!_cloudPhoneCall || _cloudPhoneCall->Direction == CallDirection::Outgoing)) {
         mainQueue = CallRestrictionQueueDataFix(mainQueue);
     }
     CommandEngine.CommandList = std::make_shared<Listing>(std::move(mainQueue));
@@ -104,7 +108,8 @@ const std::shared_ptr<Cloud::Save::LifeTimePhone>& Phone::CloudLifeTimePhone() {
 std::shared_ptr<Cloud::Save::LifeTimePhone> Phone::ExistingOrDefaultLtData() {
     const auto loaded = Cloud::Manager::Player ? Cloud::Manager::Player->LTCallHistory : nullptr;
     if (loaded && loaded->SID.IsSet()) {
-        if (!IsRestricted() || CloudPhoneCall()->Direction != CallDirection::Outgoing) loaded->Sections.insert(_phoneCall->Section());
+        if (!IsRestricted() || CloudPhoneCall()->Direction != CallDirection::Outgoing)
+            loaded->Sections.insert(_phoneCall->Section());
         return loaded->DeepCopy();
     }
     const auto record = std::make_shared<Cloud::Save::LifeTimePhone>();
@@ -114,7 +119,8 @@ std::shared_ptr<Cloud::Save::LifeTimePhone> Phone::ExistingOrDefaultLtData() {
     return record;
 }
 
-void Phone::ShowContent(const std::string& text, const std::string& speaker, const std::string& uniqueId, bool isSelect, float, bool) {
+void Phone::ShowContent(const std::string& text, const std::string& speaker, const std::string& uniqueId, bool isSelect,
+                        float, bool) {
     const float duration = PlayPhoneVoice(speaker, uniqueId);
     if (!isSelect) {
         const int length = ShowSubtitle(text, Color::White());
@@ -153,7 +159,8 @@ std::shared_ptr<Foundation::Select> Phone::FindSavedAnswer(const Choices& choice
 
 void Phone::DetermineSelectCourse(const Choices& choices) {
     const auto saved = FindSavedAnswer(choices);
-    if (_isFirstSelectAnswered || IsReplay) return saved && !Control::Extra::ExtraMode ? saved->Choose() : Offer(choices);
+    if (_isFirstSelectAnswered || IsReplay)
+        return saved && !Control::Extra::ExtraMode ? saved->Choose() : Offer(choices);
 
     const auto outgoing = std::dynamic_pointer_cast<OutgoingCall>(_phoneCall);
     if (outgoing && outgoing->CallbackStatus != Nimbra::Phone::CallbackStatus::OnTime) return Offer(choices);

@@ -7,7 +7,7 @@
 namespace Nimbra::Cloud::Save {
 class LifeTimePhone;
 class PhoneCall;
-}
+}  // namespace Nimbra::Cloud::Save
 namespace Nimbra::Phone {
 class PhoneCall;
 }

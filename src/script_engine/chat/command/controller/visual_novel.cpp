@@ -58,12 +58,16 @@ constexpr std::pair<std::string_view, eScritpDialogue> kTriggers[] = {
 
 constexpr std::pair<std::string_view, void (*)(Stage&, Tag&)> kStandingCommands[] = {
     {Syntax::SHOW_STANDING,
-     [](Stage& stage, Tag& tag) { stage.ShowImageAtPosition(tag["id0"], tag["body"], tag["face"], tag["position"], tag["head"]); }},
+     [](Stage& stage, Tag& tag) {
+         stage.ShowImageAtPosition(tag["id0"], tag["body"], tag["face"], tag["position"], tag["head"]);
+     }},
     {Syntax::EXPRESS_STANDING,
      [](Stage& stage, Tag& tag) { stage.UpdateStandingExpression(tag["id0"], tag["body"], tag["face"], tag["head"]); }},
-    {Syntax::DISMISS_STANDING, [](Stage& stage, Tag& tag) { stage.StageDismissal(tag["id0"]).StageDismissal(tag["id1"]); }},
+    {Syntax::DISMISS_STANDING,
+     [](Stage& stage, Tag& tag) { stage.StageDismissal(tag["id0"]).StageDismissal(tag["id1"]); }},
     {Syntax::SPEAKER_BOX, [](Stage&, Tag& tag) { VisualNovel::ToggleSpeakerBox(tag["id0"]); }},
-    {Syntax::SWAP, [](Stage& stage, Tag& tag) { stage.SwapImage(tag["id0"], tag["id1"], tag["body"], tag["face"], tag["head"]); }},
+    {Syntax::SWAP,
+     [](Stage& stage, Tag& tag) { stage.SwapImage(tag["id0"], tag["id1"], tag["body"], tag["face"], tag["head"]); }},
     {Syntax::MOVE, [](Stage& stage, Tag& tag) { stage.Slide(tag["id0"], tag["position"]); }},
     {Syntax::SLIDE_OUT, [](Stage& stage, Tag& tag) { stage.StageSlideOut(tag["id0"], tag["position"]); }},
 };
@@ -72,7 +76,8 @@ Platform::Action ChooseWayBack() {
     if (Extra::ExtraMode && Extra::ExtraSelectScene == Constants::EXTRA::CHAT_HISTORY) {
         return [] { Platform::Scenes::Load(Levels::EXTRA_CHATROOM_LIST); };
     }
-    if (!Extra::ExtraMode && Control::GamePlay::InTestingMode) return [] { Platform::Scenes::Load(Levels::SCRIPT_SELECT); };
+    if (!Extra::ExtraMode && Control::GamePlay::InTestingMode)
+        return [] { Platform::Scenes::Load(Levels::SCRIPT_SELECT); };
     return [] { Control::Level::LoadChatroomListScene(true, true); };
 }
 
@@ -84,7 +89,8 @@ std::string NameOf(const std::string& speaker) {
 
 }  // namespace
 
-VisualNovel::VisualNovel(Archive::Lines mainQueue, bool showOnStart, const std::optional<Archive::BridgeCommands>& bridgeCommands,
+VisualNovel::VisualNovel(Archive::Lines mainQueue, bool showOnStart,
+                         const std::optional<Archive::BridgeCommands>& bridgeCommands,
                          ChatroomList::ChatroomPtr chatroom)
     : General(std::make_shared<Listing>(std::move(mainQueue), false, bridgeCommands)),
       ShowOnStart(showOnStart),
@@ -107,8 +113,8 @@ void VisualNovel::Requeue(Archive::Lines mainQueue, const std::optional<Archive:
     AwaitsAnswer = false;
 }
 
-void VisualNovel::ShowContent(const std::string& text, const std::string& speaker, const std::string& uniqueId, bool isSelect,
-                              float, bool) {
+void VisualNovel::ShowContent(const std::string& text, const std::string& speaker, const std::string& uniqueId,
+                              bool isSelect, float, bool) {
     DismissStandings();
     if (isSelect) {
         AwaitsAnswer = false;
@@ -141,7 +147,8 @@ void VisualNovel::PlayVoice(const std::string& speaker, const std::string& uniqu
     float duration = 0;
     const bool played = Control::Audio::PlayVoice(uniqueId, duration);
     if (Config.AutoPlay) {
-        Config.AutoDelayTime = static_cast<float>(Platform::Frame::Time()) + (played ? duration + kSecondsAfterVoice : kSecondsWithoutVoice);
+        Config.AutoDelayTime = static_cast<float>(Platform::Frame::Time()) +
+                               (played ? duration + kSecondsAfterVoice : kSecondsWithoutVoice);
     }
 }
 
@@ -165,7 +172,8 @@ void VisualNovel::DetermineSelectCourse(const Choices& choices) {
     Config.CanContinue = false;
     const bool wasSkipping = std::exchange(Config.IsSkipping, false);
     const auto record = Cloud::Manager::GetCurrentScript();
-    if (record && record->HasVnSelects() && Scene::AutoRespondToSelect(choices, _currentSelectIndex, record->VNSelects)) {
+    if (record && record->HasVnSelects() &&
+        Scene::AutoRespondToSelect(choices, _currentSelectIndex, record->VNSelects)) {
         skipsAfterAnswer = wasSkipping;
         return;
     }
@@ -191,7 +199,8 @@ void VisualNovel::BranchOff() {
 void VisualNovel::FollowTrigger(const std::string& trigger) {
     Cloud::Manager::Player->BranchScript.clear();
     const auto known = std::ranges::find_if(kTriggers, [&](const auto& entry) { return entry.first == trigger; });
-    const auto script = known == std::end(kTriggers) ? nullptr : DataModel::NXDataTable::GetDialogueScript(known->second);
+    const auto script =
+        known == std::end(kTriggers) ? nullptr : DataModel::NXDataTable::GetDialogueScript(known->second);
     if (!script) return;
     Cloud::Manager::Player->BranchScript = script->Name;
     StopRunning();
@@ -202,8 +211,9 @@ void VisualNovel::FollowTrigger(const std::string& trigger) {
 
 void VisualNovel::FollowRoute() {
     const auto& branches = Chatroom->StoryBranches;
-    const auto branch = std::ranges::find_if(
-        branches, [route = GetCurrentRoute()](const auto& candidate) { return Text::EqualsIgnoreCase(candidate->Route, route); });
+    const auto branch = std::ranges::find_if(branches, [route = GetCurrentRoute()](const auto& candidate) {
+        return Text::EqualsIgnoreCase(candidate->Route, route);
+    });
     if (branch == branches.end() || !(*branch)->ArchiveScript) return;
 
     auto& reader = Archive::Stem::VisualNovelManager();
