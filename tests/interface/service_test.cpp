@@ -122,6 +122,8 @@ TEST_F(Interface, ANoticeHiddenForTodayReturnsOnAnyOtherDate) {
     const auto now = Platform::Clock::UtcNow();
     Platform::Clock::Advance(now.AddMonths(1) - now);
     EXPECT_TRUE(EventNoticePopup::CanSeeNoticePop(notice));
+    Cloud::Manager::Player->User = nullptr;
+    EXPECT_TRUE(EventNoticePopup::CanSeeNoticePop({}));
 }
 
 TEST_F(Interface, ALoopingEffectPlaysOnceAndAgainAfterItsScene) {

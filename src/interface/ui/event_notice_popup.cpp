@@ -33,7 +33,7 @@ std::optional<std::string> HiddenKey(const NoticeData& noticeData) {
 }  // namespace
 
 bool EventNoticePopup::CanSeeNoticePop(const NoticeData& noticeData) {
-    if (!Manager::Player) return true;
+    if (!Manager::Player || !Manager::Player->User) return true;
     if (noticeData.empty()) return false;
     const auto key = HiddenKey(noticeData);
     if (!key) return true;
@@ -44,8 +44,9 @@ bool EventNoticePopup::CanSeeNoticePop(const NoticeData& noticeData) {
 
 void EventNoticePopup::Initalize(const NoticeData& noticeData, Platform::Action closeCallback) {
     const std::string name = Manager::Player ? Platform::RichText::Escape(Manager::GetPlayerName()) : "Player";
-    titleText.SetText(Section(noticeData, "title").value_or(""));
-    contentText.SetText(Platform::Text::Format(Section(noticeData, "notice").value_or(""), name));
+    // A text that the notice lacks for this language stays as the template has it.
+    if (const auto title = Section(noticeData, "title")) titleText.SetText(*title);
+    if (const auto notice = Section(noticeData, "notice")) contentText.SetText(Platform::Text::Format(*notice, name));
     confirmButton.SetAction(Guard([this, key = HiddenKey(noticeData), closeCallback] {
         Control::Audio::StartSfx(Constants::AUDIO::SFX::DIGI_COWBELL);
         if (todayToggle.IsOn() && key)
