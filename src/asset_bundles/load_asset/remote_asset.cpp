@@ -17,6 +17,8 @@ namespace Reply = WebService::Reply;
 
 namespace {
 
+constexpr float kShortFileShare = 0.95f;
+
 bool IsInteger(const std::string& text) {
     std::string digits = Text::Trim(text);
     if (digits.starts_with('-') || digits.starts_with('+')) digits.erase(0, 1);
@@ -44,6 +46,11 @@ std::string RemoteAsset::VersionText() const { return Text::Format("{0};{1}", Ti
 std::string RemoteAsset::CDNKey() const {
     return Text::Format("{0}/{1}/{2}{3}", Constants::AWS::S3::DIRECTORY::AB_PREFIX, Platform, Key,
                         Constants::ASSET_BUNDLE::EXTENSION);
+}
+
+uint32_t RemoteAsset::ShortFileThreshold() const {
+    const float threshold = static_cast<float>(Size) * kShortFileShare;
+    return static_cast<uint32_t>(threshold);
 }
 
 std::string RemoteAsset::ToString() const {

@@ -19,6 +19,10 @@ struct RemoteAsset {
     std::string VersionText() const;
     /// The file's path on the content server.
     std::string CDNKey() const;
+    /// A local file of at most this many bytes counts as cut short: 95% of `Size`, in single precision.
+    uint32_t ShortFileThreshold() const;
+    /// A file that the server promised bytes for and that holds at most the threshold.
+    bool IsCutShort(uint32_t fileSize) const { return Size > 0 && fileSize <= ShortFileThreshold(); }
     std::string ToString() const;
 
     std::string Key;

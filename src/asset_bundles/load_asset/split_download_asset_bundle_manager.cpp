@@ -24,9 +24,6 @@ constexpr const char* kGroupNames[] = {Sound_Common, Sound_Casual, Sound_Deep, S
 constexpr std::pair<std::string_view, const char*> kStoryGroups[] = {
     {"c1", Sound_Casual}, {"c2", Sound_Deep}, {"c3", Sound_Another}};
 
-/// A file of at most this share of the remote size counts as cut short.
-constexpr float kShortFileShare = 0.95f;
-
 std::string ReadDescriptionText(const std::string& name) {
     using AssetBundleSystem::AssetBundleManager;
     if (!AssetBundleManager::BundleContainCheck(ASSET_BUNDLE::SPLIT_DOWNLOAD_ASSET_BUNDLE)) return {};
@@ -129,10 +126,9 @@ void SplitDownloadAssetBundleManager::DoArrangeDownloadAssetBundleList() {
     RemoteAssets stale, cutShort;
     for (const auto& asset : downloadAssetBundleList) {
         const std::string* info = held.Find(asset->Key);
-        const auto threshold = static_cast<uint32_t>(static_cast<float>(asset->Size) * kShortFileShare);
         if (!info || DoParseAssetBundleTimeStamp(*info) < asset->Timestamp) {
             stale.push_back(asset);
-        } else if (Arbiter::GetLocalFileSize(asset->Key) <= threshold) {
+        } else if (Arbiter::GetLocalFileSize(asset->Key) <= asset->ShortFileThreshold()) {
             cutShort.push_back(asset);
         }
     }

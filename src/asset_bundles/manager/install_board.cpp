@@ -3,11 +3,13 @@
 #include <cmath>
 #include <utility>
 
+#include "asset_bundles/load_asset/arbiter.h"
 #include "asset_bundles/manager/asset_bundle_manager.h"
 #include "foundation/localization/translation.h"
 #include "foundation/threading/main_thread.h"
 #include "interface/control/user_interface.h"
 #include "platform/desktop.h"
+#include "platform/log.h"
 #include "platform/text.h"
 #include "web_service/client/web_manager.h"
 
@@ -106,6 +108,12 @@ void InstallBoard::LoadNextObject(RemoteAssets chain) {
 
 void InstallBoard::FinishDownload(RemoteAssets chain) {
     const auto asset = chain.front();
+    // An answer cut short would load as nothing, and the next check would want it again anyway.
+    const uint32_t written = LoadAsset::Arbiter::GetLocalFileSize(asset->Key);
+    if (asset->IsCutShort(written)) {
+        Platform::Log::Warning("The download of {} gave {} of {} bytes", asset->Key, written, asset->Size);
+        return OfferRetry(std::move(chain));
+    }
     chain.erase(chain.begin());
     SetPercentage(++_downloadCount, _objectCount);
     AssetBundleManager::SaveBundleVersion(asset->Key, asset->VersionText());
