@@ -1,8 +1,11 @@
+#include "drive/scratch_folder.h"
 #include "offline_player.h"
+#include "platform/files.h"
 #include "platform/nrbf/nrbf.h"
 #include "progress/cloud/save/life_time_photo_component.h"
 #include "progress/cloud/sub_manager/email_system.h"
 #include "progress/cloud/sub_manager/text_message_script_system.h"
+#include "progress/storage/control.h"
 
 namespace Nimbra::Cloud::Save {
 namespace {
@@ -63,6 +66,36 @@ TEST_F(Records, FilesKeepOrderAndTellUnsetFromEmpty) {
     EXPECT_EQ(ThroughAFile(email).CanGoToParty, false);
     EXPECT_TRUE(ThroughAFile(*PhoneCall::MakeMissedFor("c11r", "1_2_y", "y", March(2))).Missed());
     EXPECT_EQ(ThroughAFile(Slot()).ToString(), Slot().ToString());
+}
+
+TEST_F(Records, FileLayerTellsFilesByTheirLastPartAndReadsBackOnlyItsOwnGraphs) {
+    namespace Files = Platform::Files;
+    using Storage::Control;
+    using Storage::ErrorCode;
+    const Drive::ScratchFolder scratch;
+    const std::string root = (scratch.Path() / "app.data").string();  // Data folders often have a dot in their name.
+
+    for (const auto& [path, folder] :
+         {std::pair{root + "/save", root + "/save"}, {root + "/save-copy/heart.bin", root + "/save-copy"}}) {
+        Control::CreateDirectory(path);
+        EXPECT_TRUE(Files::FolderExists(folder)) << path;
+    }
+    EXPECT_FALSE(Files::FolderExists(root + "/save-copy/heart.bin"));
+
+    const std::string file = root + "/new/heart.bin";
+    ASSERT_EQ(Control::Save(Heart::MakeFor(), file), ErrorCode::OK);
+    EXPECT_TRUE(Control::Load<std::shared_ptr<Heart>>(file));
+    EXPECT_FALSE(Control::Load<std::vector<std::shared_ptr<Email>>>(file));
+    for (const std::string bytes : {"", "damaged"}) {
+        Files::Write(file, bytes);
+        EXPECT_FALSE(Control::Load<std::shared_ptr<Heart>>(file)) << bytes;
+    }
+
+    Files::Write(root + "/temp.zip", "no zip");
+    EXPECT_EQ(Control::Decompress(root + "/temp", root + "/unpacked", true), ErrorCode::IO);
+    EXPECT_FALSE(Files::Exists(root + "/temp.zip"));
+    EXPECT_FALSE(Control::Compress(root + "/missing"));
+    EXPECT_FALSE(Files::Exists(root + "/missing.zip"));
 }
 
 TEST_F(Records, HistoryKeepsTheLastThreeRoomsOnce) {
