@@ -1,3 +1,4 @@
+#include "foundation/chatroom_list/chatroom.h"
 #include "foundation/control/level.h"
 #include "foundation/day_list/day.h"
 #include "game_flow/control/extra.h"
@@ -39,6 +40,22 @@ TEST_F(LoaderFailure, AReplayListThatCannotBeFetchedLeavesNoOverlay) {
         Game().Advance(1);
     }
     Game().Run("expect popup/\"Failed to load\"\nexpect no loadingOverlay\nexpect scene ModeSelect");
+}
+
+TEST_F(LoaderFailure, AReplayDayWithOnlyABadEndingsTitleLeavesNoOverlay) {
+    Game().Run("heal");
+    Extra::ExtraMode = true;
+    Extra::SelectRoute = "y";
+    const auto title = ChatroomList::Chatroom::Make(std::make_shared<Archive::Script>("yb1", "yb1"), "-1", "10:00",
+                                                    {.title = "title"});
+    Level::LoadExtraChatroomListScene(nullptr, std::make_shared<DayList::Day>(3, ChatroomList::Chatrooms{title}),
+                                      nullptr);
+    Game().Run(R"(
+        advance 2s
+        expect no loadingOverlay
+        expect scene ModeSelect
+        expect request /inputs notice=error.extra_chat_room_load_error
+    )");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "foundation/control/level.h"
 #include "home/main_menu/board_manager.h"
 #include "platform/files.h"
+#include "platform/settings.h"
 #include "platform/stored_settings.h"
 #include "progress/cloud/manager.h"
 #include "support/game_test.h"
@@ -42,6 +43,23 @@ TEST_F(HomeScreens, BadgesStopAt99AndSpecialStoriesCloseTheMail) {
     BoardManager::UpdateEmailCount(3);
     Game().Run("expect disabled emailButton\nexpect no emailDisplayNotice/badge\nexpect buttonBigCircle3");
     EXPECT_FALSE(Game().Shows("guestButton"));
+}
+
+TEST_F(HomeScreens, WithoutARewardPageTheRewardIsAnnouncedAtOnce) {
+    Platform::Settings::Current().Links["news_feed"] = "";
+    Manager::ShowRewardRecevied = true;
+    Manager::Reward = 5;
+    Open("MainMenu");
+    Game().Run(R"(
+        expect no webViewPopup
+        expect popup/"Here are 5 hourglasses"
+        tap popup/okButton
+        wait no loadingOverlay
+        expect request /update_reward
+        )");
+    EXPECT_FALSE(Manager::ShowRewardRecevied);
+    Open("MainMenu");
+    Game().Run("expect no popup/\"hourglasses\"");
 }
 
 TEST_F(HomeScreens, APictureThatFailsToLoadStaysNew) {
