@@ -149,6 +149,14 @@ TEST_F(WebService, RegistrationMakesTheDocumentsAndLoginTellsFailuresApart) {
 
 TEST_F(WebService, SecretsOutlastARestartAndAreNeverKeptInTheClear) {
     const std::string sessionId = SignIn()["session_id"];
+    // The same password gives each account its own hash.
+    Register("twin@nimbra.example", kPassword);
+    const auto hashOf = [&](const std::string& email) {
+        auto& documents = services->Data().documents;
+        const auto name = documents.Get("AccountName", "email:" + email).value();
+        return documents.Get("Account", *Cloud::Attribute(name, "ID").AsString()).value().at("PasswordHash").AsString();
+    };
+    EXPECT_NE(hashOf(kEmail), hashOf("twin@nimbra.example"));
     for (const auto& request : services->Requests().Entries())
         EXPECT_THAT(Http::EncodeForm(request.Fields), HasSubstr("password=%28hidden%29"));
     const Settings before = settings;
@@ -306,11 +314,25 @@ TEST_F(WebService, RefusedRequestsChangeNothing) {
     for (const Fields& form : {Changing("-31", "0"), Changing("5", "-1"), Changing("2147483647", "0")}) {
         EXPECT_EQ(Post("/token/update", form)["code"], 0);
     }
+    // After a restart nobody has signed in, and a bare user id opens nothing.
+    Announce(R"({"update_reward": {"id": "a", "hourglass": 2}, "events": [
+        {"event_code": 4, "end_datetime": "2031-01-01 00:00:00", "parameters": {"hourglass": "4"}}]})");
     Start();
-    EXPECT_EQ(Send("/user/open_deep_story", Paying("1")).Status, 403);
-    EXPECT_EQ(Send("/token/update", Changing("5", "0")).Status, 403);
+    const Fields named{{"user_id", id}, {"event_code", "4"}, {"device_token", "t"}};
+    const std::pair<const char*, Fields> strangers[] = {
+        {"/user/open_deep_story", Paying("1")},
+        {"/token/update", Changing("5", "0")},
+        {"/user/space_chip_update_reward", Changing("1", "1", {{"SST", "noon"}, {"ABS", "1"}, {"ASS", "0"}})},
+        {"/update_reward", named},
+        {"/info/event/provide-item", named},
+        {"/info/event/status", named},
+        {"/session/refresh", named},
+        {"/ios-notification/subscribe", named},
+    };
+    for (const auto& [path, form] : strangers) EXPECT_EQ(Send(path, form).Status, 403) << path;
     EXPECT_EQ(User(), before);
     EXPECT_FALSE(services->Data().documents.Get("LifeTimePhoto", id));
+    EXPECT_FALSE(services->Data().documents.Get("NotificationToken", id));
 }
 
 TEST_F(WebService, SalesAreAppliedByTheServer) {
