@@ -70,11 +70,32 @@ void ShowTolvekAfterProfiles(const Chatroom& room) {
     NPCProfile::TolvekAfterEndingProfileUpdate(GamePlay::InTolvekAfterSectionIndex + 1);
 }
 
-/// Downloads and loads what a special room needs, and hands over its chat record.
+/// The short names of the story texts that a special room is read from and that are not loaded.
+Level::Names MissingStoryTexts() {
+    namespace BUNDLE = Constants::ASSET_BUNDLE;
+    using AssetBundleSystem::AssetBundleManager;
+    Level::Names missing;
+    if (!GamePlay::UseTextAssetBundle) return missing;
+    for (const std::string& bundle :
+         {std::string(BUNDLE::TEXT_BRIDGE), BUNDLE::TEXT_SCENARIO + AssetBundleManager::GetLanguageSuffix()}) {
+        if (!AssetBundleManager::BundleContainCheck(bundle)) missing.push_back(Text::Split(bundle, '/').back());
+    }
+    return missing;
+}
+
+/// Downloads and loads what a special room needs, and hands over its chat record. A room that no list has selected
+/// (the prologue, the after stories) has no other way to get its texts back, so they are fetched once before it
+/// is read.
 void PrepareSpecialRoom(const ChatroomPtr& room, const std::string& scriptName,
-                        const Platform::Callback<std::shared_ptr<Cloud::Save::Script>>& ready) {
+                        const Platform::Callback<std::shared_ptr<Cloud::Save::Script>>& ready,
+                        bool textsFetched = false) {
     Chatroom::ActiveChatroom = room;
     ShowLoading();
+    if (const auto missing = MissingStoryTexts(); !missing.empty() && !textsFetched) {
+        UserInterface::ShowAndGetAssetBundleReloadView(missing,
+                                                       [=] { PrepareSpecialRoom(room, scriptName, ready, true); });
+        return;
+    }
     if (!Stem::VisualNovelManager().ParseScriptSections(room->ArchiveScript)) return;
 
     const Action makeRecord = [=] {
