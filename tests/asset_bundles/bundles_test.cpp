@@ -64,6 +64,20 @@ TEST(BundleList, ResolvesAliasesAndSkipsWhatItCannotUse) {
     EXPECT_EQ(Manager::ExtractRawBundleName("asset-bundles/Android/Audio/a.m/b.mix.m"), "Audio/a.m/b.mix");
 }
 
+TEST(BundleList, AFileOfAtMostNinetyFivePercentOfItsSizeIsCutShort) {
+    // The share is taken in single precision: in double, 1000 would give 949.
+    const struct {
+        uint32_t size, threshold;
+    } cases[] = {{1000, 950}, {19, 18}, {1, 0}, {0, 0}, {4294967295, 4080218880}};
+    for (const auto& [size, threshold] : cases) {
+        EXPECT_EQ(LoadAsset::RemoteAsset{.Size = size}.ShortFileThreshold(), threshold) << size;
+    }
+    EXPECT_TRUE(LoadAsset::RemoteAsset{.Size = 1000}.IsCutShort(950));
+    EXPECT_FALSE(LoadAsset::RemoteAsset{.Size = 1000}.IsCutShort(951));
+    // An empty answer is whole when the server promised nothing more.
+    EXPECT_FALSE(LoadAsset::RemoteAsset{}.IsCutShort(0));
+}
+
 TEST(InstallBoard, CountsOneAheadAndDividesIntoThreeOrFourChains) {
     EXPECT_FLOAT_EQ(InstallBoard::Percentage(1, 5), 20);
     EXPECT_FLOAT_EQ(InstallBoard::Percentage(2, 2), 99.9f);
