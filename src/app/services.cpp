@@ -1,12 +1,14 @@
 #include "app/services.h"
 
 #include "backends/aws/aws_cloud.h"
+#include "backends/aws/dynamo_tables.h"
 #include "backends/http/curl_client.h"
 #include "backends/local/local_services.h"
 #include "platform/device.h"
 #include "platform/paths.h"
 #include "platform/settings.h"
 #include "platform/stored_settings.h"
+#include "platform/text.h"
 
 namespace Nimbra::App {
 
@@ -23,13 +25,22 @@ Services::Services(const Options& options) {
     Device::Open(options.dataDir);
     StoredSettings::Open(options.dataDir / "stored-settings.json");
 
-    if (settings.CloudBackend == "local") {
+    const bool isLocalWeb = settings.WebBackend == "local";
+    if (settings.CloudBackend == "local" || isLocalWeb) {
         local = std::make_unique<Backends::Local::LocalServices>(
             options.servicesDir.empty() ? options.dataDir / "services" : options.servicesDir);
-        if (settings.WebBackend == "local") local->StartWebServer(Paths::Share() / "server", settings);
-    } else {
+    }
+    if (settings.CloudBackend == "aws") {
+        // The settings have made sure that the endpoints are stand-ins on this machine. The local web service then
+        // keeps the game's documents in their tables, as a remote one does in the real ones.
+        const std::string region = Text::Split(settings.Global.IdentityPoolId, ':').front();
+        if (isLocalWeb) {
+            local->Data().documents.Share(
+                std::make_unique<Backends::Aws::DynamoTables>(settings.DocumentsEndpoint, region));
+        }
         Cloud::Install(std::make_shared<Backends::Aws::AwsCloud>());
     }
+    if (isLocalWeb) local->StartWebServer(Paths::Share() / "server", settings);
     Http::Install(std::make_shared<Backends::Http::CurlClient>());
     running = local.get();
 }

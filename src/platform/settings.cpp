@@ -49,8 +49,11 @@ std::string FaultOf(const Settings& settings) {
         return R"(web_backend must be "local" or "remote")";
     if (settings.CloudBackend != "local" && settings.CloudBackend != "aws")
         return R"(cloud_backend must be "local" or "aws")";
-    if (settings.WebBackend == "local" && settings.CloudBackend != "local") {
-        return R"(the local web service keeps its users in the local store, so cloud_backend "aws" needs web_backend "remote")";
+    const auto isLoopback = [](const std::string& address) { return address.starts_with("http://127.0.0.1:"); };
+    if (settings.WebBackend == "local" && settings.CloudBackend != "local" &&
+        !(isLoopback(settings.DocumentsEndpoint) && isLoopback(settings.ObjectsEndpoint) &&
+          isLoopback(settings.IdentityEndpoint))) {
+        return R"(only stand-ins on this machine trust the local web service, so cloud_backend "aws" with web_backend "local" needs the three aws endpoints at http://127.0.0.1)";
     }
     if (!settings.CipherKey.empty() && Codec::FromBase64(settings.CipherKey).value_or("").size() != kCipherKeySize) {
         return "cipher_key must be the Base64 text of 24 bytes";

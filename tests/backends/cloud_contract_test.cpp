@@ -4,6 +4,7 @@
 
 #include "backends/await.h"
 #include "backends/aws/aws_cloud.h"
+#include "backends/aws/dynamo_tables.h"
 #include "backends/fake_server.h"
 #include "backends/http/curl_client.h"
 #include "backends/local/local_services.h"
@@ -301,6 +302,33 @@ TEST_F(CloudTest, ObjectRequestsAreSignedAndARefusedDeletionIsAFailure) {
     EXPECT_THAT(Await<Status>([&](auto done) { objects->Delete(kBucket, {"a"}, done); }).Error,
                 HasSubstr("Access Denied"));
     EXPECT_EQ(requests, 4);
+}
+
+// The local web service keeps the tables that the cloud has in it, so that it and the game see the same documents.
+TEST_F(CloudTest, TheLocalWebServiceSharesTheCloudsTables) {
+    const StandIns standIns(scratch.Path());
+    Settings::Current().DocumentsEndpoint = "http://127.0.0.1:" + std::to_string(standIns.documentsPort);
+    UseAws();
+    Connect();
+    Local::DocumentDatabase database(scratch.Path() / "documents.db");
+    database.Share(std::make_unique<Aws::DynamoTables>(Settings::Current().DocumentsEndpoint, kRegion));
+
+    database.Transaction([&] {
+        database.Put("Things", "u1", {{"Hourglass", 5}});
+        database.Put("Accounts", "u1", {{"Email", "ada@example.org"}});
+    });
+    EXPECT_EQ(Get("u1").Value, (Document{{"ID", "u1"}, {"Hourglass", 5}}));
+    for (const char* key : {"u1_2", "u10"}) EXPECT_EQ(Put(key, {{"Hourglass", 1}}).Error, "");
+    EXPECT_EQ(database.Get("Things", "u1_2"), (Document{{"ID", "u1_2"}, {"Hourglass", 1}}));
+    EXPECT_EQ(database.Get("Things", "missing"), std::nullopt);
+    EXPECT_EQ(database.Get("Accounts", "u1"), (Document{{"Email", "ada@example.org"}}));
+    EXPECT_FALSE(Await<Found>([&](auto done) { documents->Get({"Accounts", "ID", "u1"}, done); }).Ok());
+    EXPECT_THROW(database.Put("Things", "", {}), std::runtime_error);
+
+    database.DeleteAllOf("u1");
+    for (const char* key : {"u1", "u1_2"}) EXPECT_EQ(Get(key).Value, std::nullopt) << key;
+    EXPECT_TRUE(Get("u10").Value);
+    EXPECT_EQ(database.Get("Accounts", "u1"), std::nullopt);
 }
 
 }  // namespace

@@ -99,9 +99,17 @@ TEST_F(Storage, TheSettingsFileIsCheckedAsItIsRead) {
     EXPECT_EQ(settings.Regional.Bucket, "mine");
     EXPECT_EQ(settings.Link("shop", "built in"), "https://shop.example");
     for (const char* text : {"{", R"({"bukcet": "x"})", R"({"log_url": 1})", R"({"cipher_key": "c2hvcnQ="})",
-                             R"({"web_backend": "remote"})", R"({"cloud_backend": "aws"})"}) {
+                             R"({"web_backend": "remote"})", R"({"cloud_backend": "aws"})",
+                             R"({"cloud_backend": "aws", "aws.documents_endpoint": "http://127.0.0.1:1",
+                                 "aws.objects_endpoint": "http://127.0.0.1:2",
+                                 "aws.identity_endpoint": "https://identity.example"})"}) {
         EXPECT_THROW(load(text), std::runtime_error) << text;
     }
+    // Stand-ins on this machine may trust the local web service.
+    EXPECT_EQ(load(R"({"cloud_backend": "aws", "aws.documents_endpoint": "http://127.0.0.1:1",
+                       "aws.objects_endpoint": "http://127.0.0.1:2", "aws.identity_endpoint": "http://127.0.0.1:3"})")
+                  .CloudBackend,
+              "aws");
 }
 
 TEST(Codec, DecodersRefuseWhatNoEncoderWrites) {

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "drive/cloud_stand_ins.h"
 #include "drive/command.h"
 #include "drive/journey.h"
 #include "drive/restart.h"
@@ -22,10 +23,14 @@ public:
         commandLine.add_option("--scene", options.firstScene, "The first scene");
         commandLine.add_option("--edition", options.edition)->check(CLI::IsMember({"global", "regional"}));
         commandLine.add_option("--failure-shot", failureShot, "Where to save the screen when a command fails");
+        commandLine.add_option("--cloud-stand-ins", standInsScript,
+                               "Plays on the real DynamoDB, S3 and Cognito clients, against the stand-ins that this "
+                               "script starts on loopback");
         commandLine.add_flag("--window", byHand, "Opens the journey's first scene in a real window, and plays nothing");
         commandLine.add_option("--resume", firstLine)->group("");
         commandLine.add_option("--instead", resumedCommand)->group("");
         commandLine.add_option("--scratch", inheritedScratch)->group("");
+        commandLine.add_option("--stand-ins", inheritedStandIns)->group("");
         commandLine.add_option("journey", file, "A journey file, or - for standard input")->required();
         for (auto* option : commandLine.get_options()) option->take_last();
     }
@@ -73,6 +78,12 @@ private:
         Parse(all);
         if (options.dataDir.empty()) options.dataDir = scratch->Path() / "device";
         if (options.servicesDir.empty()) options.servicesDir = options.dataDir / "services";
+        if (!inheritedStandIns.empty()) {
+            standIns.emplace(inheritedStandIns);
+        } else if (!standInsScript.empty()) {
+            standIns.emplace(standInsScript, scratch->Path() / "cloud");
+        }
+        if (standIns) standIns->Serve(options.dataDir);
         const auto start = now.empty() ? options.now : Platform::DateTime::Parse(now);
         if (!start) throw Failure("{} is no time", now);
         options.now = *start;
@@ -85,6 +96,7 @@ private:
                          {"--resume", std::to_string(line), "--instead", restart.rest, "--scratch", scratch->Path(),
                           "--data-dir", dataDir, "--services-dir", options.servicesDir, "--now",
                           Platform::Clock::UtcNow().Format("yyyy-MM-dd HH:mm:ss.fffffff")});
+        if (standIns) arguments.insert(arguments.end(), {"--stand-ins", standIns->HandOn()});
         driver.reset();
         std::vector<char*> pointers;
         for (auto& argument : arguments) pointers.push_back(argument.data());
@@ -98,11 +110,13 @@ private:
     std::vector<std::string> arguments;
     Driver::Options options;
     std::string now, resumedCommand;
-    std::filesystem::path file, inheritedScratch, failureShot;
+    std::filesystem::path file, inheritedScratch, failureShot, standInsScript;
+    std::string inheritedStandIns;
     size_t firstLine = 0;
     bool byHand = false;
     Journey journey;
     std::optional<ScratchFolder> scratch;
+    std::optional<CloudStandIns> standIns;
     std::optional<Driver> driver;
 };
 

@@ -32,7 +32,18 @@ DocumentDatabase::DocumentDatabase(const std::filesystem::path& file) : connecti
         "key))");
 }
 
+void DocumentDatabase::Share(std::unique_ptr<SharedTables> tables) {
+    const std::lock_guard lock(mutex);
+    shared = std::move(tables);
+}
+
+DocumentDatabase::SharedTables* DocumentDatabase::SharedHolding(const std::string& table) const {
+    return shared && shared->Holds(table) ? shared.get() : nullptr;
+}
+
 std::optional<DocumentDatabase::Document> DocumentDatabase::Get(const std::string& table, const std::string& key) {
+    const std::lock_guard lock(mutex);
+    if (SharedTables* tables = SharedHolding(table)) return tables->Get(table, key);
     const auto body = Run("SELECT body FROM documents WHERE collection = ? AND key = ?", {table, key});
     if (!body) return std::nullopt;
     const std::optional<Json> json = ParseJson(*body);
@@ -41,14 +52,20 @@ std::optional<DocumentDatabase::Document> DocumentDatabase::Get(const std::strin
 }
 
 void DocumentDatabase::Put(const std::string& table, const std::string& key, const Document& document) {
+    const std::lock_guard lock(mutex);
+    if (SharedTables* tables = SharedHolding(table)) return tables->Put(table, key, document);
     Run("INSERT OR REPLACE INTO documents VALUES (?, ?, ?)", {table, key, JsonText(Cloud::DocumentToJson(document))});
 }
 
 void DocumentDatabase::Delete(const std::string& table, const std::string& key) {
+    const std::lock_guard lock(mutex);
+    if (SharedTables* tables = SharedHolding(table)) return tables->Delete(table, key);
     Run("DELETE FROM documents WHERE collection = ? AND key = ?", {table, key});
 }
 
 void DocumentDatabase::DeleteAllOf(const std::string& userId) {
+    const std::lock_guard lock(mutex);
+    if (shared) shared->DeleteAllOf(userId);
     Run("DELETE FROM documents WHERE instr(key || '_', ? || '_') = 1", {userId});
 }
 

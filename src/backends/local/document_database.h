@@ -19,7 +19,22 @@ class DocumentDatabase {
 public:
     using Document = Platform::Cloud::Document;
 
+    /// Tables that are kept elsewhere, such as the cloud's own when the game's documents live there.
+    class SharedTables {
+    public:
+        virtual ~SharedTables() = default;
+        virtual bool Holds(const std::string& table) const = 0;
+        virtual std::optional<Document> Get(const std::string& table, const std::string& key) = 0;
+        virtual void Put(const std::string& table, const std::string& key, const Document& document) = 0;
+        virtual void Delete(const std::string& table, const std::string& key) = 0;
+        virtual void DeleteAllOf(const std::string& userId) = 0;
+    };
+
     explicit DocumentDatabase(const std::filesystem::path& file);
+
+    /// From now on the tables that `tables` holds are read and written there. A transaction keeps others out of them
+    /// too, but what it wrote there stays when it fails.
+    void Share(std::unique_ptr<SharedTables> tables);
 
     std::optional<Document> Get(const std::string& table, const std::string& key);
     void Put(const std::string& table, const std::string& key, const Document& document);
@@ -34,7 +49,10 @@ private:
     /// Gives the first column of the first row, if there is one.
     std::optional<std::string> Run(const char* sql, std::initializer_list<std::string_view> values = {});
 
+    SharedTables* SharedHolding(const std::string& table) const;
+
     std::recursive_mutex mutex;
+    std::unique_ptr<SharedTables> shared;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
 };
 
