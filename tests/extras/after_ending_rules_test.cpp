@@ -74,8 +74,8 @@ TEST_F(AfterEndingRules, FreeTalksOpenWithTheirStories) {
 
 TEST_F(AfterEndingRules, ATalksNameDecidesItsTitleAndNotice) {
     Localization::Translation::LoadLanguageTable();
-    EXPECT_EQ(FreeTalks::TitleOf("vr_r"), "Nerith / Tolvek's story");
-    EXPECT_EQ(FreeTalks::TitleOf("vr_v"), "Tolvek's story");
+    EXPECT_EQ(FreeTalks::TitleOf("vr_r"), "Nerith / Tolvek's Story");
+    EXPECT_EQ(FreeTalks::TitleOf("vr_v"), "Tolvek's Story");
     EXPECT_EQ(FreeTalks::TitleOf("sa_d"), "Holmwyck / The Last Snowfall");
     EXPECT_EQ(FreeTalks::NoticeKeyOf("sa_d"), "popup.freetalk_sorelafter_lock_notice");
     EXPECT_EQ(FreeTalks::NoticeKeyOf("u"), "popup.desc.after.ending.secret.story.not.open.u");
