@@ -53,6 +53,15 @@ TEST_F(Commit, ReachesTheCloudAndBothFoldersAndSurvivesDamage) {
     EXPECT_THAT(Player().CurrentSaveState->GetCtsChatroomIds(), ElementsAre(script->Name + "_" + script->Section));
 }
 
+TEST_F(Commit, AGuestMarkWithoutTheLoginsDocumentStartsOneAndAnswers) {
+    Player().LTGuest = nullptr;
+    Await([](const auto& done) { Player().SaveLifeTimeGuest(1, true, true, done); });
+    ASSERT_TRUE(Player().LTGuest);
+    EXPECT_EQ(Player().LTGuest->Guests.at(1), 2);
+    EXPECT_TRUE(Player().LTGuest->RewardReceived.at(1));
+    EXPECT_FALSE(OverlayShows());
+}
+
 TEST_F(Commit, WaitsForRetriesAndCountsHeartsOnce) {
     PlayNextRoom(1);
     const std::string before = GameOnDisk();

@@ -150,10 +150,8 @@ void Player::UnlockLifeTimeGuestsByIds(const std::vector<int>& guests) {
 }
 
 void Player::SaveLifeTimeGuest(int guestIndex, bool participation, bool reward, const Action& success) {
-    if (!LTGuest) {
-        LTGuest = Save::LifeTimeGuest::MakeFor(*User);
-        return;
-    }
+    // Without the document of the login load the mark starts a fresh one, and the caller still hears back.
+    if (!LTGuest) LTGuest = Save::LifeTimeGuest::MakeFor(*User);
     // The player waits for a reward behind the loading overlay; other marks are made in the background.
     const Action stopWaiting = reward ? Action(Control::UserInterface::SoftLoadingViewOblirerate) : Action();
     // The read only proves that the store can be reached; the document in memory is the one that counts.
