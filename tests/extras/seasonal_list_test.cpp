@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include "extras/seasonal/reuse_scroll.h"
+
+namespace Nimbra::Seasonal::Component {
+namespace {
+
+TEST(SeasonalList, KeepsTwoRowsMoreThanTheViewHolds) {
+    // An exact half goes to the even count.
+    const std::pair<float, int> cases[] = {{700, 8}, {600, 7}, {780, 8}, {900, 10}, {0, 2}};
+    for (const auto& [height, rows] : cases) EXPECT_EQ(ReuseScroll::RowObjectCount(height), rows) << height;
+}
+
+TEST(SeasonalList, NeverBindsARowPastTheLastRoom) {
+    const struct {
+        int firstVisible, rooms;
+        bool fresh;
+        int top;
+    } cases[] = {
+        {0, 12, true, 0},  {3, 12, true, 3},   {3, 12, false, 2}, {0, 12, false, 0},
+        {11, 12, true, 5}, {11, 12, false, 5}, {4, 3, true, 0},   {-2, 12, false, 0},
+    };
+    for (const auto& [firstVisible, rooms, fresh, top] : cases) {
+        EXPECT_EQ(ReuseScroll::TopIndex(firstVisible, rooms, 7, fresh), top)
+            << firstVisible << " of " << rooms << (fresh ? ", fresh" : "");
+    }
+}
+
+}  // namespace
+}  // namespace Nimbra::Seasonal::Component
