@@ -93,6 +93,15 @@ TEST_F(Device, SavesGoWhereTheSignedInUserChose) {
     EXPECT_TRUE(Manager::CanAccessInternalStorage() && Manager::CanAccessExternalStorage());
 }
 
+TEST_F(Device, TheInternalWriteTestRunsOnceEvenWhenItFails) {
+    const std::string blocker = Manager::GetInternalPersistentPath() + "/persistent";
+    Platform::Files::Write(blocker, "not a folder");
+    EXPECT_FALSE(Manager::CanAccessInternalStorage());
+    std::filesystem::remove(blocker);
+    EXPECT_FALSE(Manager::CanAccessInternalStorage());
+    EXPECT_FALSE(std::filesystem::exists(blocker + "/test.txt"));
+}
+
 TEST_F(Device, APickedPictureIsStoredSquareAndAnyOtherFileKeepsTheOldOne) {
     const std::string picked = scratch.Path() / "picked.png", stored = scratch.Path() / "photo/img.png";
     Platform::Files::Write(picked, Platform::Resources::LoadSprite("Portraits/y").Scaled(1000, 600).EncodePng());

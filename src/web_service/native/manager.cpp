@@ -29,8 +29,8 @@ std::string Manager::GetSaveDataPath() {
 }
 
 bool Manager::CanAccessInternalStorage() {
-    static bool writable = false;
-    if (!writable) writable = HasInternalWriteCapability();
+    // Tested once per run, whatever the answer.
+    static const bool writable = HasInternalWriteCapability();
     return writable;
 }
 
