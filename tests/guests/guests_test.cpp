@@ -89,6 +89,13 @@ TEST_F(PartyGuests, EveryGuestHasAllTextsAndTagsInEveryLanguage) {
     EXPECT_THAT(Arbiter::Get("109.npc.reply.default.content.0"), HasSubstr("The Ghost"));
     EXPECT_EQ(Arbiter::Get("5.npc.reply.default.content.0"), "");
     for (const int index : {-1, 110}) EXPECT_THROW(Arbiter::SetGuestContent(index), std::out_of_range);
+
+    // A change of language reaches the loaded guest at the next read.
+    Arbiter::SetGuestContent(5);
+    Locality::SetLanguage("zh-TW");
+    EXPECT_EQ(Arbiter::Get("5.npc.reply.default.content.0"),
+              Localization::Email::GenLocale("zh-TW").ReadGuest(5).at("5.npc.reply.default.content.0"));
+    Locality::SetLanguage("en-US");
 }
 
 TEST_F(PartyGuests, AConversationIsRatedOnceItsLastReplyIsDue) {
