@@ -43,6 +43,9 @@ TEST_F(Ringtones, SectionsFollowThePlayersProgress) {
     user.AS = true;
     EXPECT_EQ(Under(Keys::PHONE_SOUND, "[Clear Ⅱ] Another Story : Tolvek").size(), 8u);
     EXPECT_THAT(Under(Keys::PHONE_SOUND, "[Clear Ⅰ] Another Story : Tolvek"), IsEmpty());
+    // Routes count only as far as both records of endings reach.
+    user.NRC = "1";
+    EXPECT_THAT(Under(Keys::MESSAGE_SOUND, "Bonus"), ElementsAre("t_clear_h", "t_clear_u", "t_clear_v"));
 }
 
 TEST_F(Ringtones, EverySoundHasAClipAndAName) {

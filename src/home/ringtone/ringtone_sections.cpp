@@ -1,5 +1,7 @@
 #include "home/ringtone/ringtone_sections.h"
 
+#include <algorithm>
+
 #include "foundation/config/constants.h"
 #include "game_flow/control/route.h"
 #include "home/ringtone/catalogue.h"
@@ -27,9 +29,11 @@ bool IsSet(const std::string& flags, size_t position) { return position < flags.
 /// One for each cleared route, then one for each secret story that is wholly open.
 Names BonusSounds(const Names& list, const User& user) {
     const size_t routes = Constants::NAMES::CHARACTERS.size();
+    // A route counts only where both records reach it.
+    const size_t recorded = std::min({routes, user.NRC.size(), user.RC.size(), list.size()});
     Names earned;
-    for (size_t route = 0; route < routes; ++route) {
-        if (IsSet(user.NRC, route) || IsSet(user.RC, route)) earned.push_back(list[route]);
+    for (size_t route = 0; route < recorded; ++route) {
+        if (user.NRC[route] == '1' || user.RC[route] == '1') earned.push_back(list[route]);
     }
     if (list.size() == routes) return earned;
     if (user.S2E == "1111111") earned.push_back(list[routes]);

@@ -84,6 +84,8 @@ void AccountTab::Start() {
     LoadUserData();
     manageAccountButton.SetAction(WithSound(SFX::DIGI_CHIME_DROP, Guard([this] { ShowAccountPopup(true); })));
     changeLanguageButton.SetAction(WithSound(SFX::DIGI_CHIME_DROP, Guard([this] { ShowLanguagePopup(); })));
+    // The way to the help desk reads the same in every language.
+    helpButton.SetText("Help");
     helpButton.SetAction(WithSound(SFX::DIGI_CHIME_DROP, UserInterface::LoadHelpPopup));
     goModeseleButton.SetAction(AfterAsking("setting.mode_select", Level::LoadModeSelect));
     resetProgressButton.SetAction(AfterAsking("setting.reset_progress_warning", ResetProgress));
