@@ -4,7 +4,9 @@
 
 #include "foundation/chatroom_list/partyroom.h"
 #include "game_flow/control/extra.h"
+#include "game_flow/control/game_play.h"
 #include "game_flow/control/special.h"
+#include "game_flow/control/valentine_special.h"
 #include "game_flow/signed_in.h"
 
 namespace Nimbra::Control {
@@ -126,10 +128,56 @@ TEST_F(Routes, ReplayFollowsTheClearedEndings) {
 
 TEST_F(Routes, TheAfterStoryIsNotMistakenForCorvinsRoute) {
     for (const auto& [route, isAfterStory] :
-         {std::pair{"sa", true}, {"sa1b", true}, {"s", false}, {"sb", false}, {"c1", false}}) {
+         {std::pair{"sa", true}, {"sa1b", true}, {"aa1", true}, {"s", false}, {"sb", false}, {"c1", false}}) {
         SetRoute(route);
         EXPECT_EQ(Special::IsPlayingIvrelRoute(), isAfterStory) << route;
     }
+}
+
+TEST_F(Routes, OnlyTheListedCodesAreSpecialStories) {
+    for (const auto& [route, isSpecial] :
+         {std::pair{"spch", true}, {"spfne", true}, {"sa4sb", true}, {"spcv", false}, {"spcr", false}, {"c1", false}}) {
+        SetRoute(route);
+        EXPECT_EQ(Special::CheckSpecialRoute(), isSpecial) << route;
+    }
+    player->CurrentSaveState = nullptr;
+    EXPECT_FALSE(Special::CheckSpecialRoute());
+}
+
+TEST_F(Routes, ReplayStateLeadsBackAndKnowsTheChosenEndings) {
+    Extra::ExtraMode = true;
+    EXPECT_FALSE(Extra::IsInExtra());
+    for (const auto& [route, scene] : {std::pair{"pas", "ChatHistory"}, {"yb2", "ExtraChatroomList"}}) {
+        Extra::SelectRoute = route;
+        EXPECT_EQ(Extra::GetPreviousExtraScene(true), scene) << route;
+        EXPECT_EQ(Extra::GetPreviousExtraScene(false), "ExtraCallHistory") << route;
+    }
+    EXPECT_TRUE(Extra::IsInExtra());
+
+    player->User->RC = "0001000";
+    player->User->NRC = "0000000";
+    player->User->BRC = "000/00000/00000/00000/10100";
+    Extra::SetClearedRoutes("y");
+    EXPECT_EQ(Extra::ClearedRoutes, "1010100");
+    player->User->BRC = "000/00000/00000/00000";
+    Extra::SetClearedRoutes("y");
+    EXPECT_EQ(Extra::ClearedRoutes, "0000000");
+    GamePlay::InTestingMode = true;
+    Extra::SetClearedRoutes("c2");
+    EXPECT_EQ(Extra::ClearedRoutes, "1111111");
+    GamePlay::InTestingMode = false;
+    Extra::SetOffExtraMode();
+}
+
+TEST(ValentineStory, ThreeDarkHeartsLeadToTheDarkEnding) {
+    for (const auto& [dark, ending] : {std::pair{3, "vdsaed"}, {2, "vdsaew"}}) {
+        ValentineSpecial::SetValentine(true);
+        for (int heart = 0; heart < dark; ++heart) ValentineSpecial::AddHeart("sb");
+        for (int heart = 0; heart < 5; ++heart) ValentineSpecial::AddHeart("s");
+        ValentineSpecial::AddHeart("y");
+        EXPECT_EQ(ValentineSpecial::EndingBranch(), ending) << dark;
+    }
+    ValentineSpecial::SetValentine(false);
 }
 
 }  // namespace
