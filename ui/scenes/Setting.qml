@@ -97,7 +97,7 @@ Scene {
             SettingGroup {
                 SettingRow { objectName: "manageAccountButton"; icon: "person"; textKey: "setting.manage_account" }
                 SettingRow { objectName: "changeLanguageButton"; icon: "globe"; textKey: "setting.language" }
-                SettingRow { objectName: "helpButton"; icon: "help"; textKey: "setting.help" }
+                SettingRow { objectName: "helpButton"; icon: "help"; text: "Help" }
             }
             SaveFileRows {}
             SettingGroup {
