@@ -64,7 +64,8 @@ TEST(AssetNames, OfPictures) {
         bool novel;
         const char* name;
     } cases[] = {{"p", "x", false, "p_img"},        {"hb2", "3", false, "h2b_3"},      {"hb2r", "-1", true, "h2rb_v"},
-                 {"jge", "0", true, "jge_0_v_img"}, {"c13b", "99", true, "c13b_99_v"}, {"se2", "99", true, "u_99"}};
+                 {"jge", "0", true, "jge_0_v_img"}, {"c13b", "99", true, "c13b_99_v"}, {"se2", "99", true, "u_99"},
+                 {"ub", "1", false, "ub_1"},        {"hb", "-1", true, "hb_v"}};
     for (const auto& [script, section, novel, name] : cases)
         EXPECT_EQ(Chatroom::GetCgBundleName(script, section, novel), std::string("Texture/BigImage/") + name);
 }

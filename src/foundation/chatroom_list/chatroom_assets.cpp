@@ -131,10 +131,14 @@ std::string Chatroom::GetVoiceBundleName(bool isParticipating) const {
 
 std::string Chatroom::GetCgBundleName(const std::string& eScript, const std::string& eSection, bool isVn) {
     const auto section = SectionPart(eScript, eSection);
-    auto name = eScript + section + NovelEnding(eScript, isVn);
-    if (!section.empty() && ContainsAny(eScript, {"se1", "se2"}))
-        name = (Text::Contains(eScript, "se1") ? "v" : "u") + section;
-    return BUNDLE::DIRECTORY::BIG_TEXTURE + ("/" + WithImageEnding(CgNameExceptionCheck(name)));
+    std::string script = eScript;
+    std::string ending = NovelEnding(eScript, isVn);
+    if (!section.empty() && ContainsAny(eScript, {"se1", "se2"})) {
+        script = Text::Contains(eScript, "se1") ? "v" : "u";
+        ending.clear();
+    }
+    // Only the script's own name moves its "b"; the section and the ending stay where they are.
+    return BUNDLE::DIRECTORY::BIG_TEXTURE + ("/" + WithImageEnding(CgNameExceptionCheck(script) + section + ending));
 }
 
 std::vector<std::string> Chatroom::GetCgBundleName(bool isVn) const {
