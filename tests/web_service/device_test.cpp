@@ -93,13 +93,16 @@ TEST_F(Device, SavesGoWhereTheSignedInUserChose) {
     EXPECT_TRUE(Manager::CanAccessInternalStorage() && Manager::CanAccessExternalStorage());
 }
 
-TEST_F(Device, TheInternalWriteTestRunsOnceEvenWhenItFails) {
+TEST_F(Device, AFailedInternalWriteTestIsTriedAgainAndAGoodOneIsKept) {
     const std::string blocker = Manager::GetInternalPersistentPath() + "/persistent";
     Platform::Files::Write(blocker, "not a folder");
     EXPECT_FALSE(Manager::CanAccessInternalStorage());
     std::filesystem::remove(blocker);
-    EXPECT_FALSE(Manager::CanAccessInternalStorage());
-    EXPECT_FALSE(std::filesystem::exists(blocker + "/test.txt"));
+    EXPECT_TRUE(Manager::CanAccessInternalStorage());
+    std::filesystem::remove_all(blocker);
+    Platform::Files::Write(blocker, "not a folder");
+    EXPECT_TRUE(Manager::CanAccessInternalStorage());
+    std::filesystem::remove(blocker);
 }
 
 TEST_F(Device, APickedPictureIsStoredSquareAndAnyOtherFileKeepsTheOldOne) {

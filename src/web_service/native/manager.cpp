@@ -29,8 +29,10 @@ std::string Manager::GetSaveDataPath() {
 }
 
 bool Manager::CanAccessInternalStorage() {
-    // Tested once per run, whatever the answer.
-    static const bool writable = HasInternalWriteCapability();
+    // A good answer is kept for the run. A failed write is tried again at the next call, so that a disk that was
+    // full for a moment does not keep the player from signing in until the game is started again.
+    static bool writable = false;
+    if (!writable) writable = HasInternalWriteCapability();
     return writable;
 }
 
