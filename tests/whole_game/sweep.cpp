@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
 
 #include "app/services.h"
 #include "backends/local/local_services.h"
@@ -65,6 +66,12 @@ std::vector<int> PointsToTry(int count, int sample) {
     const int stride = std::getenv("NIMBRA_LONG") ? 1 : std::max(count / sample, 1);
     std::vector<int> points;
     for (int point = stride / 2; point < count; point += stride) points.push_back(point);
+    // "first-last" narrows a sweep to the points that are being looked into.
+    if (const char* only = std::getenv("NIMBRA_POINTS")) {
+        int first = 0, last = -1;
+        if (std::sscanf(only, "%d-%d", &first, &last) == 1) last = first;
+        std::erase_if(points, [&](int point) { return point < first || point > last; });
+    }
     return points;
 }
 

@@ -88,6 +88,10 @@ private:
     bool TapIfOffered(std::string_view name) { return TapIfOffered(Object::Find(name)); }
 
     void MoveOn() {
+        // A call that failed under the script is tried again, as a player would.
+        for (const auto& retry : driver.Find("retryPopup/okButton")) {
+            if (TapIfOffered(retry)) return;
+        }
         // The last of an ending film's buttons declines it.
         if (Object::Find("selectPopup")) {
             TapIfOffered(driver.Find("selectPopup/selButton").back());
