@@ -164,8 +164,8 @@ Scene {
             }
         }
     }
-    AccountPopup { objectName: "manageAccountPopup" }
-    AccountPopup { objectName: "TellwickManageAccountPopup"; signOutOnly: true }
+    // The account popups are made when they are first asked for.
+    Item { objectName: "accountPopups"; anchors.fill: parent }
     Popup {
         objectName: "changeLanguagePopup"
         visible: false

@@ -61,10 +61,7 @@ public:
     void Start() override;
 
 private:
-    void ShowAccountPopup(bool isActive) {
-        PublisherManager::Current().SetActiveManageAccountPopup(isActive, manageAccountPopup,
-                                                                TellwickManageAccountPopup);
-    }
+    void ShowAccountPopup();
     void ShowLanguagePopup();
     void SetLanguageSpecificUi() { changeLanguageButton.Set("detail", Translation::Get(Locality::GetLanguage())); }
     Platform::Routine ReloadAsset(std::string newLocale, Action successCallback);
@@ -74,15 +71,16 @@ private:
     Platform::Button helpButton{this, "helpButton"};
     Platform::Button goModeseleButton{this, "goModeseleButton"};
     Platform::Button resetProgressButton{this, "resetProgressButton"};
-    Platform::Object manageAccountPopup{this, "manageAccountPopup"};
-    Platform::Object TellwickManageAccountPopup{this, "TellwickManageAccountPopup"};
+    Platform::Object accountPopups{this, "accountPopups"};
+    /// Made on the first tap of `manageAccountButton`, as most visits to the settings never open them.
+    Platform::Object manageAccountPopup;
+    Platform::Object TellwickManageAccountPopup;
     Platform::Link<Setting::Component::ChangeLanguagePopup> changeLanguagePopup{this, "changeLanguagePopup"};
 };
 
 void AccountTab::Start() {
-    ShowAccountPopup(false);
     LoadUserData();
-    manageAccountButton.SetAction(WithSound(SFX::DIGI_CHIME_DROP, Guard([this] { ShowAccountPopup(true); })));
+    manageAccountButton.SetAction(WithSound(SFX::DIGI_CHIME_DROP, Guard([this] { ShowAccountPopup(); })));
     changeLanguageButton.SetAction(WithSound(SFX::DIGI_CHIME_DROP, Guard([this] { ShowLanguagePopup(); })));
     // The way to the help desk reads the same in every language.
     helpButton.SetText("Help");
@@ -90,6 +88,14 @@ void AccountTab::Start() {
     goModeseleButton.SetAction(AfterAsking("setting.mode_select", Level::LoadModeSelect));
     resetProgressButton.SetAction(AfterAsking("setting.reset_progress_warning", ResetProgress));
     SetLanguageSpecificUi();
+}
+
+void AccountTab::ShowAccountPopup() {
+    if (!manageAccountPopup) {
+        manageAccountPopup = Platform::Object::Instantiate("Setting/ManageAccountPopup", accountPopups);
+        TellwickManageAccountPopup = Platform::Object::Instantiate("Setting/TellwickManageAccountPopup", accountPopups);
+    }
+    PublisherManager::Current().SetActiveManageAccountPopup(true, manageAccountPopup, TellwickManageAccountPopup);
 }
 
 void AccountTab::ShowLanguagePopup() {

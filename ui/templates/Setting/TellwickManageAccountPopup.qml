@@ -1,0 +1,3 @@
+import Nimbra
+
+AccountPopup { objectName: "TellwickManageAccountPopup"; signOutOnly: true }
