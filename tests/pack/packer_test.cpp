@@ -53,7 +53,7 @@ y: Hello | 안녕 | Hola | 你好
 ? No
   y: [IMG;sky]
 end
-~ y: Nobody here
+~ y: Nobody here | =
 @500 [Bgm;calm]
 story
 [Bg;sky]

@@ -7,6 +7,7 @@ namespace Nimbra::Pack {
 Wording ParseWording(const Place& place, const std::string& text) {
     const Strings pieces = Text::Split(text, " | ");
     if (pieces.size() == 1) return Untranslated(text);
+    if (pieces.size() == 2 && pieces[1] == kSameEverywhere) return Untranslated(pieces[0]);
     Wording wording;
     if (pieces.size() != wording.size()) place.Fail("a text is written in English alone or in all four languages");
     std::ranges::copy(pieces, wording.begin());

@@ -18,7 +18,10 @@ inline constexpr std::array<Language, 4> kLanguages{
 /// One text in each of kLanguages.
 using Wording = std::array<std::string, kLanguages.size()>;
 
-/// Reads "English | Korean | Spanish | Chinese", or English alone, which then serves all four.
+/// Written as the only translation, "text | =", it says that the text reads the same in every language.
+inline constexpr std::string_view kSameEverywhere = "=";
+
+/// Reads "English | Korean | Spanish | Chinese", or "text | =", or English alone, which then serves all four.
 Wording ParseWording(const Place& place, const std::string& text);
 Wording Prefixed(const std::string& prefix, Wording wording);
 Wording Untranslated(const std::string& text);
