@@ -181,7 +181,7 @@ room 7 at=23:00 call=7_11_j with=s,j
 title The annual test | 연례 점검 | La prueba anual | 年度測試
 [Bgm;chat2]
 [TimeOn]
-> Notification;Participants;g/player
+> Notification;Participants;g/player | =
 > Event_Notification;Form 12: annual test of the chat | Event_Notification;서식 12: 채팅방 연례 점검 | Event_Notification;Formulario 12: prueba anual del chat | Event_Notification;12 號表格：聊天室年度測試
 s: Regulations require that we test this chat once a year. Mirelka, the loud bubble, please. | 규정상 이 채팅방은 일 년에 한 번 점검해야 합니다. 미렐카, 시끄러운 말풍선 부탁합니다. | El reglamento exige probar este chat una vez al año. Mirelka, el bocadillo ruidoso, por favor. | 依規定，這個聊天室每年須測試一次。米蕾卡，請用大聲的對話框。
 j: FINALLY!! \bs \al | 드디어!! \bs \al | ¡¡POR FIN!! \bs \al | 終於!! \bs \al

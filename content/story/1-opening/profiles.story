@@ -7,12 +7,12 @@ default_s_0: This is a status. Regards, Corvin. | 이것은 상태 메시지입�
 default_h_0: Outlook: magnificent. | 전망: 찬란함. | Pronóstico: magnífico. | 展望：壯麗。
 fd_j_3: sheep owe me one sandwich | 양들아 샌드위치 갚아라 | las ovejas me deben un bocadillo | 綿羊欠我一個三明治
 fd_y_6: Welcome, Mizzle. | 어서 와, 미즐. | Bienvenida, Mizzle. | 歡迎你，濛濛。
-c11_g_4: do not honk before dusk
-c11_h_4: I was right about the moustache.
-c12_j_2: RED STAMP. RED. STAMP.
-c12_s_4: The ledgers are being aired.
-c13_y_2: Doing the compost.
-c13_g_5: lent out my good spoon
+c11_g_4: do not honk before dusk | 해 지기 전 꽥 금지 | no graznar antes del anochecer | 天黑前禁止鵝叫
+c11_h_4: I was right about the moustache. | 콧수염에 대해선 내가 옳았지. | Tenía razón con lo del bigote. | 那撇小鬍子，我果然沒看錯。
+c12_j_2: RED STAMP. RED. STAMP. | 빨간 도장. 빨간!! 도장!! | SELLO ROJO. ROJO. SELLO. | 紅色印章。紅色！！印章！！
+c12_s_4: The ledgers are being aired. | 장부를 바람에 말리는 중입니다. | Se están aireando los libros registro. | 帳簿晾曬中。
+c13_y_2: Doing the compost. | 퇴비 뒤집는 중이에요. | Dándole la vuelta al compost. | 正在翻堆肥。
+c13_g_5: lent out my good spoon | 좋은 숟가락 빌려줬음 | presté mi cuchara buena | 好湯匙借人了
 
 lines Text/profile profile_as
 default_y_0: The leeks are doing well, thank you. | 대파는 잘 자라고 있어요. 고마워요. | Los puerros van bien, gracias. | 韭蔥長得很好，謝謝關心。
