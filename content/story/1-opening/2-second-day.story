@@ -129,7 +129,7 @@ title The strait | 해협 | El estrecho | 海峽
 [Bgm;j]
 in you
 j: evening patrol!! netted two gusts and somebody's heatwave | 저녁 순찰!! 돌풍 두 개랑 누군가의 폭염 잡았어!! | ¡¡patrulla de tarde!! he cazado dos ráfagas y la ola de calor de alguien | 傍晚巡邏！！網到兩陣強風和某人的熱浪！！
-y: Well done! Did you get the sunbeam off Gannet Rock? It's been out there since spring. | 잘했어요! 가넷 바위 앞바다 햇살은 잡았어요? 봄부터 거기 있었는데. | ¡Bien hecho! ¿Cogiste el rayo de sol de la Roca del Alcatraz? Lleva ahí desde la primavera. | 做得好！塘鵝岩外海那道陽光抓到了嗎？它從春天就在那裡了。
+y: Well done! Did you get the sunbeam off Gannet Rock? It's been out there since spring. | 잘했어요! 가넷 바위 앞바다 햇살은 잡았어요? 봄부터 거기 있었는데. | ¡Bien hecho! ¿Cogiste el rayo de sol de la Roca del Alcatraz? Lleva ahí desde la primavera. | 做得好！鰹鳥岩外海那道陽光抓到了嗎？它從春天就在那裡了。
 j: that's over the water | 거긴 바다 위잖아 | eso está sobre el agua | 那在海上欸
 y: Only a little way. | 조금만 나가면 되는데요. | Solo un poquito. | 只要飛出去一點點。
 j: the light was wrong | 빛이 별로였어 | la luz no era buena | 光線不對

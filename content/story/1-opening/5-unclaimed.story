@@ -19,7 +19,7 @@ story Unclaimed | 주인 없는 날씨 | Sin reclamar | 無人認領
 [Bg;kitchen]
 > \std\ven\1\2\m \slideout\ven\l Before it goes, Mizzle fills the teapot, the kettle and the basil's saucer, so that you will have enough. | \std\ven\1\2\m \slideout\ven\l 떠나기 전에 미즐은 찻주전자와 주전자, 바질 받침 접시를 가득 채워 둔다. 당신이 모자라지 않도록. | \std\ven\1\2\m \slideout\ven\l Antes de irse, Mizzle llena la tetera, el hervidor y el platito de la albahaca, para que no te falte. | \std\ven\1\2\m \slideout\ven\l 離開之前，濛濛把茶壺、水壺和羅勒的小碟子都裝滿了，好讓你夠用。
 [Bg;harbour]
-m: \std\m\0\2\m Item 4471. Westerly, fresh. Passing Gannet Rock. Passing out of range. | \std\m\0\2\m 4471번 물품. 서풍, 다소 강함. 가넷 바위 통과. 관측 범위를 벗어나는 중. | \std\m\0\2\m Objeto 4471. Poniente, fresco. Pasando la Roca del Alcatraz. Saliendo de cobertura. | \std\m\0\2\m 4471號物品。西風，清勁。通過塘鵝岩。正在離開觀測範圍。
+m: \std\m\0\2\m Item 4471. Westerly, fresh. Passing Gannet Rock. Passing out of range. | \std\m\0\2\m 4471번 물품. 서풍, 다소 강함. 가넷 바위 통과. 관측 범위를 벗어나는 중. | \std\m\0\2\m Objeto 4471. Poniente, fresco. Pasando la Roca del Alcatraz. Saliendo de cobertura. | \std\m\0\2\m 4471號物品。西風，清勁。通過鰹鳥岩。正在離開觀測範圍。
 > In a greenhouse, a big man stops with a seedling in his hand, and cannot think why. | 어느 온실에서, 덩치 큰 남자가 모종을 손에 든 채 멈춰 선다. 왜인지는 알 수 없다. | En un invernadero, un hombre grande se detiene con un plantón en la mano, y no sabe por qué. | 某間溫室裡，一個大個子手拿幼苗，忽然停下，卻想不起是為什麼。
 m: The pressure is steady. Thank you for asking. | 기압은 안정적입니다. 물어봐 주셔서 감사합니다. | La presión es estable. Gracias por preguntar. | 氣壓穩定。謝謝關心。
 [GameOver;bad]
