@@ -48,7 +48,7 @@ j: it's doing ROWS | 이랑을 따라가는 거야!! | está haciendo SURCOS | �
   j: one man's THRILLED, he's got a sponge out | 어떤 아저씨는 신났어!! 스펀지 꺼냈어 | un señor está ENCANTADO, ha sacado una esponja | 有個大叔超開心！！他拿出海綿了
 end
 y: It's stopped over bay fourteen. It's just hanging there. | 14번 칸 위에서 멈췄어요. 그냥 떠 있어요. | Se ha parado sobre la plaza catorce. Se ha quedado ahí quieta. | 它停在十四號車位上空了。就那樣懸著。
-y: That's where the plum was. I was under it when the van came. I'd got hold of the trunk, and Gran said, "Are you all right, duck?" | 거기가 자두나무 자리예요. 트럭이 왔을 때 저는 그 밑에 있었어요. 나무 둥치를 꼭 붙들고 있었는데, 할머니가 "괜찮니, 우리 강아지?" 하셨어요. | Ahí estaba el ciruelo. Yo estaba debajo cuando llegó la furgoneta. Me había agarrado al tronco, y la abuela dijo: «¿Estás bien, cariño?». | 那裡就是李子樹的位置。貨車來的時候我就在樹下。我抱著樹幹，奶奶說：「你還好嗎，乖孫？」
+y: That's where the plum was. I was under it when the van came. I'd got hold of the trunk, and Gran said, "Are you all right, duck?" | 거기가 자두나무 자리예요. 트럭이 왔을 때 저는 그 밑에 있었어요. 나무 둥치를 꼭 붙들고 있었는데, 할머니가 "괜찮니, 우리 강아지?" 하셨어요. | Ahí estaba el ciruelo. Yo estaba debajo cuando llegó la furgoneta. Me había agarrado al tronco, y la abuela dijo: «¿Estás bien, cariño?». | 那裡就是李子樹的位置。貨車來的時候我就在樹下。我抱著樹幹，奶奶說：「你還好嗎，寶貝？」
 y: And she looked so tired. So I let go, and I said it. | 할머니가 너무 지쳐 보였어요. 그래서 손을 놓고, 그 말을 했어요. | Y se la veía tan cansada. Así que me solté y lo dije. | 她看起來好累。所以我放手了，然後說了那句話。
 ? You let go so that she wouldn't have to make you. | 할머니가 억지로 떼어 내지 않아도 되게 스스로 놓은 거군요. | Te soltaste para que ella no tuviera que obligarte. | 你自己放手，這樣她就不必硬把你拉開。 +6y
   y: Yes. | 네. | Sí. | 嗯。

@@ -3,369 +3,369 @@
 calls c11c
 
 call 1_1_y
-y: Sorry, I'm whispering. I've a breeze here that has only just gone off.
-? Shall I ring back?
-  y: No, stay. It likes a voice in the room.
-? Sing it something.
-  y: I only know the one about the plums.
+y: Sorry, I'm whispering. I've a breeze here that has only just gone off. | 죄송해요, 속삭여서요. 산들바람 하나가 방금 막 잠들었거든요. | Perdona que susurre. Tengo aquí una brisa que se acaba de dormir. | 抱歉，我小聲說。這裡有陣微風才剛睡著。
+? Shall I ring back? | 다시 걸까요? | ¿Te llamo luego? | 要我晚點再打嗎？
+  y: No, stay. It likes a voice in the room. | 아뇨, 있어요. 방에 목소리가 있는 걸 좋아하거든요. | No, quédate. Le gusta que haya una voz en la habitación. | 不用，別掛。它喜歡房裡有人說話。
+? Sing it something. | 노래 불러 줘요. | Cántale algo. | 唱首歌給它聽。
+  y: I only know the one about the plums. | 자두 노래밖에 몰라요. | Solo me sé la de las ciruelas. | 我只會那首李子歌。
 end
 
 call 1_2_g
-g: dusting jars. up to sixty
-? Need any help?
-  g: company helps. keep talking
-? What is in sixty?
-  g: somebody's monday. very grey
+g: dusting jars. up to sixty | 병 먼지 닦는 중. 육십 번까지 | quitando el polvo a los tarros. voy por el sesenta | 在擦罐子。擦到六十號
+? Need any help? | 도와줄까요? | ¿Te ayudo? | 要幫忙嗎？
+  g: company helps. keep talking | 말동무면 됨. 계속 말해 | la compañía ayuda. sigue hablando | 有人陪就好。繼續講
+? What is in sixty? | 육십 번엔 뭐가 들었어요? | ¿Qué hay en el sesenta? | 六十號裝了什麼？
+  g: somebody's monday. very grey | 누군가의 월요일. 아주 잿빛 | el lunes de alguien. muy gris | 某人的星期一。很灰
 end
 
 call 1_3_h
-h: You have caught me rehearsing tomorrow's sunshine.
-? Do go on.
-  h: Gold! Gold from end to end! Bring an umbrella.
-? Will there be any?
-  h: Not a drop, my barometer.
+h: You have caught me rehearsing tomorrow's sunshine. | 내일 햇살을 리허설하던 참이란다. | Me pillas ensayando el sol de mañana. | 你正好撞見我在排練明天的陽光。
+? Do go on. | 계속하세요. | Siga, siga. | 請繼續。
+  h: Gold! Gold from end to end! Bring an umbrella. | 황금빛! 끝에서 끝까지 황금빛! 우산 챙기렴. | ¡Oro! ¡Oro de punta a punta! Lleva paraguas. | 金色！從這頭到那頭全是金色！記得帶傘。
+? Will there be any? | 해가 나긴 할까요? | ¿Y lo habrá? | 真的會出太陽嗎？
+  h: Not a drop, my barometer. | 한 방울도 없을 거다, 나의 기압계야. | Ni una gota, barómetro mío. | 一滴都不會有，我的氣壓計。
 end
 
 call 1_3_j
-j: HELLO!! I'm inside the balloon!! Looking for the hole!!
-? Have you found it?
-  j: I've found SIX!!
-? Is that safe?
-  j: It's on the ground, so it's never been safer!!
+j: HELLO!! I'm inside the balloon!! Looking for the hole!! | 여보세요!! 나 열기구 안이야!! 구멍 찾는 중!! | ¡¡HOLA!! ¡¡Estoy dentro del globo!! ¡¡Buscando el agujero!! | 喂！！我在熱氣球裡面！！在找破洞！！
+? Have you found it? | 찾았어요? | ¿Lo has encontrado? | 找到了嗎？
+  j: I've found SIX!! | 여섯 개 찾았어!! | ¡¡He encontrado SEIS!! | 找到六個！！
+? Is that safe? | 그거 안전해요? | ¿Eso es seguro? | 這樣安全嗎？
+  j: It's on the ground, so it's never been safer!! | 땅에 있으니까 이보다 안전할 수 없지!! | ¡¡Está en el suelo, así que nunca ha estado más seguro!! | 它在地上，所以從來沒這麼安全過！！
 end
 
 call 3_7_y
-y: I'm colouring in the posters. I've gone over the lines, sorry.
-? It adds character.
-  y: That's what Gran said about my ears.
-? Which colour?
-  y: Green. I did try the others.
+y: I'm colouring in the posters. I've gone over the lines, sorry. | 포스터 색칠하고 있어요. 선 밖으로 삐져나갔어요, 죄송해요. | Estoy coloreando los carteles. Me he salido de las líneas, perdón. | 我在幫海報塗顏色。塗出線了，抱歉。
+? It adds character. | 개성 있어 보여요. | Le da personalidad. | 這樣更有特色。
+  y: That's what Gran said about my ears. | 할머니도 제 귀를 보고 그렇게 말씀하셨어요. | Eso decía mi abuela de mis orejas. | 我奶奶也是這樣說我的耳朵。
+? Which colour? | 무슨 색이요? | ¿De qué color? | 什麼顏色？
+  y: Green. I did try the others. | 초록색이요. 다른 색도 써 보긴 했어요. | Verde. Probé con los otros, de verdad. | 綠色。別的顏色我也試過了。
 end
 
 call 4_7_h
-h: A man came about a sunset today. We had only the one, and it was not his.
-? Was he sad?
-  h: He stayed and watched it anyway. They do.
-? Whose is it?
-  h: Nobody has asked in nine years. I take it out on Sundays.
+h: A man came about a sunset today. We had only the one, and it was not his. | 오늘 어떤 남자가 노을을 찾으러 왔단다. 우리한텐 딱 하나 있는데, 그 사람 것이 아니었지. | Hoy vino un hombre por una puesta de sol. Solo teníamos una, y no era la suya. | 今天有個男人來找一場夕陽。我們只有一場，而且不是他的。
+? Was he sad? | 그 사람 슬퍼했어요? | ¿Se puso triste? | 他難過嗎？
+  h: He stayed and watched it anyway. They do. | 그래도 남아서 보고 갔단다. 다들 그래. | Se quedó a mirarla de todos modos. Siempre lo hacen. | 他還是留下來看完了。大家都這樣。
+? Whose is it? | 그럼 누구 거예요? | ¿De quién es? | 那是誰的？
+  h: Nobody has asked in nine years. I take it out on Sundays. | 구 년째 아무도 안 찾아갔어. 일요일마다 내가 꺼내 본단다. | Nadie ha preguntado en nueve años. Los domingos la saco. | 九年來沒人問過。我每個星期天都拿出來看。
 end
 
 call 4_8_g
-g: was asleep. it's fine
-? Sorry, go back to bed.
-  g: awake now. tell me something
-? Careful. It will rain.
-  g: fine. not fine. sleepy
+g: was asleep. it's fine | 자고 있었음. 괜찮아 | estaba dormido. estoy bien | 在睡。沒事
+? Sorry, go back to bed. | 미안해요, 다시 자요. | Perdona, vuelve a la cama. | 抱歉，回去睡吧。
+  g: awake now. tell me something | 이제 깼음. 뭐라도 말해 봐 | ya me he despertado. cuéntame algo | 醒了。說點什麼
+? Careful. It will rain. | 조심해요. 비 와요. | Cuidado. Va a llover. | 小心。會下雨喔。
+  g: fine. not fine. sleepy | 괜찮. 안 괜찮. 졸림 | bien. no bien. sueño | 沒事。有事。想睡
 end
 
 call 5_7_j
-j: You again!! Best day EVER for the telephone!!
-? Still on the sea wall?
-  j: Walking home along the top of it. Arms out.
-? How are the sheep?
-  j: One of them WAVED!!
+j: You again!! Best day EVER for the telephone!! | 또 너야!! 전화 인생 최고의 날이다!! | ¡¡Tú otra vez!! ¡¡El MEJOR día de teléfono de la historia!! | 又是你！！今天是電話史上最棒的一天！！
+? Still on the sea wall? | 아직 방파제예요? | ¿Sigues en el rompeolas? | 還在防波堤上嗎？
+  j: Walking home along the top of it. Arms out. | 방파제 위를 걸어서 집에 가는 중. 팔 벌리고. | Vuelvo a casa andando por encima. Con los brazos abiertos. | 沿著堤頂走回家。張開雙手。
+? How are the sheep? | 양들은 잘 있어요? | ¿Qué tal las ovejas? | 羊還好嗎？
+  j: One of them WAVED!! | 한 마리가 손 흔들었어!! | ¡¡Una me ha SALUDADO!! | 有一隻跟我揮手！！
 end
 
 call 8_11_h
-h: At this hour I take off the earrings, and am merely magnificent.
-? Good night, Torvane.
-  h: I forecast that you will sleep badly. There. That is a present.
-? Tell me about the opera.
-  h: Another night. It needs an interval.
+h: At this hour I take off the earrings, and am merely magnificent. | 이 시간엔 귀걸이를 빼지. 그러면 그저 근사할 뿐이란다. | A esta hora me quito los pendientes, y me quedo en simplemente magnífica. | 這個時間我會摘下耳環，只剩下單純的華麗。
+? Good night, Torvane. | 안녕히 주무세요, 토르베인. | Buenas noches, Torvane. | 晚安，托爾雯。
+  h: I forecast that you will sleep badly. There. That is a present. | 너는 잠을 설칠 거라고 예보하마. 자. 선물이다. | Pronostico que dormirás mal. Ya está. Es un regalo. | 我預報你會睡不好。好了。這是送你的禮物。
+? Tell me about the opera. | 오페라 얘기 해 주세요. | Cuénteme lo de la ópera. | 跟我說說歌劇的事。
+  h: Another night. It needs an interval. | 다른 날 밤에. 그 얘긴 중간 휴식이 필요하거든. | Otra noche. Necesita un entreacto. | 改天晚上吧。那得有中場休息。
 end
 
 call 8_11_y
-y: I'm just saying good night to the cold frames.
-? Say it from me.
-  y: They say it back. Well, they creaked.
-? Have you had supper?
-  y: A turnip. There are still nine.
+y: I'm just saying good night to the cold frames. | 모종 틀들한테 잘 자라고 인사하는 중이에요. | Estoy dando las buenas noches a los semilleros. | 我正在跟育苗箱說晚安。
+? Say it from me. | 제 인사도 전해 줘요. | Dáselas de mi parte. | 也幫我說一聲。
+  y: They say it back. Well, they creaked. | 쟤들도 인사하네요. 뭐, 삐걱거렸어요. | Te las devuelven. Bueno, han crujido. | 它們也說晚安。嗯，是嘎吱了一聲。
+? Have you had supper? | 저녁은 먹었어요? | ¿Has cenado? | 吃晚餐了沒？
+  y: A turnip. There are still nine. | 순무 하나요. 아직 아홉 개 남았어요. | Un nabo. Aún quedan nueve. | 一顆蕪菁。還剩九顆。
 end
 
 call 9_10_g
-g: shift started. kettle on
-? What tea?
-  g: grey
-? Quiet night?
-  g: so far. nice, isn't it
+g: shift started. kettle on | 근무 시작. 물 올림 | empieza el turno. agua al fuego | 上班了。水燒上了
+? What tea? | 무슨 차? | ¿Qué té? | 什麼茶？
+  g: grey | 잿빛 | gris | 灰的
+? Quiet night? | 조용한 밤이에요? | ¿Noche tranquila? | 今晚安靜嗎？
+  g: so far. nice, isn't it | 아직은. 좋지 않아? | de momento. se está bien, ¿no? | 目前。不錯吧
 end
 
 call 9_11_j
-j: Can't sleep!! Counting sheep doesn't work once you've MET them!!
-? Try counting clouds.
-  j: One. Mizzle. Aww.
-? Try being quiet.
-  j: ...Oh. Oh, that's quite nice.
+j: Can't sleep!! Counting sheep doesn't work once you've MET them!! | 잠이 안 와!! 양을 직접 만나고 나면 양 세기가 안 통해!! | ¡¡No puedo dormir!! ¡¡Contar ovejas no funciona cuando ya las CONOCES!! | 睡不著！！跟羊「見過面」之後，數羊就沒用了！！
+? Try counting clouds. | 구름을 세 봐요. | Prueba a contar nubes. | 試試數雲。
+  j: One. Mizzle. Aww. | 하나. 미즐. 아우. | Una. Mizzle. Ooh. | 一朵。濛濛。好可愛。
+? Try being quiet. | 조용히 있어 봐요. | Prueba a estar callada. | 試試安靜一下。
+  j: ...Oh. Oh, that's quite nice. | ...어. 어, 이거 꽤 좋네. | ...Oh. Oh, pues se está bien. | ……喔。喔，這樣還挺舒服的。
 end
 
 calls c12c
 
 call 1_11_g
-g: the static's back. hear it?
-? It sounds lonely.
-  g: thought so too
-? It sounds like a forecast.
-  g: for boats long home
+g: the static's back. hear it? | 잡음 또 들림. 들려? | vuelve la estática. ¿la oyes? | 雜訊又來了。聽到了嗎？
+? It sounds lonely. | 외로운 소리 같아요. | Suena solitaria. | 聽起來好寂寞。
+  g: thought so too | 나도 그렇게 생각함 | yo también lo pensé | 我也這麼覺得
+? It sounds like a forecast. | 일기 예보 같아요. | Parece un pronóstico. | 聽起來像氣象預報。
+  g: for boats long home | 오래전에 돌아온 배들을 위한 | para barcos que volvieron hace mucho | 給早已回港的船
 end
 
 calls c13c
 
 call 1_12_j
-j: I'm making SOUP!! How much tea goes in?
-? None.
-  j: Ah. How do you get it OUT?
-? Who is it for?
-  j: Pellaro. He's gone all quiet, even for him.
+j: I'm making SOUP!! How much tea goes in? | 나 수프 끓이는 중!! 찻잎은 얼마나 넣어? | ¡¡Estoy haciendo SOPA!! ¿Cuánto té lleva? | 我在煮湯！！要放多少茶葉？
+? None. | 안 넣어요. | Nada. | 不放。
+  j: Ah. How do you get it OUT? | 아. 그럼 어떻게 빼?? | Ah. ¿Y cómo se SACA? | 啊。那要怎麼撈出來？？
+? Who is it for? | 누구 줄 거예요? | ¿Para quién es? | 要煮給誰？
+  j: Pellaro. He's gone all quiet, even for him. | 펠라로. 완전 조용해졌어, 펠라로치고도. | Para Pellaro. Se ha quedado muy callado, hasta para él. | 佩拉羅。他變得好安靜，就算以他來說也太安靜了。
 end
 
 calls c21c download=c2
 
 call 1_11_s
-s: Lost Weather Office, Corvin speaking. Is this call official?
-? Entirely.
-  s: Then I shall enjoy it in writing.
-? Not at all.
-  s: One moment. I shall take off my sleeve garters.
+s: Lost Weather Office, Corvin speaking. Is this call official? | 날씨 분실물 센터, 코르빈입니다. 공무상의 통화입니까? | Oficina de Tiempo Perdido, le habla Corvin. ¿Es una llamada oficial? | 失物天氣招領處，我是柯爾文。請問這是公務來電嗎？
+? Entirely. | 전적으로요. | Totalmente. | 完全是。
+  s: Then I shall enjoy it in writing. | 그렇다면 서면으로 즐기겠습니다. | Entonces la disfrutaré por escrito. | 那我就以書面方式好好享受。
+? Not at all. | 전혀요. | En absoluto. | 完全不是。
+  s: One moment. I shall take off my sleeve garters. | 잠시만요. 소매 밴드를 풀겠습니다. | Un momento. Voy a quitarme los ligueros de las mangas. | 請稍候。我先把袖箍摘下來。
 end
 
 calls c22c download=c2
 
 call 1_11_h
-h: Speak up, my barometer, I am standing in the hail that I did not predict.
-? Come inside!
-  h: And let it think that it has won?
-? Did you know it was coming?
-  h: What an extraordinary suggestion.
+h: Speak up, my barometer, I am standing in the hail that I did not predict. | 크게 말하렴, 나의 기압계야. 내가 예보하지 않은 우박 속에 서 있거든. | Habla más alto, barómetro mío, que estoy bajo el granizo que no predije. | 大聲點，我的氣壓計，我正站在我沒預報到的冰雹裡。
+? Come inside! | 안으로 들어오세요! | ¡Entre! | 快進來！
+  h: And let it think that it has won? | 그래서 우박이 이겼다고 생각하게 두라고? | ¿Y dejar que crea que ha ganado? | 然後讓它以為自己贏了？
+? Did you know it was coming? | 올 줄 알고 계셨어요? | ¿Sabía que iba a caer? | 您知道它會來嗎？
+  h: What an extraordinary suggestion. | 참으로 기상천외한 소리로구나. | Qué insinuación tan extraordinaria. | 多麼匪夷所思的說法。
 end
 
 calls c23c download=c2
 
 call 1_11_s
-s: I was sharpening the pencils. They did not need it.
-? Is something on your mind?
-  s: A small matter, twenty-two years old.
-? How many are there?
-  s: Forty. One for each year. I had not noticed until now.
+s: I was sharpening the pencils. They did not need it. | 연필을 깎고 있었습니다. 깎을 필요는 없었습니다만. | Estaba afilando los lápices. No les hacía falta. | 我在削鉛筆。其實不需要削。
+? Is something on your mind? | 무슨 고민 있으세요? | ¿Le preocupa algo? | 您有心事嗎？
+  s: A small matter, twenty-two years old. | 사소한 일입니다. 이십이 년 묵은. | Un asunto menor, de hace veintidós años. | 一件小事，二十二年了。
+? How many are there? | 몇 자루나 있어요? | ¿Cuántos hay? | 總共有幾支？
+  s: Forty. One for each year. I had not noticed until now. | 마흔 자루입니다. 한 해에 하나씩. 지금까지 몰랐군요. | Cuarenta. Uno por año. No me había dado cuenta hasta ahora. | 四十支。一年一支。我直到現在才發現。
 end
 
 calls g11c download=g
 
 call 1_11_g
-g: moved my jar. higher shelf
-? Why higher?
-  g: so i look less
-? Can you still see it?
-  g: from the chair. yes
+g: moved my jar. higher shelf | 병 옮겼음. 더 높은 선반 | he movido el tarro. estante más alto | 把罐子移了。放更高的架子
+? Why higher? | 왜 더 높이요? | ¿Por qué más alto? | 為什麼要放更高？
+  g: so i look less | 덜 보려고 | para mirarlo menos | 這樣比較少看
+? Can you still see it? | 그래도 보여요? | ¿Aún lo ves? | 還看得到嗎？
+  g: from the chair. yes | 의자에서는. 보임 | desde la silla. sí | 坐椅子上。看得到
 end
 
 calls g12c download=g
 
 call 1_11_g
-g: lid's a bit loose
-? Will you tighten it?
-  g: haven't yet
-? Can you smell the rope?
-  g: a little. don't tell
+g: lid's a bit loose | 뚜껑이 좀 헐거움 | la tapa está algo floja | 蓋子有點鬆
+? Will you tighten it? | 꽉 조일 거예요? | ¿La vas a apretar? | 你會把它鎖緊嗎？
+  g: haven't yet | 아직 안 함 | aún no | 還沒
+? Can you smell the rope? | 밧줄 냄새 나요? | ¿Hueles la cuerda? | 聞得到繩子味嗎？
+  g: a little. don't tell | 조금. 비밀 | un poco. no lo digas | 一點。別說出去
 end
 
 calls g13c download=g
 
 call 1_11_g
-g: letter from my sister
-? What does she say?
-  g: harbour's foggy. come see
-? Will you write back?
-  g: wrote five words already
+g: letter from my sister | 누나한테 편지 옴 | carta de mi hermana | 我姊來信
+? What does she say? | 뭐래요? | ¿Qué dice? | 她說什麼？
+  g: harbour's foggy. come see | 항구에 안개 꼈대. 보러 오래 | el puerto tiene niebla. ven a verla | 港口起霧了。叫我回去看
+? Will you write back? | 답장 쓸 거예요? | ¿Le vas a contestar? | 你會回信嗎？
+  g: wrote five words already | 벌써 다섯 마디 씀 | ya llevo cinco palabras | 已經寫了五個字
 end
 
 calls g21c download=g
 
 call 1_11_g
-g: went outside. in daylight
-? How was it?
-  g: bright. overrated. one nice dog
-? I'm proud of you.
-  g: stop it. go on
+g: went outside. in daylight | 밖에 나갔음. 대낮에 | he salido. de día | 出門了。白天
+? How was it? | 어땠어요? | ¿Qué tal? | 怎麼樣？
+  g: bright. overrated. one nice dog | 눈부심. 과대평가. 괜찮은 개 한 마리 | mucha luz. sobrevalorado. un perro majo | 很亮。被高估了。有隻不錯的狗
+? I'm proud of you. | 자랑스러워요. | Qué orgullo me das. | 我以你為榮。
+  g: stop it. go on | 그만해. 계속해 | para. sigue | 別說了。繼續
 end
 
 calls g22c download=g
 
 call 1_11_g
-g: what if it's just damp
-? Then you'll still remember it.
-  g: suppose i would
-? It won't be.
-  g: you sound sure. good
+g: what if it's just damp | 그냥 눅눅하기만 하면 어쩌지 | y si solo es humedad | 萬一只是濕氣呢
+? Then you'll still remember it. | 그래도 기억은 나잖아요. | Aun así lo recordarás. | 那你還是會想起來。
+  g: suppose i would | 그렇겠지 | supongo que sí | 大概吧
+? It won't be. | 그럴 리 없어요. | No lo será. | 不會的。
+  g: you sound sure. good | 확신하네. 좋아 | lo dices con seguridad. bien | 你聽起來很確定。很好
 end
 
 calls g23c download=g
 
 call 1_11_g
-g: tomorrow, then
-? Are you ready?
-  g: no. coming anyway
-? I'll hold the lid.
-  g: was hoping you would
+g: tomorrow, then | 그럼 내일 | mañana, entonces | 那就明天
+? Are you ready? | 준비됐어요? | ¿Estás listo? | 準備好了嗎？
+  g: no. coming anyway | 아니. 그래도 감 | no. voy igual | 沒有。還是會去
+? I'll hold the lid. | 뚜껑은 제가 잡을게요. | Yo sujeto la tapa. | 蓋子我來拿。
+  g: was hoping you would | 그래 주길 바랐음 | esperaba que lo dijeras | 就希望你這麼說
 end
 
 calls gb2c download=g
 
 call 6_6_g
-g: not much to say
-? I'm sorry.
-  g: i know
-? I'll stay on anyway.
-  g: all right
+g: not much to say | 할 말 별로 없음 | no hay mucho que decir | 沒什麼好說的
+? I'm sorry. | 미안해요. | Lo siento. | 對不起。
+  g: i know | 알아 | lo sé | 我知道
+? I'll stay on anyway. | 그래도 안 끊고 있을게요. | Me quedo al teléfono igualmente. | 我還是會陪你講著。
+  g: all right | 그래 | vale | 好
 end
 
 calls h11c download=h
 
 call 1_11_h
-h: I have been going through my trunk. The tin sheet has a dent shaped like my youth.
-? Play it for me.
-  h: Not yet. It must get used to the light.
-? What else is in there?
-  h: Eleven programmes and one wet one.
+h: I have been going through my trunk. The tin sheet has a dent shaped like my youth. | 트렁크를 뒤져 보았단다. 양철판에 내 젊은 날 모양으로 움푹 팬 자국이 있더구나. | He estado revolviendo mi baúl. La chapa tiene una abolladura con la forma de mi juventud. | 我翻了翻我的箱子。那片鐵皮上有個凹痕，形狀就像我的青春。
+? Play it for me. | 한번 쳐 주세요. | Tóquela para mí. | 敲給我聽。
+  h: Not yet. It must get used to the light. | 아직은 안 돼. 빛에 익숙해져야 하거든. | Todavía no. Tiene que acostumbrarse a la luz. | 還不行。它得先適應光線。
+? What else is in there? | 거기 또 뭐가 있어요? | ¿Qué más hay ahí? | 裡面還有什麼？
+  h: Eleven programmes and one wet one. | 공연 프로그램 열한 장, 그리고 젖은 것 한 장. | Once programas y uno mojado. | 十一份節目單，還有一份濕掉的。
 end
 
 calls h12c download=h
 
 call 1_11_h
-h: A fisherman thanked me today for being so reliably wrong.
-? It is a kind of gift.
-  h: It is a kind of hiding, dear. But thank you.
-? Did you mind?
-  h: I curtsied. One can mind while curtsying.
+h: A fisherman thanked me today for being so reliably wrong. | 오늘 어떤 어부가 늘 믿음직하게 틀려 줘서 고맙다고 하더구나. | Hoy un pescador me ha dado las gracias por fallar con tanta fiabilidad. | 今天有個漁夫謝謝我，說我錯得這麼可靠。
+? It is a kind of gift. | 그것도 일종의 재능이죠. | Es una especie de don. | 這也算是一種天賦。
+  h: It is a kind of hiding, dear. But thank you. | 일종의 숨는 방법이지, 얘야. 그래도 고맙다. | Es una especie de escondite, querido. Pero gracias. | 那是一種躲藏，親愛的。不過謝謝你。
+? Did you mind? | 기분 상하셨어요? | ¿Le molestó? | 您介意嗎？
+  h: I curtsied. One can mind while curtsying. | 무릎 굽혀 인사했지. 인사하면서도 기분은 상할 수 있는 법이란다. | Hice una reverencia. Se puede estar molesta haciendo una reverencia. | 我行了個屈膝禮。行禮的時候也是可以介意的。
 end
 
 calls h13c download=h
 
 call 1_11_h
-h: My knee says rain at ten past four. Tell nobody.
-? It's ten past four. It's raining.
-  h: How tiresome.
-? Your secret is safe.
-  h: Then you are a better instrument than most.
+h: My knee says rain at ten past four. Tell nobody. | 내 무릎이 네 시 십 분에 비가 온다는구나. 아무한테도 말하지 마라. | Mi rodilla dice que lloverá a las cuatro y diez. No se lo digas a nadie. | 我的膝蓋說四點十分會下雨。誰都別說。
+? It's ten past four. It's raining. | 지금 네 시 십 분이에요. 비 와요. | Son las cuatro y diez. Está lloviendo. | 現在四點十分。下雨了。
+  h: How tiresome. | 참 성가시구나. | Qué fastidio. | 真煩人。
+? Your secret is safe. | 비밀은 지켜 드릴게요. | Su secreto está a salvo. | 您的秘密很安全。
+  h: Then you are a better instrument than most. | 그렇다면 넌 웬만한 기계보다 나은 기압계로구나. | Entonces eres mejor instrumento que la mayoría. | 那你比大多數儀器都強。
 end
 
 calls h21c download=h
 
 call 1_11_h
-h: I walked past the theatre. There is a tree growing in the stalls.
-? It has a good seat.
-  h: Row F. It always was the best.
-? It wasn't your fault.
-  h: I only said that it would come. I know. I know.
+h: I walked past the theatre. There is a tree growing in the stalls. | 극장 앞을 지나왔단다. 1층 객석에 나무가 자라고 있더구나. | He pasado por delante del teatro. Hay un árbol creciendo en el patio de butacas. | 我經過那座劇院。一樓觀眾席長出了一棵樹。
+? It has a good seat. | 좋은 자리를 잡았네요. | Tiene una buena butaca. | 它坐到好位子了。
+  h: Row F. It always was the best. | F열이야. 늘 제일 좋은 자리였지. | Fila F. Siempre fue la mejor. | F排。那一直是最好的位子。
+? It wasn't your fault. | 토르베인 잘못이 아니었어요. | No fue culpa suya. | 那不是您的錯。
+  h: I only said that it would come. I know. I know. | 난 그저 온다고 말했을 뿐이지. 알아. 알고 있단다. | Yo solo dije que llegaría. Lo sé. Lo sé. | 我只是說它會來。我知道。我知道。
 end
 
 calls h22c download=h
 
 call 1_11_h
-h: Suppose that one told the truth, just once, about a Tuesday.
-? Start with a small one.
-  h: Light cloud. Oh! I feel quite undressed.
-? The fleet would be lost.
-  h: We should have to warn them that I meant it.
+h: Suppose that one told the truth, just once, about a Tuesday. | 만약에 말이다, 딱 한 번, 어느 화요일에 대해 사실대로 말한다면. | Imagina que una dijera la verdad, solo una vez, sobre un martes. | 假如有人說了真話，就一次，關於某個星期二。
+? Start with a small one. | 작은 것부터 해 봐요. | Empiece por uno pequeño. | 從小的開始。
+  h: Light cloud. Oh! I feel quite undressed. | 구름 조금. 어머! 옷을 홀랑 벗은 기분이구나. | Nubes dispersas. ¡Oh! Me siento casi desnuda. | 少雲。哎呀！我覺得好像沒穿衣服。
+? The fleet would be lost. | 어선들이 길을 잃을 거예요. | La flota se perdería. | 漁船隊會迷路的。
+  h: We should have to warn them that I meant it. | 이번엔 진심이라고 미리 경고해 둬야겠지. | Habría que avisarles de que esta vez iba en serio. | 那就得先警告他們，我這次是認真的。
 end
 
 calls h23c download=h
 
 call 1_11_h
-h: I have written tomorrow's forecast, and I have not turned it upside down.
-? Read it to me.
-  h: Fair. That is all. Fair.
-? Are you nervous?
-  h: Darling, I am an opening night.
+h: I have written tomorrow's forecast, and I have not turned it upside down. | 내일 예보를 썼단다. 그리고 거꾸로 뒤집지 않았어. | He escrito el pronóstico de mañana, y no le he dado la vuelta. | 我寫好明天的預報了，而且沒有把它反過來。
+? Read it to me. | 읽어 주세요. | Léamelo. | 唸給我聽。
+  h: Fair. That is all. Fair. | 맑음. 그게 다야. 맑음. | Despejado. Nada más. Despejado. | 晴。就這樣。晴。
+? Are you nervous? | 떨리세요? | ¿Está nerviosa? | 您緊張嗎？
+  h: Darling, I am an opening night. | 얘야, 나는 초연의 밤 그 자체란다. | Querido, soy una noche de estreno. | 親愛的，我就是首演之夜。
 end
 
 calls j11c download=j
 
 call 1_11_j
-j: I've got the big net out!! There's a WREN living in it!!
-? Use the small net.
-  j: The small net has her SISTER!!
-? What are you after?
-  j: A tailwind. No special one. Any old one.
+j: I've got the big net out!! There's a WREN living in it!! | 큰 그물 꺼냈어!! 근데 거기 굴뚝새가 살고 있어!! | ¡¡He sacado la red grande!! ¡¡Vive un CHOCHÍN dentro!! | 我把大網子拿出來了！！裡面住著一隻鷦鷯！！
+? Use the small net. | 작은 그물 써요. | Usa la red pequeña. | 用小網子。
+  j: The small net has her SISTER!! | 작은 그물엔 걔 언니가 살아!! | ¡¡En la pequeña vive su HERMANA!! | 小網子裡住著她姊姊！！
+? What are you after? | 뭘 잡으려고요? | ¿Qué quieres cazar? | 妳要抓什麼？
+  j: A tailwind. No special one. Any old one. | 순풍. 특별한 거 말고. 아무거나. | Un viento de cola. Ninguno en especial. Cualquiera. | 一陣順風。沒有特定的。隨便哪一陣。
 end
 
 calls j12c download=j
 
 call 1_11_j
-j: Guess what!! I checked the fuel!!
-? I'm so proud.
-  j: There wasn't any!! But I KNEW!!
-? Who made you?
-  j: Nobody. I just thought you'd ask.
+j: Guess what!! I checked the fuel!! | 있잖아!! 나 연료 확인했다!! | ¡¡Adivina!! ¡¡He mirado el combustible!! | 你猜怎樣！！我檢查燃料了！！
+? I'm so proud. | 정말 자랑스러워요. | Qué orgullo. | 我好驕傲。
+  j: There wasn't any!! But I KNEW!! | 하나도 없었어!! 근데 알고는 있었다고!! | ¡¡No había nada!! ¡¡Pero lo SABÍA!! | 一滴都沒有！！但我「知道」了！！
+? Who made you? | 누가 시켰어요? | ¿Quién te obligó? | 誰逼妳的？
+  j: Nobody. I just thought you'd ask. | 아무도. 그냥 네가 물어볼 것 같아서. | Nadie. Pensé que me lo preguntarías. | 沒人。我只是覺得你會問。
 end
 
 calls j13c download=j
 
 call 1_11_j
-j: I flew right up to the edge of the water today.
-? And then?
-  j: Then I admired it. Backwards.
-? That's further than yesterday.
-  j: By a whole BEACH!!
+j: I flew right up to the edge of the water today. | 오늘 바다 바로 앞까지 날아갔어. | Hoy he volado hasta el borde mismo del agua. | 我今天一路飛到海邊。
+? And then? | 그래서요? | ¿Y luego? | 然後呢？
+  j: Then I admired it. Backwards. | 그다음엔 감상했지. 뒷걸음질로. | Luego la admiré. Marcha atrás. | 然後我欣賞了一下。倒著飛回來。
+? That's further than yesterday. | 어제보다 더 멀리 갔네요. | Es más lejos que ayer. | 比昨天遠了。
+  j: By a whole BEACH!! | 해변 하나만큼이나!! | ¡¡Por toda una PLAYA!! | 遠了一整片海灘！！
 end
 
 calls j21c download=j
 
 call 1_11_j
-j: It just stopped, you know. In the race. Like a hand let go.
-? That must have been frightening.
-  j: It was so quiet. I've been loud ever since.
-? But you got home.
-  j: In a herring boat. Third place, technically.
+j: It just stopped, you know. In the race. Like a hand let go. | 그냥 멈춰 버렸어. 경주 도중에. 누가 손을 놓은 것처럼. | Se paró sin más, ¿sabes? En la carrera. Como una mano que te suelta. | 它就這樣停了。在比賽中。像一隻手突然放開。
+? That must have been frightening. | 무서웠겠어요. | Debió de darte mucho miedo. | 一定很可怕吧。
+  j: It was so quiet. I've been loud ever since. | 너무 조용했어. 그 뒤로 계속 시끄럽게 살았지. | Había tanto silencio. Desde entonces soy ruidosa. | 好安靜。從那以後我就一直很吵。
+? But you got home. | 그래도 집에 돌아왔잖아요. | Pero volviste a casa. | 但妳回到家了。
+  j: In a herring boat. Third place, technically. | 청어잡이 배 타고. 엄밀히 따지면 3등이야. | En un barco arenquero. Tercer puesto, técnicamente. | 搭鯡魚船回來的。嚴格說來是第三名。
 end
 
 calls j22c download=j
 
 call 1_11_j
-j: Something pushed my hat off. From BEHIND!!
-? Do you think it's yours?
-  j: It smelled of that morning. I didn't dare turn round.
-? Go after it!
-  j: The wind or the hat?? BOTH!!
+j: Something pushed my hat off. From BEHIND!! | 뭔가가 내 모자를 벗겨 갔어. 뒤에서!! | Algo me ha tirado el sombrero. ¡¡Por DETRÁS!! | 有東西把我的帽子吹掉了。從背後！！
+? Do you think it's yours? | 미렐카 바람인 것 같아요? | ¿Crees que es el tuyo? | 妳覺得是妳的那陣嗎？
+  j: It smelled of that morning. I didn't dare turn round. | 그날 아침 냄새가 났어. 뒤돌아볼 엄두가 안 났어. | Olía a aquella mañana. No me atreví a darme la vuelta. | 有那天早上的味道。我不敢回頭。
+? Go after it! | 쫓아가요! | ¡Ve a por él! | 追上去！
+  j: The wind or the hat?? BOTH!! | 바람을, 모자를?? 둘 다!! | ¿¿El viento o el sombrero?? ¡¡LOS DOS!! | 追風還是追帽子？？兩個都追！！
 end
 
 calls j23c download=j
 
 call 1_11_j
-j: Two bottles, two sandwiches and a map. Have I forgotten anything?
-? Someone to wave you off.
-  j: Oh. Would you? With both arms?
-? Your nerve.
-  j: Packed it first. It's under the sandwiches.
+j: Two bottles, two sandwiches and a map. Have I forgotten anything? | 가스통 두 개, 샌드위치 두 개, 지도 하나. 빠뜨린 거 있어? | Dos bombonas, dos bocadillos y un mapa. ¿Se me olvida algo? | 兩瓶瓦斯、兩個三明治、一張地圖。我有忘了什麼嗎？
+? Someone to wave you off. | 배웅해 줄 사람이요. | Alguien que te despida. | 一個幫妳送行的人。
+  j: Oh. Would you? With both arms? | 아. 해 줄래? 두 팔로? | Oh. ¿Lo harías? ¿Con los dos brazos? | 喔。你願意嗎？兩隻手一起揮？
+? Your nerve. | 용기요. | Tu valor. | 妳的勇氣。
+  j: Packed it first. It's under the sandwiches. | 제일 먼저 챙겼지. 샌드위치 밑에 있어. | Lo metí lo primero. Está debajo de los bocadillos. | 第一個就裝了。在三明治底下。
 end
 
 calls s11c download=s
 
 call 1_11_s
-s: I have been sent a leaflet about retirement. The man on it is fishing.
-? Do you like fishing?
-  s: I should feel obliged to give them back.
-? Throw it away.
-  s: I have filed it under Fiction.
+s: I have been sent a leaflet about retirement. The man on it is fishing. | 은퇴에 관한 안내문을 받았습니다. 표지의 남자는 낚시를 하고 있군요. | Me han enviado un folleto sobre la jubilación. El hombre de la portada está pescando. | 我收到一份退休說明手冊。封面上的男人在釣魚。
+? Do you like fishing? | 낚시 좋아하세요? | ¿Le gusta pescar? | 您喜歡釣魚嗎？
+  s: I should feel obliged to give them back. | 물고기를 돌려줘야 할 의무감을 느낄 겁니다. | Me sentiría obligado a devolverlos. | 我會覺得有義務把魚還回去。
+? Throw it away. | 버리세요. | Tírelo. | 丟掉吧。
+  s: I have filed it under Fiction. | 소설 항목으로 분류해 두었습니다. | Lo he archivado en Ficción. | 我已經把它歸到「小說類」了。
 end
 
 calls s12c download=s
 
 call 1_11_s
-s: I have been showing Mr Holmwyck the filing. He has eaten the letter Q.
-? Was there much in it?
-  s: One squall, misspelled.
-? Nobody could replace you.
-  s: That is kind, and administratively alarming.
+s: I have been showing Mr Holmwyck the filing. He has eaten the letter Q. | 홈윅 선배님께 서류 정리법을 보여 드리는 중이었습니다. ㅋ 항목을 드셨습니다. | Le estaba enseñando el archivo al señor Holmwyck. Se ha comido la letra Z. | 我在教霍姆威克先生歸檔。他把注音ㄑ那一格吃掉了。
+? Was there much in it? | 거기 든 게 많았어요? | ¿Había mucho en ella? | 裡面東西多嗎？
+  s: One squall, misspelled. | 칼바람 하나요. 철자가 틀린. | Un cierzo, escrito con zeta. | 只有一陣強風，注音還拼錯了。
+? Nobody could replace you. | 아무도 코르빈을 대신할 수 없어요. | Nadie podría sustituirle. | 沒有人能取代您。
+  s: That is kind, and administratively alarming. | 친절한 말씀이지만, 행정적으로는 우려스럽습니다. | Es muy amable, y administrativamente alarmante. | 您真好心，但在行政上令人擔憂。
 end
 
 calls s13c download=s
 
 call 1_11_s
-s: I keep a certain page in my hat. It has been there for some time.
-? Is it heavy?
-  s: Four grams. Yes.
-? You meant well.
-  s: There is no box for that, I have looked.
+s: I keep a certain page in my hat. It has been there for some time. | 모자 속에 어떤 종이 한 장을 넣어 두고 있습니다. 꽤 오래되었지요. | Guardo cierta página en el sombrero. Lleva ahí bastante tiempo. | 我在帽子裡放著某一頁紙。已經放了好一陣子。
+? Is it heavy? | 무거워요? | ¿Pesa? | 重嗎？
+  s: Four grams. Yes. | 4그램입니다. 네, 무겁습니다. | Cuatro gramos. Sí. | 四公克。是的，很重。
+? You meant well. | 좋은 뜻으로 하신 거잖아요. | Lo hizo con buena intención. | 您是出於好意。
+  s: There is no box for that, I have looked. | 그런 칸은 없습니다. 찾아봤습니다. | No hay casilla para eso, ya lo he mirado. | 表格上沒有這一格，我找過了。
 end
 
 calls s21c download=s
