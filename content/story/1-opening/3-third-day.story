@@ -130,7 +130,7 @@ y: Just me, sorry. I'm pricking out seedlings and it's nicer with the chat open.
 y: You hold them by the leaf, never the stem. They can grow another leaf. | 줄기 말고 꼭 잎을 잡아야 해요. 잎은 또 나거든요. | Se cogen por la hoja, nunca por el tallo. La hoja les vuelve a salir. | 要捏葉子，千萬別捏莖。葉子還能再長。
 y: My gran taught me that. She had a long thin garden with a wall at the end. | 할머니가 가르쳐 주셨어요. 끝에 담장이 있는 길쭉한 정원이 있었거든요. | Me lo enseñó mi abuela. Tenía un jardín largo y estrecho con un muro al fondo. | 是我奶奶教的。她有一座細細長長的花園，盡頭有一道牆。
 ? Tell me about her. | 할머니 얘기 해 주세요. | Háblame de ella. | 跟我說說她的事。 ++y
-  y: She called everybody "duck", even the doctor. She could peel a plum in one piece. | 누구든 '우리 강아지'라고 부르셨어요. 의사 선생님까지요. 자두 껍질도 한 번에 끊지 않고 깎으셨고요. | Llamaba «cielo» a todo el mundo, hasta al médico. Pelaba una ciruela de una sola tira. | 她見誰都叫「乖乖」，連醫生也不例外。削李子皮可以一刀不斷。
+  y: She called everybody "duck", even the doctor. She could peel a plum in one piece. | 누구든 '우리 강아지'라고 부르셨어요. 의사 선생님까지요. 자두 껍질도 한 번에 끊지 않고 깎으셨고요. | Llamaba «cariño» a todo el mundo, hasta al médico. Pelaba una ciruela de una sola tira. | 她見誰都叫「寶貝」，連醫生也不例外。削李子皮可以一刀不斷。
 ? Did you climb the wall? | 담장에 올라가 봤어요? | ¿Trepaste al muro? | 你爬過那道牆嗎？ ++j
   y: Once. Then I apologised to it and climbed down. Mirelka says that explains a lot. | 한 번요. 그러고는 담장한테 사과하고 내려왔어요. 미렐카는 그걸로 많은 게 설명된대요. | Una vez. Luego le pedí perdón y me bajé. Mirelka dice que eso lo explica todo. | 爬過一次。然後跟牆道歉，爬了下來。米蕾卡說這就解釋了很多事。
 ? (Keep him company quietly.) | (조용히 곁에 있어 준다.) | (Hacerle compañía en silencio.) | （靜靜陪著他。） ++g +y

@@ -371,402 +371,402 @@ end
 calls s21c download=s
 
 call 1_11_s
-s: I have drafted a complaint against myself. It is rather good.
-? Don't send it.
-  s: It would only come to me.
-? What is the penalty?
-  s: A stern look. I have been practising in the kettle.
+s: I have drafted a complaint against myself. It is rather good. | 저 자신에 대한 민원서를 작성했습니다. 꽤 잘 썼습니다. | He redactado una queja contra mí mismo. Está bastante bien. | 我起草了一份針對自己的申訴書。寫得相當好。
+? Don't send it. | 보내지 마세요. | No la envíe. | 別寄出去。
+  s: It would only come to me. | 보내 봤자 제게 올 겁니다. | Solo llegaría a mí. | 寄了也只會寄到我這裡。
+? What is the penalty? | 처벌은 뭔데요? | ¿Cuál es la sanción? | 處分是什麼？
+  s: A stern look. I have been practising in the kettle. | 엄한 눈길입니다. 주전자에 비춰 보며 연습하고 있습니다. | Una mirada severa. La he estado ensayando en la tetera. | 嚴厲的一瞥。我一直對著水壺練習。
 end
 
 calls s22c download=s
 
 call 1_11_s
-s: Pellaro brought me a leek today, for no reason. I had to sit down.
-? He is fond of you.
-  s: So I am forced to conclude.
-? Tell him the truth.
-  s: I have pencilled it in. Then I inked it.
+s: Pellaro brought me a leek today, for no reason. I had to sit down. | 오늘 펠라로가 아무 이유 없이 대파를 가져다주었습니다. 앉아야 했습니다. | Hoy Pellaro me ha traído un puerro, sin motivo alguno. He tenido que sentarme. | 今天佩拉羅無緣無故送了我一根韭蔥。我不得不坐下來。
+? He is fond of you. | 펠라로가 코르빈 씨를 좋아하나 봐요. | Le tiene cariño. | 他很喜歡您。
+  s: So I am forced to conclude. | 그렇게 결론을 내릴 수밖에 없군요. | Eso me veo obligado a concluir. | 我不得不得出這個結論。
+? Tell him the truth. | 펠라로한테 사실대로 말하세요. | Dígale la verdad. | 告訴他真相吧。
+  s: I have pencilled it in. Then I inked it. | 연필로 일정을 적어 두었습니다. 그러고는 잉크로 덧썼습니다. | Lo he apuntado a lápiz. Luego lo he repasado con tinta. | 我先用鉛筆寫進行程，然後又用墨水描了一遍。
 end
 
 calls s23c download=s
 
 call 1_11_s
-s: Tomorrow I shall read out a page. I should like to know where you will be standing.
-? Right at the front.
-  s: Then I shall not need my spectacles.
-? Next to you.
-  s: That is against the seating plan. Thank you.
+s: Tomorrow I shall read out a page. I should like to know where you will be standing. | 내일 한 페이지를 낭독할 겁니다. 보호자님이 어디에 서 계실지 알고 싶습니다. | Mañana leeré una página en voz alta. Me gustaría saber dónde estará usted. | 明天我要朗讀一頁。我想知道您會站在哪裡。
+? Right at the front. | 맨 앞에요. | Justo delante. | 最前面。
+  s: Then I shall not need my spectacles. | 그럼 안경은 필요 없겠군요. | Entonces no necesitaré las gafas. | 那我就不需要眼鏡了。
+? Next to you. | 코르빈 씨 옆에요. | A su lado. | 您旁邊。
+  s: That is against the seating plan. Thank you. | 좌석 배치도에 어긋납니다. 감사합니다. | Eso va contra el plano de asientos. Gracias. | 這不符合座位表。謝謝您。
 end
 
 calls s24c download=s
 
 call 1_1_h
-h: I am pinning a carnation on Corvin, and he is asking for a receipt.
-? Give him one.
-  h: I have kissed his forehead. It will have to do.
-? How does he look?
-  h: Forty years younger, and terrified.
+h: I am pinning a carnation on Corvin, and he is asking for a receipt. | 코르빈한테 카네이션을 달아 주는데, 영수증을 달라는구나. | Le estoy prendiendo un clavel a Corvin, y me pide un recibo. | 我正在幫柯爾文別康乃馨，他卻跟我要收據。
+? Give him one. | 하나 써 주세요. | Déselo. | 給他一張吧。
+  h: I have kissed his forehead. It will have to do. | 이마에 입을 맞춰 줬단다. 그걸로 대신해야지. | Le he dado un beso en la frente. Tendrá que valer. | 我親了他的額頭。只好拿這個代替了。
+? How does he look? | 코르빈 씨 어때 보여요? | ¿Qué aspecto tiene? | 他看起來怎麼樣？
+  h: Forty years younger, and terrified. | 사십 년은 젊어 보이고, 잔뜩 겁먹었어. | Cuarenta años más joven, y aterrado. | 年輕了四十歲，而且嚇壞了。
 end
 
 call 1_1_g
-g: ironed my cap
-? For Corvin?
-  g: he ironed mine first
-? It suits you.
-  g: you can't see it
+g: ironed my cap | 모자 다렸음 | he planchado la gorra | 把帽子燙了
+? For Corvin? | 코르빈 씨 때문에요? | ¿Por Corvin? | 為了柯爾文？
+  g: he ironed mine first | 그 양반이 먼저 내 걸 다려 줬음 | él planchó la mía primero | 他先幫我燙的
+? It suits you. | 잘 어울려요. | Te queda bien. | 很適合你。
+  g: you can't see it | 안 보이잖아 | no la estás viendo | 你又看不到
 end
 
 call 1_1_s
-s: Corvin speaking. For the last time in an official capacity.
-? And unofficially?
-  s: I am at home on Thursdays, and have a good teapot.
-? You'll be splendid.
-  s: I shall be punctual. It is the same thing.
+s: Corvin speaking. For the last time in an official capacity. | 코르빈입니다. 공식적인 자격으로는 마지막입니다. | Le habla Corvin. Por última vez a título oficial. | 我是柯爾文。這是最後一次以公務身分接聽。
+? And unofficially? | 비공식적으로는요? | ¿Y a título extraoficial? | 那非公務的呢？
+  s: I am at home on Thursdays, and have a good teapot. | 목요일마다 집에 있고, 좋은 찻주전자가 있습니다. | Los jueves estoy en casa, y tengo una buena tetera. | 我每週四都在家，還有一把好茶壺。
+? You'll be splendid. | 멋지게 해내실 거예요. | Estará espléndido. | 您一定會很出色。
+  s: I shall be punctual. It is the same thing. | 시간은 지킬 겁니다. 같은 말이지요. | Seré puntual. Es lo mismo. | 我會準時。這是一樣的意思。
 end
 
 call 1_1_y
-y: We've hidden his cake behind the ledgers. Was that silly?
-? He'll find it at once.
-  y: He has. He's pretending not to, bless him.
-? What kind is it?
-  y: Plain. He asked for plain once, and we never forgot.
+y: We've hidden his cake behind the ledgers. Was that silly? | 케이크를 장부 뒤에 숨겼어요. 바보 같았나요? | Hemos escondido su tarta detrás de los libros de registro. ¿Ha sido una tontería? | 我們把他的蛋糕藏在帳簿後面了。這樣很傻嗎？
+? He'll find it at once. | 금방 찾으실 거예요. | La encontrará enseguida. | 他馬上就會發現。
+  y: He has. He's pretending not to, bless him. | 벌써 찾으셨어요. 못 찾은 척하고 계세요, 귀여우셔라. | Ya la ha encontrado. Hace como que no, el pobre. | 他已經發現了。還假裝沒看到，真可愛。
+? What kind is it? | 무슨 케이크예요? | ¿De qué es? | 什麼蛋糕？
+  y: Plain. He asked for plain once, and we never forgot. | 아무것도 안 넣은 거요. 한 번 그런 걸 달라고 하셨는데, 다들 잊지 않았어요. | Sencilla. Una vez pidió una sencilla, y nunca lo olvidamos. | 原味的。他有次說要原味，我們就一直記得。
 end
 
 call 1_1_j
-j: I'm doing a FLY-PAST!! With a banner!!
-? What does it say?
-  j: REGARDS, CORVIN!!
-? Have you got gas?
-  j: He put it in the basket himself. With a note.
+j: I'm doing a FLY-PAST!! With a banner!! | 축하 비행 할 거야!! 현수막 달고!! | ¡¡Voy a hacer un DESFILE AÉREO!! ¡¡Con pancarta!! | 我要來個飛行表演！！還掛布條！！
+? What does it say? | 뭐라고 적었어요? | ¿Qué pone? | 上面寫什麼？
+  j: REGARDS, CORVIN!! | 코르빈 드림!! | ¡¡ATENTAMENTE, CORVIN!! | 柯爾文敬上！！
+? Have you got gas? | 가스는 있어요? | ¿Tienes gas? | 有瓦斯嗎？
+  j: He put it in the basket himself. With a note. | 코르빈이 직접 바구니에 넣어 줬어. 쪽지까지 붙여서. | Lo metió él mismo en la cesta. Con una nota. | 他親自放進吊籃裡的。還附了張紙條。
 end
 
 calls y11c download=y
 
 call 1_11_y
-y: I dreamed about a plum tree. I don't even have one. Sorry, you rang me.
-? Tell me the dream.
-  y: There was a ladder, and somebody holding the bottom.
-? I rang to hear things like that.
-  y: Oh. I've got lots, then.
+y: I dreamed about a plum tree. I don't even have one. Sorry, you rang me. | 자두나무 꿈을 꿨어요. 자두나무도 없는데. 죄송해요, 전화하신 건 그쪽인데. | He soñado con un ciruelo. Ni siquiera tengo uno. Perdona, que me has llamado tú. | 我夢到一棵李子樹。我明明沒有李子樹。抱歉，是你打給我的。
+? Tell me the dream. | 꿈 얘기 해 줘요. | Cuéntame el sueño. | 跟我說說那個夢。
+  y: There was a ladder, and somebody holding the bottom. | 사다리가 있었고, 누가 밑에서 잡아 주고 있었어요. | Había una escalera, y alguien sujetándola por abajo. | 有一把梯子，有人在下面扶著。
+? I rang to hear things like that. | 그런 얘기 들으려고 전화한 거예요. | Te he llamado para oír cosas así. | 我就是想聽這種事才打的。
+  y: Oh. I've got lots, then. | 아. 그럼 많이 있어요. | Oh. Pues tengo muchas. | 喔。那我有很多。
 end
 
 calls y12c download=y
 
 call 1_11_y
-y: Mizzle's been following me round all morning.
-? Let it.
-  y: I've slowed down a bit, so it can keep up.
-? Does it bother you?
-  y: It's like a word I can't think of.
+y: Mizzle's been following me round all morning. | 미즐이 아침 내내 절 졸졸 따라다녀요. | Mizzle lleva toda la mañana siguiéndome. | 濛濛整個早上都跟著我。
+? Let it. | 그러게 둬요. | Déjala. | 讓它跟吧。
+  y: I've slowed down a bit, so it can keep up. | 따라올 수 있게 조금 천천히 걷고 있어요. | He ido un poco más despacio, para que pueda seguirme. | 我放慢了一點，讓它跟得上。
+? Does it bother you? | 신경 쓰여요? | ¿Te molesta? | 你會介意嗎？
+  y: It's like a word I can't think of. | 생각이 안 나는 말 같아요. | Es como una palabra que no me sale. | 就像一個想不起來的詞。
 end
 
 calls y13c download=y
 
 call 1_11_y
-y: Gran's garden's a car park now. They say it's quite a nice one.
-? You're allowed to hate it.
-  y: Am I? I hate the ticket machine a bit.
-? Might anything be left?
-  y: Chives, perhaps. You can't discourage a chive.
+y: Gran's garden's a car park now. They say it's quite a nice one. | 할머니 밭은 이제 주차장이에요. 꽤 괜찮은 주차장이래요. | El huerto de la abuela ahora es un aparcamiento. Dicen que es bastante bonito. | 奶奶的菜園現在是停車場了。聽說還是個挺不錯的停車場。
+? You're allowed to hate it. | 싫어해도 돼요. | Puedes odiarlo. | 你可以討厭它。
+  y: Am I? I hate the ticket machine a bit. | 그래도 돼요? 정산기는 좀 싫어요. | ¿Puedo? La máquina de tiques la odio un poco. | 可以嗎？我有點討厭那台繳費機。
+? Might anything be left? | 뭐라도 남아 있을까요? | ¿Quedará algo? | 會不會還留下什麼？
+  y: Chives, perhaps. You can't discourage a chive. | 부추는 혹시 모르죠. 부추는 기죽일 수가 없거든요. | Cebollino, quizá. Al cebollino no hay quien lo desanime. | 也許還有細香蔥。細香蔥是打擊不了的。
 end
 
 calls yb1c download=y
 
 call 7_11_y
-y: Oh, hello. I'm fine, thank you. Everything's fine.
-? It's pouring here.
-  y: Is it? I expect it will pass.
-? I don't believe you.
-  y: No. Well. I'd better see to the leeks.
+y: Oh, hello. I'm fine, thank you. Everything's fine. | 아, 안녕하세요. 전 괜찮아요, 고마워요. 다 괜찮아요. | Ah, hola. Estoy bien, gracias. Todo está bien. | 喔，你好。我沒事，謝謝。一切都沒事。
+? It's pouring here. | 여긴 비가 퍼부어요. | Aquí está diluviando. | 我這裡下大雨了。
+  y: Is it? I expect it will pass. | 그래요? 곧 그치겠죠. | ¿Sí? Ya pasará. | 是嗎？應該很快就會停吧。
+? I don't believe you. | 못 믿겠어요. | No te creo. | 我不相信。
+  y: No. Well. I'd better see to the leeks. | 그렇죠. 음. 대파를 돌봐야겠어요. | No. Bueno. Será mejor que vaya a ver los puerros. | 也是。嗯。我該去照顧韭蔥了。
 end
 
 calls y21c download=y
 
 call 1_11_y
-y: I nearly said it today. The thing I always say. I had a biscuit instead.
-? Well done.
-  y: It was a lot of biscuits, by the evening.
-? How are you really?
-  y: Wobbly. Oh! It's stopped raining.
+y: I nearly said it today. The thing I always say. I had a biscuit instead. | 오늘 하마터면 그 말을 할 뻔했어요. 늘 하던 그 말이요. 대신 비스킷을 먹었어요. | Hoy casi lo digo. Lo que digo siempre. Me comí una galleta en su lugar. | 我今天差點又說了。那句我老是說的話。我改吃了一塊餅乾。
+? Well done. | 잘했어요. | Bien hecho. | 做得好。
+  y: It was a lot of biscuits, by the evening. | 저녁때쯤엔 비스킷이 꽤 많아졌어요. | Al llegar la noche, eran muchas galletas. | 到了晚上，已經吃了好多塊。
+? How are you really? | 진짜 기분은 어때요? | ¿Cómo estás de verdad? | 你真正感覺怎麼樣？
+  y: Wobbly. Oh! It's stopped raining. | 흔들흔들해요. 앗! 비가 그쳤어요. | Tembloroso. ¡Oh! Ha dejado de llover. | 搖搖晃晃的。啊！雨停了。
 end
 
 calls y22c download=y
 
 call 1_11_y
-y: Corvin cried on my shoulder. I didn't know what to do, so I patted his forms.
-? Are you cross with him?
-  y: Till Thursday. I can do both, it turns out.
-? And who pats you?
-  y: You do, I think. Down the telephone.
+y: Corvin cried on my shoulder. I didn't know what to do, so I patted his forms. | 코르빈 씨가 제 어깨에 기대서 우셨어요. 어떻게 해야 할지 몰라서 서류를 토닥여 드렸어요. | Corvin ha llorado en mi hombro. No sabía qué hacer, así que le he dado palmaditas a sus impresos. | 柯爾文靠在我肩上哭了。我不知道該怎麼辦，就拍了拍他的表格。
+? Are you cross with him? | 아직 화났어요? | ¿Sigues enfadado con él? | 你還在生他的氣嗎？
+  y: Till Thursday. I can do both, it turns out. | 목요일까지요. 알고 보니 둘 다 할 수 있더라고요. | Hasta el jueves. Resulta que puedo hacer las dos cosas. | 氣到星期四。原來兩種我都做得到。
+? And who pats you? | 그럼 펠라로는 누가 토닥여 줘요? | ¿Y a ti quién te da palmaditas? | 那誰來拍拍你？
+  y: You do, I think. Down the telephone. | 그쪽이요, 아마. 전화로요. | Tú, creo. Por teléfono. | 你吧，我想。透過電話。
 end
 
 calls y23c download=y
 
 call 1_11_y
-y: I've been practising on the leeks. There are more than ten of them.
-? Say it to me.
-  y: It's mine. Oh dear. It's bigger out loud.
-? How did they take it?
-  y: They stood all the way through.
+y: I've been practising on the leeks. There are more than ten of them. | 대파들 앞에서 연습하고 있었어요. 열 포기가 넘거든요. | He estado practicando con los puerros. Son más de diez. | 我一直在對著韭蔥練習。它們超過十根。
+? Say it to me. | 저한테 말해 봐요. | Dímelo a mí. | 說給我聽。
+  y: It's mine. Oh dear. It's bigger out loud. | 제 거예요. 어머나. 소리 내서 말하니까 더 크네요. | Es mía. Ay, madre. En voz alta es más grande. | 它是我的。天哪。說出聲來感覺更大了。
+? How did they take it? | 대파들 반응은요? | ¿Cómo se lo tomaron? | 它們反應如何？
+  y: They stood all the way through. | 끝까지 꼿꼿이 서서 들어 줬어요. | Lo escucharon de pie hasta el final. | 它們從頭到尾都站著聽。
 end
 
 calls spc1c download=spc
 
 call 1_11_y
-y: I've put a scarf on the snow. It seemed rude not to.
-? Does it like it?
-  y: It hasn't melted, so I think it's being polite.
-? Happy midwinter!
-  y: And to you! There's a leek in your stocking. Sorry, that was the surprise.
+y: I've put a scarf on the snow. It seemed rude not to. | 눈사람한테 목도리를 둘러 줬어요. 안 해 주면 실례 같아서요. | Le he puesto una bufanda a la nieve. Me parecía de mala educación no hacerlo. | 我幫雪圍了條圍巾。不圍好像很沒禮貌。
+? Does it like it? | 좋아해요? | ¿Le gusta? | 它喜歡嗎？
+  y: It hasn't melted, so I think it's being polite. | 안 녹았으니까 예의를 지키는 것 같아요. | No se ha derretido, así que creo que está siendo educada. | 它沒融化，所以我想它是在客氣。
+? Happy midwinter! | 즐거운 동지 보내요! | ¡Feliz pleno invierno! | 冬至快樂！
+  y: And to you! There's a leek in your stocking. Sorry, that was the surprise. | 그쪽도요! 양말 속에 대파가 있어요. 죄송해요, 깜짝 선물이었는데. | ¡Igualmente! Hay un puerro en tu calcetín. Perdón, era la sorpresa. | 你也是！你的襪子裡有一根韭蔥。抱歉，那本來是驚喜。
 end
 
 calls spc2c download=spc
 
 call 1_11_g
-g: fog froze. it tinkles
-? Let me hear.
-  g: there. don't clap
-? Did you get a present?
-  g: a cap. same cap. perfect
+g: fog froze. it tinkles | 안개가 얼었음. 짤랑거림 | la niebla se ha helado. tintinea | 霧結冰了。會叮噹響
+? Let me hear. | 들려줘요. | Déjame oírlo. | 讓我聽聽。
+  g: there. don't clap | 자. 박수 금지 | ahí. no aplaudas | 聽。不准拍手
+? Did you get a present? | 선물 받았어요? | ¿Te han hecho un regalo? | 你有收到禮物嗎？
+  g: a cap. same cap. perfect | 모자. 똑같은 모자. 완벽 | una gorra. la misma gorra. perfecto | 一頂帽子。同一款。完美
 end
 
 calls fdasc download=c3
 
 call 1_11_v
-v: Tolvek. You have me until the tide turns.
-? How long is that?
-  v: About as long as it takes.
-? How is the crossing?
-  v: Wet underneath. It generally is.
+v: Tolvek. You have me until the tide turns. | 톨베크요. 물때가 바뀔 때까지는 들어 주겠소. | Tolvek. Me tienes hasta que cambie la marea. | 托維克。潮水轉向之前，我都在。
+? How long is that? | 그게 얼마나 되는데요? | ¿Y cuánto es eso? | 那是多久？
+  v: About as long as it takes. | 걸릴 만큼 걸리지. | Más o menos lo que haga falta. | 大概就是需要多久就多久。
+? How is the crossing? | 항해는 어때요? | ¿Qué tal la travesía? | 航行還順利嗎？
+  v: Wet underneath. It generally is. | 밑이 젖었소. 대개 그렇지. | Mojada por debajo. Como casi siempre. | 底下是濕的。通常都這樣。
 end
 
 calls c31c download=c3
 
 call 1_11_v
-v: The inspector has counted my lifebelts twice.
-? Were they all there?
-  v: One more, the second time. She is thinking about it.
-? Is she so bad?
-  v: She has never been rained on. It is hard to blame a person after that.
+v: The inspector has counted my lifebelts twice. | 감사관이 구명부표를 두 번이나 세었소. | La inspectora ha contado mis salvavidas dos veces. | 那位視察員把我的救生圈數了兩遍。
+? Were they all there? | 다 있었어요? | ¿Estaban todos? | 都在嗎？
+  v: One more, the second time. She is thinking about it. | 두 번째엔 하나가 더 많았소. 그걸 곰곰이 생각하는 중이오. | La segunda vez había uno más. Se lo está pensando. | 第二次多了一個。她正在想這件事。
+? Is she so bad? | 그렇게 깐깐한 사람이에요? | ¿Tan mala es? | 她有那麼糟嗎？
+  v: She has never been rained on. It is hard to blame a person after that. | 비를 맞아 본 적이 없는 사람이오. 그런 사람을 탓하기는 어렵지. | Nunca le ha llovido encima. Después de eso, cuesta culpar a alguien. | 她從沒淋過雨。知道這點，就很難怪她了。
 end
 
 calls c32c download=c3
 
 call 1_11_v
-v: There is a sack of letters aboard for a house that fell in the sea.
-? What do you do with them?
-  v: Slow down, going past.
-? Who writes them?
-  v: Somebody who has not been told. Or has.
+v: There is a sack of letters aboard for a house that fell in the sea. | 바다에 무너져 내린 집으로 가는 편지가 한 자루 실려 있소. | Llevo a bordo un saco de cartas para una casa que se cayó al mar. | 船上有一袋信，要寄給一棟已經沉進海裡的房子。
+? What do you do with them? | 그 편지들은 어떻게 해요? | ¿Qué haces con ellas? | 那些信你怎麼處理？
+  v: Slow down, going past. | 지나갈 때 속도를 늦추지. | Aminoro la marcha al pasar. | 經過時放慢速度。
+? Who writes them? | 누가 쓰는 건데요? | ¿Quién las escribe? | 是誰寫的？
+  v: Somebody who has not been told. Or has. | 소식을 못 들은 사람이겠지. 아니면 들은 사람이거나. | Alguien a quien no se lo han dicho. O sí. | 某個還沒被告知的人。或是已經知道的人。
 end
 
 calls c33c download=c3
 
 call 1_11_v
-v: That voice on the mast read out my father's boat last night.
-? What did it say?
-  v: Fair, and making for home.
-? Are you all right?
-  v: Ask me at low water.
+v: That voice on the mast read out my father's boat last night. | 어젯밤 그 안테나 목소리가 우리 아버지 배 이름을 읽었소. | Anoche esa voz del mástil leyó el barco de mi padre. | 昨晚桅杆上那個聲音唸出了我父親的船。
+? What did it say? | 뭐라고 했어요? | ¿Qué dijo? | 它說了什麼？
+  v: Fair, and making for home. | 맑음, 귀항 중. | Despejado, y rumbo a casa. | 天氣晴，正在返航。
+? Are you all right? | 괜찮아요? | ¿Estás bien? | 你還好嗎？
+  v: Ask me at low water. | 썰물 때 물어보시오. | Pregúntamelo con la bajamar. | 等退潮時再問我。
 end
 
 calls v11c download=v
 
 call 1_11_v
-v: I have painted the funnel. It gives a man something to stand back from.
-? What colour?
-  v: The same. I am not a revolutionary.
-? May I see?
-  v: Noon boat. I will keep you the dry seat.
+v: I have painted the funnel. It gives a man something to stand back from. | 굴뚝을 칠했소. 한 발 물러서서 바라볼 거리가 생기지. | He pintado la chimenea del barco. Le da a uno algo de lo que apartarse para mirar. | 我把煙囪漆好了。讓人有個可以退後幾步欣賞的東西。
+? What colour? | 무슨 색이요? | ¿De qué color? | 什麼顏色？
+  v: The same. I am not a revolutionary. | 원래 색 그대로. 나는 혁명가가 아니오. | El mismo. No soy un revolucionario. | 原來的顏色。我可不是革命家。
+? May I see? | 봐도 돼요? | ¿Puedo verla? | 我可以看看嗎？
+  v: Noon boat. I will keep you the dry seat. | 정오 배를 타시오. 안 젖는 자리를 맡아 두지. | En el barco del mediodía. Te guardaré el asiento seco. | 搭中午那班。我幫你留乾的位子。
 end
 
 calls v12c download=v
 
 call 1_11_v
-v: Forty thousand crossings, and I have never been further than the quay.
-? Come up to the lighthouse.
-  v: All those stairs. Well. Perhaps on a neap.
-? Why not?
-  v: Somebody has to be going back.
+v: Forty thousand crossings, and I have never been further than the quay. | 사만 번을 건넜는데, 부두보다 더 멀리 가 본 적이 없소. | Cuarenta mil travesías, y nunca he pasado del muelle. | 跑了四萬趟，我卻從沒走出碼頭一步。
+? Come up to the lighthouse. | 등대로 올라와요. | Sube al faro. | 上來燈塔吧。
+  v: All those stairs. Well. Perhaps on a neap. | 그 많은 계단을. 뭐. 조금 때라면 혹시. | Con tantas escaleras. Bueno. Quizá con marea muerta. | 那麼多樓梯。嗯。也許等小潮的時候吧。
+? Why not? | 왜요? | ¿Por qué no? | 為什麼不呢？
+  v: Somebody has to be going back. | 누군가는 돌아가는 쪽이어야 하니까. | Alguien tiene que ser el que vuelve. | 總得有人是要回去的那個。
 end
 
 calls v13c download=v
 
 call 1_11_v
-v: Flat calm. I can hear your kettle from here.
-? Shall I pour you one?
-  v: Leave it on the bollard. I will be by.
-? I like a calm.
-  v: So did I, until I lost one.
+v: Flat calm. I can hear your kettle from here. | 바다가 잔잔하오. 여기서도 그쪽 주전자 소리가 들리는군. | Calma chicha. Oigo tu tetera desde aquí. | 風平浪靜。我在這裡都聽得到你家的水壺聲。
+? Shall I pour you one? | 한 잔 따라 드릴까요? | ¿Te sirvo una taza? | 要幫你倒一杯嗎？
+  v: Leave it on the bollard. I will be by. | 계선주 위에 올려 두시오. 들르겠소. | Déjala en el noray. Ya pasaré. | 放在繫纜柱上。我會經過。
+? I like a calm. | 저는 잔잔한 게 좋아요. | Me gusta la calma. | 我喜歡平靜。
+  v: So did I, until I lost one. | 나도 그랬소. 하나를 잃기 전까지는. | A mí también, hasta que perdí una. | 我以前也是，直到我弄丟了一場。
 end
 
 calls v21c download=v
 
 call 1_12_v
-v: Found a letter down behind the boiler. It is addressed to me.
-? Open it.
-  v: It has waited thirty years. It can wait for my glasses.
-? Who is it from?
-  v: I know the hand. That will do for today.
+v: Found a letter down behind the boiler. It is addressed to me. | 보일러 뒤에서 편지 한 통을 찾았소. 수신인이 나요. | He encontrado una carta detrás de la caldera. Va dirigida a mí. | 在鍋爐後面找到一封信。是寄給我的。
+? Open it. | 열어 봐요. | Ábrela. | 打開吧。
+  v: It has waited thirty years. It can wait for my glasses. | 삼십 년을 기다렸으니, 안경 찾을 때까지도 기다릴 수 있겠지. | Ha esperado treinta años. Puede esperar a que encuentre las gafas. | 它等了三十年。再等我找眼鏡也無妨。
+? Who is it from? | 누가 보냈어요? | ¿De quién es? | 誰寄的？
+  v: I know the hand. That will do for today. | 아는 글씨요. 오늘은 그걸로 됐소. | Conozco la letra. Por hoy, basta. | 我認得這筆跡。今天這樣就夠了。
 end
 
 calls v22c download=v
 
 call 1_12_v
-v: I read it. Then I took the ferry round the island twice.
-? Were there passengers?
-  v: Three. They were very decent about it.
-? What did it say?
-  v: It said, no hurry. So that is all right.
+v: I read it. Then I took the ferry round the island twice. | 읽었소. 그러고는 배를 몰고 섬을 두 바퀴 돌았지. | La he leído. Luego he dado dos vueltas a la isla con el ferri. | 我讀了。然後開著渡輪繞了島兩圈。
+? Were there passengers? | 승객도 있었어요? | ¿Había pasajeros? | 船上有乘客嗎？
+  v: Three. They were very decent about it. | 셋. 아주 점잖게 참아 주더군. | Tres. Se portaron muy bien. | 三個。他們都很體諒。
+? What did it say? | 뭐라고 했어요? | ¿Qué dijo? | 它說了什麼？
+  v: It said, no hurry. So that is all right. | 서두를 것 없다고. 그러니 괜찮소. | Decía: sin prisa. Así que bien. | 上面說，不急。所以沒關係。
 end
 
 calls v23c download=v
 
 call 1_11_v
-v: I have been told that I am to wear shoes tomorrow.
-? Boots will do.
-  v: I knew you were sound.
-? Will you dance?
-  v: I will sway. It comes with the work.
+v: I have been told that I am to wear shoes tomorrow. | 내일은 구두를 신어야 한다는 말을 들었소. | Me han dicho que mañana tengo que llevar zapatos. | 有人說我明天得穿皮鞋。
+? Boots will do. | 장화면 돼요. | Con las botas vale. | 穿靴子就行。
+  v: I knew you were sound. | 역시 믿을 만한 사람이군. | Sabía que eras de fiar. | 我就知道你靠得住。
+? Will you dance? | 춤출 거예요? | ¿Vas a bailar? | 你會跳舞嗎？
+  v: I will sway. It comes with the work. | 흔들거릴 거요. 직업병이지. | Me balancearé. Va con el oficio. | 我會搖晃。職業病。
 end
 
 calls v24c download=v
 
 call 1_1_v
-v: She is tied up. Both ends. It feels very final.
-? It's only for one night.
-  v: That is what the anchor said.
-? Come on up.
-  v: On my way. Put the lamp where I can steer by it.
+v: She is tied up. Both ends. It feels very final. | 배를 묶어 두었소. 양쪽 끝 다. 아주 끝장난 기분이군. | Está amarrado. Por los dos extremos. Parece muy definitivo. | 船綁好了。兩頭都綁了。感覺好像再也不走了。
+? It's only for one night. | 하룻밤뿐이에요. | Solo es una noche. | 只是一個晚上而已。
+  v: That is what the anchor said. | 닻도 그렇게 말했소. | Eso dijo el ancla. | 錨也是這麼說的。
+? Come on up. | 어서 올라와요. | Sube ya. | 快上來吧。
+  v: On my way. Put the lamp where I can steer by it. | 가는 중이오. 등불은 내가 보고 방향을 잡을 수 있는 데 두시오. | Voy para allá. Pon la lámpara donde pueda guiarme por ella. | 這就來。把燈放在我能看著掌舵的地方。
 end
 
 calls u11c download=u
 
 call 1_11_x
-x: Sorel, Bureau of Standard Weather. State the purpose of your call.
-? To see how you are.
-  x: Within tolerance. Nobody has asked before.
-? No purpose.
-  x: I shall have to put that under Other.
+x: Sorel, Bureau of Standard Weather. State the purpose of your call. | 표준 날씨국 소렐입니다. 통화 목적을 말씀하십시오. | Sorel, Oficina de Tiempo Normalizado. Indique el motivo de su llamada. | 標準天氣局，索蕾爾。請說明來電目的。
+? To see how you are. | 잘 지내시나 해서요. | Saber cómo está. | 想問問妳好不好。
+  x: Within tolerance. Nobody has asked before. | 허용 범위 이내입니다. 그런 걸 물은 사람은 처음입니다. | Dentro de lo tolerable. Nadie me lo había preguntado. | 在容許範圍內。以前從沒人問過。
+? No purpose. | 목적 없어요. | Ningún motivo. | 沒有目的。
+  x: I shall have to put that under Other. | 그럼 "기타"로 분류해야겠군요. | Tendré que anotarlo en «Otros». | 那我只好歸到「其他」了。
 end
 
 calls u12c download=u
 
 call 1_11_x
-x: The mast is disconnected. I have seen the wire. And yet it wished me good night.
-? Did you answer?
-  x: I said, noted. Then I said good night.
-? It's only lonely.
-  x: That is not a recognised fault.
+x: The mast is disconnected. I have seen the wire. And yet it wished me good night. | 안테나는 연결이 끊겨 있습니다. 전선을 직접 봤습니다. 그런데도 제게 잘 자라고 하더군요. | El mástil está desconectado. He visto el cable. Y aun así me ha deseado buenas noches. | 那座桅杆沒有接電。我看過電線了。可它還是跟我說晚安。
+? Did you answer? | 대답했어요? | ¿Le contestó? | 妳有回答嗎？
+  x: I said, noted. Then I said good night. | "확인함"이라고 했습니다. 그다음에 안녕히 주무시라고 했습니다. | Dije: tomo nota. Y luego dije buenas noches. | 我說：已記錄。然後我說了晚安。
+? It's only lonely. | 그냥 외로운 거예요. | Solo se siente sola. | 它只是寂寞而已。
+  x: That is not a recognised fault. | 그건 인정된 고장 유형이 아닙니다. | Eso no es una avería reconocida. | 這不是公認的故障類型。
 end
 
 calls u13c download=u
 
 call 1_11_x
-x: A drop of something landed on my sleeve today.
-? That was rain.
-  x: It was very small. I had expected more paperwork.
-? Did you mind?
-  x: I have kept the sleeve.
+x: A drop of something landed on my sleeve today. | 오늘 소매에 뭔가 한 방울이 떨어졌습니다. | Hoy me ha caído una gota de algo en la manga. | 今天有一滴什麼落在我的袖子上。
+? That was rain. | 그게 비예요. | Eso era lluvia. | 那是雨。
+  x: It was very small. I had expected more paperwork. | 아주 작았습니다. 서류가 더 많이 필요할 줄 알았는데요. | Era muy pequeña. Esperaba más papeleo. | 非常小。我本以為會有更多文書手續。
+? Did you mind? | 기분 나빴어요? | ¿Le molestó? | 妳介意嗎？
+  x: I have kept the sleeve. | 그 소매는 간직해 두었습니다. | He guardado la manga. | 那隻袖子我留下來了。
 end
 
 calls u21c download=u
 
 call 1_11_x
-x: I have the order to take down the mast. It lacks only my signature.
-? Have you a pen?
-  x: Four. They have all, unaccountably, run dry.
-? Please don't.
-  x: Your objection is recorded. I have underlined it.
+x: I have the order to take down the mast. It lacks only my signature. | 안테나 철거 명령서를 받았습니다. 제 서명만 남았습니다. | Tengo la orden de desmontar el mástil. Solo falta mi firma. | 我拿到了拆除桅杆的命令。只差我的簽名。
+? Have you a pen? | 펜 있어요? | ¿Tiene bolígrafo? | 妳有筆嗎？
+  x: Four. They have all, unaccountably, run dry. | 네 자루 있습니다. 하나같이, 설명할 수 없게도, 잉크가 말라 버렸습니다. | Cuatro. Todos, inexplicablemente, se han quedado sin tinta. | 四支。不知為何，全都沒水了。
+? Please don't. | 제발 하지 마세요. | Por favor, no lo haga. | 拜託不要。
+  x: Your objection is recorded. I have underlined it. | 이의 제기는 기록되었습니다. 밑줄도 그었습니다. | Su objeción consta en acta. La he subrayado. | 您的異議已記錄在案。我還畫了底線。
 end
 
 calls u22c download=u
 
 call 1_11_x
-x: I have traced every boat that it reads out. They all came home.
-? Then somebody should tell it.
-  x: Yes. I have been rehearsing.
-? All of them?
-  x: All. It simply never heard them come in.
+x: I have traced every boat that it reads out. They all came home. | 그 목소리가 읽는 배를 하나하나 추적해 봤습니다. 모두 돌아왔더군요. | He rastreado cada barco que nombra. Todos volvieron a casa. | 它唸出的每一艘船我都查過了。全都平安回港了。
+? Then somebody should tell it. | 그럼 누가 말해 줘야겠네요. | Entonces alguien debería decírselo. | 那應該有人告訴它。
+  x: Yes. I have been rehearsing. | 네. 연습하고 있습니다. | Sí. Lo estoy ensayando. | 是。我一直在練習。
+? All of them? | 전부 다요? | ¿Todos? | 全部都是？
+  x: All. It simply never heard them come in. | 전부입니다. 그저 돌아오는 소리를 못 들었을 뿐입니다. | Todos. Sencillamente, nunca los oyó llegar. | 全部。它只是從沒聽見它們回來。
 end
 
 calls u23c download=u
 
 call 1_11_x
-x: My report is one line long. The Bureau will be appalled.
-? What is the line?
-  x: Everything here is where it should be.
-? Will you be in trouble?
-  x: Moderate, becoming good.
+x: My report is one line long. The Bureau will be appalled. | 제 보고서는 한 줄짜리입니다. 국에서 경악하겠지요. | Mi informe tiene una sola línea. La Oficina se escandalizará. | 我的報告只有一行。局裡會嚇壞的。
+? What is the line? | 그 한 줄이 뭔데요? | ¿Qué dice esa línea? | 那一行寫什麼？
+  x: Everything here is where it should be. | 이곳의 모든 것은 있어야 할 자리에 있음. | Aquí todo está donde debe estar. | 此處一切都在該在的地方。
+? Will you be in trouble? | 곤란해지는 거 아니에요? | ¿Se meterá en un lío? | 妳會惹上麻煩嗎？
+  x: Moderate, becoming good. | 보통, 차차 좋아짐. | Moderado, pasando a bueno. | 中等，逐漸轉好。
 end
 
 calls u24c download=u
 
 call 1_1_x
-x: I have left my umbrella at the hotel. Deliberately.
-? It's going to rain.
-  x: So I am reliably misinformed.
-? How do you feel?
-  x: Unfurled.
+x: I have left my umbrella at the hotel. Deliberately. | 우산을 호텔에 두고 왔습니다. 일부러요. | Me he dejado el paraguas en el hotel. A propósito. | 我把傘留在旅館了。故意的。
+? It's going to rain. | 비 올 거예요. | Va a llover. | 會下雨喔。
+  x: So I am reliably misinformed. | 그렇다고 믿음직하게 잘못 전해 들었습니다. | Eso me informa erróneamente una fuente fiable. | 可靠的錯誤消息是這麼說的。
+? How do you feel? | 기분이 어때요? | ¿Cómo se siente? | 妳感覺如何？
+  x: Unfurled. | 펼쳐진 기분입니다. | Desplegada. | 舒展開了。
 end
 
 calls spfc download=spf
 
 call 1_11_g
-g: HELLO THERE, DEAR FRIEND, WHAT AN ABSOLUTELY MARVELLOUS DAY IT IS!
-? Drav? Are you ill?
-  g: april fool. throat hurts
-? HELLO, DRAV!
-  g: no. once was enough
+g: HELLO THERE, DEAR FRIEND, WHAT AN ABSOLUTELY MARVELLOUS DAY IT IS! | 안녕하신가, 친애하는 벗이여!!! 오늘은 정말이지 눈부시게 멋진 날이로구나!!! | ¡HOLA, QUERIDO AMIGO, QUÉ DÍA TAN ABSOLUTAMENTE MARAVILLOSO HACE! | 哈囉，親愛的朋友！！！今天真是無比美妙的一天啊！！！
+? Drav? Are you ill? | 드라브? 어디 아파요? | ¿Drav? ¿Estás enfermo? | 德拉夫？你生病了嗎？
+  g: april fool. throat hurts | 만우절. 목 아픔 | inocentada. me duele la garganta | 愚人節。喉嚨痛
+? HELLO, DRAV! | 안녕하세요, 드라브!!! | ¡HOLA, DRAV! | 哈囉，德拉夫！！！
+  g: no. once was enough | 아니. 한 번이면 족함 | no. con una vez basta | 不要。一次就夠了
 end
 
 calls sa11c download=sa
 
 call 2_9_a
-a: I was just thinking that you were about to...
-? ...ring?
-  a: Yes. It's nice when somebody does mine.
-? How is the snowfall?
-  a: Asleep in the ice house. It doesn't know it's spring.
+a: I was just thinking that you were about to... | 막 생각하던 참이었어요. 당신이 곧... | Justo estaba pensando que ibas a... | 我剛剛正在想，你應該快要……
+? ...ring? | ...전화할 거라고요? | ...¿llamar? | ……打來了？
+  a: Yes. It's nice when somebody does mine. | 네. 누가 내 말을 이어 주니까 좋네요. | Sí. Qué bonito que alguien termine las mías. | 對。有人幫我把話說完，真好。
+? How is the snowfall? | 눈은 어때요? | ¿Qué tal la nevada? | 那場雪還好嗎？
+  a: Asleep in the ice house. It doesn't know it's spring. | 얼음 창고에서 자고 있어요. 봄이 온 줄도 모르고요. | Dormida en la nevera de hielo. No sabe que es primavera. | 在冰窖裡睡覺。它不知道已經春天了。
 end
 
 calls sa12c download=sa
 
 call 1_11_a
-a: I've made a kite out of last year's calendar.
-? Does it fly?
-  a: Only on the weekends.
-? Can I hold the string?
-  a: You have been, for a while now.
+a: I've made a kite out of last year's calendar. | 작년 달력으로 연을 만들었어요. | He hecho una cometa con el calendario del año pasado. | 我用去年的月曆做了一只風箏。
+? Does it fly? | 날아요? | ¿Vuela? | 飛得起來嗎？
+  a: Only on the weekends. | 주말에만요. | Solo los fines de semana. | 只有週末會飛。
+? Can I hold the string? | 연줄 잡아 봐도 돼요? | ¿Puedo sujetar el hilo? | 我可以拉線嗎？
+  a: You have been, for a while now. | 벌써 한참 전부터 잡고 있었는걸요. | Ya lo sujetas, desde hace un tiempo. | 你已經拉了好一陣子了。
 end
 
 calls sa13c download=sa
 
 call 1_11_a
-a: It's smaller today. The snow. I measured it with my mitten.
-? I'm sorry.
-  a: It's only doing what it's for.
-? We could find a colder place.
-  a: We could. I've been not doing that all morning.
+a: It's smaller today. The snow. I measured it with my mitten. | 오늘은 더 작아졌어요. 눈이요. 벙어리장갑으로 재 봤어요. | Hoy es más pequeña. La nieve. La he medido con la manopla. | 它今天變小了。那場雪。我用連指手套量過。
+? I'm sorry. | 안타까워요. | Lo siento. | 我很遺憾。
+  a: It's only doing what it's for. | 눈은 그저 눈이 할 일을 하는 거예요. | Solo hace aquello para lo que existe. | 它只是在做它該做的事。
+? We could find a colder place. | 더 추운 곳을 찾아볼 수도 있어요. | Podríamos buscar un sitio más frío. | 我們可以找個更冷的地方。
+  a: We could. I've been not doing that all morning. | 그럴 수도 있죠. 아침 내내 그걸 안 하고 있었어요. | Podríamos. Llevo toda la mañana sin hacerlo. | 是可以。我整個早上都在忍著不去做。
 end
 
 calls sa14c download=sa
 
 call 1_4_a
-a: There's a snowdrop, just where the drip was.
-? So it stayed, in a way.
-  a: ...in a way. Yes. That's how I'd have finished it.
-? I'll come and see.
-  a: Walk slowly. It isn't going anywhere.
+a: There's a snowdrop, just where the drip was. | 물방울이 떨어지던 바로 그 자리에 설강화가 피었어요. | Hay una campanilla de invierno, justo donde caía la gota. | 就在滴水的地方，開了一朵雪花蓮。
+? So it stayed, in a way. | 그럼 어떻게 보면 남은 거네요. | Así que se quedó, en cierto modo. | 那它也算是留下來了。
+  a: ...in a way. Yes. That's how I'd have finished it. | ...어떻게 보면. 네. 나도 그렇게 끝맺었을 거예요. | ...en cierto modo. Sí. Así lo habría terminado yo. | ……也算是。對。我也會這樣把話說完。
+? I'll come and see. | 보러 갈게요. | Iré a verla. | 我去看看。
+  a: Walk slowly. It isn't going anywhere. | 천천히 와요. 어디 안 가니까요. | Ven despacio. No se va a ir a ninguna parte. | 慢慢走過來。它哪裡都不會去。
 end
 
 # Ringing the withheld number plays this call up to the end of its first choice.
 calls u21r download=u
 
 call 1_2_z
-? Who is this?
-  u: ...kssh... forgive me. I was only checking that somebody is ashore.
-? Somebody rang from this number.
-  m: The number you have dialled has not been connected for thirty years. It sends its regards.
+? Who is this? | 누구세요? | ¿Quién es? | 請問是哪位？
+  u: ...kssh... forgive me. I was only checking that somebody is ashore. | ...치직... 용서하십시오. 뭍에 누가 있는지 확인했을 뿐입니다. | ...kssh... perdone. Solo comprobaba que hubiera alguien en tierra. | ……沙沙……請見諒。我只是確認岸上有沒有人。
+? Somebody rang from this number. | 이 번호로 전화가 왔었는데요. | Alguien ha llamado desde este número. | 有人用這個號碼打來過。
+  m: The number you have dialled has not been connected for thirty years. It sends its regards. | 지금 거신 번호는 삼십 년째 연결되어 있지 않습니다. 안부를 전해 달랍니다. | El número marcado lleva treinta años sin conexión. Le envía saludos. | 您撥的號碼已經三十年沒有接通。它向您問好。
 end
-u: ...wind easing. Visibility, improving. Thank you for picking up.
+u: ...wind easing. Visibility, improving. Thank you for picking up. | ...바람 잦아들겠습니다. 시정, 좋아지겠습니다. 받아 주셔서 감사합니다. | ...viento amainando. Visibilidad, mejorando. Gracias por contestar. | ……風勢減弱。能見度，逐漸好轉。謝謝您接聽。
