@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -112,9 +113,10 @@ public:
     /// The room being entered or played.
     static inline ChatroomPtr ActiveChatroom;
 
-    /// Rooms that take this one's place on a special route, by hearts and by route code.
-    HeartVariants HeartChatroom;
-    RouteVariants SpecailRouteChatRooms;
+    /// Rooms that take this one's place on a special route, by hearts and by route code. A room has at most one
+    /// table; an empty one is still a table, and hides the room.
+    std::optional<HeartVariants> HeartChatroom;
+    std::optional<RouteVariants> SpecailRouteChatRooms;
     std::shared_ptr<Archive::Script> ArchiveScript;
     std::vector<std::string> Participants;
     std::vector<std::string> LateParticipants;
