@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/chatroom_list/partyroom.h"
+#include "script_engine/phone/incoming_call.h"
 
 namespace Nimbra {
 namespace {
@@ -38,10 +39,21 @@ TEST(Partyroom, OpensByTheHourOnTheEleventhDay) {
 }
 
 TEST(Chatroom, ReadsItsSectionAsANumber) {
-    for (const auto& [section, safe, digits] : {std::tuple("12b", 12, 12), {"-1", -1, 1}, {"b", 0, 0}, {"", 0, 0}}) {
+    for (const auto& [section, safe, digits] : {std::tuple("12b", 12, 12), {"-1", -1, 1}}) {
         EXPECT_EQ(Room("c11", section)->BuildSafeNumericSection(), safe) << section;
         EXPECT_EQ(Room("c11", section)->ParseSection(), digits) << section;
     }
+    for (const char* section : {"b", ""}) {
+        EXPECT_THROW(Room("c11", section)->BuildSafeNumericSection(), std::invalid_argument) << section;
+        EXPECT_THROW(Room("c11", section)->ParseSection(), std::invalid_argument) << section;
+    }
+}
+
+TEST(Chatroom, MakesACallOfAnySectionOrRefusesIt) {
+    const auto script = std::make_shared<Archive::Script>("c11", "c11");
+    EXPECT_EQ(Chatroom::MakeCall(script, "1_3_s")->Section(), "1_3_s");
+    EXPECT_EQ(Chatroom::MakeCall(script, ""), nullptr);
+    EXPECT_THROW(Chatroom::MakeCall(script, "13"), std::invalid_argument);
 }
 
 TEST(AssetNames, OfVoices) {

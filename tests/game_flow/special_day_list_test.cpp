@@ -57,6 +57,16 @@ TEST_F(SpecialDay, ShowsTheRoutesVariantOrInReplayAllOfThem) {
     Extra::SetOffExtraMode();
 }
 
+TEST_F(SpecialDay, AnEmptyVariantTableHidesItsRoom) {
+    const auto byRoute = Room("4")->SetSpecialRouteChatrooms({});
+    const auto byHearts = Room("5")->SetHeartChatrooms({});
+    EXPECT_THAT(Shown({byRoute, byHearts, Room("6")}), ElementsAre("6"));
+    Extra::ExtraMode = true;
+    Extra::SelectRoute = "spc";
+    EXPECT_THAT(Shown({byRoute}), ElementsAre());
+    Extra::SetOffExtraMode();
+}
+
 TEST(ReplayKeys, NameEachScriptOnce) {
     const ChatroomList::Chatrooms rooms{Room("1", "a", "y13"), Room("2", "b", "y13"), Room("3", "c", "ending.y"),
                                         Room("4", "d", "yb1")};

@@ -85,7 +85,9 @@ TEST_F(HomeScreens, ADonationIsRecordedOnTheBackupOnce) {
         expect no-request /info/donation/select_update
         heal
         tap ConfirmButton
-        tap donateButton
+        tap cellar
+        tap CancelButton
+        tap goose
         tap ConfirmButton
         wait "gift number 1."
         wait CountLabel/"1"

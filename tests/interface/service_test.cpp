@@ -225,6 +225,15 @@ TEST_F(Interface, EveryCataloguePictureExists) {
     EXPECT_NE(Bubbles::GetSpeechBubbleSprite("y").Bytes(), Bubbles::GetSpeechBubbleSprite("s").Bytes());
 }
 
+// Before the story switches their pictures, the two who hide behind the unknown member show only that member's face.
+TEST_F(Interface, TheUnknownMembersContactsGiveNothingAway) {
+    using SpriteControl::General;
+    const auto unknown = General::GetContactProfile("u").Bytes();
+    EXPECT_EQ(General::GetContactProfile("x").Bytes(), unknown);
+    EXPECT_EQ(General::GetContactProfile("a").Bytes(), unknown);
+    EXPECT_NE(General::GetContactProfile("v").Bytes(), unknown);
+}
+
 }  // namespace
 
 }  // namespace Nimbra

@@ -121,7 +121,10 @@ TEST_F(Rules, ReplyPreviewIsTheLastSpokenLine) {
     user.Name = "Robin";
     EXPECT_EQ(Texts::ResolveAnticipatedMessage({"t_1:y;Oh", "t_2:y;Hello {0}", "t_3:[PLUS y]", "t_4:[SelectEnd]"}),
               "Hello Robin");
-    EXPECT_EQ(Texts::ResolveAnticipatedMessage({"t_3:[PLUS y]"}), std::nullopt);
+    EXPECT_EQ(Texts::ResolveAnticipatedMessage({"t_1:y;Oh", "t_3:[PLUS y]", "t_4:[SelectEnd]"}), "t_3:[PLUS y]");
+    EXPECT_EQ(Texts::ResolveAnticipatedMessage({"t_1:y;Oh"}), "Oh");
+    EXPECT_EQ(Texts::ResolveAnticipatedMessage({"t_3:[PLUS y]"}), "t_3:[PLUS y]");
+    EXPECT_EQ(Texts::ResolveAnticipatedMessage({}), std::nullopt);
 }
 
 TEST_F(Rules, ZonesCompareAsSpans) {

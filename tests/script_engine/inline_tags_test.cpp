@@ -61,10 +61,12 @@ TEST(InlineTags, StandingCommandsAreTakenOutInOrder) {
 }
 
 TEST(InlineTags, TheLastRatingCounts) {
-    std::string rated = "a[p:5]b[P:8]", garbled = "a[p:x]";
+    std::string rated = "a[p:5]b[P:8]", garbled = "a[p:x]", emptied = "c[p:3]d[p:]", empty = "e[p:]";
     EXPECT_EQ(Basic::ParseInlineRating(rated), 8);
     EXPECT_EQ(Basic::ParseInlineRating(garbled), std::nullopt);
-    EXPECT_EQ(rated + garbled, "aba");
+    EXPECT_EQ(Basic::ParseInlineRating(emptied), 3);
+    EXPECT_EQ(Basic::ParseInlineRating(empty), std::nullopt);
+    EXPECT_EQ(rated + garbled + emptied + empty, "abacde");
 }
 
 TEST(ChatroomTitle, FollowsWhoIsThere) {

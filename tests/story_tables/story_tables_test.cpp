@@ -100,7 +100,7 @@ TEST(SeasonalDays, CarryTheirVariants) {
     ASSERT_EQ(days.size(), 2u);
     const auto& first = days[0]->Chatrooms;
     ASSERT_EQ(first.size(), 15u);
-    const auto& [variant, condition] = *first[13]->HeartChatroom.begin();
+    const auto& [variant, condition] = *first[13]->HeartChatroom->begin();
     EXPECT_EQ(std::tuple(variant->Section, variant->Day, variant->NextChatroomIsCheckPoint, condition.npcName,
                          condition.limitHeart),
               std::tuple("11s", 0, true, "s", 20));
@@ -108,9 +108,9 @@ TEST(SeasonalDays, CarryTheirVariants) {
 
     const auto& second = days[1]->Chatrooms;
     ASSERT_EQ(second.size(), 15u);
-    EXPECT_EQ(second[9]->SpecailRouteChatRooms.at("spcy")->OriginalStoryTitle, "storyroom.christmas2.title.5j");
-    EXPECT_THAT(second[14]->SpecailRouteChatRooms.Keys(), ElementsAre("spch", "spcg", "spcs", "spcy", "spcj"));
-    EXPECT_EQ(second[14]->SpecailRouteChatRooms.at("spcj")->RouteCheckpoint, "spc_checkpoint2");
+    EXPECT_EQ(second[9]->SpecailRouteChatRooms->at("spcy")->OriginalStoryTitle, "storyroom.christmas2.title.5j");
+    EXPECT_THAT(second[14]->SpecailRouteChatRooms->Keys(), ElementsAre("spch", "spcg", "spcs", "spcy", "spcj"));
+    EXPECT_EQ(second[14]->SpecailRouteChatRooms->at("spcj")->RouteCheckpoint, "spc_checkpoint2");
     EXPECT_EQ(days[1]->PartialDays.at(7)->Chatrooms.at(1)->OriginalStoryTitle,
               "storyroom.christmas2.title.unknown_xbad_end");
 

@@ -26,6 +26,13 @@ TEST(ListPlan, LaterRoomsOvertakeAndWaitForEarlierOnes) {
     EXPECT_EQ(Plan({{{.reopened = true}, {.seen = true}, {}}}), "hour room! room-! room-");
 }
 
+TEST(ListPlan, ARoomWithoutAScriptPassesOnWhatTheRoomBeforeItWas) {
+    const RoomFacts scriptless{.hasStory = true, .hasScript = false};
+    EXPECT_EQ(Plan({{{.seen = true}, scriptless, {}}}), "hour room! room! story room");
+    EXPECT_EQ(Plan({{{}, {.isParty = true, .partyHasOpened = true}, {.hasScript = false, .seen = true}, {}}}),
+              "hour room! party- room-! room-");
+}
+
 TEST(ListPlan, WhatIsNoChatDoesNotMakeARoomMissed) {
     using enum RoomFacts::Successor;
     const RoomFacts storyOnly{.hasChat = false, .hasStory = true};

@@ -39,6 +39,7 @@ Scene {
 
                 Label { objectName: "freeTalkText"; width: view.width; padding: 16; leftPadding: 26; rightPadding: 30; size: 19; lineSpacing: 14 }
             }
+            Label { objectName: "loadingText"; anchors.centerIn: parent; textKey: "loading.load_data"; size: Theme.small; color: Theme.muted }
             PseudoScrollbar { view: view; anchors { right: parent.right; top: parent.top; bottom: parent.bottom; topMargin: 12; bottomMargin: 12 } }
         }
         Control { id: pause; objectName: "pauseButton"; icon: "pause" }

@@ -45,13 +45,7 @@ Scene {
             Cause { objectName: "cellar"; portrait: "g"; group: choice }
             Cause { objectName: "goose"; portrait: "d"; group: choice }
         }
-        RowLayout {
-            Layout.topMargin: 6
-            spacing: Theme.gap
-
-            PopupButton { objectName: "historyButton"; kind: "secondary"; icon: "book"; textKey: "donation.history" }
-            PopupButton { objectName: "donateButton"; icon: "heart"; textKey: "donation.give" }
-        }
+        PopupButton { Layout.topMargin: 6; objectName: "historyButton"; kind: "secondary"; icon: "book"; textKey: "donation.history" }
         Centred { textKey: "donation.notice.small"; size: Theme.caption; color: Theme.muted }
     }
     Popup {

@@ -27,6 +27,7 @@ private:
     static std::string TranscriptBundle() { return BUNDLE::TEXT_FREETALK + AssetBundleManager::GetLanguageSuffix(); }
 
     Platform::Label freeTalkText{this, "freeTalkText"};
+    Platform::Label loadingText{this, "loadingText"};
     Platform::Button pauseButton{this, "pauseButton"};
     Platform::Button playButton{this, "playButton"};
     std::string freeTalkScriptName;
@@ -38,6 +39,7 @@ void BoardManager::Start() {
     playButton.OnClick(Guard([this] { PlayButtonClick(true); }));
 
     freeTalkScriptName = Extra::FreeTalkName;
+    loadingText.SetActive(false);
     freeTalkText.SetText(AssetBundleManager::LoadText(TranscriptBundle(), freeTalkScriptName + "f").value_or(""));
     Audio::StopBgm(false);
     Audio::PlayFreeTalk(VoiceName());

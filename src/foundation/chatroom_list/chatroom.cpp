@@ -1,6 +1,7 @@
 #include "foundation/chatroom_list/chatroom.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "foundation/chatroom_list/story_branch.h"
 #include "foundation/data_model/nx_data_table.h"
@@ -49,8 +50,9 @@ ChatroomPtr Chatroom::Make(std::shared_ptr<Archive::Script> archiveScript, std::
 std::shared_ptr<Phone::IncomingCall> Chatroom::MakeCall(const std::shared_ptr<Archive::Script>& script,
                                                         const std::string& section) {
     if (section.empty()) return nullptr;
-    if (script && Text::Contains(section, "_")) return std::make_shared<Phone::IncomingCall>(script->Name, section);
-    Platform::Log::Error("The call \"{}\" has no script, or no valid section.", section);
+    // The call reads the section itself, and refuses one that names no place.
+    if (script) return std::make_shared<Phone::IncomingCall>(script->Name, section);
+    Platform::Log::Error("The call \"{}\" has no script.", section);
     return nullptr;
 }
 
@@ -106,15 +108,15 @@ int Chatroom::ParseSection() const {
     std::string digits = Section;
     std::erase_if(digits, [](char character) { return character < '0' || character > '9'; });
     const auto number = Text::ParseInt(digits);
-    if (!number) Platform::Log::Error("The section \"{}\" holds no number.", Section);
-    return number.value_or(0);
+    if (!number) throw std::invalid_argument("The section \"" + Section + "\" holds no number.");
+    return *number;
 }
 
 int Chatroom::BuildSafeNumericSection() const {
     auto number = Text::ParseInt(Section);
     if (!number) number = Text::ParseInt(Section.substr(0, Section.size() - 1));
-    if (!number) Platform::Log::Error("Unable to parse {} into a valid numeric value.", Section);
-    return number.value_or(0);
+    if (!number) throw std::invalid_argument("Unable to parse " + Section + " into a valid numeric value.");
+    return *number;
 }
 
 bool Chatroom::IsPreviousDayAndSection(int day, int section) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,7 +31,8 @@ public:
 
     static ChatroomPtr Make(std::shared_ptr<Archive::Script> archiveScript, std::string section,
                             const std::string& startTime, ChatroomOptions options = {});
-    /// The call that follows a section of the script; null for an empty section.
+    /// The call that follows a section of the script; null for an empty section. A section that a call cannot read
+    /// throws.
     static std::shared_ptr<Phone::IncomingCall> MakeCall(const std::shared_ptr<Archive::Script>& script,
                                                          const std::string& section);
     /// Hours, ":" and minutes. Anything else is logged and reads as midnight.
@@ -61,9 +63,9 @@ public:
     virtual std::vector<std::string> PlayableScriptNames() const { return {ScriptName()}; }
     /// Null for an ordinary room.
     virtual const Partyroom* AsParty() const { return nullptr; }
-    /// The digits of the section as a number; 0, logged, without any.
+    /// The digits of the section as a number. A section without any is bad data, and throws.
     int ParseSection() const;
-    /// The section as a number, bearing one trailing letter; 0, logged, for anything else.
+    /// The section as a number, bearing one trailing letter; anything else throws.
     int BuildSafeNumericSection() const;
     bool IsPreviousDayAndSection(int day, int section) const;
     bool IsSameSection(const ChatroomPtr& otherChatroom) const;
@@ -112,9 +114,10 @@ public:
     /// The room being entered or played.
     static inline ChatroomPtr ActiveChatroom;
 
-    /// Rooms that take this one's place on a special route, by hearts and by route code.
-    HeartVariants HeartChatroom;
-    RouteVariants SpecailRouteChatRooms;
+    /// Rooms that take this one's place on a special route, by hearts and by route code. A room has at most one
+    /// table; an empty one is still a table, and hides the room.
+    std::optional<HeartVariants> HeartChatroom;
+    std::optional<RouteVariants> SpecailRouteChatRooms;
     std::shared_ptr<Archive::Script> ArchiveScript;
     std::vector<std::string> Participants;
     std::vector<std::string> LateParticipants;

@@ -5,6 +5,8 @@
 namespace Nimbra::Config::Constants::UIUtil {
 
 void CenterOnItem(const Platform::Object& target, const Platform::Object& panel, const Platform::ScrollView& scroll) {
+    // A list here cannot carry its content past its ends, so the offset that would centre an item near an end is cut
+    // to that end: where a list that springs back comes to rest.
     scroll.RebuildLayout();
     const auto content = panel.Bounds();
     const auto view = scroll.Bounds();

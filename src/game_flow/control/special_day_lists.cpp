@@ -62,12 +62,17 @@ ChatroomPtr FindOrderHeartChatRoom(const Chatroom::HeartVariants& table) {
 
 void AppendVariants(Chatrooms& rooms, const ChatroomPtr& base) {
     const auto append = [&](const ChatroomPtr& variant) { rooms.push_back(variant && !IsSeen(base) ? variant : base); };
-    if (base->SpecailRouteChatRooms.empty()) {
-        append(FindOrderHeartChatRoom(base->HeartChatroom));
-    } else if (Extra::IsInExtra()) {
-        for (const auto& [route, variant] : base->SpecailRouteChatRooms) append(variant);
+    if (const auto& byRoute = base->SpecailRouteChatRooms) {
+        if (byRoute->empty()) return;
+        if (Extra::IsInExtra()) {
+            for (const auto& [route, variant] : *byRoute) append(variant);
+        } else {
+            append(FindSpecialRouteChatRoom(*byRoute));
+        }
+    } else if (const auto& byHearts = base->HeartChatroom) {
+        if (!byHearts->empty()) append(FindOrderHeartChatRoom(*byHearts));
     } else {
-        append(FindSpecialRouteChatRoom(base->SpecailRouteChatRooms));
+        append(nullptr);
     }
 }
 
@@ -91,7 +96,7 @@ Special::DayPtr Special::GetSpecialDayList(const DayPtr& day) {
     Rooms rooms;
     for (const auto& room : day->Chatrooms) {
         AppendVariants(rooms, room);
-        if (!rooms.back()->RouteCheckStory.StroyTitle.empty()) rooms.back()->RefreshStoryTitle();
+        if (!rooms.empty() && !rooms.back()->RouteCheckStory.StroyTitle.empty()) rooms.back()->RefreshStoryTitle();
     }
     std::erase_if(rooms, IsDummy);
     return std::make_shared<DayList::Day>(day->Number, rooms, day->PartialDays);
@@ -122,8 +127,8 @@ Special::Rooms Special::GetSpecialChatrooms(const Days& days, bool addHeartChatr
         for (const auto& room : day->Chatrooms) {
             if (shouldForceOpen) room->ForceTitleRefresh();
             rooms.push_back(room);
-            if (addHeartChatroom) append(room->HeartChatroom.Keys());
-            if (addRouteChatroom) append(room->SpecailRouteChatRooms.Values());
+            if (addHeartChatroom && room->HeartChatroom) append(room->HeartChatroom->Keys());
+            if (addRouteChatroom && room->SpecailRouteChatRooms) append(room->SpecailRouteChatRooms->Values());
         }
         for (const auto& partialDay : day->PartialDays) append(partialDay->Chatrooms);
     }

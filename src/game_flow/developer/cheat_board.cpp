@@ -18,9 +18,6 @@ class BoardManager : public Platform::Component {
 public:
     void Start() override;
 
-    /// The count that was typed last. The party itself counts the e-mails.
-    static inline int GuestCounts = 0;
-
 private:
     void ApplyHearts();
     static void ReceiveRepliesNow();
@@ -70,8 +67,7 @@ void BoardManager::ReceiveRepliesNow() {
 void BoardManager::ApplyGuestCount() {
     if (guest_input.Text().empty()) return;
     if (const auto count = Platform::Text::ParseInt(guest_input.Text())) {
-        GuestCounts = *count;
-        guest_text.SetText(std::to_string(GuestCounts));
+        Manager::Player->GuestCounts = *count;
     } else {
         UserInterface::ShowPopupOK("The guest count must be a whole number.");
     }

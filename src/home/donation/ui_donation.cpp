@@ -38,7 +38,6 @@ void UIDonation::Awake() {
         toggle.SetOn(arrayToggles.size() == 1);
         toggle.OnChanged(Guard([this](bool isOn) { OnChangeEvent(isOn); }));
     }
-    donateButton.SetAction(Guard([this] { OnChangeEvent(true); }));
 }
 
 void UIDonation::OnChangeEvent(bool isOn) {

@@ -31,8 +31,6 @@ private:
     Platform::Object StandardPanel{this, "StandardPanel"};
     Platform::Object TopPanel{this, "TopPanel"};
     Platform::Object causes{this, "causes"};
-    /// Stands for the cause that is on already, which a tap cannot turn on again.
-    Platform::Button donateButton{this, "donateButton"};
     std::vector<Platform::Toggle> arrayToggles;
 };
 

@@ -121,6 +121,7 @@ void ZkvDonationBoaradManager::RecordChoice() {
     LocalCustomLoadingView.Show();
     backup->DCS = true;
     const Action stored = Guard([this] {
+        LocalCustomLoadingView.Hide();
         ForgetHandOver();
         ShowResultPopup();
     });
@@ -132,8 +133,7 @@ void ZkvDonationBoaradManager::RecordChoice() {
 }
 
 void ZkvDonationBoaradManager::ShowResultPopup() {
-    // The view keeps a second choice out while this one is counted.
-    LocalCustomLoadingView.Show();
+    Effector.Item().Show();
     const auto counted = [this](int64_t total) { Thank(total, std::to_string(total)); };
     const auto notCounted = [this] {
         const std::string shown = Text::Replace(DonationCount.Text(), ",", "");
@@ -143,10 +143,8 @@ void ZkvDonationBoaradManager::ShowResultPopup() {
 }
 
 void ZkvDonationBoaradManager::Thank(int64_t position, const std::string& total) {
-    LocalCustomLoadingView.Hide();
     const auto popup = UserInterface::ShowDonationModalPopup(Filled("donation.popup.result", std::to_string(position)),
                                                              {}, {}, total, Leave(), {}, false);
-    Effector.Item().Show();
     Effector->StartEffect(popup->CountBanner.Bounds().Center(), popup->Guard([popup] { popup->StartCountEffector(); }));
 }
 

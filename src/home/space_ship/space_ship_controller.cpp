@@ -104,8 +104,9 @@ void SpaceShipController::SaveUserData() {
     const auto popup = SpaceShipPopup::Instance();
     const Platform::Callback<bool> report =
         Guard([this, popup, hourglasses = User().Hourglass, hearts = User().LTH](bool paid) {
-            if (popup && paid) popup->SetResultText(User().Hourglass - hourglasses, User().LTH - hearts, false);
+            // An unpaid reward shows as failed, and its amounts are logged as a paid one's are.
             if (popup && !paid) popup->ShowFailure();
+            if (popup) popup->SetResultText(User().Hourglass - hourglasses, User().LTH - hearts, false);
             SaveComplete = true;
         });
     // After a failed claim only the store knows whether the reward is still there. This part outlives the menu.

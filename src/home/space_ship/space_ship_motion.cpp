@@ -1,11 +1,15 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 
+#include "foundation/config/log_constants.h"
+#include "foundation/control/loggly.h"
 #include "foundation/localization/translation.h"
 #include "home/space_ship/rules.h"
 #include "home/space_ship/space_ship_controller.h"
 #include "platform/clock.h"
+#include "platform/text.h"
 #include "progress/cloud/manager.h"
 
 namespace Nimbra::MainMenu {
@@ -55,13 +59,22 @@ Vector2 SpaceShipController::GetCurrentPosition() {
 Routine SpaceShipController::DrawShipGauge() {
     Vector2 place = shipStartPos;
     for (int index = 0; index < PointCount; ++index) {
-        if (index > 0)
-            place = place +
-                    Vector2{GaugeDistance() / PointCount, ShipPointCurve(static_cast<float>(index + 1) / PointCount)};
-        const auto point = Platform::Object::Instantiate("Home/GaugePoint", GaugeRoot);
-        point.Set("isMajor", index % (PointCount / 7) == 0);
-        point.SetOffset(place);
-        point_list.push_back(place);
+        // A gauge that cannot be made is reported, and the ship stays where it is on this screen.
+        try {
+            if (index > 0)
+                place = place + Vector2{GaugeDistance() / PointCount,
+                                        ShipPointCurve(static_cast<float>(index + 1) / PointCount)};
+            const auto point = Platform::Object::Instantiate("Home/GaugePoint", GaugeRoot);
+            point.Set("isMajor", index % (PointCount / 7) == 0);
+            point.SetOffset(place);
+            point_list.push_back(place);
+        } catch (const std::exception& failure) {
+            Control::Loggly::LogNotice(
+                Constants::LOGGLY::ERROR::SPACESHIP_INITALIZE_ERROR,
+                Platform::Text::Format("spaceship init error method is = {0}, error message = {1}, Stack Trace = {2}",
+                                       "DrawShipGauge", failure.what(), "point " + std::to_string(index)));
+            co_return;
+        }
         co_await NextFrame();
     }
     RestartGaugeLabel();

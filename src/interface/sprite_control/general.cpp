@@ -146,9 +146,7 @@ Sprite General::GetContactProfile(const std::string& letter) {
         const int look = player->GetAutoChangeResourceInformation(Constants::NAMES::SOREL).Index.value_or(-1);
         if (look >= 0) return sorelChangeSprites.AtOrLast(look);
     }
-    // These two share a position with the unknown member, but not a face.
-    if (letter == Constants::NAMES::SOREL || letter == Constants::NAMES::IVREL)
-        return Platform::Resources::LoadSprite("Portraits/" + letter);
+    // Until the switch these two wear the unknown member's face, so that a contact does not give them away early.
     return contactProfile.At(std::max(IndexIn(kContactPositions, letter), 0));
 }
 

@@ -75,6 +75,8 @@ public:
     std::string BranchScript;  ///< The script that a visual-novel branch actually played.
     bool UserIsDirty = false;
     bool EmailIsDirty = false;
+    /// The guest count that the developer's cheat scene sets. It is not stored.
+    int GuestCounts = 0;
     bool LtpArraySizeRefreshAsync = false;
     int SaveStateFetchFailCount = 0;
     static inline int FatchingErrorCount = 0;

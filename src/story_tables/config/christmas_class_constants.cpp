@@ -23,7 +23,7 @@ SeasonalRooms::Row StoryOnly(const char* section) { return {.section = section, 
 Chatrooms BuildFirstDay() {
     const SeasonalRooms day(SPECIAL_CHRISTMAS1, "christmas1.title.");
     const auto beforeCheckpoint = day.HeartHolder("-1", "23:01", {{"11s", 20}});
-    beforeCheckpoint->HeartChatroom.begin()->first->SetDummyChatroomNextCheckPoint(true);
+    beforeCheckpoint->HeartChatroom->begin()->first->SetDummyChatroomNextCheckPoint(true);
     return {
         day.Room({"1", "00:01", "yg", "", Both, "1_3_s"}),
         day.Room({"2", "3:03", "j", "h", Chat, "2_5_y"}),

@@ -124,7 +124,7 @@ void BoardManager::AddHourItemChild(int hour) {
 
 void BoardManager::AddRoomItemChild(const ChatroomPtr& chatroom, const ListEntry& entry, bool previousDayFinished) {
     const auto record = Manager::Player->GetCloudScriptByChatroom(chatroom);
-    const bool roomSeen = Manager::Player->HasSeenChatroom(chatroom);
+    const bool roomSeen = entry.roomSeen;
     const bool isOvertaken = entry.nextRoomAvailable;
     const bool isHacked = chatroom->OnHackerEffect && IsHackerChapterRunning();
     const int price = RoomItem::GetParticipateCost();

@@ -50,6 +50,7 @@ RoomFacts FactsOf(const ChatroomPtr& room) {
     facts.successor = SuccessorOf(room);
     facts.isLastOpen = facts.successor == RoomFacts::Successor::StoryOnly && room->IsLastAvalibleChatroom();
 
+    facts.hasScript = room->ArchiveScript != nullptr;
     const auto record = Manager::Player->GetCloudScriptByChatroom(room);
     facts.seen = Manager::Player->HasSeenChatroom(room);
     facts.storySaved = DialogueScriptSystem::VnScriptHasBeenSaved(record);

@@ -37,14 +37,14 @@ std::vector<ListEntry> PlanChatroomList(const DayFacts& day) {
     for (size_t index = 0; index < day.rooms.size(); ++index) {
         const RoomFacts& room = day.rooms[index];
         const auto add = [&](Kind kind, bool overtaken = false) {
-            entries.push_back({kind, static_cast<int>(index), previousRoomSeen, overtaken});
+            entries.push_back({kind, static_cast<int>(index), previousRoomSeen, overtaken, roomSeen});
         };
 
         if (std::exchange(currentHour, room.startHour) != room.startHour) add(Kind::Hour);
         if (room.isParty) {
             add(Kind::Party);
         } else {
-            roomSeen = room.seen;
+            if (room.hasScript) roomSeen = room.seen;
             const bool blocks = !room.checkpoint.empty() && !room.checkpointPassed;
             const bool hidden = IsHiddenPlaceholder(day, room, previousRoomSeen);
             if (room.hasChat && !room.isEndingBranch) add(Kind::Room, !blocks && IsOvertaken(day, index));
@@ -57,7 +57,8 @@ std::vector<ListEntry> PlanChatroomList(const DayFacts& day) {
         }
         routeEnds |= room.isRouteEnd;
         waitsForReopenedRoom |= room.reopened;
-        previousRoomSeen = roomSeen && (room.isParty || !room.hasStory || room.storySaved) && !waitsForReopenedRoom;
+        const bool storyDone = room.isParty || !room.hasScript || !room.hasStory || room.storySaved;
+        previousRoomSeen = roomSeen && storyDone && !waitsForReopenedRoom;
     }
 
     if (day.allSeen && !routeEnds && !day.nextDayIsOpen) entries.push_back({Kind::NextDay});

@@ -27,6 +27,8 @@ struct RoomFacts {
     /// Starts at the same time as the last open room.
     bool isLastOpen = false;
 
+    /// Without one the room has no record, and counts as seen when the room before it was.
+    bool hasScript = true;
     bool seen = false;
     bool storySaved = false;
     /// Bought back and not yet played.
@@ -53,6 +55,8 @@ struct ListEntry {
     bool previousRoomSeen = false;
     /// A later room is open, so this one is missed unless it has been played.
     bool nextRoomAvailable = false;
+    /// The room counts as seen.
+    bool roomSeen = false;
 };
 
 /// The items of a day's list, top to bottom. An unpassed checkpoint ends it.

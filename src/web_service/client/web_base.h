@@ -96,6 +96,7 @@ public:
                                   int maxRetries);
     Routine UpdateRewardProvide(Outcome action);
     Routine ProvideEventItem(int eventCode, Outcome action);
+    /// The action runs only when the server answered.
     Routine GetServerEventStatusByCode(Constants::EVENT::CODE code, Outcome action);
     /// The action gets null when there is no such event.
     Routine GetTitleImageEventInfo(Platform::Callback<std::shared_ptr<Event::CloudEvent>> action);

@@ -135,10 +135,15 @@ bool TextMessageScriptSystem::IsNewHeartsAvailable(const Hearts& hearts, const s
 
 std::optional<std::string> TextMessageScriptSystem::ResolveAnticipatedMessage(const std::vector<std::string>& lines) {
     using Chat::Command::Fiddler::Basic;
-    const auto speech =
-        std::find_if(lines.rbegin(), lines.rend(), [](const auto& line) { return !line.empty() && !HasCommand(line); });
-    if (speech == lines.rend()) return std::nullopt;
-    return Basic::InsertUsername(Basic::ParseSpeakerAndText(*speech).second);
+    if (lines.empty()) return std::nullopt;
+    const auto spoken = [](const std::string& line) { return !line.empty() && !HasCommand(line); };
+    const auto text = [](const std::string& line) {
+        return Basic::InsertUsername(Basic::ParseSpeakerAndText(line).second);
+    };
+    if (lines.size() == 1) return spoken(lines.front()) ? text(lines.front()) : lines.front();
+    // The first line is never the preview. A reply without a spoken line after it still comes, under its second line.
+    const auto speech = std::find_if(lines.rbegin(), std::prev(lines.rend()), spoken);
+    return speech == std::prev(lines.rend()) ? lines[1] : text(*speech);
 }
 
 bool TextMessageScriptSystem::HasCommand(const std::string& line) {

@@ -33,7 +33,7 @@ public:
 
     static void SaveTextScriptData(const ThreadPtr& thread, bool hasNewSelect, const Platform::Action& callback = {});
     static bool IsNewHeartsAvailable(const Hearts& hearts, const std::vector<std::string>& heartUids);
-    /// The preview of the reply among the lines that follow an answer.
+    /// The preview of the reply among the lines that follow an answer: the last spoken one after the first line.
     static std::optional<std::string> ResolveAnticipatedMessage(const std::vector<std::string>& lines);
     static bool HasCommand(const std::string& line);
     static void SaveTextMessage(const ThreadPtr& thread, const Hearts& hearts, bool needsSave,

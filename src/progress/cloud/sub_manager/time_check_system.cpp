@@ -61,25 +61,37 @@ std::vector<std::shared_ptr<Save::SaveState>> ClearHistories() {
     return cleared;
 }
 
+/// A failure inside the check ends the sign-in with the login failure popup.
+template <class Steps>
+void OrLoginFailure(const Steps& steps) {
+    try {
+        steps();
+    } catch (const std::exception& failure) {
+        Manager::ShowLoginFailAndBackToScene(failure);
+    }
+}
+
 }  // namespace
 
 void TimeCheckSystem::ProcessToChangeTimeZone(const Action& callback) {
     if (!Manager::Player) return;
-    Save::User& user = *Manager::Player->User;
-    const std::string device = Tracker::GetTimeZoneOffset();
-    const bool isRegister = user.TZ2.empty();
-    bool changed = !AreTimezonesEqual(user.TZ, device);
+    OrLoginFailure([&] {
+        Save::User& user = *Manager::Player->User;
+        const std::string device = Tracker::GetTimeZoneOffset();
+        const bool isRegister = user.TZ2.empty();
+        bool changed = !AreTimezonesEqual(user.TZ, device);
 
-    if (changed && isRegister) {
-        user.TZ_Edited = "";
-        Manager::Player->UserIsDirty = true;
-    } else if (changed && AreTimezonesEqual(user.TZ2, device)) {
-        SwapTimezoneTZforTZ2();
-        changed = false;
-    }
-    Manager::Player->SaveIfDirty([=] {
-        if (!changed) return callback();
-        TryToUpdateTimeZone(isRegister, callback);
+        if (changed && isRegister) {
+            user.TZ_Edited = "";
+            Manager::Player->UserIsDirty = true;
+        } else if (changed && AreTimezonesEqual(user.TZ2, device)) {
+            SwapTimezoneTZforTZ2();
+            changed = false;
+        }
+        Manager::Player->SaveIfDirty([=] {
+            if (!changed) return callback();
+            OrLoginFailure([&] { TryToUpdateTimeZone(isRegister, callback); });
+        });
     });
 }
 
@@ -124,7 +136,8 @@ void TimeCheckSystem::ReloadUserAndUpdateAndStoreSaveStateAndUpdateTimeZone(bool
         UpdateAndStoreTimeZoneWithServerTime(isRegister, success);
     };
     const Action slotsLoaded = [=] {
-        MainThread::EnqueueCoroutine(StoreSaveStatesOnTimeZoneChange(ClearHistories(), slotsStored));
+        OrLoginFailure(
+            [&] { MainThread::EnqueueCoroutine(StoreSaveStatesOnTimeZoneChange(ClearHistories(), slotsStored)); });
     };
     const Action gaveUp = [] { Manager::ShowLoginFailAndBackToScene(std::runtime_error("The slots cannot be read")); };
     Client::Player& player = *Manager::Player;

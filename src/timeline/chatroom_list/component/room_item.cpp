@@ -79,14 +79,18 @@ RoomItem& RoomItem::SetButtonState(const Record& cloudScript, bool roomSeen, boo
         ResolveRoomLook(roomSeen, cloudScript && cloudScript->ForceAvailable, previousRoomSeen, previousDayFinished);
     IsMarkedAsMint = look == RoomLook::Open;
 
-    auto background =
-        look == RoomLook::Locked ? Platform::Sprite() : GetSpecialRoomSprite(chatListButtonType, IsMarkedAsMint);
-    if (!background) background = SpriteControl::ChatroomList::GetRoomBackgroundSprite(static_cast<int>(look));
+    const auto background = ResolveBackground(look, chatListButtonType);
     bubbleImage.SetSprite(background);
     sBubbleImage.SetSprite(background);
     Self().Set("open", IsMarkedAsMint);
     if (look == RoomLook::Locked) SetAsInactive();
     return *this;
+}
+
+Platform::Sprite RoomItem::ResolveBackground(RoomLook look, const std::string& chatListButtonType) {
+    if (chatListButtonType == "0") return SpriteControl::ChatroomList::GetRoomBackgroundSprite(static_cast<int>(look));
+    // A special room keeps its own bubble while locked too, in its seen look; a type without a bubble shows none.
+    return GetSpecialRoomSprite(chatListButtonType, look == RoomLook::Open);
 }
 
 Platform::Sprite RoomItem::GetSpecialRoomSprite(const std::string& chatListButtonType, bool isMint) {

@@ -5,6 +5,7 @@
 
 #include "foundation/timeline_fwd.h"
 #include "platform/engine.h"
+#include "timeline/chatroom_list/list_plan.h"
 
 namespace Nimbra::Cloud::Save {
 class Script;
@@ -35,6 +36,8 @@ public:
 
     /// The price of a missed room on the current route.
     static int GetParticipateCost();
+    /// The bubble of a room in that look; "0" is the default type.
+    static Platform::Sprite ResolveBackground(RoomLook look, const std::string& chatListButtonType);
     static Platform::Sprite GetSpecialRoomSprite(const std::string& chatListButtonType, bool isMint);
     static std::string TextTemporaryTranslation(const std::string& text);
 

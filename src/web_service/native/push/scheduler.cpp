@@ -1,11 +1,13 @@
 #include "web_service/native/push/scheduler.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "foundation/chatroom_list/chatroom.h"
 #include "foundation/config/constants.h"
 #include "foundation/control/loggly.h"
 #include "foundation/localization/translation.h"
+#include "platform/clock.h"
 #include "platform/text.h"
 #include "progress/chatroom_list/list_resolver.h"
 #include "progress/cloud/manager.h"
@@ -25,6 +27,15 @@ using Localization::Translation;
 using Platform::DateTime;
 
 namespace {
+
+/// When the next room of the section opens, in game-local time. Should that fail, a day ago, so that nothing waits.
+DateTime ArrivalOfMissedTexts(const ChatroomPtr& next) {
+    try {
+        return next->ConvertStartTimeToLocalDateTime(Cloud::Manager::GetGameLocalStartTime());
+    } catch (const std::exception&) {
+        return Platform::Clock::LocalNow().AddDays(-1);
+    }
+}
 
 void CancelRows(const Control::Rows& rows) {
     if (rows.empty()) return;
@@ -50,8 +61,8 @@ void Scheduler::SetupTextMessages() {
             std::ranges::any_of(playable, [&](const auto& open) { return room->Equals(open); }))
             continue;
 
-        const DateTime arrival = next->ConvertStartTimeToLocalDateTime(Cloud::Manager::GetGameLocalStartTime());
-        scheduled |= CreateTextMessageNotifications(Config::Arbiter::GetMissedTextMessageIdsByChatroom(room), arrival);
+        scheduled |= CreateTextMessageNotifications(Config::Arbiter::GetMissedTextMessageIdsByChatroom(room),
+                                                    ArrivalOfMissedTexts(next));
     }
     if (scheduled) Control::Save();
 }

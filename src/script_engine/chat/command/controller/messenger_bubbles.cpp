@@ -167,6 +167,7 @@ void Messenger::ShowContent(const std::string& text, const std::string& speaker,
 
 void Messenger::AddEmoticon(const std::string& npcName, const std::string& emoticonName) {
     const auto code = EmoticonCode(npcName);
+    // Ossric keeps his own name; his picture and bubble are drawn as Corvin's either way.
     const auto bubble = GetBubbleOf(npcName == Names::OSSRIC ? npcName : code);
     PlaySfxVoice(code, emoticonName);
     bubble->SetImgButtonAnimatoController(SpriteControl::General::ResolveEmoticonAnimatorController(code, emoticonName))

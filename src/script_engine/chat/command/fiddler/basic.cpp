@@ -1,5 +1,7 @@
 #include "script_engine/chat/command/fiddler/basic.h"
 
+#include <algorithm>
+
 #include "foundation/config/story_constants.h"
 #include "platform/engine/rich_text.h"
 #include "platform/regex.h"
@@ -114,11 +116,14 @@ std::vector<Basic::InlineInfo> Basic::ParseInlineInfo(std::string& text) {
 }
 
 std::optional<int> Basic::ParseInlineRating(std::string& text) {
-    static const Regex tag(R"(\[p:.*?\])", Regex::IgnoreCase);
+    static const Regex tag(R"(\[p:(.*?)\])", Regex::IgnoreCase);
     const auto tags = tag.Matches(text);
-    if (tags.empty()) return std::nullopt;
     text = tag.Replace(text, "");
-    return ExtractRatingNumber(tags.back().Value());
+    // An empty tag, as in "[p:5] ... [p:]", leaves the rating as it was.
+    const auto rated =
+        std::ranges::find_if(tags.rbegin(), tags.rend(), [](const auto& one) { return !one[1].empty(); });
+    if (rated == tags.rend()) return std::nullopt;
+    return ExtractRatingNumber(rated->Value());
 }
 
 std::optional<int> Basic::ExtractRatingNumber(std::string_view text) {
