@@ -1,5 +1,6 @@
 #include "platform/clock.h"
 
+#include <unicode/locid.h>
 #include <unicode/timezone.h>
 
 #include <atomic>
@@ -63,6 +64,14 @@ std::string Clock::LocalZone() {
     icu::UnicodeString id;
     std::string name;
     return DeviceZone()->getID(id).toUTF8String(name);
+}
+
+std::string Clock::LocalZoneName(std::string_view language) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale locale = icu::Locale::forLanguageTag(language, status);
+    icu::UnicodeString display;
+    std::string name;
+    return DeviceZone()->getDisplayName(false, icu::TimeZone::LONG, locale, display).toUTF8String(name);
 }
 
 TimeSpan Clock::LocalOffset(DateTime utc) { return OffsetIn(*DeviceZone(), utc, false); }

@@ -21,6 +21,9 @@ public:
     static DateTime ToUtc(DateTime local);
     /// The device's zone, such as "Europe/Madrid". The TZ variable overrides the system's.
     static std::string LocalZone();
+    /// The standard (winter) name of the device's zone in a language such as "ko-KR": "Korean Standard Time" in
+    /// "en-US". A zone without a name of its own gives its offset, as "GMT+09:00".
+    static std::string LocalZoneName(std::string_view language);
     /// How far the device's zone is ahead of UTC at that moment.
     static TimeSpan LocalOffset(DateTime utc);
     /// The same for a named zone; nothing for an unknown name.

@@ -4,6 +4,7 @@
 #include <net/if.h>
 #include <sys/utsname.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/clock.h"
@@ -66,6 +67,19 @@ std::string Device::Model() {
     const std::string product = Text::Trim(Files::Read("/sys/devices/virtual/dmi/id/product_name").value_or(""));
     return product.empty() ? Text::Format("Desktop {0}", std::string(System().machine)) : product;
 }
+
+std::string Device::Kind() {
+    // The firmware's chassis codes of portable and of hand-held cases; anything else stands on a desk.
+    constexpr int kPortable[]{8, 9, 10, 14, 31, 32};
+    constexpr int kHandHeld[]{11, 30};
+    const auto chassis =
+        Text::ParseInt(Text::Trim(Files::Read("/sys/devices/virtual/dmi/id/chassis_type").value_or("")));
+    if (chassis && std::ranges::count(kPortable, *chassis)) return "Laptop";
+    if (chassis && std::ranges::count(kHandHeld, *chassis)) return "Tablet";
+    return "Desktop";
+}
+
+std::string Device::PlatformName() { return System().sysname; }
 
 std::string Device::OperatingSystem() {
     const utsname system = System();

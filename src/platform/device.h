@@ -15,6 +15,10 @@ public:
     /// 32 hexadecimal digits that stay the same for one data folder.
     static std::string Id();
     static std::string Model();
+    /// "Desktop", "Laptop" or "Tablet", as the machine describes its case.
+    static std::string Kind();
+    /// The name of the running system's kernel, such as "Linux".
+    static std::string PlatformName();
     static std::string OperatingSystem();
 
     /// The user's language as a tag such as "en-US", "ko-KR" or "zh-TW".

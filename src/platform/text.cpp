@@ -1,5 +1,7 @@
 #include "platform/text.h"
 
+#include <unicode/locid.h>
+#include <unicode/numfmt.h>
 #include <unicode/uchar.h>
 #include <unicode/ucol.h>
 #include <unicode/utf16.h>
@@ -67,6 +69,17 @@ std::optional<Number> ParseNumber(std::string_view text) {
 int Position(size_t found) { return found == std::u16string::npos ? -1 : static_cast<int>(found); }
 
 }  // namespace
+
+std::string Percent(double share, std::string_view language) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale locale = icu::Locale::forLanguageTag(language, status);
+    const std::unique_ptr<icu::NumberFormat> format(icu::NumberFormat::createPercentInstance(locale, status));
+    if (U_FAILURE(status)) return std::to_string(std::lround(share * 100)) + "%";
+    format->setMaximumFractionDigits(0);
+    icu::UnicodeString written;
+    std::string text;
+    return format->format(share, written).toUTF8String(text);
+}
 
 std::string Trim(std::string_view text, std::string_view characters) {
     return TrimEnd(TrimStart(text, characters), characters);

@@ -69,6 +69,9 @@ std::string ToString(const T& value, std::string_view pattern = {}) {
 }
 
 /// Without `characters`, these remove Unicode white space.
+/// A share such as 0.3 as a whole percentage, written as a language such as "es-ES" writes it: "30%", or "30 %".
+std::string Percent(double share, std::string_view language);
+
 std::string Trim(std::string_view text, std::string_view characters = {});
 std::string TrimStart(std::string_view text, std::string_view characters = {});
 std::string TrimEnd(std::string_view text, std::string_view characters = {});

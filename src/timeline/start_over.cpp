@@ -13,8 +13,10 @@
 
 namespace Nimbra {
 
-void OfferToStartOver(const std::string& messageKey, const Platform::Action& erased) {
+void OfferToStartOver(const std::string& messageKey, const Platform::Action& erased, AfterErasing overlay) {
     using Localization::Translation;
+    // The save slots' back button returns to the referrer: without this screen as the referrer it would lead to
+    // whichever screen was recorded before it, such as the mode select in place of the story select.
     const Platform::Action save = [] { Control::Level::LoadSaveStateList(Constants::SAVE_STATE::SAVE, true); };
     const Platform::Action forgetSlot = [erased] {
         ChatroomList::ListResolver::SelectedRoom = nullptr;
@@ -22,8 +24,9 @@ void OfferToStartOver(const std::string& messageKey, const Platform::Action& era
         Native::PushNotificationManager::CancelAllNotifications();
         erased();
     };
-    const Platform::Action erase = [forgetSlot] {
-        Cloud::Manager::Player->ResetProgress(forgetSlot, Constants::ROUTES::COMMON_1, true);
+    const Platform::Action erase = [forgetSlot, overlay] {
+        Cloud::Manager::Player->ResetProgress(forgetSlot, Constants::ROUTES::COMMON_1,
+                                              overlay == AfterErasing::CloseOverlay);
     };
     Control::UserInterface::ShowSelectPopup(
         Translation::Get(messageKey),

@@ -33,5 +33,23 @@ TEST_F(SpecialUnlock, StandsWhenItsReceiptCannotBeSaved) {
     EXPECT_TRUE(failed);
 }
 
+TEST_F(SpecialUnlock, AChristmasSaleIsWrittenInTheLanguageAndChargedAtItsPrice) {
+    options.firstScene = "Splash";
+    options.language = "es-ES";
+    Game().Run(R"(announce events [{"event_code":6,"end_datetime":"2031-01-01 00:00:00","parameters":{"rate":"30"},)"
+               R"("msg":{"ko_KR":"Christmas"}}])");
+    Game().Include("steps/sign-up.journey");
+    // Spanish sets the sign apart with a space that does not break.
+    const std::string share = "\"30\u00A0%\"";
+    Game().Run("set doc User $user Hourglass 300\ntap specialButton\nexpect Christmas/ImagePercentageFront/" + share +
+               "\ntap Christmas/detailButton\nexpect Christmas/ButtonPercentage/" + share);
+    Game().Run(R"(expect Christmas/DiscountCostText/"70"
+        tap Christmas/buyButton
+        tap popup/okButton
+        wait popup/okButton
+        expect doc User $user Hourglass 230
+        expect request /user/open_special_item hourglass_cost=70)");
+}
+
 }  // namespace
 }  // namespace Nimbra

@@ -2,11 +2,14 @@
 #include "foundation/config/constants.h"
 #include "foundation/control/level.h"
 #include "home/main_menu/board_manager.h"
+#include "home/space_ship/space_ship_controller.h"
 #include "platform/files.h"
+#include "platform/notifications.h"
 #include "platform/settings.h"
 #include "platform/stored_settings.h"
 #include "progress/cloud/manager.h"
 #include "support/game_test.h"
+#include "web_service/native/push/control.h"
 
 namespace Nimbra {
 namespace {
@@ -60,6 +63,32 @@ TEST_F(HomeScreens, WithoutARewardPageTheRewardIsAnnouncedAtOnce) {
     EXPECT_FALSE(Manager::ShowRewardRecevied);
     Open("MainMenu");
     Game().Run("expect no popup/\"hourglasses\"");
+}
+
+TEST_F(HomeScreens, ChatroomNoticesSwitchedOffAndOnAreScheduledAgain) {
+    const auto chatroomNotices = [] { return Native::Push::Control::GetAllChatroomNotificationsID().size(); };
+    const auto scheduled = [] { return Platform::Notifications::Scheduled().size(); };
+    Game().Run("tap settingButton\ntap pushButton\ntap chatroomSlideToggle\nexpect chatroomSlideToggle/offImage");
+    EXPECT_EQ(chatroomNotices(), 0u);
+    const auto others = scheduled();
+    Game().Run("tap chatroomSlideToggle\nexpect chatroomSlideToggle/onImage");
+    EXPECT_GT(chatroomNotices(), 0u) << "the rooms still to open are announced again";
+    EXPECT_EQ(scheduled(), others + chatroomNotices());
+}
+
+TEST_F(HomeScreens, ShipMessagesThatCannotBeChosenAreTheFirstDaysAndReported) {
+    const auto ship = MainMenu::SpaceShipController::Instance();
+    ASSERT_TRUE(ship);
+    ship->SetTranslationList("c1_1");
+    const auto firstDay = ship->MsgString;
+    ASSERT_FALSE(firstDay.empty());
+
+    ship->SetTranslationList("c1_3");
+    const auto player = std::exchange(Manager::Player, nullptr);
+    ship->SetTranslationList({});
+    Manager::Player = player;
+    EXPECT_EQ(ship->MsgString, firstDay);
+    Game().Run("expect request /inputs notice=error.spaceship_touch_msg_load_exception");
 }
 
 TEST_F(HomeScreens, APictureThatFailsToLoadStaysNew) {

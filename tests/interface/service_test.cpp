@@ -36,12 +36,6 @@ protected:
         Platform::Scenes::Load("TestPopups");
         Game().Step(3);
     }
-
-    static int Playing(const std::string& clip) {
-        const auto players = Object::FindComponents<Platform::AudioSource>();
-        return std::count_if(players.begin(), players.end(),
-                             [&](const auto& player) { return player->IsPlaying() && player->Clip().Name() == clip; });
-    }
 };
 
 TEST_F(Interface, TheOverlayCountsItsShowsAndEndsWithTheScene) {

@@ -28,6 +28,15 @@ TEST(Text, FormatFillsItemsAndShowsAnythingElseAsWritten) {
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
 }
 
+TEST(Text, PercentagesAreWrittenInTheLanguagesOwnForm) {
+    const std::tuple<double, const char*, const char*> cases[] = {
+        {0.3, "en-US", "30%"}, {0.3, "es-ES", "30\u00A0%"},    {0.3, "ko-KR", "30%"},
+        {0.3, "zh-TW", "30%"}, {0.999, "es-ES", "100\u00A0%"}, {0.05, "xx-not-a-language!", "5%"},
+    };
+    for (const auto& [share, language, expected] : cases)
+        EXPECT_EQ(Text::Percent(share, language), expected) << language;
+}
+
 TEST(Text, PositionsCountUtf16Units) {
     const std::string text = "a😀한b";
     EXPECT_EQ(Text::Length(text), 5);

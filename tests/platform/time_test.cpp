@@ -47,6 +47,21 @@ TEST(Clock, VirtualTimeMovesOnlyWhenToldAndKnowsSummerTime) {
     EXPECT_EQ(Clock::ToUtc(Clock::LocalNow()), Clock::UtcNow());
     EXPECT_EQ(Clock::Monotonic() - start, 92 * 86400);
     EXPECT_EQ(Clock::ZoneOffset("Nowhere/Land", Clock::UtcNow()), std::nullopt);
+    EXPECT_EQ(Clock::LocalZoneName("en-US"), "Central European Standard Time") << "in summer too";
+}
+
+TEST(Clock, ZonesAreNamedInTheGivenLanguage) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"Etc/UTC", "en-US", "Coordinated Universal Time"},
+        {"Asia/Seoul", "en-US", "Korean Standard Time"},
+        {"Asia/Seoul", "ko-KR", "대한민국 표준시"},
+    };
+    for (const auto& [zone, language, name] : cases) {
+        setenv("TZ", zone, 1);
+        tzset();
+        EXPECT_EQ(Clock::LocalZoneName(language), name) << zone << " in " << language;
+        EXPECT_EQ(Clock::LocalZone(), zone);
+    }
 }
 
 TEST(Random, ASeedReplaysTheDrawsButNotTheSecureBytes) {

@@ -204,6 +204,11 @@ TEST_F(Commit, TimeAwayLeavesMissedCallsOnceAndANewRoomIsAnnouncedOnce) {
     Jump(48);
     const auto rooms = Rooms::GetAvailableChatrooms();
     rooms.front()->PhoneCall = std::make_shared<Phone::IncomingCall>("fd", "2_3_y");
+    // The last open room, entered and left unfinished, can still be played: its call is not missed yet.
+    const auto& last = rooms.back();
+    last->PhoneCall = std::make_shared<Phone::IncomingCall>("fd", "2_4_y");
+    Player().Scripts.push_back(
+        std::make_shared<Save::Script>(Save::Script{.Name = last->ScriptName(), .Section = last->Section}));
     const auto calls =
         std::count_if(rooms.begin(), rooms.end() - 1, [](const auto& room) { return room->PhoneCall != nullptr; });
 
@@ -211,6 +216,7 @@ TEST_F(Commit, TimeAwayLeavesMissedCallsOnceAndANewRoomIsAnnouncedOnce) {
         RealTime::DataArbiter::ResetShownItems();
         RealTime::DataArbiter::ScheduleAndShowUnlockedItemsFromLogin();
         EXPECT_EQ(std::ssize(Player().CallHistory), calls);
+        EXPECT_FALSE(Player().HasCallByChatroom(last));
     }
     Game().Run("wait \"Missed calls\"\ntap okButton");
 

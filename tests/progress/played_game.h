@@ -1,5 +1,7 @@
 #pragma once
 
+#include <stdexcept>
+
 #include <gmock/gmock.h>
 
 #include "foundation/chatroom_list/chatroom.h"
@@ -38,10 +40,12 @@ protected:
     static bool OverlayShows() { return Control::UserInterface::softLoadingViewing; }
     static const std::string& Bucket() { return Control::GamePlay::ServerInformation->S3BucketName; }
 
-    /// Waits for the popup with this text, and answers it.
+    /// Waits for the popup with this text, and answers it. An empty text would be found on any screen.
     void Answer(const char* key, const char* button = "okButton") {
         const std::string text = Localization::Translation::Get(key);
-        Game().Run("wait \"" + text.substr(0, text.find('\n')) + "\"");
+        const std::string firstLine = text.substr(0, text.find('\n'));
+        if (firstLine.empty()) throw std::invalid_argument(std::string(key) + " has no text to wait for");
+        Game().Run("wait \"" + firstLine + "\"");
         Game().Tap(button);
     }
 

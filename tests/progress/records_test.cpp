@@ -46,11 +46,14 @@ TEST_F(Records, SaveStateDocumentKeepsALateStartAndCleansItsHistory) {
     EXPECT_FALSE(stored.contains("LoadDay"));
 
     stored["ElapsedDays"] = 3;
+    stored["ChatroomTimestamps"] =
+        Value::List({Value::Number("1.5"), Value("noon"), Value(0), Value(20), Value(10), Value(20), Value("30")});
     const auto read = SaveState::InitFromRemoteDocument(stored);
     EXPECT_EQ(read->GameStartTimestamp, 4'102'444'800);
     EXPECT_EQ(read->LoadDay, 3);
     EXPECT_THAT(*read->CTS, ElementsAre("200:c11_2", "100:c11_1"));
     EXPECT_THAT(read->GetCtsTimestamps(), ElementsAre(100, 200));
+    EXPECT_THAT(*read->ChatroomTimestamps, ElementsAre(20, 10, 30));
 }
 
 TEST_F(Records, FilesKeepOrderAndTellUnsetFromEmpty) {

@@ -70,7 +70,7 @@ TEST_F(SigningIn, TimeZoneScreenAsksOnlyANewPlayer) {
     SeedUser({{"TZ", ""}});
     SignIn();
     Control::Level::LoadScene("TimeZone");
-    Game().Run("wait \"00:00:00 (\"\nfail documents drop 1\ntap saveButton");
+    Game().Run("wait \"00:00:00 (Coordinated Universal Time)\"\nfail documents drop 1\ntap saveButton");
     Answer("general.error_network");
     Game().Run("wait no TimeZone");
     EXPECT_EQ(Stored("User", userId, "TZ"), Value("00:00:00"));

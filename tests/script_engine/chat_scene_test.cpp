@@ -12,6 +12,7 @@
 #include "script_engine/chat/command/controller/arbiter.h"
 #include "script_engine/chat/command/controller/messenger.h"
 #include "script_engine/chat/component/speech/bubble_projection.h"
+#include "script_engine/chat/component/speech_bubble.h"
 #include "script_engine/chat/engine.h"
 #include "script_engine/config/chat_constants.h"
 #include "support/game_test.h"
@@ -100,6 +101,16 @@ TEST_F(ChatScene, FollowsTheNewestLineUnlessThePlayerScrolledAway) {
     for (int count = 0; count < 2; ++count) chat->ShowContent("one more", "y", "", false, 0, true);
     Game().Advance(1);
     EXPECT_TRUE(Items().back().IsOnScreen());
+}
+
+TEST_F(ChatScene, AFontThatCannotBeFoundIsReportedAndTheBubbleKeepsItsOwn) {
+    Open({"y;first"});
+    Game().Run("wait finishButton");
+    const Object text = Items().at(0).Child("bubbleText");
+    const std::string font = text.Get("fontName").AsText();
+    Items().at(0).GetComponent<Component::SpeechBubble>()->SetText("y", "second", "Nowhere SDF");
+    EXPECT_EQ(text.Get("fontName").AsText(), font);
+    Game().Run("expect request /inputs notice=error.messenger.null_error");
 }
 
 TEST_F(ChatScene, AnActionIsOfferedByItsIconOrElseByTheAnswerButton) {

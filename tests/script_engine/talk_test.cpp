@@ -4,7 +4,9 @@
 #include "foundation/chatroom_list/chatroom.h"
 #include "foundation/chatroom_list/story_branch.h"
 #include "foundation/data_model/nx_data_table.h"
+#include "game_flow/control/extra.h"
 #include "game_flow/control/valentine_special.h"
+#include "interface/control/user_interface.h"
 #include "platform/engine/rich_text.h"
 #include "progress/cloud/manager.h"
 #include "progress/time_zone/real_time.h"
@@ -13,6 +15,7 @@
 #include "script_engine/chat/command/controller/phone.h"
 #include "script_engine/chat/command/controller/text_message.h"
 #include "script_engine/chat/command/controller/visual_novel.h"
+#include "script_engine/chat/command/foundation/select.h"
 #include "script_engine/chat/command/listing.h"
 #include "script_engine/chat/engine.h"
 #include "script_engine/phone/archive/interval.h"
@@ -105,6 +108,10 @@ TEST_F(Talk, SkippingFollowsSavedAnswersAndStopsAtANewChoice) {
     OpenNovel({"y;[LARGE]Hello[/LARGE], {0}", "Select01;no", "Select02;yes", "\ty;good", "SelectEnd", "y;and now?",
                "Select01;well", "SelectEnd", "y;never reached"});
     Game().Run("tap novelSkipButton\nwait choicePanel\nadvance 2s\nexpect novelSkipButton/\"Skip\"");
+    // The choices cover both buttons; a click that reaches one anyway must not run the lines past them unanswered.
+    for (const char* button : {"continueButton1", "novelSkipButton"})
+        Game().Find(button).at(0).As<Platform::Button>().Click();
+    Game().Run("advance 1s\nexpect choicePanel\nexpect novelSkipButton/\"Skip\"");
     Platform::Object::Find("logWindow").Set("open", true);
     std::vector<std::string> log;
     for (const auto& entry : Game().Find("LogText"))
@@ -142,6 +149,34 @@ TEST_F(Talk, ACallRingsOutAfterElevenSecondsAndIsMissedOnce) {
     ASSERT_EQ(Player().CallHistory.size(), 1u);
     EXPECT_TRUE(Player().CallHistory[0]->Missed());
     EXPECT_EQ(Player().CallHistory[0]->Participant, "y");
+}
+
+TEST_F(Talk, AMessageDuringACallLeavesTheCallAndWaitsToBeClosed) {
+    Ring(kCall);
+    Control::UserInterface::ShowTextMessagePopup("y", "Leeks!");
+    Game().Run(R"(
+        tap messageBanner/goToMessageButton
+        advance 0.5s
+        expect scene PhoneCall
+        expect messageBanner/goToMessageButton/"Read"
+        tap messageBanner/closeButton
+        expect no messageBanner)");
+}
+
+TEST_F(Talk, AReplayedCallNamesItsTwoWaysInAndKeepsTheWordsOfAnyOtherAnswer) {
+    using Chat::Command::Foundation::Select;
+    Control::Extra::ExtraMode = true;
+    Control::Extra::ExtraSelectScene = Constants::EXTRA::CALL_HISTORY;
+    Player().LTCallHistory->Selects = {"t_1", "t_2", "t_3"};
+    Platform::Scenes::Load("TestEmpty");
+    Game().Step(2);
+    Control::UserInterface::ShowChoices({{"t_1", std::make_shared<Select>("Select01;hello", "t_1")},
+                                         {"t_2", std::make_shared<Select>("Select02;you rang", "t_2")},
+                                         {"t_3", std::make_shared<Select>("Select03;who is this?", "t_3")}});
+    Game().Run(R"(
+        expect choicePanel/"Answer the call"
+        expect choicePanel/"Call back"
+        expect choicePanel/"who is this?")");
 }
 
 TEST_F(Talk, WhoAnswersDependsOnTheRoomAndTheHistory) {

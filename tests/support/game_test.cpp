@@ -1,5 +1,10 @@
 #include "support/game_test.h"
 
+#include <algorithm>
+
+#include "platform/engine/audio_source.h"
+#include "platform/engine/object.h"
+
 namespace Nimbra::Testing {
 
 GameTest::GameTest() {
@@ -14,6 +19,12 @@ Drive::Driver& GameTest::Game() {
     if (std::exchange(started, true))
         throw std::logic_error("One process runs one game test: use ctest or --gtest_filter");
     return driver.emplace(options);
+}
+
+int GameTest::Playing(const std::string& clip) {
+    const auto players = Platform::Object::FindComponents<Platform::AudioSource>();
+    return static_cast<int>(std::ranges::count_if(
+        players, [&](const auto& player) { return player->IsPlaying() && player->Clip().Name() == clip; }));
 }
 
 void GameTest::TearDown() {

@@ -14,6 +14,8 @@ protected:
     /// Starts the game at first use, with `options`. The first scene is an empty one unless a test names another.
     Drive::Driver& Game();
     void TearDown() override;
+    /// How many sound players are playing that clip now.
+    static int Playing(const std::string& clip);
 
     GameTest();
 

@@ -24,6 +24,14 @@ TEST(AgeCheck, NeedsFourteenFullYears) {
     }
 }
 
+using LoginScreen = Testing::GameTest;
+
+TEST_F(LoginScreen, TheRegistrationFormsMarksClickAsTheyAreTicked) {
+    options.firstScene = "Login";
+    Game().Run("tap registerButton\ntap useTermToggleButton\nexpect on useTermToggle");
+    EXPECT_EQ(Playing("digi_drop"), 1);
+}
+
 TEST_F(Screens, TheConversionPopupChecksItsInputBeforeItSends) {
     Platform::Instantiate<UI::Popup::RegisterPopup>("UI/RegisterPopup")->Initalize();
     Game().Run(R"(

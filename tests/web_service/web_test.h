@@ -29,10 +29,16 @@ protected:
     static WebBase& Web() { return WebManager::Web(); }
     static Cloud::Save::User& User() { return *Cloud::Manager::Player->User; }
 
-    /// Whether the first line of that translated text shows.
+    /// Whether the first line of that translated text shows. A key without a text fails the test, as an empty text
+    /// would be found on any screen.
     bool ShowsText(const std::string& key) {
         const std::string text = Localization::Translation::Get(key);
-        return Shows(text.substr(0, text.find_first_of(".\n")));
+        const std::string firstLine = text.substr(0, text.find_first_of(".\n"));
+        if (firstLine.empty()) {
+            ADD_FAILURE() << key << " has no text to look for";
+            return false;
+        }
+        return Shows(firstLine);
     }
 
     /// These note in `calls` that they ran.

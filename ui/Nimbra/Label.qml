@@ -12,6 +12,7 @@ Text {
     property real minSize: 0
     property bool bold: false
     property string fontName
+    readonly property bool fontFound: Theme.hasFont(fontName)
     // In hundredths of the size.
     property real characterSpacing: 0
     property real lineSpacing: 0

@@ -32,6 +32,7 @@ QtObject {
 
     readonly property string font: Host.locale === "zh-TW" ? "Noto Sans CJK TC" : "Noto Sans CJK KR"
     readonly property var fonts: ({
+        "NanumBarunGothic SDF": "",
         "NanumMyeongjo SDF": "NanumMyeongjo",
         "NanumBarunpenR SDF": "NanumBarunpen",
         "SDMiSaeng SDF": "NanumBarunpen",
@@ -45,6 +46,11 @@ QtObject {
         if (Host.locale === "zh-TW" || Host.locale === "es-ES")
             return wanted === "NanumMyeongjo" ? font.replace("Sans", "Serif") : font
         return wanted || font
+    }
+
+    // Whether a font name is one of the game's; the empty name is the theme's own.
+    function hasFont(name: string): bool {
+        return name === "" || fonts[name.substring(name.lastIndexOf("/") + 1)] !== undefined
     }
 
     function alpha(base: color, share: real): color {

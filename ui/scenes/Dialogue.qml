@@ -247,13 +247,13 @@ Scene {
             Rectangle {
                 id: speed
 
-                width: 152
+                width: 172
                 height: parent.height
                 radius: height / 2
                 color: Theme.surface
 
                 IconButton { objectName: "slowButton"; x: 2; y: 2; icon: "slow"; size: 20 }
-                ProgressBar { objectName: "delayTimeSlider"; anchors.centerIn: parent; width: 50; height: 6; value: 0.5 }
+                Slider { objectName: "delayTimeSlider"; anchors.centerIn: parent; width: 72; height: parent.height; value: 0.5 }
                 IconButton { objectName: "fastButton"; x: parent.width - width - 2; y: 2; icon: "fast"; size: 20 }
 
                 Rectangle {

@@ -15,5 +15,6 @@ Scene {
 
             Row { id: cards; objectName: "scrollContent"; leftPadding: 30; rightPadding: 30; spacing: 30 }
         }
+        NothingHere { visible: cards.children.length === 0; textKey: "replay.no_specials" }
     }
 }

@@ -86,10 +86,13 @@ void DLCHelper::IvrelAfterBuyPopup(const DLCInfoDataModel& info) {
 }
 
 void DLCHelper::ShowResetUserData(const Action& onComplete) {
-    OfferToStartOver("special.warning", [onComplete] {
-        Loggly::LogNotice(Constants::LOGGLY::NOTICE::START_OVER, "(special scene)game start over.");
-        onComplete();
-    });
+    OfferToStartOver(
+        "special.warning",
+        [onComplete] {
+            Loggly::LogNotice(Constants::LOGGLY::NOTICE::START_OVER, "(special scene)game start over.");
+            onComplete();
+        },
+        AfterErasing::CloseOverlay);
 }
 
 void DLCHelper::ShowGetNowRewardInfo(const Action& onNext, const DLCInfoDataModel& info) {

@@ -54,6 +54,7 @@ private:
     void ActiveRewardChip();
     void Callback_ChipButton();
     void CreateTouchMessagePopup();
+    void FillTranslationList(std::string& key);
 
     // The gauge and the ship's moves (space_ship_motion.cpp).
     Platform::Routine DrawShipGauge();

@@ -1,4 +1,7 @@
+#include <stdexcept>
+
 #include "foundation/config/constants.h"
+#include "foundation/control/loggly.h"
 #include "foundation/localization/translation.h"
 #include "game_flow/control/route.h"
 #include "game_flow/control/special.h"
@@ -14,10 +17,13 @@ namespace {
 
 namespace Text = Platform::Text;
 using Cloud::Manager;
+
+constexpr char kFallbackMessageKey[] = "c1_1";
 using Control::Special;
 using Localization::Translation;
 
 std::string CurrentMessageKey() {
+    if (!Manager::Player) throw std::runtime_error("no player to choose the messages for");
     const std::string route = Manager::GetCurrentRoute();
     const int day = Manager::Player->GetThisDay();
     if (route == "c2" && day <= 1) return "c1_1";
@@ -78,6 +84,28 @@ private:
 };
 
 void SpaceShipController::SetTranslationList(std::string key) {
+    const auto report = [](const std::exception& failure, const std::string& chosen) {
+        Control::Loggly::LogNotice(Constants::LOGGLY::ERROR::SPACESHIP_TOUCH_MSG_LOAD_ERROR,
+                                   Text::Format("spaceship init error method is = {0},", "SetTranslationList") +
+                                       Text::Format(" error message = {0}, Stack Trace = {1} ", failure.what(), "") +
+                                       "ERROR_ROUTE = " + Manager::GetCurrentRoute() + " KEY = " + chosen);
+    };
+    try {
+        FillTranslationList(key);
+    } catch (const std::exception& failure) {
+        report(failure, key);
+        // The first day's messages suit any point of the story.
+        key = kFallbackMessageKey;
+        try {
+            FillTranslationList(key);
+        } catch (const std::exception& again) {
+            report(again, key);
+        }
+    }
+}
+
+/// `key` becomes the key that was chosen, as far as it was.
+void SpaceShipController::FillTranslationList(std::string& key) {
     MsgString.clear();
     ResultString.clear();
     if (key.empty()) key = CurrentMessageKey();

@@ -22,8 +22,7 @@ bool IsSender(const std::string& npc) { return Constants::NAMES::SHORT_TO_NAME_M
 bool MayLeaveScreen() {
     const std::string& scene = Platform::Scenes::ActiveName();
     return scene != Constants::LEVELS::DIALOGUE && scene != Constants::LEVELS::VISUAL_NOVEL &&
-           scene != Constants::LEVELS::PHONE_CALL && !Control::UserInterface::softLoadingViewing &&
-           !Control::UserInterface::updateLoadingViewing;
+           !Control::UserInterface::softLoadingViewing && !Control::UserInterface::updateLoadingViewing;
 }
 
 }  // namespace
@@ -60,7 +59,8 @@ TextMessagePopUp& TextMessagePopUp::SetNpcImage(const std::string& npc) {
 TextMessagePopUp& TextMessagePopUp::SetGoToButtonAction(Platform::Action action) {
     if (MayLeaveScreen()) {
         goToMessageButton.SetAction([] { Control::Audio::StartSfx(SFX::DIGI_CHIME_DROP); });
-        goToMessageButton.OnClick(std::move(action));
+        // During a call there is nowhere to go: the banner stays until its time is up or it is closed.
+        if (action) goToMessageButton.OnClick(std::move(action));
     } else {
         closeButton.Hide();
         CloseOnClick(goToMessageButton, SFX::DIGI_CHIME_DROP);

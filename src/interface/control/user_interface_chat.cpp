@@ -67,7 +67,8 @@ std::string ChoiceText(const UserInterface::Select& selection) {
     if (!UserInterface::IsExtraPhoneCall()) return selection.Text;
     if (selection.Index == "Select01") return Translation::Get("phonecall.answer_incoming_call");
     if (selection.Index == "Select02") return Translation::Get("phonecall.calling_back_missed_call");
-    return {};
+    // The choice templates hold no words of their own, so any further answer keeps its line rather than show blank.
+    return selection.Text;
 }
 
 void EndReplayWithoutAnswers() {

@@ -77,6 +77,8 @@ void DataArbiter::ScheduleAndShowUnlockedItemsFromLogin() {
     const int mails = GetUnreadEmailCount();
     int texts = 0;
     std::vector<std::string> callSections;
+    // The last open room can still be played, so its texts and its call are not missed yet, even when the player
+    // entered it and left before its end; they are released when the next room opens (ShowNewChatrooms).
     for (std::size_t index = 0; index + 1 < rooms.size(); ++index) {
         const ChatroomPtr& room = rooms[index];
         if (!WasMissed(room)) continue;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "foundation/localization/locality.h"
 #include "platform/clock.h"
 #include "platform/date_time.h"
 #include "platform/text.h"
@@ -70,7 +71,7 @@ std::optional<TimeSpan> Tracker::ParseZone(const std::string& zone) {
 std::string Tracker::GetTimeZoneOffset() { return Clock::LocalOffset(Clock::UtcNow()).ToString(); }
 
 std::string Tracker::GetNiceTimeZoneDisplay() {
-    return Text::Format("{0} ({1})", GetTimeZoneOffset(), Clock::LocalZone());
+    return Text::Format("{0} ({1})", GetTimeZoneOffset(), Clock::LocalZoneName(Localization::Locality::GetLanguage()));
 }
 
 void Tracker::TrySetTimeZoneOffset() {

@@ -62,6 +62,8 @@ void Engine::Hide() {
     speakerBox->SetActivate(false).SetContentText("");
 }
 
+// While a choice waits, a tap on continue or skip would let the lines after the choice run without an answer, so
+// both wait for the answer.
 void Engine::Continue() {
     const auto novel = Arbiter::VisualNovelController;
     if (!novel || novel->AwaitsAnswer) return;

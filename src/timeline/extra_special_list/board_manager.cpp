@@ -3,6 +3,9 @@
 #include "foundation/threading/main_thread.h"
 #include "interface/board/base_horizontal_scroll.h"
 #include "interface/control/audio.h"
+#include "progress/cloud/manager.h"
+#include "progress/cloud/save/flags.h"
+#include "progress/cloud/save/user.h"
 #include "timeline/replay/route_picker.h"
 
 namespace Nimbra::ExtraSpecialList {
@@ -26,9 +29,13 @@ void BoardManager::Awake() {
 }
 
 void BoardManager::Start() {
-    constexpr int kIvrelAfter = static_cast<int>(Constants::DLC_ITEM::eDLCType::IvrelAfter);
+    // Only what the player has bought can be replayed.
+    const auto& user = *Cloud::Manager::Player->User;
     for (const auto& info : DataModel::NXDataTable::_DLCInfoList) {
-        if (info._IsSpecial == "1" || info._Idx == kIvrelAfter) AddChild(info);
+        const bool bought = info.IsEqual(Constants::DLC_ITEM::eDLCType::IvrelAfter)
+                                ? user.IsIvrelAfterBuy
+                                : info._IsSpecial == "1" && Cloud::Save::Flags::IsSet(user.GetSpecial(), info._Idx);
+        if (bought) AddChild(info);
     }
     ResizeScrollRect();
 }

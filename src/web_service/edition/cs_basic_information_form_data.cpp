@@ -17,8 +17,8 @@ using Platform::Text::Format;
 void CSBasicInformationFormData::Refresh() {
     GameTitle = DoGetURLEncode("Nimbra");
     GameAccount = DoGetURLEncode(DoGetGameAccount());
-    Platform = DoGetURLEncode("Linux");
-    DeviceModel = DoGetURLEncode(Format("{0} | {1} | {2} | {3}", "Desktop", Device::Model(),
+    Platform = DoGetURLEncode(Device::PlatformName());
+    DeviceModel = DoGetURLEncode(Format("{0} | {1} | {2} | {3}", Device::Kind(), Device::Model(),
                                         DeviceHelper::GetDeviceName(), Device::OperatingSystem()));
     AppVersion = DoGetURLEncode(Constants::DEVICE::VERSION());
     LanguageAndCountry = DoGetURLEncode(

@@ -22,6 +22,10 @@ void BoardManager::Start() {
     registerButton.OnClick(Guard([this] { ShowRegisterForm(); }));
     socialButton.OnClick(Guard([this] { ShowTwitter(); }));
     helpButton.OnClick(LoadHelpPopup);
+    for (const char* mark :
+         {"allAgreementToggleButton", "useTermToggleButton", "privateTermToggleButton", "ageTermToggleButton"}) {
+        registerContainer.Child(mark).As<Platform::Button>().OnClick(CheckBoxClick);
+    }
 
     Login->SetUpUIsAndButtonEvents();
     Login->SetUpAutoLogin();

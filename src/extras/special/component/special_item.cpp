@@ -4,6 +4,7 @@
 #include "extras/special/card_rules.h"
 #include "extras/special/sale_price.h"
 #include "extras/ui/dlc_helper.h"
+#include "foundation/localization/locality.h"
 #include "foundation/localization/translation.h"
 #include "game_flow/control/extra.h"
 #include "game_flow/control/game_play.h"
@@ -167,7 +168,7 @@ int SpecialItem::DlcDiscountEventCheck() {
 
 void SpecialItem::SetDiscountIconPercentage(float percent) {
     if (percent <= 0) return;
-    const std::string share = Text::Format("{0:F0}%", percent);
+    const std::string share = Text::Percent(percent / 100, Localization::Locality::GetLanguage());
     ImagePercentage.SetText(share);
     ButtonPercentage.SetText(share);
     ImagePercentageFront.SetText("<size=80%>" + share + "</size>\nSale");

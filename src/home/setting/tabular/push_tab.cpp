@@ -52,7 +52,8 @@ void OnTogglePushMessage(bool isOn) {
 void OnTogglePushChatRoom(bool isOn) {
     Notifications::SetChatRoomEnabled(isOn);
     if (!isOn) return Scheduler::CancelAllNewChatroomNotifications();
-    if (Cloud::Manager::IsLoggedIn()) Cloud::SubManager::DialogueScriptSystem::ScheduleNextRoomOpen(true, true);
+    // Not as seen before, which would schedule nothing; and whichever room is active.
+    if (Cloud::Manager::IsLoggedIn()) Cloud::SubManager::DialogueScriptSystem::ScheduleNextRoomOpen(false, true);
 }
 
 }  // namespace

@@ -58,7 +58,8 @@ constexpr std::tuple kFields{
     Field{"PreviousS3KeyName", &SaveState::PreviousS3KeyName},
     Field{"IsRouteSkipped", &SaveState::IsRouteSkipped},
     Field{"LoadDay", &SaveState::LoadDay, kLocalOnly},
-    Field{"ChatroomTimestamps", &SaveState::ChatroomTimestamps},
+    // Read on its own: an element that is no whole number is passed over, not taken as a broken document.
+    Field{"ChatroomTimestamps", &SaveState::ChatroomTimestamps, {.inCloud = InCloud::WriteOnly}},
     Field{"CTS", &SaveState::CTS},
     Field{"DCS", &SaveState::DCS},
     Field{"IsLoadingNextDay", &SaveState::IsLoadingNextDay, kLocalOnly},
@@ -152,6 +153,9 @@ std::shared_ptr<SaveState> SaveState::InitFromRemoteDocument(const Document& doc
     auto state = std::make_shared<SaveState>();
     ReadDocument(document, *state, kFields);
     state->LoadDay = Platform::Cloud::Attribute(document, "ElapsedDays").AsInt().value_or(0);
+    if (const auto times = document.find("ChatroomTimestamps"); times != document.end()) {
+        state->ChatroomTimestamps = std::make_shared<std::vector<int>>(times->second.AsInts());
+    }
     KeepValidOnce(state->ChatroomTimestamps, [](int time) { return time >= 1; });
     KeepValidOnce(state->CTS, [](const std::string& entry) {
         if (entry.empty()) return false;

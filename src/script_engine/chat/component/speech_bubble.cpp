@@ -1,9 +1,13 @@
 #include "script_engine/chat/component/speech_bubble.h"
 
+#include <cmath>
+
 #include "foundation/chatroom_list/chatroom.h"
+#include "foundation/config/log_constants.h"
 #include "foundation/config/presentation_constants.h"
 #include "foundation/config/route_constants.h"
 #include "foundation/config/setting_constants.h"
+#include "foundation/control/loggly.h"
 #include "foundation/localization/locality.h"
 #include "foundation/localization/translation.h"
 #include "foundation/probability.h"
@@ -32,6 +36,7 @@ using Platform::Color;
 using Horizontal = Platform::Label::Horizontal;
 
 constexpr float kNewMarkSeconds = 1.5f;
+constexpr float kRelayoutSeconds = 0.1f;
 constexpr float kDreamWidth = 305;
 constexpr float kPlainWidth = 280;
 constexpr float kSeasonalMinFontSize = 15;
@@ -82,15 +87,31 @@ SpeechBubble& SpeechBubble::SetText(const std::string& speaker, const std::strin
     auto shown = Command::Fiddler::RichText::FormatWithSize(text, fontSettings.GetSafeLargeSize());
     if (GamePlay::CanApplyAprilFoolsTheme()) shown += Translation::GetOptional("original.aprilfools_theme_" + speaker);
     bubbleText.SetText(shown);
+    StartRoutine(ShowText());
     return *this;
+}
+
+Platform::Routine SpeechBubble::ShowText() {
+    const float size = bubbleText.FontSize();
+    co_await Platform::Seconds(kRelayoutSeconds);
+    // A change of size makes the text be laid out again, now that the bubble has its place.
+    bubbleText.SetFontSize(std::floor(size) - 1);
+    bubbleText.SetFontSize(size);
 }
 
 void SpeechBubble::ApplyFontSettings(const Speech::FontSettings& fontSettings, const Tags& fullLineTags) {
     const auto has = [&](const char* tag) { return std::ranges::find(fullLineTags, tag) != fullLineTags.end(); };
     isFullLarge = has(Short::LARGE);
-    bubbleText.SetFont(fontSettings.FontPath.empty()
-                           ? Constants::TMP_FONT::PATH + PublisherManager::Current().NANUM_BARUN_GOTHIC()
-                           : fontSettings.FontPath);
+    const std::string font = fontSettings.FontPath.empty()
+                                 ? Constants::TMP_FONT::PATH + PublisherManager::Current().NANUM_BARUN_GOTHIC()
+                                 : fontSettings.FontPath;
+    const std::string previous = bubbleText.Get("fontName").AsText();
+    bubbleText.SetFont(font);
+    if (!bubbleText.Get("fontFound").AsBool()) {
+        Control::Loggly::LogNotice(Constants::LOGGLY::ERROR::MESSENGER_ERROR,
+                                   "Failed to load font : " + font + " with exception : the game has no such font");
+        bubbleText.SetFont(previous);
+    }
     bubbleText.SetFontSize(isFullLarge ? fontSettings.GetSafeLargeSize() : fontSettings.GetSafeFontSize());
     bubbleText.SetCharacterSpacing(fontSettings.GetSafeCharacterSpacing());
     bubbleText.SetLineSpacing(fontSettings.GetSafeLineSpacing());

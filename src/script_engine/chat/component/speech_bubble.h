@@ -62,6 +62,7 @@ protected:
 
 private:
     void ApplyFontSettings(const Speech::FontSettings& fontSettings, const Tags& fullLineTags);
+    Platform::Routine ShowText();
     void SetBackgroundTypeSettings(const Speech::DimensionSettings& settings);
     void FixFontBug(const std::string& type);
     void ShowButton(const char* kind, const Platform::Sprite& picture);
