@@ -2,6 +2,7 @@
 
 #include "foundation/config/constants.h"
 #include "foundation/localization/locality.h"
+#include "platform/clock.h"
 #include "platform/codec.h"
 #include "platform/device.h"
 #include "platform/stored_settings.h"
@@ -21,8 +22,8 @@ void CSBasicInformationFormData::Refresh() {
     DeviceModel = DoGetURLEncode(Format("{0} | {1} | {2} | {3}", Device::Kind(), Device::Model(),
                                         DeviceHelper::GetDeviceName(), Device::OperatingSystem()));
     AppVersion = DoGetURLEncode(Constants::DEVICE::VERSION());
-    LanguageAndCountry = DoGetURLEncode(
-        Format("{0} | {1} | {2}", Localization::Locality::GetLanguage(), Device::Language(), Device::TimeZone()));
+    LanguageAndCountry = DoGetURLEncode(Format("{0} | {1} | {2}", Localization::Locality::GetLanguage(),
+                                               Device::Language(), Platform::Clock::LocalZoneName(Device::Language())));
 }
 
 std::string CSBasicInformationFormData::DoGetURLEncode(const std::string& text) {
