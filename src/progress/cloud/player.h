@@ -282,6 +282,12 @@ public:
     void EnsureZeroSaveStateOnLoad(const Save::SaveState& slot);
     void LoadDiskData(bool withSaveState);
 
+    // Files that fail their checks in both folders (player_recovery.cpp).
+
+    /// Tells the player, sets the files aside and offers the backup slot, the cloud slots and a new game.
+    void RecoverDamagedSaveData(const Action& callback);
+    void OfferWhatRemains(const Action& callback);
+
     // The live slot at sign-in (player_sign_in.cpp).
 
     void ReloadSaveStateZeroData(const std::string& userId, const Action& callback);
