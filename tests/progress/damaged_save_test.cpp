@@ -83,6 +83,10 @@ TEST_F(DamagedSave, WithNoSoundSetThePlayerIsToldTheFilesKeptAndTheSlotsOffered)
     ChangeHeartsQuietly(true);
     const std::string damaged = *Files::Read(InFolder(false, "heart.bin"));
     StartSignIn();
+    Game().Run("fail objects drop");
+    Answer("save.damaged_both", "\"Slot 1\"");
+    Answer("general.error_network", "cancelButton");
+    Game().Run("heal");
     Answer("save.damaged_both", "\"Slot 1\"");
     ASSERT_TRUE(Game().RunUntil([this] { return signedIn; }));
 

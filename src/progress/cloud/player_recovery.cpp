@@ -43,7 +43,8 @@ void Player::OfferWhatRemains(const Action& callback) {
     std::vector<Action> actions;
     const auto offer = [&](const Slot& slot, std::string text) {
         texts.push_back(std::move(text));
-        actions.push_back(Guard([=, this] { LoadSaveStateData(slot, callback); }));
+        actions.push_back(
+            Guard([=, this] { LoadSaveStateData(slot, callback, Guard([=, this] { OfferWhatRemains(callback); })); }));
     };
     if (HasArchive(BackupSaveState))
         offer(BackupSaveState, Text::Format(Translation::Get("save.damaged_backup_slot"), BackupSaveState->Day));
