@@ -90,14 +90,15 @@ TEST_F(DamageSweep, OneChangedByteInEveryFileIsToldAndTheFilesKept) {
         ChangeByte(file, *Files::Size(file) / 2);
         changed[file.parent_path().filename().string() + "/" + file.filename().string()] = *Files::Read(file);
     }
+    // Until the player has chosen, each start asks again, and keeps the files once.
+    EXPECT_EQ(ComeBack(damaged), "told");
     EXPECT_EQ(ComeBack(damaged), "told");
 
     std::map<std::string, std::string> kept;
     for (const Path& file : Files::ListRecursive(damaged.Device())) {
         std::string folder = file.parent_path().filename().string();
-        if (!folder.ends_with("-damaged")) continue;
-        folder.resize(folder.size() - std::string_view("-damaged").size());
-        kept[folder + "/" + file.filename().string()] = *Files::Read(file);
+        if (folder.find("-damaged") == std::string::npos) continue;
+        kept[Platform::Text::Replace(folder, "-damaged", "") + "/" + file.filename().string()] = *Files::Read(file);
     }
     EXPECT_EQ(kept, changed);
 }

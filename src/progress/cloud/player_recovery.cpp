@@ -58,9 +58,12 @@ void Player::OfferWhatRemains(const Action& callback) {
 
     const std::string message = Translation::Get("save.damaged_both") +
                                 Translation::Get(texts.empty() ? "save.damaged_no_slots" : "save.damaged_offer_slots");
-    // The damaged files are aside by now, so the disk holds no game and a new one starts from nothing.
+    // The damaged files are aside by now; without the folders, a new game starts from nothing.
     texts.push_back(Translation::Get("save.damaged_new_game"));
-    actions.push_back([callback] { SaveFacilitator::InitNewSaveDataFromDisk(callback); });
+    actions.push_back([callback] {
+        SaveFiles::DiscardDamagedData();
+        SaveFacilitator::InitNewSaveDataFromDisk(callback);
+    });
     UserInterface::ShowSelectPopup(message, texts, actions, {}, false);
 }
 

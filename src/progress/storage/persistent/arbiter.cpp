@@ -239,6 +239,13 @@ void Discard(const std::string& folder) {
     Control::RemoveDirectory(moved ? trash : folder);
 }
 
+bool HoldsTheSameFiles(const std::string& one, const std::string& other) {
+    const auto files = Files::List(one), others = Files::List(other);
+    return std::ranges::equal(files, others, [](const Files::Path& file, const Files::Path& another) {
+        return file.filename() == another.filename() && Files::Read(file) == Files::Read(another);
+    });
+}
+
 std::vector<std::string> PlayDataFolders() {
     return {Arbiter::BuildInternalCopyPath(), Arbiter::BuildInternalSavePath(), Arbiter::BuildExternalCopyPath(),
             Arbiter::BuildExternalSavePath()};
@@ -340,11 +347,19 @@ Message Arbiter::SetDamagedDataAside() {
         const std::string folder = Folder(copy);
         if (!Files::FolderExists(folder)) continue;
         std::string aside = folder + "-damaged";
-        for (int number = 2; Files::FolderExists(aside) || Files::Exists(aside); ++number)
+        for (int number = 2; Files::FolderExists(aside) && !HoldsTheSameFiles(aside, folder); ++number)
             aside = folder + "-damaged-" + std::to_string(number);
-        if (!Files::Move(folder, aside)) return BuildErrorCodeMessage(ErrorCode::IO);
+        if (Files::FolderExists(aside)) continue;  // Kept at an earlier start.
+        for (const auto& file : Files::List(folder)) {
+            if (!Files::Copy(file, Files::Path(aside) / file.filename())) return BuildErrorCodeMessage(ErrorCode::IO);
+        }
     }
     return std::nullopt;
+}
+
+void Arbiter::DiscardDamagedData() {
+    Discard(Folder(false));
+    Discard(Folder(true));
 }
 
 List<Save::TextMessage> Arbiter::LoadTextMessages() { return kTextMessages.ReadWithFallback(); }

@@ -62,8 +62,11 @@ public:
 
     /// Whether neither folder holds a set that can be trusted while some folder holds files that fail their manifest.
     static bool IsSaveDataDamaged();
-    /// Moves the damaged folders aside, where neither a reader nor a deletion of the play data goes, and keeps them.
+    /// Copies the damaged folders' files aside, where neither a reader nor a deletion of the play data goes. The
+    /// folders stay as they are until the player has chosen a way on, so a start cut short asks again.
     static Message SetDamagedDataAside();
+    /// Takes the damaged folders away, once their files are aside.
+    static void DiscardDamagedData();
 
     static std::vector<std::shared_ptr<Cloud::Save::TextMessage>> LoadTextMessages();
     static std::vector<std::shared_ptr<Cloud::Save::PhoneCall>> LoadPhoneCalls();
