@@ -79,14 +79,17 @@ TEST_F(DamagedSave, SetsWithoutAManifestAreReadFileByFileAsBefore) {
 }
 
 TEST_F(DamagedSave, WithNoSoundSetThePlayerIsToldTheFilesKeptAndTheSlotsOffered) {
+    Await([](const auto& done) { Manager::BackupSaveStateZero(done); });
+    // Packing a slot takes the copy folder away; the next commit brings it back.
+    Await([](const auto& done) { Player().StoreCurrentSaveState(done); });
     ChangeHeartsQuietly(false);
     ChangeHeartsQuietly(true);
     const std::string damaged = *Files::Read(InFolder(false, "heart.bin"));
     StartSignIn();
-    Game().Run("fail objects drop");
+    Game().Run("wait \"The game saved on this device\"\nfail objects drop");
     Answer("save.damaged_both", "\"Slot 1\"");
     Answer("general.error_network", "cancelButton");
-    Game().Run("heal");
+    Game().Run("heal\nexpect \"Backup · day 3\"");
     Answer("save.damaged_both", "\"Slot 1\"");
     ASSERT_TRUE(Game().RunUntil([this] { return signedIn; }));
 
