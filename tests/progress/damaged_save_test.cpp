@@ -100,7 +100,11 @@ TEST_F(DamagedSave, WithNoSoundSetThePlayerIsToldTheFilesKeptAndTheSlotsOffered)
 }
 
 TEST_F(DamagedSave, ANewGameOverDamagedFilesIsOnlyThePlayersChoice) {
-    for (const bool copy : {false, true}) Files::Write(InFolder(copy, "save_state.bin"), "damaged");
+    // Sets from before the manifest count as damaged where a file that is there reads in neither folder.
+    for (const bool copy : {false, true}) {
+        Files::Delete(InFolder(copy, "manifest.txt"));
+        Files::Write(InFolder(copy, "save_state.bin"), "damaged");
+    }
     Stores().documents.Delete("SaveState", Save::SaveState::BuildId(userId, 1));
     StartSignIn();
     Answer("save.damaged_both", "\"Start a new game\"");
