@@ -101,10 +101,12 @@ std::vector<Path> Collect(const Path& folder, fs::file_type type) {
 }  // namespace
 
 std::optional<std::string> Read(const Path& file) {
-    const Descriptor source(file, O_RDONLY);
-    if (!source.IsOpen()) return std::nullopt;
+    // Opening a FIFO in a file's place would wait for a writer; without blocking, it fails the check below at once.
+    const Descriptor source(file, O_RDONLY | O_NONBLOCK);
+    struct stat status {};
+    if (!source.IsOpen() || ::fstat(source.number, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
     std::string bytes;
-    bytes.reserve(Size(file).value_or(0));
+    bytes.reserve(status.st_size);
     for (char block[1 << 16];;) {
         const ssize_t count = ::read(source.number, block, sizeof block);
         if (count == 0) return bytes;

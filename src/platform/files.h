@@ -25,6 +25,7 @@ struct Result {
 
 enum class Access { Default, OwnerOnly };
 
+/// Nothing for what is not a regular file, such as a FIFO or a folder.
 std::optional<std::string> Read(const Path& file);
 /// Writes a temporary file, flushes it to the disk and renames it, so the file is always whole. Creates its folders.
 Result Write(const Path& file, std::string_view bytes, Access access = Access::Default);

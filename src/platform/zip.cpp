@@ -9,8 +9,8 @@
 namespace Nimbra::Platform::Zip {
 namespace {
 
-/// Bounds what an archive that unpacks to far more than its size can cost.
-constexpr size_t kMaxUnpackedSize = 512u << 20;
+/// Bounds what an archive that unpacks to far more than its size can cost, all its entries together.
+constexpr zip_uint64_t kMaxUnpackedSize = 512u << 20;
 
 using Handle = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
@@ -40,17 +40,37 @@ bool Add(zip_t* archive, const std::string& name, const std::string& bytes, Comp
            zip_file_set_mtime(archive, index, FixedEntryTime(), 0) == 0;
 }
 
-/// `read` fills a block and gives its length, 0 at the end, or a negative number on failure.
+/// `read` fills a block and gives its length, 0 at the end, or a negative number on failure. More than `bound`
+/// bytes fail.
 template <typename Read>
-std::optional<std::string> ReadAll(Read read) {
+std::optional<std::string> ReadAll(Read read, zip_uint64_t bound = kMaxUnpackedSize) {
     std::string bytes;
-    for (char block[1 << 16]; bytes.size() <= kMaxUnpackedSize;) {
+    for (char block[1 << 16]; bytes.size() <= bound;) {
         const zip_int64_t count = read(block, sizeof block);
         if (count == 0) return bytes;
         if (count < 0) break;
         bytes.append(block, count);
     }
     return std::nullopt;
+}
+
+/// The size that the directory gives an entry, which its reading may not pass.
+std::optional<zip_uint64_t> StatedSize(zip_t* archive, zip_int64_t index) {
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(archive, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) return std::nullopt;
+    return stat.size;
+}
+
+/// Whether the entries' stated sizes together stay within the bound.
+bool IsWithinBound(zip_t* archive) {
+    zip_uint64_t total = 0;
+    for (zip_int64_t index = 0; index < zip_get_num_entries(archive, 0); ++index) {
+        const auto size = StatedSize(archive, index);
+        if (!size || *size > kMaxUnpackedSize - total) return false;
+        total += *size;
+    }
+    return true;
 }
 
 }  // namespace
@@ -63,8 +83,9 @@ struct Archive::State {
 std::optional<Archive> Archive::Open(const Files::Path& file) {
     Archive archive;
     archive.state = std::make_shared<State>();
+    if (!Files::Exists(file)) return std::nullopt;
     archive.state->handle.reset(zip_open(file.c_str(), ZIP_RDONLY, nullptr));
-    return archive.state->handle ? std::optional(archive) : std::nullopt;
+    return archive.state->handle && IsWithinBound(archive.state->handle.get()) ? std::optional(archive) : std::nullopt;
 }
 
 std::optional<Archive> Archive::FromBytes(std::string bytes) {
@@ -74,7 +95,7 @@ std::optional<Archive> Archive::FromBytes(std::string bytes) {
     const std::string& kept = archive.state->bytes = std::move(bytes);
     const Source source(zip_source_buffer_create(kept.data(), kept.size(), 0, nullptr), zip_source_free);
     archive.state->handle = OpenSource(source, ZIP_RDONLY);
-    return archive.state->handle ? std::optional(archive) : std::nullopt;
+    return archive.state->handle && IsWithinBound(archive.state->handle.get()) ? std::optional(archive) : std::nullopt;
 }
 
 std::vector<std::string> Archive::Names() const {
@@ -101,10 +122,12 @@ bool Archive::IsRegularFile(const std::string& name) const {
 }
 
 std::optional<std::string> Archive::Read(const std::string& name) const {
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen(state->handle.get(), name.c_str(), 0),
-                                                                   zip_fclose);
+    const zip_int64_t index = zip_name_locate(state->handle.get(), name.c_str(), 0);
+    const auto size = index < 0 ? std::nullopt : StatedSize(state->handle.get(), index);
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(
+        size ? zip_fopen_index(state->handle.get(), index, 0) : nullptr, zip_fclose);
     if (!entry) return std::nullopt;
-    return ReadAll([&](char* block, size_t size) { return zip_fread(entry.get(), block, size); });
+    return ReadAll([&](char* block, size_t length) { return zip_fread(entry.get(), block, length); }, *size);
 }
 
 std::optional<std::string> Pack(const Entries& entries, Compression compression) {
@@ -124,10 +147,12 @@ std::optional<std::string> Pack(const Entries& entries, Compression compression)
     return ReadAll([&](char* block, size_t size) { return zip_source_read(memory.get(), block, size); });
 }
 
-Files::Result PackFolder(const Files::Path& folder, const Files::Path& zipFile) {
+Files::Result PackFolder(const Files::Path& folder, const Files::Path& zipFile,
+                         const std::vector<std::string>& leaveOut) {
     if (!Files::FolderExists(folder)) return {Files::Error::NotFound, "There is no such folder"};
     Entries entries;
     for (const Files::Path& file : Files::List(folder)) {
+        if (std::ranges::find(leaveOut, file.filename().string()) != leaveOut.end()) continue;
         std::optional<std::string> bytes = Files::Read(file);
         if (!bytes) return {Files::Error::Other, "Cannot read " + file.string()};
         entries.emplace_back(file.filename().string(), std::move(*bytes));

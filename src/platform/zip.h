@@ -13,7 +13,7 @@ namespace Nimbra::Platform::Zip {
 /// An open archive. Cheap to copy; use it from one thread at a time.
 class Archive {
 public:
-    /// Both give nothing for what is not a zip.
+    /// Both give nothing for what is not a zip, or for one whose entries would unpack to more than 512 MB together.
     static std::optional<Archive> Open(const Files::Path& file);
     static std::optional<Archive> FromBytes(std::string bytes);
 
@@ -38,8 +38,9 @@ enum class Compression { Deflate, Store };
 /// The bytes of an archive. The same entries always give the same bytes. Nothing when a name is repeated.
 std::optional<std::string> Pack(const Entries& entries, Compression compression = Compression::Deflate);
 
-/// Packs the files directly inside `folder`.
-Files::Result PackFolder(const Files::Path& folder, const Files::Path& zipFile);
+/// Packs the files directly inside `folder`, but for those named in `leaveOut`.
+Files::Result PackFolder(const Files::Path& folder, const Files::Path& zipFile,
+                         const std::vector<std::string>& leaveOut = {});
 
 /// Unpacks into `folder`, replacing files of the same name. An archive that is damaged, or holds anything but plain
 /// top-level files, is refused as BadData before anything is written.

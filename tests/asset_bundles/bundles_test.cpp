@@ -167,12 +167,31 @@ TEST_F(Bundles, TheVersionFileOfAnEarlierAppIsConvertedAndDownloadsAreCounted) {
     EXPECT_THAT(Storage::Cache::AssetDownloadCountArbiter::Load(), ElementsAre(Pair("Audio/a", 1), Pair("Text/b", 0)));
 }
 
+TEST_F(Bundles, ACachedFileThatIsNoBundleIsFetchedAgainAtOnce) {
+    // The size is right and the bytes are not, so no check of the list sees it.
+    const std::string bundle = *Platform::Zip::Pack({{"word.txt", "fresh"}});
+    Put("Audio/broken", std::string(bundle.size(), 'x'));
+    Manager::SaveBundleVersion("Audio/broken", "12;" + std::to_string(bundle.size()));
+    server->Answer("/info/assets", Json{{"code", 1},
+                                        {"dummymap", {{"Audio", "Audio"}}},
+                                        {"assets", {{"Audio/broken", "12;" + std::to_string(bundle.size())}}}}
+                                       .dump());
+    server->Answer("/Audio/broken.m", bundle);
+    int reports = 0;
+    Run(Manager::LoadBundle("Audio/broken", BundleType::Voice, [&] { ++reports; }));
+    EXPECT_TRUE(Shows("Story data"));
+    EXPECT_TRUE(Game().RunUntil([&] { return reports > 0; }));
+    Game().Step(4);
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(Manager::LoadText("Audio/broken", "word"), "fresh");
+    EXPECT_THAT(server->Bodies("/info/assets"), ElementsAre("category=Android&filter_list=Audio%2Fbroken"));
+}
+
 TEST_F(Bundles, ALoadAlwaysReportsOnceAndTagsReuseFreedPlaces) {
     int reports = 0;
-    Put("Audio/broken", "no bundle");
-    for (const char* key : {"Audio/broken", "Text/absent_en", "../outside"})
+    for (const char* key : {"Text/absent_en", "../outside"})
         Run(Manager::LoadBundle(key, BundleType::Voice, [&] { ++reports; }));
-    EXPECT_EQ(reports, 3);
+    EXPECT_EQ(reports, 2);
     MissingAssets.clear();
     EXPECT_FALSE(Manager::LoadText("Text/absent_en", "a") || Manager::LoadText("Text/absent_en", "b"));
     EXPECT_THAT(MissingAssets, ElementsAre("absent_en"));

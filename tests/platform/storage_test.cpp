@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "drive/scratch_folder.h"
+#include "platform/bundle.h"
 #include "platform/cipher.h"
 #include "platform/codec.h"
 #include "platform/device.h"
@@ -88,6 +90,29 @@ TEST_F(Storage, ADeviceIdBelongsToItsDataFolder) {
     const std::string first = idIn("first");
     EXPECT_NE(idIn("second"), first);
     EXPECT_EQ(idIn("first"), first);
+}
+
+TEST_F(Storage, AnArchiveIsBoundedAsAWhole) {
+    // Each entry is within the bound that one entry had; the three together are not.
+    const std::string zeros(200u << 20, '\0');
+    const std::string packed = *Zip::Pack({{"a.png", zeros}, {"b.png", zeros}, {"c.png", zeros}});
+    ASSERT_LT(packed.size(), 2u << 20);
+    EXPECT_FALSE(Zip::Archive::FromBytes(packed));
+    EXPECT_FALSE(Bundle::FromBytes(packed));
+    Files::Write(folder / "big.zip", packed);
+    EXPECT_EQ(Zip::Extract(folder / "big.zip", folder / "out").Kind, Files::Error::BadData);
+
+    const auto two = Zip::Archive::FromBytes(*Zip::Pack({{"a.png", zeros}, {"b.png", zeros}}));
+    ASSERT_TRUE(two);
+    EXPECT_EQ(two->Read("b.png"), zeros);
+}
+
+TEST_F(Storage, OnlyARegularFileIsRead) {
+    ASSERT_EQ(mkfifo((folder / "stored-settings.json").c_str(), 0600), 0);
+    EXPECT_EQ(Files::Read(folder / "stored-settings.json"), std::nullopt);
+    EXPECT_EQ(Files::Read(folder), std::nullopt);
+    EXPECT_FALSE(Zip::Archive::Open(folder / "stored-settings.json"));
+    EXPECT_FALSE(Bundle::Open(folder / "stored-settings.json"));
 }
 
 TEST_F(Storage, TheSettingsFileIsCheckedAsItIsRead) {

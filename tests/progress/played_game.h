@@ -36,6 +36,14 @@ protected:
         Await([&](const auto& done) { Chats::SaveToCloud({{"", "y", hearts}}, {}, {}, false, done); });
     }
 
+    /// Slot 1 holds a game of one room and 3 hearts; two days later the live game goes on to a second room and 4 more.
+    void SaveASlotAndPlayOn() {
+        PlayNextRoom(3);
+        Await([](const auto& done) { Player().StoreNewSaveStateData(1, 1, done); });
+        Jump(49);
+        PlayNextRoom(4);
+    }
+
     static void Jump(double hours) { Platform::Clock::Advance(Platform::TimeSpan::FromHours(hours)); }
     static bool OverlayShows() { return Control::UserInterface::softLoadingViewing; }
     static const std::string& Bucket() { return Control::GamePlay::ServerInformation->S3BucketName; }

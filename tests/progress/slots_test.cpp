@@ -16,10 +16,7 @@ class Slots : public Testing::PlayedGame {
 protected:
     void SetUp() override {
         SignIn();
-        PlayNextRoom(3);
-        Await([](const auto& done) { Player().StoreNewSaveStateData(1, 1, done); });
-        Jump(49);
-        PlayNextRoom(4);
+        SaveASlotAndPlayOn();
         ReadSlots();
     }
 

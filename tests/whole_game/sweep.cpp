@@ -19,6 +19,8 @@ Installation::Installation(const Installation& original) {
     std::filesystem::copy(original.folder.Path(), folder.Path(), std::filesystem::copy_options::recursive);
 }
 
+std::filesystem::path Installation::Device() const { return folder.Path() / "device"; }
+
 Installation::Outcome Installation::Run(int minutes, const std::function<std::string(Drive::Driver&)>& body) const {
     const auto report = folder.Path() / "report.txt";
     Files::Delete(report);
@@ -26,7 +28,7 @@ Installation::Outcome Installation::Run(int minutes, const std::function<std::st
     const pid_t child = fork();
     if (child == 0) {
         Drive::Driver::Options options;
-        options.dataDir = folder.Path() / "device";
+        options.dataDir = Device();
         options.servicesDir = folder.Path() / "services";
         options.now = options.now.AddMinutes(minutes);
         Drive::Driver game(options);

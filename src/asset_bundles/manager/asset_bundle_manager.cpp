@@ -138,6 +138,14 @@ Routine AssetBundleManager::LoadBundle(std::string bundleName, std::optional<Bun
                 Threading::MainThread::EnqueueCoroutine(LoadBundle(bundleName, type, callback, errorCount + 1));
                 co_return;
             }
+            if (errorCount == 1) {
+                // The file's size may be right and its bytes wrong: it is fetched again now, in the download view.
+                Files::Delete(path);
+                const auto fetched = std::make_shared<bool>(false);
+                UserInterface::ShowAndGetAssetBundleReloadView({bundleName}, [fetched] { *fetched = true; });
+                while (!*fetched) co_await NextFrame();
+                co_await LoadBundle(bundleName, type, {}, errorCount + 1);
+            }
         }
     }
     callback();

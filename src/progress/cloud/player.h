@@ -273,16 +273,24 @@ public:
     void DeleteExistingSaveState(const std::shared_ptr<Save::SaveState>& slot, const Action& callback = {});
     static void StoreBackupSaveState(const Action& success = {}, const Action& fail = {});
     /// `FetchSaveStateData`, then `OrganizeSaveDataAfterLoading`.
-    void LoadSaveStateData(const std::shared_ptr<Save::SaveState>& slot, const Action& callback);
+    void LoadSaveStateData(const std::shared_ptr<Save::SaveState>& slot, const Action& callback,
+                           const Action& cancelled = {});
     /// Downloads a slot's archive and proves that it unpacks, without touching the live game: a paid load spends
-    /// between this and `OrganizeSaveDataAfterLoading`. A failure removes the overlay and offers retry or cancel.
+    /// between this and `OrganizeSaveDataAfterLoading`. A failure removes the overlay and offers retry or cancel,
+    /// which runs `cancelled`.
     void FetchSaveStateData(const std::shared_ptr<Save::SaveState>& slot,
-                            const Platform::Callback<const std::string&>& success);
+                            const Platform::Callback<const std::string&>& success, const Action& cancelled = {});
     /// Makes the archive the live game. The save folder changes in one step, so a crash leaves one game or the other.
     void OrganizeSaveDataAfterLoading(const std::string& archive, const std::shared_ptr<Save::SaveState>& slot,
                                       const Action& callback);
     void EnsureZeroSaveStateOnLoad(const Save::SaveState& slot);
     void LoadDiskData(bool withSaveState);
+
+    // Files that fail their checks in both folders (player_recovery.cpp).
+
+    /// Tells the player, sets the files aside and offers the backup slot, the cloud slots and a new game.
+    void RecoverDamagedSaveData(const Action& callback);
+    void OfferWhatRemains(const Action& callback);
 
     // The live slot at sign-in (player_sign_in.cpp).
 

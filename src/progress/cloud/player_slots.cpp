@@ -59,9 +59,10 @@ bool OfferRetryOf(const SaveFiles::Message& failure, const Action& again) {
     return failure.has_value();
 }
 
-void OfferAnotherDownload(const Action& again) {
+void OfferAnotherDownload(const Action& again, const Action& cancelled) {
     UserInterface::SoftLoadingViewOblirerate();
-    UserInterface::ShowPopup(Translation::Get("general.error_network"), {.okEvent = again, .cancelEvent = [] {}});
+    UserInterface::ShowPopup(Translation::Get("general.error_network"),
+                             {.okEvent = again, .cancelEvent = cancelled ? cancelled : [] {}});
 }
 
 void ProveArchive(const Player& player, const std::string& archive, const Action& sound, const Action& damaged) {
@@ -155,19 +156,21 @@ void Player::StoreBackupSaveState(const Action& success, const Action& fail) {
     if (Manager::Player) Manager::Player->SaveAsync(Manager::Player->BackupSaveState, success, fail);
 }
 
-void Player::LoadSaveStateData(const Slot& slot, const Action& callback) {
+void Player::LoadSaveStateData(const Slot& slot, const Action& callback, const Action& cancelled) {
     FetchSaveStateData(
-        slot, [=, this](const std::string& archive) { OrganizeSaveDataAfterLoading(archive, slot, callback); });
+        slot, [=, this](const std::string& archive) { OrganizeSaveDataAfterLoading(archive, slot, callback); },
+        cancelled);
 }
 
-void Player::FetchSaveStateData(const Slot& slot, const Platform::Callback<const std::string&>& success) {
+void Player::FetchSaveStateData(const Slot& slot, const Platform::Callback<const std::string&>& success,
+                                const Action& cancelled) {
     Prompts::ShowOverlay("loading.load_save_data");
-    const Action again = Guard([=, this] { FetchSaveStateData(slot, success); });
+    const Action again = Guard([=, this] { FetchSaveStateData(slot, success, cancelled); });
     GetS3ObjectAsync(slot->GetSafeS3Key(User->ID), [=, this](const std::optional<std::string>& archive) {
         LogSlot(NOTICE::LOAD_SCENE, slot->Index, slot->Day, slot->Route);
-        if (!archive) return OfferAnotherDownload(again);
+        if (!archive) return OfferAnotherDownload(again, cancelled);
         ProveArchive(
-            *this, *archive, [=] { success(*archive); }, [again] { OfferAnotherDownload(again); });
+            *this, *archive, [=] { success(*archive); }, [=] { OfferAnotherDownload(again, cancelled); });
     });
 }
 

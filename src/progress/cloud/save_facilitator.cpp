@@ -6,6 +6,7 @@
 #include "interface/control/user_interface.h"
 #include "platform/action.h"
 #include "progress/cloud/manager.h"
+#include "progress/storage/persistent/arbiter.h"
 
 namespace Nimbra::Cloud::Client {
 
@@ -21,6 +22,7 @@ void SaveFacilitator::ShowLocalLoadNotice(const Action& callback, const std::str
 void SaveFacilitator::InitNewSaveDataFromDisk(const Action& callback) {
     const auto player = Manager::Player;
     if (!player) return;
+    if (Storage::Persistent::Arbiter::IsSaveDataDamaged()) return player->RecoverDamagedSaveData(callback);
     player->LoadDiskData(true);
     Loggly::LogNotice(Constants::LOGGLY::NOTICE::START_LOAD_LOCALDATA,
                       "LoadDiskData Complete : Cloud.Client.SaveFacilitator.InitNewSaveDataFromDisk Line 50");

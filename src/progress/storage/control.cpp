@@ -74,10 +74,10 @@ void Control::CreateDirectory(const std::string& path) {
     if (!result) LogFailure("Nimbra.Storage.Control.CreateDirectory", result.Message, path);
 }
 
-std::optional<std::string> Control::Compress(const std::string& folder) {
+std::optional<std::string> Control::Compress(const std::string& folder, const std::vector<std::string>& leaveOut) {
     if (!Files::FolderExists(folder)) return std::nullopt;
     const std::string archive = folder + ".zip";
-    Platform::Zip::PackFolder(folder, archive);  // The caller tests the archive by unpacking it.
+    Platform::Zip::PackFolder(folder, archive, leaveOut);  // The caller tests the archive by unpacking it.
     return archive;
 }
 

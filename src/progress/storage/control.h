@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/nrbf/nrbf.h"
 #include "progress/storage/error_code.h"
@@ -36,8 +37,10 @@ public:
     /// A path whose last part holds a '.' names a file, and its folder is made.
     static void CreateDirectory(const std::string& path);
 
-    /// Zips the folder's files into the folder's path plus ".zip", and returns that path.
-    static std::optional<std::string> Compress(const std::string& folder);
+    /// Zips the folder's files, but for those named in `leaveOut`, into the folder's path plus ".zip", and returns
+    /// that path.
+    static std::optional<std::string> Compress(const std::string& folder,
+                                               const std::vector<std::string>& leaveOut = {});
     /// Extracts the stem plus ".zip". `removeArchive` also holds after a failure.
     static ErrorCode Decompress(const std::string& archiveStem, const std::string& targetFolder, bool removeArchive);
 

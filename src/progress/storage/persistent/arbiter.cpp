@@ -6,6 +6,7 @@
 #include "foundation/control/loggly.h"
 #include "game_flow/control/npc_profile.h"
 #include "interface/control/user_interface.h"
+#include "platform/codec.h"
 #include "platform/files.h"
 #include "platform/stored_settings.h"
 #include "platform/text.h"
@@ -42,6 +43,56 @@ constexpr std::pair<ErrorCode, const char*> kErrorTexts[]{
     {ErrorCode::NotSupported, "Unable to write data."},
 };
 
+constexpr const char* kSetFiles[]{NAME::TEXT_MESSAGE, NAME::PHONE_CALL, NAME::SCRIPT,
+                                  NAME::EMAIL,        NAME::HEART,      NAME::SAVE_STATE};
+constexpr char kManifest[] = "manifest.txt";
+constexpr char kManifestForm[] = "save-set 1\n";
+
+std::string Folder(bool copy) { return Arbiter::BuildSavePath("", false, copy); }
+std::string InFolder(const std::string& folder, const char* name) { return folder + "/" + name; }
+
+/// The form's line, then a line for each file of the set that is there: its name and the SHA-256 of its bytes.
+std::optional<std::string> ManifestOf(const std::string& folder) {
+    std::string manifest = kManifestForm;
+    for (const char* name : kSetFiles) {
+        if (!Files::Exists(InFolder(folder, name))) continue;
+        const auto bytes = Files::Read(InFolder(folder, name));
+        if (!bytes) return std::nullopt;
+        manifest += std::string(name) + " " + Platform::Codec::ToHex(Platform::Codec::Sha256(*bytes)) + "\n";
+    }
+    return manifest;
+}
+
+Message WriteManifest(const std::string& folder) {
+    const auto manifest = ManifestOf(folder);
+    return Arbiter::BuildErrorCodeMessage(manifest ? Control::Write(*manifest, InFolder(folder, kManifest))
+                                                   : ErrorCode::IO);
+}
+
+enum class SetCondition { Missing, Unsigned, Sound, Damaged };
+
+/// A set is sound when its manifest is what its files give now; one byte changed anywhere in the seven breaks that.
+SetCondition Inspect(const std::string& folder) {
+    if (!Files::Exists(InFolder(folder, kManifest))) {
+        const bool held =
+            std::ranges::any_of(kSetFiles, [&](const char* name) { return Files::Exists(InFolder(folder, name)); });
+        return held ? SetCondition::Unsigned : SetCondition::Missing;
+    }
+    const auto manifest = Files::Read(InFolder(folder, kManifest));
+    return manifest && manifest == ManifestOf(folder) ? SetCondition::Sound : SetCondition::Damaged;
+}
+
+/// Where the six files may be read from, the better first: a sound set alone; else the sets without a manifest.
+std::vector<std::string> ReadableFolders() {
+    std::vector<std::string> unsigned_;
+    for (const bool copy : {false, true}) {
+        const SetCondition condition = Inspect(Folder(copy));
+        if (condition == SetCondition::Sound) return {Folder(copy)};
+        if (condition == SetCondition::Unsigned) unsigned_.push_back(Folder(copy));
+    }
+    return unsigned_;
+}
+
 /// One of the six files, and the part of the player that it holds.
 template <class T>
 struct SlotFile {
@@ -57,10 +108,24 @@ struct SlotFile {
             Manager::Player && Exists(InMemory()) ? Control::Save(InMemory(), In(folder)) : ErrorCode::ArgumentNull);
     }
 
+    bool IsHeld() const { return Manager::Player && Exists(InMemory()); }
+
     T ReadWithFallback() const {
-        auto stored = Read(Arbiter::BuildSavePath());
-        if (!stored) stored = Read(Arbiter::BuildCopyPath());
+        std::optional<T> stored;
+        for (const auto& folder : ReadableFolders()) {
+            if ((stored = Read(folder))) break;
+        }
         return WithoutGaps(stored.value_or(T()));
+    }
+
+    /// Whether the file is there in one of these folders, but reads in none.
+    bool IsUnreadableIn(const std::vector<std::string>& folders) const {
+        bool present = false;
+        for (const auto& folder : folders) {
+            if (Read(folder)) return false;
+            present |= Files::Exists(In(folder));
+        }
+        return present;
     }
 
     bool HasSameLength(const std::string& folder) const {
@@ -90,7 +155,6 @@ constexpr SlotFile<std::shared_ptr<Save::SaveState>> kSaveState{NAME::SAVE_STATE
 std::string CurrentRoot() { return Native::Manager::GetSaveDataPath() + "/"; }
 std::string InternalRoot() { return Native::Manager::GetInternalPersistentPath() + "/"; }
 std::string ExternalRoot() { return Native::Manager::GetExternalPersistentPath() + "/"; }
-std::string Folder(bool copy) { return Arbiter::BuildSavePath("", false, copy); }
 std::string StagingFolder() { return Arbiter::BuildSavePath("", true, false); }
 std::string ArchivePath() { return Arbiter::BuildCopyPath() + ".zip"; }
 std::string DownloadStem() { return CurrentRoot() + NAME::TEMP_PATH; }
@@ -103,6 +167,40 @@ Message WriteAll(const std::string& folder) {
     if (auto failure = kEmails.Write(folder)) return failure;
     if (auto failure = kHeart.Write(folder)) return failure;
     return kSaveState.Write(folder);
+}
+
+/// What memory holds of the six; a set without a player would be empty, and is refused.
+Message WriteAllHeld(const std::string& folder) {
+    if (!Manager::Player) return Arbiter::BuildErrorCodeMessage(ErrorCode::ArgumentNull);
+    if (auto failure = kTextMessages.Write(folder)) return failure;
+    if (auto failure = kPhoneCalls.Write(folder)) return failure;
+    if (auto failure = kScripts.Write(folder)) return failure;
+    if (auto failure = kEmails.Write(folder)) return failure;
+    if (auto failure = kHeart.IsHeld() ? kHeart.Write(folder) : std::nullopt) return failure;
+    return kSaveState.IsHeld() ? kSaveState.Write(folder) : std::nullopt;
+}
+
+/// Puts a set written in `next` in the place of `folder`, with its manifest, in one step.
+Message SwapIn(const std::string& next, const std::string& folder, Message failure) {
+    if (!failure) failure = WriteManifest(next);
+    if (!failure && !Files::ReplaceFolder(next, folder)) failure = Arbiter::BuildErrorCodeMessage(ErrorCode::IO);
+    Control::RemoveDirectory(next);
+    return failure;
+}
+
+/// Writes one file of a folder's set. The other five are kept as they are only if the set is sound: otherwise memory,
+/// which was read from the best set there was, gives them all, so that no commit vouches for a damaged file.
+template <class T>
+Message WriteOne(const SlotFile<T>& file, bool toCopy) {
+    const std::string folder = Folder(toCopy), next = folder + "-next";
+    Control::RemoveDirectory(next);
+    if (Inspect(folder) != SetCondition::Sound) return SwapIn(next, folder, WriteAllHeld(next));
+    for (const char* name : kSetFiles) {
+        if (std::string_view(name) == file.name || !Files::Exists(InFolder(folder, name))) continue;
+        if (!Files::Copy(InFolder(folder, name), InFolder(next, name)))
+            return SwapIn(next, folder, Arbiter::BuildErrorCodeMessage(ErrorCode::IO));
+    }
+    return SwapIn(next, folder, file.Write(next));
 }
 
 List<Save::PhoneCall> WithCorrectedSections(List<Save::PhoneCall> calls) {
@@ -139,6 +237,13 @@ void Discard(const std::string& folder) {
     Control::RemoveDirectory(trash);
     const bool moved = Files::FolderExists(folder) && Files::Move(folder, trash);
     Control::RemoveDirectory(moved ? trash : folder);
+}
+
+bool HoldsTheSameFiles(const std::string& one, const std::string& other) {
+    const auto files = Files::List(one), others = Files::List(other);
+    return std::ranges::equal(files, others, [](const Files::Path& file, const Files::Path& another) {
+        return file.filename() == another.filename() && Files::Read(file) == Files::Read(another);
+    });
 }
 
 std::vector<std::string> PlayDataFolders() {
@@ -211,23 +316,51 @@ bool Arbiter::HasSaveDataAtLocation(const std::string& root) {
     return Files::Exists(BuildPath(root, NAME::SAVE_STATE, false, false));
 }
 
-Message Arbiter::SaveTextMessage(bool toCopy) { return kTextMessages.Write(Folder(toCopy)); }
-Message Arbiter::SavePhoneCalls(bool toCopy) { return kPhoneCalls.Write(Folder(toCopy)); }
-Message Arbiter::SaveScripts(bool toCopy) { return kScripts.Write(Folder(toCopy)); }
-Message Arbiter::SaveEmails(bool toCopy) { return kEmails.Write(Folder(toCopy)); }
-Message Arbiter::SaveHeart(bool toCopy) { return kHeart.Write(Folder(toCopy)); }
-Message Arbiter::SaveSaveState(bool toCopy) { return kSaveState.Write(Folder(toCopy)); }
+Message Arbiter::SaveTextMessage(bool toCopy) { return WriteOne(kTextMessages, toCopy); }
+Message Arbiter::SavePhoneCalls(bool toCopy) { return WriteOne(kPhoneCalls, toCopy); }
+Message Arbiter::SaveScripts(bool toCopy) { return WriteOne(kScripts, toCopy); }
+Message Arbiter::SaveEmails(bool toCopy) { return WriteOne(kEmails, toCopy); }
+Message Arbiter::SaveHeart(bool toCopy) { return WriteOne(kHeart, toCopy); }
+Message Arbiter::SaveSaveState(bool toCopy) { return WriteOne(kSaveState, toCopy); }
 
 Message Arbiter::SaveAllData(bool toCopy) {
     // The six files change together, or a cut-off commit could leave a room seen without its hearts.
     const std::string next = Folder(toCopy) + "-next";
-    Message failure = WriteAll(next);
-    if (!failure && !Files::ReplaceFolder(next, Folder(toCopy))) failure = BuildErrorCodeMessage(ErrorCode::IO);
-    Control::RemoveDirectory(next);
-    return failure;
+    return SwapIn(next, Folder(toCopy), WriteAll(next));
 }
 
 Message Arbiter::SaveAllDataToCopy() { return SaveAllData(true); }
+
+bool Arbiter::IsSaveDataDamaged() {
+    const SetCondition save = Inspect(Folder(false)), copy = Inspect(Folder(true));
+    if (save == SetCondition::Sound || copy == SetCondition::Sound) return false;
+    const auto folders = ReadableFolders();
+    if (folders.empty()) return save == SetCondition::Damaged || copy == SetCondition::Damaged;
+    // Sets from before the manifest are damaged only where a file that is there reads nowhere.
+    return kTextMessages.IsUnreadableIn(folders) || kPhoneCalls.IsUnreadableIn(folders) ||
+           kScripts.IsUnreadableIn(folders) || kEmails.IsUnreadableIn(folders) || kHeart.IsUnreadableIn(folders) ||
+           kSaveState.IsUnreadableIn(folders);
+}
+
+Message Arbiter::SetDamagedDataAside() {
+    for (const bool copy : {false, true}) {
+        const std::string folder = Folder(copy);
+        if (!Files::FolderExists(folder)) continue;
+        std::string aside = folder + "-damaged";
+        for (int number = 2; Files::FolderExists(aside) && !HoldsTheSameFiles(aside, folder); ++number)
+            aside = folder + "-damaged-" + std::to_string(number);
+        if (Files::FolderExists(aside)) continue;  // Kept at an earlier start.
+        for (const auto& file : Files::List(folder)) {
+            if (!Files::Copy(file, Files::Path(aside) / file.filename())) return BuildErrorCodeMessage(ErrorCode::IO);
+        }
+    }
+    return std::nullopt;
+}
+
+void Arbiter::DiscardDamagedData() {
+    Discard(Folder(false));
+    Discard(Folder(true));
+}
 
 List<Save::TextMessage> Arbiter::LoadTextMessages() { return kTextMessages.ReadWithFallback(); }
 List<Save::PhoneCall> Arbiter::LoadPhoneCalls() { return WithCorrectedSections(kPhoneCalls.ReadWithFallback()); }
@@ -236,7 +369,8 @@ List<Save::Email> Arbiter::LoadEmails() { return kEmails.ReadWithFallback(); }
 std::shared_ptr<Save::Heart> Arbiter::LoadHeart() { return kHeart.ReadWithFallback(); }
 std::shared_ptr<Save::SaveState> Arbiter::LoadSaveState() { return kSaveState.ReadWithFallback(); }
 
-std::optional<std::string> Arbiter::CompressAllData() { return Control::Compress(BuildCopyPath()); }
+// The archive holds the six files alone, as it always has; the manifest is made again where one is unpacked.
+std::optional<std::string> Arbiter::CompressAllData() { return Control::Compress(BuildCopyPath(), {kManifest}); }
 
 Message Arbiter::DeleteCompressedData() {
     const auto result = Files::Delete(ArchivePath());
@@ -260,7 +394,7 @@ Message Arbiter::DecompressAllData() {
     const bool unpacked = Control::Decompress(DownloadStem(), StagingFolder(), true) == ErrorCode::OK &&
                           !Files::List(StagingFolder()).empty() && IsMissingOrSound(kTextMessages) &&
                           IsMissingOrSound(kPhoneCalls) && IsMissingOrSound(kScripts) && IsMissingOrSound(kEmails) &&
-                          IsMissingOrSound(kHeart);
+                          IsMissingOrSound(kHeart) && !WriteManifest(StagingFolder());
     if (unpacked) return std::nullopt;
     RemoveStagedData();
     return BuildErrorCodeMessage(ErrorCode::IO);
@@ -274,7 +408,10 @@ void Arbiter::LoadStagedRecords() {
     kTextMessages.InMemory() = ReadStaged(kTextMessages);
 }
 
-Message Arbiter::SaveAllDataToStaging() { return WriteAll(StagingFolder()); }
+Message Arbiter::SaveAllDataToStaging() {
+    const Message failure = WriteAll(StagingFolder());
+    return failure ? failure : WriteManifest(StagingFolder());
+}
 
 Message Arbiter::ReplaceAllDataWithStaged() {
     const std::string save = BuildSavePath();

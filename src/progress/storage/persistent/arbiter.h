@@ -19,7 +19,9 @@ class TextMessage;
 namespace Nimbra::Storage::Persistent {
 
 /// Keeps the live slot on the device: six files in the user's save folder, and again in a copy folder.
-/// Writers write the copy first; readers take the save folder and fall back to the copy.
+/// Each folder's six files come with a manifest of their checksums, and the seven are swapped in together.
+/// Writers write the copy first; readers take the save folder's set if its manifest holds, else the copy's.
+/// A set without a manifest, written before there were any, is read file by file, falling back to the copy.
 class Arbiter {
 public:
     /// A text for the player on failure, nothing on success.
@@ -57,6 +59,14 @@ public:
     /// Changes all six files, or none.
     static Message SaveAllData(bool toCopy = false);
     static Message SaveAllDataToCopy();
+
+    /// Whether neither folder holds a set that can be trusted while some folder holds files that fail their manifest.
+    static bool IsSaveDataDamaged();
+    /// Copies the damaged folders' files aside, where neither a reader nor a deletion of the play data goes. The
+    /// folders stay as they are until the player has chosen a way on, so a start cut short asks again.
+    static Message SetDamagedDataAside();
+    /// Takes the damaged folders away, once their files are aside.
+    static void DiscardDamagedData();
 
     static std::vector<std::shared_ptr<Cloud::Save::TextMessage>> LoadTextMessages();
     static std::vector<std::shared_ptr<Cloud::Save::PhoneCall>> LoadPhoneCalls();

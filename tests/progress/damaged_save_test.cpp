@@ -1,0 +1,117 @@
+#include "platform/files.h"
+#include "played_game.h"
+#include "progress/cloud/save/heart.h"
+#include "progress/storage/control.h"
+
+namespace Nimbra::Cloud {
+namespace {
+
+namespace Files = Platform::Files;
+using HeartFile = std::shared_ptr<Save::Heart>;
+using testing::EndsWith;
+
+/// Slot 1 holds a game of one room and 3 hearts; the live game went on to a second room, with 7 hearts.
+class DamagedSave : public Testing::PlayedGame {
+protected:
+    void SetUp() override {
+        SignIn();
+        SaveASlotAndPlayOn();
+        committed = GameInMemory();
+    }
+
+    static std::string InFolder(bool copy, const std::string& name) {
+        return SaveFiles::BuildSavePath(name, false, copy);
+    }
+
+    static std::optional<int> HeartsIn(bool copy) {
+        const auto heart = Storage::Control::Load<HeartFile>(InFolder(copy, "heart.bin"));
+        return heart && *heart ? std::optional((*heart)->Pellaro) : std::nullopt;
+    }
+
+    /// Changes the first byte of the heart file that leaves it readable with other hearts, as a bad disk might.
+    static void ChangeHeartsQuietly(bool copy) {
+        const std::string path = InFolder(copy, "heart.bin");
+        const std::string sound = *Files::Read(path);
+        for (size_t at = 0; at < sound.size(); ++at) {
+            std::string changed = sound;
+            changed[at] ^= 0x08;
+            Files::Write(path, changed);
+            if (HeartsIn(copy).value_or(7) != 7) return;
+        }
+        FAIL() << "no change of one byte leaves the heart file readable";
+    }
+
+    std::string committed;
+};
+
+TEST_F(DamagedSave, ASetThatFailsItsManifestIsNeverReadNorSpread) {
+    ChangeHeartsQuietly(false);
+    ASSERT_NE(HeartsIn(false), 7);
+    SignIn();
+    EXPECT_EQ(GameInMemory(), committed);
+
+    // The next commit writes what the copy gave into both folders.
+    PlayNextRoom(1);
+    EXPECT_THAT(GameOnDisk(), EndsWith("8 hearts, 3 rooms"));
+    EXPECT_EQ(HeartsIn(false), 8);
+    EXPECT_EQ(HeartsIn(true), 8);
+    SignIn();
+    EXPECT_THAT(GameInMemory(), EndsWith("8 hearts, 3 rooms"));
+}
+
+TEST_F(DamagedSave, SetsWithoutAManifestAreReadFileByFileAsBefore) {
+    const struct {
+        const char* damage;
+        bool inCopy;
+    } cases[]{{nullptr, false}, {"script.bin", false}, {"heart.bin", true}};
+    for (const auto& [damage, inCopy] : cases) {
+        SCOPED_TRACE(damage ? damage : "none");
+        for (const bool copy : {false, true}) Files::Delete(InFolder(copy, "manifest.txt"));
+        if (damage) Files::Write(InFolder(inCopy, damage), "damaged");
+        SignIn();
+        EXPECT_EQ(GameInMemory(), committed);
+        // A commit gives both folders a whole set with its manifest.
+        Await([](const auto& done) { Player().StoreCurrentSaveState(done); });
+        EXPECT_TRUE(Files::Exists(InFolder(false, "manifest.txt")) && Files::Exists(InFolder(true, "manifest.txt")));
+        EXPECT_EQ(HeartsIn(false), 7);
+        EXPECT_EQ(HeartsIn(true), 7);
+    }
+}
+
+TEST_F(DamagedSave, WithNoSoundSetThePlayerIsToldTheFilesKeptAndTheSlotsOffered) {
+    Await([](const auto& done) { Manager::BackupSaveStateZero(done); });
+    // Packing a slot takes the copy folder away; the next commit brings it back.
+    Await([](const auto& done) { Player().StoreCurrentSaveState(done); });
+    ChangeHeartsQuietly(false);
+    ChangeHeartsQuietly(true);
+    const std::string damaged = *Files::Read(InFolder(false, "heart.bin"));
+    StartSignIn();
+    Game().Run("wait \"The game saved on this device\"\nfail objects drop");
+    Answer("save.damaged_both", "\"Slot 1\"");
+    Answer("general.error_network", "cancelButton");
+    Game().Run("heal\nexpect \"Backup · day 3\"");
+    Answer("save.damaged_both", "\"Slot 1\"");
+    ASSERT_TRUE(Game().RunUntil([this] { return signedIn; }));
+
+    EXPECT_THAT(GameInMemory(), EndsWith("3 hearts, 1 rooms"));
+    EXPECT_THAT(GameOnDisk(), EndsWith("3 hearts, 1 rooms"));
+    EXPECT_EQ(Files::Read(SaveFiles::BuildSavePath() + "-damaged/heart.bin"), damaged);
+    EXPECT_TRUE(Files::Exists(SaveFiles::BuildCopyPath() + "-damaged/heart.bin"));
+}
+
+TEST_F(DamagedSave, ANewGameOverDamagedFilesIsOnlyThePlayersChoice) {
+    // Sets from before the manifest count as damaged where a file that is there reads in neither folder.
+    for (const bool copy : {false, true}) {
+        Files::Delete(InFolder(copy, "manifest.txt"));
+        Files::Write(InFolder(copy, "save_state.bin"), "damaged");
+    }
+    Stores().documents.Delete("SaveState", Save::SaveState::BuildId(userId, 1));
+    StartSignIn();
+    Answer("save.damaged_both", "\"Start a new game\"");
+    ASSERT_TRUE(Game().RunUntil([this] { return signedIn; }));
+    EXPECT_THAT(GameInMemory(), EndsWith("0 hearts, 0 rooms"));
+    EXPECT_TRUE(Files::Exists(SaveFiles::BuildSavePath() + "-damaged/save_state.bin"));
+}
+
+}  // namespace
+}  // namespace Nimbra::Cloud
