@@ -5,6 +5,7 @@
 #include "platform/engine/scenes.h"
 #include "platform/text.h"
 #include "script_engine/chat/command/controller/arbiter.h"
+#include "script_engine/chat/command/controller/messenger.h"
 #include "script_engine/chat/engine.h"
 
 namespace Nimbra::Drive {
@@ -106,7 +107,11 @@ private:
     void MoveChatOn() {
         const auto chat = Chat::Engine::instance;
         if (!chat || !Arbiter::Current) return;
-        if (chat->inputAnswer || Arbiter::Current->Config.IsPaused) {
+        // A card that has been opened shows its writing first, and its choice follows the popup.
+        const auto messenger = Arbiter::MessengerController;
+        if (messenger && !messenger->IconSelectCommands.empty() && !Chat::Engine::HasUntappedIcon()) {
+            if (driver.CanTap("popup/okButton")) driver.Tap("popup/okButton");
+        } else if (chat->inputAnswer || Arbiter::Current->Config.IsPaused) {
             TapIfOffered(chat->inputButton);
         } else if (!Arbiter::Current->Config.CanContinue && Chat::Engine::HasUntappedIcon()) {
             for (const auto& icon : driver.Find("imgButton")) {
