@@ -25,5 +25,6 @@ ScrollView {
         leftPadding: 6
         rightPadding: 6
         horizontalAlignment: Text.AlignHCenter
+        evenLines: true
     }
 }

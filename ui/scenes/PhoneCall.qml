@@ -118,6 +118,7 @@ Scene {
                 size: 22
                 minSize: 14
                 horizontalAlignment: Text.AlignHCenter
+                evenLines: true
                 verticalAlignment: Text.AlignVCenter
             }
         }
