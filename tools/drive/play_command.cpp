@@ -98,6 +98,12 @@ private:
             TapIfOffered(driver.Find("selectPopup/selButton").back());
             return;
         }
+        // A call that rings under a notice waits for it to be read and closed.
+        const auto answer = Object::Find("answerButton");
+        if (answer && answer.IsActiveInHierarchy() && driver.CanTap("popup/okButton")) {
+            driver.Tap("popup/okButton");
+            return;
+        }
         for (const char* control : {"continueButton1", "answerButton", "goNextCommandButton"}) {
             if (TapIfOffered(control)) return;
         }
