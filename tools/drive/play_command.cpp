@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <deque>
 
 #include "drive/command.h"
@@ -5,7 +6,6 @@
 #include "platform/engine/scenes.h"
 #include "platform/text.h"
 #include "script_engine/chat/command/controller/arbiter.h"
-#include "script_engine/chat/command/controller/messenger.h"
 #include "script_engine/chat/engine.h"
 
 namespace Nimbra::Drive {
@@ -98,9 +98,9 @@ private:
             TapIfOffered(driver.Find("selectPopup/selButton").back());
             return;
         }
-        // A call that rings under a notice waits for it to be read and closed.
+        // A call that rings under a notice waits for it to be read and closed, and so does a card that was opened.
         const auto answer = Object::Find("answerButton");
-        if (answer && answer.IsActiveInHierarchy() && driver.CanTap("popup/okButton")) {
+        if (((answer && answer.IsActiveInHierarchy()) || IsCardOpen()) && driver.CanTap("popup/okButton")) {
             driver.Tap("popup/okButton");
             return;
         }
@@ -110,14 +110,19 @@ private:
         MoveChatOn();
     }
 
+    /// An icon card shows its writing in a popup when it is tapped.
+    bool IsCardOpen() {
+        const auto message = driver.Find("popup/message");
+        if (message.empty()) return false;
+        return std::ranges::any_of(driver.Find("iconText"), [&](const Object& card) {
+            return driver.TextOf(card) == driver.TextOf(message.front());
+        });
+    }
+
     void MoveChatOn() {
         const auto chat = Chat::Engine::instance;
         if (!chat || !Arbiter::Current) return;
-        // A card that has been opened shows its writing first, and its choice follows the popup.
-        const auto messenger = Arbiter::MessengerController;
-        if (messenger && !messenger->IconSelectCommands.empty() && !Chat::Engine::HasUntappedIcon()) {
-            if (driver.CanTap("popup/okButton")) driver.Tap("popup/okButton");
-        } else if (chat->inputAnswer || Arbiter::Current->Config.IsPaused) {
+        if (chat->inputAnswer || Arbiter::Current->Config.IsPaused) {
             TapIfOffered(chat->inputButton);
         } else if (!Arbiter::Current->Config.CanContinue && Chat::Engine::HasUntappedIcon()) {
             for (const auto& icon : driver.Find("imgButton")) {
