@@ -16,11 +16,6 @@ Text {
     property real characterSpacing: 0
     property real lineSpacing: 0
 
-    // Narrows the lines step by step while the last one would hold a word or a character alone.
-    property bool evenLines: false
-    // The width that the lines are narrowed to; 0 while they take the whole width.
-    property real lineRoom: 0
-
     // Qt fits plain text by itself; text with tags is fitted here.
     property real shrunkBy: 0
     readonly property string html: rich && value.includes("<") ? Host.toHtml(value, size - shrunkBy) : ""
@@ -30,15 +25,6 @@ Text {
         shrunkBy = 0
         while (fitsTags && size - shrunkBy > minSize && (contentHeight > height + 1 || contentWidth > width + 1))
             shrunkBy += 1
-    }
-
-    function narrowLines() {
-        const room = width - leftPadding - rightPadding
-        const next = (lineRoom > 0 ? lineRoom : room) - font.pixelSize
-        if (next < room * 0.6)
-            return
-        lineRoom = next
-        forceLayout()
     }
 
     function refit() {
@@ -70,22 +56,9 @@ Text {
     lineHeight: (font.family.startsWith("Noto") ? 0.92 : 1.14) + lineSpacing / 100
 
     onValueChanged: {
-        lineRoom = 0
         show()
         refit()
     }
     onHtmlChanged: show()
-    onWidthChanged: {
-        lineRoom = 0
-        refit()
-    }
-    onLineLaidOut: line => {
-        if (lineRoom > 0 && line.width > lineRoom) {
-            if (horizontalAlignment === Text.AlignHCenter)
-                line.x += (line.width - lineRoom) / 2
-            line.width = lineRoom
-        }
-        if (evenLines && line.isLast && line.number > 0 && line.implicitWidth < 2.5 * font.pixelSize)
-            Qt.callLater(label.narrowLines)
-    }
+    onWidthChanged: refit()
 }

@@ -17,7 +17,7 @@ ScrollView {
     implicitHeight: Math.ceil(label.height)
     interactive: rangeY > 1
 
-    RichLabel {
+    EvenLabel {
         id: label
         width: view.width
         topPadding: 6
@@ -25,6 +25,5 @@ ScrollView {
         leftPadding: 6
         rightPadding: 6
         horizontalAlignment: Text.AlignHCenter
-        evenLines: true
     }
 }

@@ -112,13 +112,12 @@ Scene {
             radius: 22
             color: Theme.alpha(Theme.ground, 0.78)
 
-            RichLabel {
+            EvenLabel {
                 objectName: "subtitleText"
                 anchors { fill: parent; margins: 20 }
                 size: 22
                 minSize: 14
                 horizontalAlignment: Text.AlignHCenter
-                evenLines: true
                 verticalAlignment: Text.AlignVCenter
             }
         }
