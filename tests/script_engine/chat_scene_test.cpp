@@ -116,7 +116,8 @@ TEST_F(ChatScene, AFontThatCannotBeFoundIsReportedAndTheBubbleKeepsItsOwn) {
 TEST_F(ChatScene, AnActionIsOfferedByItsIconOrElseByTheAnswerButton) {
     Open({"y;[ICON;address]", "Select01;(Wave)", "SelectEnd", "y;between", "Select01;(Nod)", "SelectEnd"});
     Game().Run(
-        "advance 1s\nexpect no \"Answer\"\ntap imgButton\ntap \"(Wave)\"\ntap \"Answer\"\ntap \"(Nod)\"\nwait "
+        "advance 1s\nexpect no \"Answer\"\ntap imgButton\ntap popup/okButton\ntap \"(Wave)\"\ntap \"Answer\"\ntap "
+        "\"(Nod)\"\nwait "
         "finishButton");
     EXPECT_EQ(Items().size(), 2u);
     EXPECT_THAT(Storage::Temporary::Arbiter::PopSelects(), testing::ElementsAre("101", "104"));

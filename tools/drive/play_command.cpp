@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <deque>
 
 #include "drive/command.h"
@@ -97,10 +98,25 @@ private:
             TapIfOffered(driver.Find("selectPopup/selButton").back());
             return;
         }
+        // A call that rings under a notice waits for it to be read and closed, and so does a card that was opened.
+        const auto answer = Object::Find("answerButton");
+        if (((answer && answer.IsActiveInHierarchy()) || IsCardOpen()) && driver.CanTap("popup/okButton")) {
+            driver.Tap("popup/okButton");
+            return;
+        }
         for (const char* control : {"continueButton1", "answerButton", "goNextCommandButton"}) {
             if (TapIfOffered(control)) return;
         }
         MoveChatOn();
+    }
+
+    /// An icon card shows its writing in a popup when it is tapped.
+    bool IsCardOpen() {
+        const auto message = driver.Find("popup/message");
+        if (message.empty()) return false;
+        return std::ranges::any_of(driver.Find("iconText"), [&](const Object& card) {
+            return driver.TextOf(card) == driver.TextOf(message.front());
+        });
     }
 
     void MoveChatOn() {

@@ -31,6 +31,8 @@ Item {
     property real pictureGap: 14
     property real nameGap: 2
     property bool flashing: false
+    // The writing on an icon card, beside its picture.
+    property string iconText: ""
     property real rightPadding: 15
     property real wrapLeft: 0
     property real wrapRight: 0
@@ -53,6 +55,7 @@ Item {
         pictureGap = 14
         nameGap = 2
         flashing = false
+        iconText = ""
     }
 
     width: 480
@@ -210,6 +213,22 @@ Item {
                 rotation: entry.kind === "emoticon" ? 4 * button.beat : 0
                 fit: entry.kind === "emoticon" ? Picture.Contain : Picture.Cover
                 radius: entry.kind === "emoticon" ? 0 : 18
+            }
+            Label {
+                objectName: "iconText"
+                visible: entry.iconText !== ""
+                x: 76
+                y: 6
+                width: parent.width - x - 38
+                height: parent.height - 12
+                value: entry.iconText
+                size: Theme.small
+                minSize: 9
+                bold: true
+                wrapMode: Text.NoWrap
+                lineHeight: 1
+                color: "#2A3258"
+                verticalAlignment: Text.AlignVCenter
             }
         }
     }

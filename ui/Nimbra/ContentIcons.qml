@@ -24,12 +24,16 @@ Item {
         Avatar { id: picture; objectName: "ImageComponent"; x: 14; y: 4; opacity: entry.opened ? 1 : 0.4 }
         Icon { objectName: "locked"; anchors.centerIn: picture; visible: !entry.opened; name: "lock"; size: 20 }
         Label {
+            // A name without spaces, as in Chinese, shrinks on one line instead of leaving a character on the next.
+            readonly property bool oneWord: !value.includes(" ")
+
             anchors { fill: parent; topMargin: 68 }
             textKey: "dlc." + entry.name + ".name"
             size: Theme.caption
-            minSize: 10
+            minSize: 9
             color: entry.opened ? Theme.text : Theme.muted
-            wrapMode: Text.WordWrap
+            wrapMode: oneWord ? Text.NoWrap : Text.WordWrap
+            fontSizeMode: oneWord ? Text.HorizontalFit : Text.Fit
             horizontalAlignment: Text.AlignHCenter
         }
     }
@@ -43,9 +47,10 @@ Item {
         anchors.fill: parent
         horizontal: true
 
+        // Five icons fit the width whole.
         Row {
             spacing: 4
-            padding: 6
+            padding: 4
 
             ContentIcon { kind: 0; name: "christmas" }
             ContentIcon { kind: 1; name: "aprilfools" }

@@ -45,14 +45,24 @@ Item {
 
     // While there is only scenery, this says that a tap goes on.
     Rectangle {
+        objectName: "tapPrompt"
         visible: !box.visible
-        anchors { right: parent.right; bottom: parent.bottom; margins: 22 }
-        width: 40
-        height: 40
-        radius: 20
-        color: Theme.alpha(Theme.ground, 0.7)
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 }
+        width: prompt.implicitWidth + 40
+        height: Theme.target
+        radius: height / 2
+        color: Theme.alpha(Theme.ground, 0.85)
+        border { width: 2; color: Theme.alpha(Theme.accent, 0.6) }
 
-        Icon { anchors.centerIn: parent; name: "forward"; size: 20; color: Theme.accent }
+        Row {
+            id: prompt
+
+            anchors.centerIn: parent
+            spacing: 8
+
+            Label { anchors.verticalCenter: parent.verticalCenter; textKey: "novel.tap_on"; size: Theme.body; lineHeight: 1 }
+            Icon { anchors.verticalCenter: parent.verticalCenter; name: "forward"; size: 20; color: Theme.accent }
+        }
     }
     Item {
         id: box

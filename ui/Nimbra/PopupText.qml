@@ -17,7 +17,7 @@ ScrollView {
     implicitHeight: Math.ceil(label.height)
     interactive: rangeY > 1
 
-    RichLabel {
+    EvenLabel {
         id: label
         width: view.width
         topPadding: 6

@@ -5,6 +5,8 @@ Flickable {
 
     property bool horizontal: false
     property bool showsIndicator: true
+    // Above 0, a drag or a flick comes to rest on a multiple of this many units, such as a card's width.
+    property real snapStep: 0
     readonly property Item content: contentItem.children.length > 0 ? contentItem.children[0] : null
     readonly property real rangeX: Math.max(0, contentWidth - width)
     readonly property real rangeY: Math.max(0, contentHeight - height)
@@ -59,6 +61,11 @@ Flickable {
     onContentXChanged: report()
     onContentYChanged: report()
     onMovementStarted: glider.stop()
+    onMovementEnded: {
+        const range = horizontal ? rangeX : rangeY
+        if (snapStep > 0 && range > 0)
+            glide(Math.round((horizontal ? contentX : contentY) / snapStep) * snapStep / range, 0.25)
+    }
 
     readonly property NumberAnimation glider: NumberAnimation {
         target: view

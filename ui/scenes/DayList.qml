@@ -11,8 +11,10 @@ Scene {
             anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; verticalCenterOffset: -40 }
             height: 490
             horizontal: true
+            snapStep: 244
 
-            Row { objectName: "scrollContent"; leftPadding: Theme.margin }
+            // Two whole days fit side by side.
+            Row { objectName: "scrollContent"; leftPadding: (days.width - 2 * 244 + 24) / 2 }
         }
 
         Row {

@@ -112,7 +112,7 @@ Scene {
             radius: 22
             color: Theme.alpha(Theme.ground, 0.78)
 
-            RichLabel {
+            EvenLabel {
                 objectName: "subtitleText"
                 anchors { fill: parent; margins: 20 }
                 size: 22

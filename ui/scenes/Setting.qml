@@ -11,7 +11,8 @@ Scene {
     component Panel: Item {
         default property alias groups: list.data
 
-        anchors { fill: parent; topMargin: 58 }
+        // The bottom margin keeps the last row clear of the version stamp.
+        anchors { fill: parent; topMargin: 58; bottomMargin: 18 }
         visible: false
         data: ScrollView {
             id: view

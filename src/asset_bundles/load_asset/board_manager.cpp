@@ -110,6 +110,8 @@ void BoardManager::AskToDeleteBundles() {
 }
 
 void BoardManager::LoadNextLevel() {
+    // The loading overlay comes next, and the download's texts would show through it.
+    loadingView.Hide();
     StartRoutine(LoadAndContinue([] { Control::Level::LoadScene(Constants::LEVELS::NAME, true); }));
 }
 

@@ -1,5 +1,7 @@
 #include "interface/layout/top_canvas.h"
 
+#include <algorithm>
+
 #include "foundation/config/constants.h"
 #include "interface/control/user_interface.h"
 
@@ -14,6 +16,13 @@ void TopCanvas::Awake() {
 void TopCanvas::Place(const Platform::Object& object, Depth depth) {
     object.SetParent(Control::UserInterface::DoGetTopCanvas());
     object.Set("z", static_cast<int>(depth));
+}
+
+bool TopCanvas::CoversScene() {
+    const auto canvas = Control::UserInterface::DoGetTopCanvas();
+    if (!canvas) return false;
+    const auto children = canvas.Children();
+    return std::ranges::any_of(children, [](const Platform::Object& child) { return child.IsActiveSelf(); });
 }
 
 }  // namespace Nimbra

@@ -14,6 +14,8 @@ public:
 
     void Awake() override;
     static void Place(const Platform::Object& object, Depth depth);
+    /// Whether a popup, a question or the loading overlay stands over the scene.
+    static bool CoversScene();
 };
 
 }  // namespace Nimbra

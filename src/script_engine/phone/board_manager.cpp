@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "foundation/config/constants.h"
 #include "foundation/localization/translation.h"
 #include "foundation/probability.h"
@@ -5,6 +7,7 @@
 #include "interface/component/modal_popup.h"
 #include "interface/control/audio.h"
 #include "interface/control/user_interface.h"
+#include "interface/layout/top_canvas.h"
 #include "platform/stored_settings.h"
 #include "platform/text.h"
 #include "script_engine/chat/command/controller/arbiter.h"
@@ -110,9 +113,11 @@ void BoardManager::WaitForAnswer() {
 }
 
 Platform::Routine BoardManager::CountTime() {
-    for (int sec = kRingSeconds - 1; sec >= 0; --sec) {
-        countText.SetText(Platform::Text::ToString(sec, "D2"));
-        co_await Platform::Seconds(1);
+    // A notice over the call holds the countdown, so that the call can still be answered once it is closed.
+    for (float left = kRingSeconds; left > 0;) {
+        countText.SetText(Platform::Text::ToString(static_cast<int>(std::ceil(left)) - 1, "D2"));
+        co_await Platform::NextFrame();
+        if (!TopCanvas::CoversScene()) left -= Platform::Frame::DeltaTime();
     }
     HangUp();
 }

@@ -236,6 +236,11 @@ SpeechBubble& SpeechBubble::SetIconButtonAction(Platform::Action action) {
     return *this;
 }
 
+SpeechBubble& SpeechBubble::SetIconText(const std::string& text) {
+    Self().Set("iconText", text);
+    return *this;
+}
+
 SpeechBubble& SpeechBubble::EnableIconFlashing() {
     Self().Set("flashing", true);
     return *this;

@@ -34,6 +34,8 @@ public:
     SpeechBubble& SetImgButtonAction(Platform::Action action);
     /// The icon answers one tap.
     SpeechBubble& SetIconButtonAction(Platform::Action action);
+    /// What an icon card says in writing, such as an address.
+    SpeechBubble& SetIconText(const std::string& text);
     SpeechBubble& EnableIconFlashing();
     bool AwaitsTap() const { return awaitsTap; }
     bool IsBold() const { return bubbleText.Get("bold").AsBool(); }

@@ -1,6 +1,7 @@
 // What a chatroom puts into the list: bubbles, notices and link buttons.
 
 #include "foundation/config/constants.h"
+#include "foundation/localization/translation.h"
 #include "foundation/probability.h"
 #include "game_flow/control/extra.h"
 #include "game_flow/control/game_play.h"
@@ -199,9 +200,14 @@ void Messenger::ResumeAfterPicture() {
 
 void Messenger::ShowIcon(const std::string& type, const std::string& speaker) {
     const auto bubble = GetBubbleOf(speaker);
+    // A card with writing on it opens to show it in full, and the choice that waits behind it follows.
+    const auto writing = Localization::Translation::GetOptional("chat.icon." + Platform::Text::ToLower(type));
+    const auto openChoices = WhileAlive(&Messenger::OpenIconChoices);
+    const Platform::Action open = [writing, openChoices] { Control::UserInterface::ShowPopupOK(writing, openChoices); };
     bubble->SetImgButtonImage(SpriteControl::Chat::GetIconSprite(type))
         .SetImgButtonDimensions(Size::ICON::WIDTH, Size::ICON::HEIGHT)
-        .SetIconButtonAction(WhileAlive(&Messenger::OpenIconChoices))
+        .SetIconText(writing)
+        .SetIconButtonAction(writing.empty() ? openChoices : open)
         .EnableIconFlashing();
     Chat::Engine::AddChild(bubble->Self(), IsChildReused);
 }

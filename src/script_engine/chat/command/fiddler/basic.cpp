@@ -62,6 +62,11 @@ Basic::InlineInfo StandingRecord(const Regex::Result& match) {
     return record;
 }
 
+const Regex& Standing() {
+    static const Regex standing = StandingPattern();
+    return standing;
+}
+
 }  // namespace
 
 std::string Basic::ExtractUidFromLine(std::string& line) {
@@ -108,11 +113,17 @@ bool Basic::ExtractContent(std::string& text, std::string_view content) {
 }
 
 std::vector<Basic::InlineInfo> Basic::ParseInlineInfo(std::string& text) {
-    static const Regex standing = StandingPattern();
     std::vector<InlineInfo> records;
-    for (const auto& match : standing.Matches(text)) records.push_back(StandingRecord(match));
-    text = standing.Replace(text, "");
+    for (const auto& match : Standing().Matches(text)) records.push_back(StandingRecord(match));
+    text = Standing().Replace(text, "");
     return records;
+}
+
+std::string Basic::TakeOutStandingCommands(std::string& text) {
+    std::string commands;
+    for (const auto& match : Standing().Matches(text)) commands += match.Value() + " ";
+    text = Standing().Replace(text, "");
+    return commands;
 }
 
 std::optional<int> Basic::ParseInlineRating(std::string& text) {

@@ -35,6 +35,8 @@ public:
 
     /// Removes the standing commands from the text and returns them in order.
     static std::vector<InlineInfo> ParseInlineInfo(std::string& text);
+    /// Removes the standing commands from the text and returns them as they were written, each followed by a space.
+    static std::string TakeOutStandingCommands(std::string& text);
     /// Removes the rating tags from a guest e-mail and returns the last rating.
     static std::optional<int> ParseInlineRating(std::string& text);
     static std::optional<int> ExtractRatingNumber(std::string_view text);

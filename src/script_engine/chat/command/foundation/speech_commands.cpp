@@ -70,14 +70,18 @@ Message::Message(std::string content, std::string uid) : BaseCommand(std::move(c
     try {
         SpeechController();
         if (!line.starts_with(Constants::CHAT::COMMAND_SYNTAX::START)) {
+            // A standing command names the cast by code: "\dis\s" would lose its "\s" to the shake.
+            const auto standing = Fiddler::Basic::TakeOutStandingCommands(line);
             delayMultiplier = General::ExtractDelayMultiplier(line);
             isShakeExtracted = General::ExtractInlineShake(line);
             inlineAnimation = General::ExtractInlineAnimation(line);
             if (Fields(line).size() > 1) {
                 std::tie(speaker, text) = Fiddler::Basic::ParseSpeakerAndText(line);
                 CharacterCount = Text::Length(text);
+                text = standing + text;
                 return;
             }
+            line = standing + line;
         }
         text = Text::Trim(line);
     } catch (const std::exception& failure) {
