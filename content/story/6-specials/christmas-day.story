@@ -2,243 +2,243 @@
 script spc2 absent=spca2 present=spcp2 titles=christmas2.title. download=spc
 
 room 1
-title Midnight
+title Midnight | 자정 | Medianoche | 午夜
 [Bgm;carol]
-g: merry christmas
-g: crate is half water
+g: merry christmas | 메리 크리스마스 | feliz navidad | 聖誕快樂
+g: crate is half water | 상자 절반이 물 됐음 | la caja está medio en agua | 箱子裡一半變成水了
 in s
-s: The lamp is lit, and the mast has begun reading the shipping forecast by itself.
-? Merry Christmas, both of you. +15g
-  g: said it first
-? I'll go and listen to the mast. +u
-  s: Do not stay long. People lose track of time up there.
+s: The lamp is lit, and the mast has begun reading the shipping forecast by itself. | 등불을 밝혔습니다. 안테나가 혼자서 해상 예보를 읽기 시작했습니다. | La lámpara está encendida, y el mástil ha empezado a leer el parte marítimo él solo. | 燈點亮了，桅杆自己開始唸起航海氣象預報。
+? Merry Christmas, both of you. | 두 분 다 메리 크리스마스. | Feliz Navidad a los dos. | 兩位聖誕快樂。 +15g
+  g: said it first | 내가 먼저 말했음 | lo he dicho yo primero | 我先說的
+? I'll go and listen to the mast. | 안테나 소리 들으러 갈게요. | Voy a escuchar el mástil. | 我去聽聽桅杆。 +u
+  s: Do not stay long. People lose track of time up there. | 오래 계시지는 마십시오. 거기 올라가면 다들 시간 가는 줄 모릅니다. | No se quede mucho. Allí arriba la gente pierde la noción del tiempo. | 別待太久。人在上面會忘了時間。
   [MSG;spcd2_1_u]
 end
 
 room 1s
-story The second sandwich
+story The second sandwich | 두 번째 샌드위치 | El segundo sándwich | 第二個三明治
 [Bg;snowy_lighthouse]
-s: \std\s\0\1\m It is cheese. I did not like to presume with pickle.
-> You eat it slowly, so that the watch will last.
+s: \std\s\0\1\m It is cheese. I did not like to presume with pickle. | \std\s\0\1\m 치즈입니다. 피클까지 넣는 건 실례일 것 같아서요. | \std\s\0\1\m Es de queso. No me atreví a presuponer lo del encurtido. | \std\s\0\1\m 是起司的。我不敢擅自加醃菜。
+> You eat it slowly, so that the watch will last. | 당신은 천천히 먹는다. 이 불침번이 오래가도록. | Te lo comes despacio, para que la guardia dure. | 你慢慢地吃，好讓這次守夜久一點。
 
 room 2
-title Too early
-j: AWAKE!! Is it morning?? Is it NOW??
-j: I've checked the fuel. Me. I CHECKED it.
-? I'm proud of you. +15j
+title Too early | 너무 이른 시간 | Demasiado pronto | 太早了
+j: AWAKE!! Is it morning?? Is it NOW?? | 깼다!! 아침이야?? 지금이야?? | ¡¡DESPIERTA!! ¿¿Es por la mañana?? ¿¿Es YA?? | 醒了！！早上了嗎？？是現在嗎？？
+j: I've checked the fuel. Me. I CHECKED it. | 연료 확인했어. 내가. 내가 확인했다고!! | He mirado el combustible. Yo. Lo he MIRADO. | 我檢查燃料了。是我。我「檢查」了。
+? I'm proud of you. | 자랑스러워요. | Qué orgullo me das. | 我以妳為榮。 +15j
   j: [EMOTICON;love]
-? Go back to sleep.
-  j: can't. wearing goggles
+? Go back to sleep. | 다시 자요. | Vuelve a dormirte. | 回去睡吧。
+  j: can't. wearing goggles | 못 자. 고글 썼어 | no puedo. llevo las gafas puestas | 睡不著。戴著護目鏡
 end
 
 room 2y
-story The other mitten
+story The other mitten | 나머지 벙어리장갑 | La otra manopla | 另一隻手套
 [Bg;greenhouse]
-y: \std\y\0\7\m It's got two thumbs. I was thinking about you and lost count.
-y: \exp\y\0\1 She'll have a spare, I suppose.
+y: \std\y\0\7\m It's got two thumbs. I was thinking about you and lost count. | \std\y\0\7\m 엄지가 두 개예요. 그쪽 생각하다가 코를 잘못 셌어요. | \std\y\0\7\m Tiene dos pulgares. Estaba pensando en ti y perdí la cuenta. | \std\y\0\7\m 它有兩個大拇指。我想著你，就數錯了。
+y: \exp\y\0\1 She'll have a spare, I suppose. | \exp\y\0\1 그래도 그 애한테 여분이 생기는 셈이죠. | \exp\y\0\1 Así tendrá uno de repuesto, supongo. | \exp\y\0\1 這樣她就多一個備用的了吧。
 
 room 2j
-story The edge of the water
+story The edge of the water | 물가 | El borde del agua | 水邊
 [Bg;harbour]
-j: \std\j\0\2\m I haven't flown over the strait since the race.
-j: If you came too, I'd have to pretend to be brave. That usually works.
+j: \std\j\0\2\m I haven't flown over the strait since the race. | \std\j\0\2\m 그 경주 이후로 해협 위를 날아 본 적이 없어. | \std\j\0\2\m No he volado sobre el estrecho desde la carrera. | \std\j\0\2\m 那場比賽之後，我就沒飛過海峽了。
+j: If you came too, I'd have to pretend to be brave. That usually works. | 네가 같이 오면 용감한 척해야 하잖아. 그럼 보통은 통하거든. | Si vinieras tú, tendría que fingir que soy valiente. Eso suele funcionar. | 如果你也來，我就得假裝勇敢。通常這招都有用。
 
 room 3
-title Before dawn
-y: There's a little girl on the sea wall. She's got one mitten.
-y: She says she isn't cold. Mizzle's raining on her.
-? Take her some cocoa. +15y
-  y: I took the whole pan.
-? The voice says that the boat is near. +u
-  y: It's said that about a lot of boats.
+title Before dawn | 동트기 전 | Antes del alba | 黎明前
+y: There's a little girl on the sea wall. She's got one mitten. | 방파제에 여자아이가 하나 있어요. 벙어리장갑을 한 짝만 꼈어요. | Hay una niña en el rompeolas. Lleva una sola manopla. | 防波堤上有個小女孩。她只戴了一隻手套。
+y: She says she isn't cold. Mizzle's raining on her. | 안 춥대요. 미즐이 그 애한테 비를 뿌리고 있어요. | Dice que no tiene frío. Mizzle le está lloviendo encima. | 她說她不冷。濛濛在她頭上下雨。
+? Take her some cocoa. | 코코아 좀 갖다줘요. | Llévale un cacao. | 拿點可可給她。 +15y
+  y: I took the whole pan. | 냄비째 가져갔어요. | Le he llevado la cazuela entera. | 我整鍋都拿去了。
+? The voice says that the boat is near. | 그 목소리가 배가 가까이 왔대요. | La voz dice que el barco está cerca. | 那個聲音說船快到了。 +u
+  y: It's said that about a lot of boats. | 그 목소리는 많은 배들한테 그렇게 말했잖아요. | Eso lo ha dicho de muchos barcos. | 它對很多艘船都這麼說過。
 end
 
 room 3h
-story An honest glass
+story An honest glass | 정직한 기압계 | Un barómetro sincero | 誠實的氣壓計
 [Bg;lamp_room]
-h: \std\h\0\0\m The glass says that he will be home by dusk. I can feel it in my earrings.
-h: I dare not say it aloud. So I am saying it only to you.
+h: \std\h\0\0\m The glass says that he will be home by dusk. I can feel it in my earrings. | \std\h\0\0\m 기압계는 그 사람이 해 질 녘까지 돌아온다고 하는구나. 내 귀걸이로도 느껴져. | \std\h\0\0\m El barómetro dice que estará en casa al anochecer. Lo noto en los pendientes. | \std\h\0\0\m 氣壓計說他天黑前會到家。我的耳環也感覺得到。
+h: I dare not say it aloud. So I am saying it only to you. | 소리 내어 말할 엄두가 안 나. 그래서 너한테만 말하는 거란다. | No me atrevo a decirlo en voz alta. Así que solo te lo digo a ti. | 我不敢大聲說出來。所以只跟你說。
 
 room 4
-title The Christmas forecast
-h: Today: a heatwave, with locusts.
+title The Christmas forecast | 크리스마스 예보 | El pronóstico de Navidad | 聖誕預報
+h: Today: a heatwave, with locusts. | 오늘: 폭염, 메뚜기 떼 동반. | Hoy: ola de calor, con langostas. | 今日：熱浪，伴隨蝗蟲。
 in j
-j: that's the worst one you've EVER done
-h: I am trying very hard.
-? It's perfect. Keep being wrong. +15h
-  h: Frogs by teatime!
-? I prefer the forecast on the mast. +u
-  h: That is forty years old, my barometer.
+j: that's the worst one you've EVER done | 지금까지 중에 최악이다!! | ese es el peor que has hecho NUNCA | 這是妳報過最爛的一次！！
+h: I am trying very hard. | 아주 열심히 노력하는 중이란다. | Me estoy esforzando mucho. | 我很努力了。
+? It's perfect. Keep being wrong. | 완벽해요. 계속 틀려 주세요. | Es perfecto. Siga equivocándose. | 太完美了。請繼續報錯。 +15h
+  h: Frogs by teatime! | 차 마실 때쯤엔 개구리! | ¡Ranas a la hora del té! | 下午茶時間會下青蛙！
+? I prefer the forecast on the mast. | 저는 안테나 예보가 더 좋아요. | Prefiero el pronóstico del mástil. | 我比較喜歡桅杆的預報。 +u
+  h: That is forty years old, my barometer. | 그건 사십 년 묵은 예보란다, 나의 기압계야. | Ese tiene cuarenta años, barómetro mío. | 那是四十年前的預報了，我的氣壓計。
   [MSG;spcd2_4_2_u]
 end
 
 room 4g
-story Foghorn
+story Foghorn | 무적 | Sirena de niebla | 霧笛
 [Bg;fog_cellar]
-g: \std\g\0\0\m fog carries sound
-g: could lay a path. need another pair of hands
+g: \std\g\0\0\m fog carries sound | \std\g\0\0\m 안개는 소리를 실어 나름 | \std\g\0\0\m la niebla lleva el sonido | \std\g\0\0\m 霧會傳聲
+g: could lay a path. need another pair of hands | 길을 깔 수 있음. 손이 하나 더 필요 | podría tender un camino. necesito otro par de manos | 可以鋪一條路。還需要一雙手
 
 room 5
-title Dinner is postponed
-s: Christmas dinner is postponed until all hands are ashore. Regards, Corvin.
+title Dinner is postponed | 저녁 식사 연기 | Se aplaza la cena | 晚餐延後
+s: Christmas dinner is postponed until all hands are ashore. Regards, Corvin. | 크리스마스 저녁 식사는 모든 선원이 뭍에 오를 때까지 연기합니다. 코르빈 드림. | La cena de Navidad se aplaza hasta que toda la tripulación esté en tierra. Atentamente, Corvin. | 聖誕晚餐延至全員上岸後舉行。柯爾文敬上。
 in y
-y: Holmwyck would like it minuted that it's a nut roast.
-? Minuted with pleasure. +15s
-  s: Carried unanimously.
-? I'm not hungry anyway.
-  y: I'll keep you a parsnip.
+y: Holmwyck would like it minuted that it's a nut roast. | 홈윅 선배님이 메뉴가 견과 구이라는 걸 회의록에 남겨 달래요. | Holmwyck quiere que conste en acta que es un asado de nueces. | 霍姆威克希望會議紀錄寫明那是堅果烤餅。
+? Minuted with pleasure. | 기꺼이 기록할게요. | Consta en acta con mucho gusto. | 樂意記錄。 +15s
+  s: Carried unanimously. | 만장일치로 가결되었습니다. | Aprobado por unanimidad. | 全數通過。
+? I'm not hungry anyway. | 어차피 배 안 고파요. | Total, no tengo hambre. | 反正我也不餓。
+  y: I'll keep you a parsnip. | 파스닙 하나 남겨 둘게요. | Te guardo una chirivía. | 我幫你留一根歐防風。
 end
 
 room 5s
-story Form 25
+story Form 25 | 25호 서식 | El Impreso 25 | 第二十五號表格
 [Bg;office]
-s: \std\s\0\0\m I have made out the receipt in large letters, so that a person of six may sign it.
-s: \exp\s\0\1 I have also bought a crayon. Out of my own pocket.
+s: \std\s\0\0\m I have made out the receipt in large letters, so that a person of six may sign it. | \std\s\0\0\m 여섯 살 아이도 서명할 수 있게 큰 글씨로 수령증을 작성했습니다. | \std\s\0\0\m He hecho el recibo con letras grandes, para que pueda firmarlo una persona de seis años. | \std\s\0\0\m 我把收據寫成大字，讓六歲的人也能簽名。
+s: \exp\s\0\1 I have also bought a crayon. Out of my own pocket. | \exp\s\0\1 크레용도 하나 샀습니다. 제 돈으로요. | \exp\s\0\1 También he comprado una cera de colores. De mi bolsillo. | \exp\s\0\1 我還買了一支蠟筆。自掏腰包。
 
 room 5j
-story Lift-off
+story Lift-off | 이륙 | Despegue | 升空
 [Bg;open_sky]
-> Pellaro holds the rope until the very last moment, and a little after.
-j: \std\j\1\1\m LET GO, Pellaro!! I'm all right!! I'm actually all right!!
+> Pellaro holds the rope until the very last moment, and a little after. | 펠라로는 마지막 순간까지, 그리고 조금 더 밧줄을 붙잡고 있다. | Pellaro sujeta la cuerda hasta el último momento, y un poco más. | 佩拉羅一直拉著繩子到最後一刻，又多拉了一會兒。
+j: \std\j\1\1\m LET GO, Pellaro!! I'm all right!! I'm actually all right!! | \std\j\1\1\m 놓아, 펠라로!! 나 멀쩡해!! 진짜로 멀쩡하다고!! | \std\j\1\1\m ¡¡SUELTA, Pellaro!! ¡¡Estoy bien!! ¡¡De verdad que estoy bien!! | \std\j\1\1\m 放手啦，佩拉羅！！我沒問題！！我真的沒問題！！
 
 room 6
-title A speck
-g: something on the water
+title A speck | 점 하나 | Un puntito | 一個小點
+g: something on the water | 물 위에 뭔가 있음 | hay algo en el agua | 水上有東西
 in h
-h: A sail? A whale? A critic?
-g: a speck
-? Keep your eyes on it, Drav. +15g
-  g: havent blinked
-? The mast saw it first. +u
-  g: come down from there
+h: A sail? A whale? A critic? | 돛? 고래? 평론가? | ¿Una vela? ¿Una ballena? ¿Un crítico? | 船帆？鯨魚？劇評家？
+g: a speck | 점 하나 | un puntito | 一個小點
+? Keep your eyes on it, Drav. | 눈 떼지 마요, 드라브. | No le quites el ojo, Drav. | 盯緊它，德拉夫。 +15g
+  g: havent blinked | 눈 한 번 안 깜빡였음 | no he parpadeado | 眼睛都沒眨
+? The mast saw it first. | 안테나가 먼저 봤어요. | El mástil lo vio primero. | 桅杆先看到的。 +u
+  g: come down from there | 거기서 내려와 | baja de ahí | 從上面下來
 end
 
 room 7
-title The Patience
-s: It is the Patience. Her engine has stopped, and she is being rowed.
+title The Patience | 페이션스호 | El Patience | 忍耐號
+s: It is the Patience. Her engine has stopped, and she is being rowed. | 페이션스호입니다. 엔진이 멈춰서 노를 저어 오고 있습니다. | Es el Patience. Se le ha parado el motor, y lo traen a remo. | 是忍耐號。引擎停了，正靠划槳前進。
 in j
-j: I'm right over him!! He's waving an OAR!!
-? Everybody to the harbour! +15s
-  s: At a brisk walk, please.
-? I'll stay by the radio.
-  j: you'll miss the good bit!!
+j: I'm right over him!! He's waving an OAR!! | 내가 바로 위에 있어!! 노를 흔들고 있어!! | ¡¡Estoy justo encima!! ¡¡Está agitando un REMO!! | 我就在他正上方！！他在揮槳！！
+? Everybody to the harbour! | 다들 항구로! | ¡Todos al puerto! | 大家都去港口！ +15s
+  s: At a brisk walk, please. | 빠른 걸음으로 부탁드립니다. | A paso ligero, por favor. | 請快步前往。
+? I'll stay by the radio. | 저는 무전기 옆에 있을게요. | Yo me quedo junto a la radio. | 我留在無線電旁邊。
+  j: you'll miss the good bit!! | 제일 좋은 장면 놓친다!! | ¡¡te vas a perder lo mejor!! | 你會錯過最精彩的部分！！
 end
 
 room 7h
-title She said it aloud
-h: He will be home by dusk. There. I have said it, and meant it.
+title She said it aloud | 소리 내어 말하다 | Lo dijo en voz alta | 她說出口了
+h: He will be home by dusk. There. I have said it, and meant it. | 그 사람은 해 질 녘까지 돌아온다. 자. 말했고, 진심이야. | Estará en casa al anochecer. Ya está. Lo he dicho, y lo digo en serio. | 他天黑前會到家。好了。我說了，而且是認真的。
 in y
-y: Nothing's fallen down, Torvane.
-h: Give it a moment.
-y: Still nothing.
+y: Nothing's fallen down, Torvane. | 아무것도 안 무너졌어요, 토르베인. | No se ha caído nada, Torvane. | 什麼都沒塌喔，托爾雯。
+h: Give it a moment. | 조금만 기다려 보렴. | Dale un momento. | 再等一下。
+y: Still nothing. | 아직도 멀쩡해요. | Sigue sin pasar nada. | 還是什麼都沒有。
 
 room 7y
-story On the sea wall
+story On the sea wall | 방파제 위에서 | En el rompeolas | 在防波堤上
 [Bg;harbour]
-y: \std\y\0\0\m I told her it's all right to say that you're frightened. She said, are you?
-y: \exp\y\0\1 I said only of asking somebody to dinner.
+y: \std\y\0\0\m I told her it's all right to say that you're frightened. She said, are you? | \std\y\0\0\m 그 애한테 무섭다고 말해도 괜찮다고 했어요. 그랬더니, 아저씨도 무서워요? 하더라고요. | \std\y\0\0\m Le dije que no pasa nada por decir que tienes miedo. Me preguntó: ¿y tú lo tienes? | \std\y\0\0\m 我跟她說，說自己害怕是可以的。她問：那你會怕嗎？
+y: \exp\y\0\1 I said only of asking somebody to dinner. | \exp\y\0\1 누구한테 저녁 먹자고 하는 것만 무섭다고 했어요. | \exp\y\0\1 Le dije que solo de invitar a alguien a cenar. | \exp\y\0\1 我說，只怕約人吃晚餐。
 
 room 8
-title One snowball left
-y: There's only about a snowball left in the crate.
-g: enough. it multiplies
-y: Does it?
-g: if its wanted
+title One snowball left | 눈덩이 하나 남음 | Queda una bola de nieve | 只剩一顆雪球
+y: There's only about a snowball left in the crate. | 상자에 눈덩이 하나 정도밖에 안 남았어요. | En la caja solo queda como una bola de nieve. | 箱子裡只剩大概一顆雪球的量。
+g: enough. it multiplies | 충분함. 불어남 | basta. se multiplica | 夠了。會變多
+y: Does it? | 그래요? | ¿Ah, sí? | 會嗎？
+g: if its wanted | 원하는 사람이 있으면 | si se la quiere | 如果有人想要它
 
 room 8h
-title Right for once
-j: Torvane's gone WHITE. She's never been right before, it's like watching someone learn to swim!!
-g: shes asking for you
-? Tell her I'm on my way. +h
-  g: shes pretending not to wait
-? Tell her bravo. +h
-  j: she BOWED
+title Right for once | 처음으로 맞힌 날 | Por una vez, acierta | 難得報對
+j: Torvane's gone WHITE. She's never been right before, it's like watching someone learn to swim!! | 토르베인 얼굴이 하얘졌어!! 맞혀 본 적이 없으니까, 누가 수영 배우는 거 보는 것 같아!! | Torvane se ha puesto BLANCA. Nunca había acertado, ¡¡es como ver a alguien aprender a nadar!! | 托爾雯臉都白了！！她從沒報對過，就像在看人學游泳！！
+g: shes asking for you | 너 찾음 | pregunta por ti | 她在找你
+? Tell her I'm on my way. | 가는 중이라고 전해 줘요. | Dile que voy para allá. | 跟她說我在路上了。 +h
+  g: shes pretending not to wait | 안 기다리는 척하는 중 | finge que no espera | 她在假裝沒在等
+? Tell her bravo. | 브라보라고 전해 줘요. | Dile bravo. | 幫我跟她說好極了。 +h
+  j: she BOWED | 인사했어!! 무대 인사!! | ha hecho una REVERENCIA | 她鞠躬了！！
 end
 
 room 8g
-title A path of fog
-g: laid the fog
-j: It's a ROAD!! A road on the SEA!! You can hear the bell all the way down it!!
-g: had help
+title A path of fog | 안개 길 | Un camino de niebla | 霧之路
+g: laid the fog | 안개 깔았음 | he tendido la niebla | 霧鋪好了
+j: It's a ROAD!! A road on the SEA!! You can hear the bell all the way down it!! | 길이다!! 바다 위에 길이 생겼어!! 길 따라 끝까지 종소리가 들려!! | ¡¡Es una CARRETERA!! ¡¡Una carretera sobre el MAR!! ¡¡Se oye la campana a lo largo de todo el camino!! | 是一條路！！海上的路！！沿路一直聽得到鐘聲！！
+g: had help | 도움 받았음 | me ayudaron | 有人幫忙
 
 room 8s
-title The last of the oil
-y: The lamp's running low.
-s: I have put in the oil from my own stove. I shall wear a second waistcoat.
-y: Corvin, it's December.
-s: I am told that I shall have company. I expect to be quite warm.
+title The last of the oil | 마지막 기름 | El último aceite | 最後的燈油
+y: The lamp's running low. | 등불 기름이 떨어져 가요. | A la lámpara le queda poco. | 燈油快用完了。
+s: I have put in the oil from my own stove. I shall wear a second waistcoat. | 제 난로의 기름을 넣었습니다. 조끼를 하나 더 껴입겠습니다. | He puesto el aceite de mi propia estufa. Me pondré un segundo chaleco. | 我把自家暖爐的油加進去了。我會多穿一件背心。
+y: Corvin, it's December. | 코르빈 씨, 지금 12월이에요. | Corvin, estamos en diciembre. | 柯爾文，現在是十二月耶。
+s: I am told that I shall have company. I expect to be quite warm. | 함께할 사람이 있을 거라고 들었습니다. 꽤 따뜻할 것 같습니다. | Me dicen que tendré compañía. Espero estar bastante calentito. | 聽說會有人陪我。我想應該會挺暖和的。
 
 room 8y
-title Two thumbs
-y: She likes the mitten. She says the extra thumb is for emergencies.
-g: sensible child
-story Rehearsing
+title Two thumbs | 엄지 두 개 | Dos pulgares | 兩個大拇指
+y: She likes the mitten. She says the extra thumb is for emergencies. | 그 애가 장갑을 마음에 들어 해요. 남는 엄지는 비상용이래요. | Le gusta la manopla. Dice que el pulgar de más es para emergencias. | 她很喜歡那隻手套。她說多出來的大拇指是緊急備用的。
+g: sensible child | 똑똑한 애 | niña sensata | 懂事的孩子
+story Rehearsing | 연습 | Ensayo | 排練
 [Bg;greenhouse]
-y: \std\y\0\5\m Would you like to... no. There's a dinner, and... no.
-> He is saying it to a leek. You go out, and come in again more loudly.
+y: \std\y\0\5\m Would you like to... no. There's a dinner, and... no. | \std\y\0\5\m 혹시... 아니야. 저녁 식사가 있는데... 아니야. | \std\y\0\5\m ¿Te gustaría...? no. Hay una cena, y... no. | \std\y\0\5\m 你想不想……不對。有個晚餐，然後……不對。
+> He is saying it to a leek. You go out, and come in again more loudly. | 그는 대파에게 말하고 있다. 당신은 밖으로 나갔다가, 이번엔 더 요란하게 들어온다. | Se lo está diciendo a un puerro. Sales, y vuelves a entrar haciendo más ruido. | 他在對一根韭蔥說話。你走出去，再大聲一點走進來。
 
 room 8j
-title Over the strait
-h: She is a mile out and has not screamed once. I am almost disappointed.
-g: shes got a line on him
-story Towing
+title Over the strait | 해협 너머 | Sobre el estrecho | 飛越海峽
+h: She is a mile out and has not screamed once. I am almost disappointed. | 1마일이나 나갔는데 비명 한 번 안 질렀어. 좀 서운할 지경이구나. | Está a una milla y no ha gritado ni una vez. Casi me decepciona. | 她飛出去一英里了，一次都沒尖叫。我幾乎有點失望。
+g: shes got a line on him | 배에 줄 걸었음 | le ha echado un cabo | 她把繩子拋到他那裡了
+story Towing | 예인 | Remolque | 拖航
 [Bg;open_sky]
-j: \std\j\0\4\m Don't look down. I looked down. It's all SEA.
-j: \exp\j\0\1 Keep hold of my scarf and I can do this all day.
+j: \std\j\0\4\m Don't look down. I looked down. It's all SEA. | \std\j\0\4\m 밑에 보지 마. 나 봤어. 전부 바다야!! | \std\j\0\4\m No mires abajo. He mirado abajo. Es todo MAR. | \std\j\0\4\m 別往下看。我看了。全都是海！！
+j: \exp\j\0\1 Keep hold of my scarf and I can do this all day. | \exp\j\0\1 내 목도리만 잡고 있어 주면 하루 종일이라도 할 수 있어. | \exp\j\0\1 Agárrame la bufanda y puedo pasarme así todo el día. | \exp\j\0\1 只要你抓著我的圍巾，我可以這樣飛一整天。
 
 room 9
-title Landfall
-j: HE'S IN!! He's IN!!
-g: she signed. in crayon
-j: So why isn't it SNOWING??
-story The lid
+title Landfall | 상륙 | Tierra a la vista | 靠岸
+j: HE'S IN!! He's IN!! | 들어왔다!! 들어왔어!! | ¡¡YA ESTÁ!! ¡¡HA LLEGADO!! | 進港了！！他進港了！！
+g: she signed. in crayon | 그 애가 서명했음. 크레용으로 | ha firmado. con cera | 她簽名了。用蠟筆
+j: So why isn't it SNOWING?? | 그럼 왜 눈이 안 와?? | ¿¿Y entonces por qué no NIEVA?? | 那為什麼還沒下雪？？
+story The lid | 뚜껑 | La tapa | 蓋子
 [Bg;harbour]
-> The crate stands open on the quay. The snow looks at all the faces, and waits to be sure.
+> The crate stands open on the quay. The snow looks at all the faces, and waits to be sure. | 상자는 부두 위에 열린 채 놓여 있다. 눈은 모든 얼굴을 둘러보며, 확신이 설 때까지 기다린다. | La caja está abierta en el muelle. La nieve mira todas las caras y espera a estar segura. | 箱子在碼頭上敞開著。雪看著每一張臉，等到確定了才動。
 
 room 9h
-title By dusk
-v: Tied up at dusk, to the minute. Who called it?
-h: I did, Captain. Kindly do not spread it about.
-story Her cue
+title By dusk | 해 질 녘까지 | Al anochecer | 天黑之前
+v: Tied up at dusk, to the minute. Who called it? | 해 질 녘 정각에 배를 댔소. 누가 맞혔지? | Amarrado al anochecer, clavado. ¿Quién lo ha predicho? | 天黑時靠岸，分秒不差。是誰報準的？
+h: I did, Captain. Kindly do not spread it about. | 나예요, 선장. 부디 소문내지 말아 주세요. | Yo, capitán. Tenga la bondad de no ir contándolo. | 是我，船長。請別到處張揚。
+story Her cue | 그녀의 신호 | Su pie de entrada | 她的提示
 [Bg;harbour]
-h: \std\h\1\1\m It only wants a cue. Stand by me, my barometer. I have stage fright.
+h: \std\h\1\1\m It only wants a cue. Stand by me, my barometer. I have stage fright. | \std\h\1\1\m 신호만 있으면 된단다. 내 곁에 있어 주렴, 나의 기압계야. 무대 공포증이 왔구나. | \std\h\1\1\m Solo le falta el pie. Quédate a mi lado, barómetro mío. Tengo miedo escénico. | \std\h\1\1\m 只差一個提示。待在我身邊，我的氣壓計。我怯場了。
 
 room 9g
-title Down the fog road
-y: He rowed straight down the middle of it. He says it smelled of biscuits.
-s: I shall overlook the use of office fog. Regards, Corvin.
-story Rolling it up
+title Down the fog road | 안개 길을 따라 | Por el camino de niebla | 沿著霧之路
+y: He rowed straight down the middle of it. He says it smelled of biscuits. | 그분이 안개 길 한가운데로 곧장 노를 저어 오셨대요. 비스킷 냄새가 났대요. | Vino remando justo por el centro. Dice que olía a galletas. | 他沿著正中間一路划過來。他說聞起來有餅乾味。
+s: I shall overlook the use of office fog. Regards, Corvin. | 센터 안개를 사용한 건 눈감아 드리겠습니다. 코르빈 드림. | Pasaré por alto el uso de niebla de la Oficina. Atentamente, Corvin. | 挪用公家霧的事，我就不追究了。柯爾文敬上。
+story Rolling it up | 걷어 말기 | Enrollándola | 捲起來
 [Bg;harbour]
-g: \std\g\0\1\m take that end
-g: walk towards me
+g: \std\g\0\1\m take that end | \std\g\0\1\m 그쪽 끝 잡아 | \std\g\0\1\m coge ese extremo | \std\g\0\1\m 拿著那頭
+g: walk towards me | 나한테 걸어와 | camina hacia mí | 朝我走過來
 
 room 9s
-title Signed for
-g: receipt is signed
-j: Corvin's got something in his eye!! BOTH eyes!!
-story Duplicate
+title Signed for | 수령 완료 | Firmado | 已簽收
+g: receipt is signed | 수령증 서명됐음 | el recibo está firmado | 收據簽好了
+j: Corvin's got something in his eye!! BOTH eyes!! | 코르빈 눈에 뭐 들어갔대!! 두 눈 다!! | ¡¡A Corvin se le ha metido algo en el ojo!! ¡¡En LOS DOS!! | 柯爾文眼睛進東西了！！兩隻眼睛都是！！
+story Duplicate | 사본 | Duplicado | 副本
 [Bg;office]
-s: \std\s\0\1\m She has drawn me on the back. I appear to be an egg.
-s: There is somebody beside the egg. I believe that it is you.
+s: \std\s\0\1\m She has drawn me on the back. I appear to be an egg. | \std\s\0\1\m 그 아이가 뒷면에 제 그림을 그렸습니다. 저는 달걀인 모양입니다. | \std\s\0\1\m Me ha dibujado en el dorso. Parece que soy un huevo. | \std\s\0\1\m 她在背面畫了我。我看起來像一顆蛋。
+s: There is somebody beside the egg. I believe that it is you. | 달걀 옆에 누가 있습니다. 보호자님인 것 같습니다. | Hay alguien al lado del huevo. Creo que es usted. | 蛋旁邊還有一個人。我想那是您。
 
 room 9y
-title Home
-h: The child has been picked up and whirled. I have seen it done worse at the opera.
-j: and Pellaro's put on a TIE!! who's THAT for!!
+title Home | 집으로 | En casa | 回家
+h: The child has been picked up and whirled. I have seen it done worse at the opera. | 아이가 번쩍 들려서 빙글빙글 돌았단다. 오페라에서도 그보다 못한 장면을 봤지. | Han levantado a la niña y le han dado vueltas en el aire. En la ópera lo he visto hacer peor. | 那孩子被抱起來轉圈圈。我在歌劇裡看過演得更差的。
+j: and Pellaro's put on a TIE!! who's THAT for!! | 그리고 펠라로가 넥타이 맸어!! 누구 보라고!! | ¡¡y Pellaro se ha puesto CORBATA!! ¡¡para QUIÉN será!! | 而且佩拉羅打領帶了！！是要給誰看的！！
 
 room 9j
-title Soft landing
-s: Mirelka has landed. On the ground, and on purpose.
-y: She's asking if you saw. She's asked four times.
+title Soft landing | 사뿐한 착륙 | Aterrizaje suave | 輕輕降落
+s: Mirelka has landed. On the ground, and on purpose. | 미렐카가 착륙했습니다. 땅 위에, 그것도 의도적으로. | Mirelka ha aterrizado. En tierra, y a propósito. | 米蕾卡降落了。降在地上，而且是故意的。
+y: She's asking if you saw. She's asked four times. | 봤냐고 물어봐요. 벌써 네 번째예요. | Pregunta si lo has visto. Lo ha preguntado cuatro veces. | 她在問你有沒有看到。已經問四次了。
 
 room 10h
-title Beginners, please
-h: The gallery, my barometer. Bring a coat and low expectations.
+title Beginners, please | 첫 장면 배우들, 입장 | Primeros actores, a escena | 開場演員請就位
+h: The gallery, my barometer. Bring a coat and low expectations. | 위층 관람석으로 오렴, 나의 기압계야. 외투랑 낮은 기대치를 챙기고. | Al gallinero, barómetro mío. Trae abrigo y pocas expectativas. | 到頂層樓座來，我的氣壓計。帶件外套，期望放低一點。
 
 room 10g
-title come up
-g: im on the roof
-g: yes. outside
+title come up | 올라와 | sube | 上來
+g: im on the roof | 나 지붕 위 | estoy en el tejado | 我在屋頂上
+g: yes. outside | 응. 밖에 | sí. fuera | 對。外面
 
 room 10s
 title After hours
