@@ -233,7 +233,7 @@ calls h12c download=h
 call 1_11_h
 h: A fisherman thanked me today for being so reliably wrong. | 오늘 어떤 어부가 늘 믿음직하게 틀려 줘서 고맙다고 하더구나. | Hoy un pescador me ha dado las gracias por fallar con tanta fiabilidad. | 今天有個漁夫謝謝我，說我錯得這麼可靠。
 ? It is a kind of gift. | 그것도 일종의 재능이죠. | Es una especie de don. | 這也算是一種天賦。
-  h: It is a kind of hiding, dear. But thank you. | 일종의 숨는 방법이지, 얘야. 그래도 고맙다. | Es una especie de escondite, querido. Pero gracias. | 那是一種躲藏，親愛的。不過謝謝你。
+  h: It is a kind of hiding, dear. But thank you. | 일종의 숨는 방법이지, 얘야. 그래도 고맙다. | Es una especie de escondite, tesoro. Pero gracias. | 那是一種躲藏，親愛的。不過謝謝你。
 ? Did you mind? | 기분 상하셨어요? | ¿Le molestó? | 您介意嗎？
   h: I curtsied. One can mind while curtsying. | 무릎 굽혀 인사했지. 인사하면서도 기분은 상할 수 있는 법이란다. | Hice una reverencia. Se puede estar molesta haciendo una reverencia. | 我行了個屈膝禮。行禮的時候也是可以介意的。
 end
@@ -656,7 +656,7 @@ call 1_11_x
 x: The mast is disconnected. I have seen the wire. And yet it wished me good night. | 안테나는 연결이 끊겨 있습니다. 전선을 직접 봤습니다. 그런데도 제게 잘 자라고 하더군요. | El mástil está desconectado. He visto el cable. Y aun así me ha deseado buenas noches. | 那座桅杆沒有接電。我看過電線了。可它還是跟我說晚安。
 ? Did you answer? | 대답했어요? | ¿Le contestó? | 妳有回答嗎？
   x: I said, noted. Then I said good night. | "확인함"이라고 했습니다. 그다음에 안녕히 주무시라고 했습니다. | Dije: tomo nota. Y luego dije buenas noches. | 我說：已記錄。然後我說了晚安。
-? It's only lonely. | 그냥 외로운 거예요. | Solo se siente sola. | 它只是寂寞而已。
+? It's only lonely. | 그냥 외로운 거예요. | Lo que pasa es que se siente solo. | 它只是寂寞而已。
   x: That is not a recognised fault. | 그건 인정된 고장 유형이 아닙니다. | Eso no es una avería reconocida. | 這不是公認的故障類型。
 end
 
