@@ -13,7 +13,7 @@ y: Sorry, I couldn't sleep. I keep thinking about the little cloud. | 죄송해�
 ? We're doing laps of the hallway! | 복도에서 달리기 중이에요! | ¡Estamos echando carreras por el pasillo! | 我們在走廊上賽跑！ ++j
   g: oh no. another mirelka | 이런. 미렐카가 또 있네 | oh no. otra mirelka | 糟了。又一個米蕾卡
 ? which jar snores | 어느 병이 코 골아요 | qué tarro ronca | 哪個罐子會打呼 ++g
-  g: nobody ever asks. ninety-one | 처음 받는 질문. 구십일 번 | nadie pregunta. el noventa | 從沒人問過。九十一號
+  g: nobody ever asks. ninety-one | 처음 받는 질문. 구십일 번 | nadie pregunta. el noventa y uno | 從沒人問過。九十一號
 end
 y: It ought to have a name. We can't keep calling it Item 4471. | 이름이 있어야 해요. 계속 4471번 물품이라고 부를 순 없잖아요. | Debería tener nombre. No podemos seguir llamándola Objeto 4471. | 它該有個名字。總不能一直叫它4471號物品。
 g: not mist. not drizzle | 안개도 이슬비도 아님 | ni bruma ni llovizna | 不是霧。不是毛毛雨

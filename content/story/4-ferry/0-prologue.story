@@ -12,7 +12,7 @@ v: Evening. This is the mail ferry. You'll be the passenger with the wet luggage
 end
 v: Tolvek. We'll raise Nimbra about two hours after the turn of the tide. There's one other aboard. | 톨베크요. 물때가 바뀌고 두 시간쯤 뒤면 님브라가 보일 거요. 승객이 한 명 더 있소. | Tolvek. Avistaremos Nimbra unas dos horas después del cambio de marea. Hay otra persona a bordo. | 我是托維克。潮水轉向後大約兩小時，就能看見寧布拉。船上還有一位乘客。
 in x
-x: Sorel, Bureau of Standard Weather. I am travelling to inspect the Lost Weather Office. | 표준기상국의 소렐입니다. 날씨 분실물 센터를 감사하러 가는 길입니다. | Sorel, de la Dirección del Tiempo Reglamentario. Viajo para inspeccionar la Oficina de Tiempo Perdido. | 標準天氣局，索蕾爾。我正要前往視察失物天氣招領處。
+x: Sorel, Bureau of Standard Weather. I am travelling to inspect the Lost Weather Office. | 표준 날씨국의 소렐입니다. 날씨 분실물 센터를 감사하러 가는 길입니다. | Sorel, de la Dirección del Tiempo Reglamentario. Viajo para inspeccionar la Oficina de Tiempo Perdido. | 標準天氣局，索蕾爾。我正要前往視察失物天氣招領處。
 x: By "inspect" I mean "close". I find that it saves time to say so. | 여기서 '감사'란 '폐쇄'를 뜻합니다. 미리 말해 두는 편이 시간이 절약되더군요. | Por «inspeccionar» quiero decir «cerrar». He comprobado que decirlo ahorra tiempo. | 我說的「視察」，意思是「關閉」。我發現直說比較省時間。
 u: ...kssh... Little Sound... one ferry, inbound... visibility good, outlook poor... \fm | ...치직... 작은 해협... 연락선 한 척, 입항 중... 시정 양호, 전망 불량... \fm | ...kssh... Estrecho Chico... un ferri, entrando... visibilidad buena, perspectivas malas... \fm | ……沙沙……小海峽……一艘渡輪，正在入港……能見度良好，前景不佳…… \fm
 x: Who was that? That frequency was discontinued. | 방금 누구였습니까? 그 주파수는 폐지되었습니다. | ¿Quién era ese? Esa frecuencia se suprimió. | 剛剛那是誰？那個頻率早已停用了。

@@ -43,7 +43,7 @@ end
 
 room 6 at=16:00 with=s,x
 title An inspection | 시찰 | Una inspección | 視察
-x: The Bureau has detected an unscheduled July. | 표준 날씨국이 예정에 없는 7월을 감지했습니다. | La Oficina ha detectado un julio no programado. | 本局偵測到一個未排定的七月。
+x: The Bureau has detected an unscheduled July. | 표준 날씨국이 예정에 없는 7월을 감지했습니다. | La Dirección ha detectado un julio no programado. | 本局偵測到一個未排定的七月。
 s: It is being held pending enquiries. | 조사가 끝날 때까지 보관 중입니다. | Se encuentra retenido a la espera de averiguaciones. | 該物正暫時扣留，待查。
 x: It is being held by a chair wedged under a handle. | 손잡이 밑에 의자를 끼워서 붙잡아 두고 있군요. | Lo retiene una silla encajada bajo el picaporte. | 扣留它的是一張卡在門把下的椅子。
 

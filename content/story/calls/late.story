@@ -643,7 +643,7 @@ end
 calls u11c download=u
 
 call 1_11_x
-x: Sorel, Bureau of Standard Weather. State the purpose of your call. | 표준 날씨국 소렐입니다. 통화 목적을 말씀하십시오. | Sorel, Oficina de Tiempo Normalizado. Indique el motivo de su llamada. | 標準天氣局，索蕾爾。請說明來電目的。
+x: Sorel, Bureau of Standard Weather. State the purpose of your call. | 표준 날씨국 소렐입니다. 통화 목적을 말씀하십시오. | Sorel, Dirección del Tiempo Reglamentario. Indique el motivo de su llamada. | 標準天氣局，索蕾爾。請說明來電目的。
 ? To see how you are. | 잘 지내시나 해서요. | Saber cómo está. | 想問問妳好不好。
   x: Within tolerance. Nobody has asked before. | 허용 범위 이내입니다. 그런 걸 물은 사람은 처음입니다. | Dentro de lo tolerable. Nadie me lo había preguntado. | 在容許範圍內。以前從沒人問過。
 ? No purpose. | 목적 없어요. | Ningún motivo. | 沒有目的。
@@ -693,7 +693,7 @@ end
 calls u23c download=u
 
 call 1_11_x
-x: My report is one line long. The Bureau will be appalled. | 제 보고서는 한 줄짜리입니다. 국에서 경악하겠지요. | Mi informe tiene una sola línea. La Oficina se escandalizará. | 我的報告只有一行。局裡會嚇壞的。
+x: My report is one line long. The Bureau will be appalled. | 제 보고서는 한 줄짜리입니다. 날씨국에서 경악하겠지요. | Mi informe tiene una sola línea. La Dirección se escandalizará. | 我的報告只有一行。局裡會嚇壞的。
 ? What is the line? | 그 한 줄이 뭔데요? | ¿Qué dice esa línea? | 那一行寫什麼？
   x: Everything here is where it should be. | 이곳의 모든 것은 있어야 할 자리에 있음. | Aquí todo está donde debe estar. | 此處一切都在該在的地方。
 ? Will you be in trouble? | 곤란해지는 거 아니에요? | ¿Se meterá en un lío? | 妳會惹上麻煩嗎？
