@@ -122,7 +122,7 @@ TEST_F(Packer, FaultsAreReportedWithFileAndLineAndNothingIsWritten) {
         {kStory, room + "? a | =\n  y: b | =\n", ":4: this choice is not closed"},
         {kStory, room + "? a | =\ny: b | =\n? c | =\nend\n", ":4: this choice is not closed"},
         {kStory, room + "y: a | =\nnovel\ny: b | =\n", ":5: this novel block is not closed"},
-        {kStory, room + "y: a | b\n", ":4: a text is written in English alone or in all four"},
+        {kStory, room + "y: a | b\n", ":4: a text is written in all four languages"},
         {kStory, room + "y: a\n", ":4: this text is in English alone"},
         {kStory, room + "? a ++y\nend\n", ":4: this text is in English alone"},
         {kStory, "script c10\n\nroom 1\ntitle Tea\n", ":4: this text is in English alone"},

@@ -13,7 +13,7 @@ Wording ParseWording(const Place& place, const std::string& text) {
     }
     if (pieces.size() == 2 && pieces[1] == kSameEverywhere) return Untranslated(pieces[0]);
     Wording wording;
-    if (pieces.size() != wording.size()) place.Fail("a text is written in English alone or in all four languages");
+    if (pieces.size() != wording.size()) place.Fail("a text is written in all four languages, or as \"text | =\"");
     std::ranges::copy(pieces, wording.begin());
     return wording;
 }
