@@ -47,17 +47,17 @@ TEST_F(Packer, ARoomGivesBothVariantsTheirBridgesAndItsRows) {
     Write(kStory, kScript + R"(room 3 at=09:30 with=y,y static
 title Tea, "hot" | 차 | Té | 茶
 y: Hello | 안녕 | Hola | 你好
-? Yes ++y
-  ? Really -y
+? Yes | = ++y
+  ? Really | = -y
   end
-? No
+? No | =
   y: [IMG;sky]
 end
 ~ y: Nobody here | =
 @500 [Bgm;calm]
 story
 [Bg;sky]
-y: Later
+y: Later | =
 )");
     Pack();
 
@@ -86,7 +86,8 @@ y: Later
 }
 
 TEST_F(Packer, CallsAndTextMessagesTakeTheirOwnForms) {
-    Write(kStory, "calls c11r\n\ncall 5_6_y\ny: Hi\n\ntexts tm\n\ntext f3_y\n[Heart;y;5]\ny: Hi\n[Heart;end]\n");
+    Write(kStory,
+          "calls c11r\n\ncall 5_6_y\ny: Hi | =\n\ntexts tm\n\ntext f3_y\n[Heart;y;5]\ny: Hi | =\n[Heart;end]\n");
     Pack();
 
     EXPECT_EQ(Entry("Text/phone_zh", "c11r.txt"), "//5_6_y\nc11r_020001:\ty;Hi\n");
@@ -114,15 +115,19 @@ TEST_F(Packer, FaultsAreReportedWithFileAndLineAndNothingIsWritten) {
     const struct {
         std::string File, Source, Message;
     } cases[] = {
-        {kStory, room + "@500 y: a\n@500 y: b\n", ":5: repeated line id"},
-        {kStory, room + "y: a\n\nroom 1\ny: b\n", ":6: repeated line ids"},
-        {kStory, room + "@5x y: a\n", ":4: malformed line id"},
-        {kStory, room + "y: a\n\ny: b\n", ":6: this is no heading: is there a blank line"},
-        {kStory, room + "? a\n  y: b\n", ":4: this choice is not closed"},
-        {kStory, room + "? a\ny: b\n? c\nend\n", ":4: this choice is not closed"},
-        {kStory, room + "y: a\nnovel\ny: b\n", ":5: this novel block is not closed"},
-        {kStory, room + "y: a | b\n", ":4: a text is written in English alone or in all four"},
-        {kStory, room + "q: a\n", ":4: the speaker q"},
+        {kStory, room + "@500 y: a | =\n@500 y: b | =\n", ":5: repeated line id"},
+        {kStory, room + "y: a | =\n\nroom 1\ny: b | =\n", ":6: repeated line ids"},
+        {kStory, room + "@5x y: a | =\n", ":4: malformed line id"},
+        {kStory, room + "y: a | =\n\ny: b | =\n", ":6: this is no heading: is there a blank line"},
+        {kStory, room + "? a | =\n  y: b | =\n", ":4: this choice is not closed"},
+        {kStory, room + "? a | =\ny: b | =\n? c | =\nend\n", ":4: this choice is not closed"},
+        {kStory, room + "y: a | =\nnovel\ny: b | =\n", ":5: this novel block is not closed"},
+        {kStory, room + "y: a | b\n", ":4: a text is written in all four languages"},
+        {kStory, room + "y: a\n", ":4: this text is in English alone"},
+        {kStory, room + "? a ++y\nend\n", ":4: this text is in English alone"},
+        {kStory, "script c10\n\nroom 1\ntitle Tea\n", ":4: this text is in English alone"},
+        {"guests/a.guests", "phrases greeting\nDear {0},\n", ":2: this text is in English alone"},
+        {kStory, room + "q: a | =\n", ":4: the speaker q"},
         {kStory, room + "y: [IMG;sea]\n", ":4: there is no picture sea"},
         {kStory, room + "[Bgm;loud]\n", ":4: there is no music loud"},
         {kStory, room + "[MSG;f1_y]\n", ":4: there is no text block f1_y"},

@@ -93,7 +93,7 @@ void GuestBook::ReadGuest(const Paragraph& paragraph) {
         if (!labels.IsMatch(label)) line.Where.Fail("there is no label " + label);
         if (std::isdigit(label[0]) && !Text::Contains(text, GuestPen::kReplySign))
             line.Where.Fail("an answer needs its reply");
-        guest.Written[label] = Text::Contains(text, " | ") ? ParseWording(line.Where, text) : Wording{text};
+        guest.Written[label] = ParseWording(line.Where, text);
     }
 }
 

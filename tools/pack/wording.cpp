@@ -6,10 +6,14 @@ namespace Nimbra::Pack {
 
 Wording ParseWording(const Place& place, const std::string& text) {
     const Strings pieces = Text::Split(text, " | ");
-    if (pieces.size() == 1) return Untranslated(text);
+    if (pieces.size() == 1) {
+        place.Fail(
+            "this text is in English alone: write its Korean, Spanish and Chinese after it, each after \" | \", "
+            "or end it with \" | =\" if it reads the same in every language");
+    }
     if (pieces.size() == 2 && pieces[1] == kSameEverywhere) return Untranslated(pieces[0]);
     Wording wording;
-    if (pieces.size() != wording.size()) place.Fail("a text is written in English alone or in all four languages");
+    if (pieces.size() != wording.size()) place.Fail("a text is written in all four languages, or as \"text | =\"");
     std::ranges::copy(pieces, wording.begin());
     return wording;
 }

@@ -21,7 +21,8 @@ using Wording = std::array<std::string, kLanguages.size()>;
 /// Written as the only translation, "text | =", it says that the text reads the same in every language.
 inline constexpr std::string_view kSameEverywhere = "=";
 
-/// Reads "English | Korean | Spanish | Chinese", or "text | =", or English alone, which then serves all four.
+/// Reads "English | Korean | Spanish | Chinese", or "text | =". A text in English alone is a fault, so that none is
+/// left untranslated by accident.
 Wording ParseWording(const Place& place, const std::string& text);
 Wording Prefixed(const std::string& prefix, Wording wording);
 Wording Untranslated(const std::string& text);
