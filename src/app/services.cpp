@@ -41,7 +41,9 @@ Services::Services(const Options& options) {
         Cloud::Install(std::make_shared<Backends::Aws::AwsCloud>());
     }
     if (isLocalWeb) local->StartWebServer(Paths::Share() / "server", settings);
-    Http::Install(std::make_shared<Backends::Http::CurlClient>());
+    Backends::Http::CurlClient::PrivateHeaders ownService;
+    if (local) ownService = {local->WebAddress(), local->WebProof()};
+    Http::Install(std::make_shared<Backends::Http::CurlClient>(std::move(ownService)));
     running = local.get();
 }
 
