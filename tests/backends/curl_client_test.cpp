@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <fstream>
 
 #include "backends/await.h"
 #include "backends/fake_server.h"
@@ -17,13 +21,20 @@ using Platform::Http::Response;
 
 /// Sends bytes for as long as the client takes them, `pause` apart.
 httplib::Server::Handler Endless(size_t chunk, std::chrono::milliseconds pause) {
+    const auto bytes = std::make_shared<const std::string>(chunk, 'x');
     return [=](const httplib::Request&, httplib::Response& response) {
         response.set_chunked_content_provider("application/octet-stream", [=](size_t, httplib::DataSink& sink) {
-            const std::string bytes(chunk, 'x');
             std::this_thread::sleep_for(pause);
-            return sink.write(bytes.data(), bytes.size()) && sink.is_writable();
+            return sink.write(bytes->data(), bytes->size()) && sink.is_writable();
         });
     };
+}
+
+/// The bytes of address space that the process takes now.
+rlim_t AddressSpace() {
+    size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    return static_cast<rlim_t>(pages * sysconf(_SC_PAGESIZE));
 }
 
 class Curl : public testing::Test {
@@ -54,6 +65,18 @@ TEST_F(Curl, AnAnswerBeyondItsBoundOrItsDeadlineIsADroppedConnection) {
     const Response slow = Send({.Url = trickle.address, .TimeoutSeconds = 30, .DeadlineSeconds = 2});
     EXPECT_TRUE(slow.IsNetworkError());
     EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+}
+
+TEST_F(Curl, RunningOutOfMemoryForAnAnswerFailsTheRequestAlone) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto flood = [] {
+        const FakeServer server(Endless(1 << 20, 0ms));
+        const rlimit limit{AddressSpace() + (rlim_t{1} << 30), RLIM_INFINITY};
+        setrlimit(RLIMIT_AS, &limit);
+        const Response flooded = Send({.Url = server.address, .DeadlineSeconds = 60, .MaxBytes = int64_t{1} << 40});
+        return flooded.IsNetworkError() && flooded.Error == "There is no room for the answer" ? 0 : 1;
+    };
+    EXPECT_EXIT(std::exit(flood()), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(Curl, ABodyForAFileIsWrittenThereAndNotHeld) {

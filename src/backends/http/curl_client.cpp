@@ -50,6 +50,8 @@ public:
 
     void Finish(CURLcode outcome) {
         if (outcome == CURLE_OK && !request.BodyFile.empty()) CloseFile();
+        // What came of a failed answer is let go before its reason takes any memory.
+        if (failure || outcome != CURLE_OK) std::string().swap(response.Body);
         if (failure) return finish({.Error = failure});
         if (outcome != CURLE_OK) return finish({.Error = curl_easy_strerror(outcome)});
         long status = 0;
