@@ -63,7 +63,8 @@ void Visit(Drive::Driver& game, const std::string& room) {
 }
 
 /// Which calls a sweep numbers and fails in turn. Slow and huge answers come from the services' paths alone; the
-/// bundles, which are most of those, are swept apart so that a sample reaches the rest too.
+/// bundles, which are most of those, are swept apart so that a sample reaches the rest too. One who comes back
+/// fetches no bundles.
 enum class Calls { Every, Service, Bundles };
 
 bool IsSwept(Calls calls, const std::string& target) {
@@ -136,9 +137,7 @@ INSTANTIATE_TEST_SUITE_P(FirstChat, FaultSweep,
                                          Sweep{"NewcomerTrickleBundles", false, {Fault::Kind::Trickle}, Calls::Bundles},
                                          Sweep{"NewcomerHugeBundles", false, {Fault::Kind::Huge}, Calls::Bundles},
                                          Sweep{"ReturnTrickle", true, {Fault::Kind::Trickle}, Calls::Service},
-                                         Sweep{"ReturnHuge", true, {Fault::Kind::Huge}, Calls::Service},
-                                         Sweep{"ReturnTrickleBundles", true, {Fault::Kind::Trickle}, Calls::Bundles},
-                                         Sweep{"ReturnHugeBundles", true, {Fault::Kind::Huge}, Calls::Bundles}),
+                                         Sweep{"ReturnHuge", true, {Fault::Kind::Huge}, Calls::Service}),
                          [](const auto& sweep) { return sweep.param.name; });
 
 }  // namespace
