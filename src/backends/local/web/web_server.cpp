@@ -112,7 +112,7 @@ void WebServer::Start() {
 void WebServer::Handle(const httplib::Request& request, httplib::Response& response) {
     const Http::Fields fields = Http::DecodeForm(request.body);
     requests.Add({request.path, fields});
-    if (!IsOpen(request.path) && request.get_header_value(ProofHeader) != proof)
+    if (!IsOpen(request.path) && !Codec::SecretsEqual(request.get_header_value(ProofHeader), proof))
         return Refuse(response, kForbidden, "This request does not come from the game");
     if (const auto fault = service.stores.faults.Take(request.path)) return Misbehave(response, *fault, isStopping);
     try {
