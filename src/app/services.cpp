@@ -2,6 +2,7 @@
 
 #include "backends/aws/aws_cloud.h"
 #include "backends/aws/dynamo_tables.h"
+#include "backends/aws/s3_buckets.h"
 #include "backends/http/curl_client.h"
 #include "backends/local/local_services.h"
 #include "platform/device.h"
@@ -32,16 +33,20 @@ Services::Services(const Options& options) {
     }
     if (settings.CloudBackend == "aws") {
         // The settings have made sure that the endpoints are stand-ins on this machine. The local web service then
-        // keeps the game's documents in their tables, as a remote one does in the real ones.
+        // keeps the game's documents in their tables and finds its archives in their buckets, as a remote one does
+        // in the real ones.
         const std::string region = Text::Split(settings.Global.IdentityPoolId, ':').front();
         if (isLocalWeb) {
             local->Data().documents.Share(
                 std::make_unique<Backends::Aws::DynamoTables>(settings.DocumentsEndpoint, region));
+            local->Data().objects.Share(std::make_unique<Backends::Aws::S3Buckets>(settings.ObjectsEndpoint, region));
         }
         Cloud::Install(std::make_shared<Backends::Aws::AwsCloud>());
     }
     if (isLocalWeb) local->StartWebServer(Paths::Share() / "server", settings);
-    Http::Install(std::make_shared<Backends::Http::CurlClient>());
+    Backends::Http::CurlClient::PrivateHeaders ownService;
+    if (local) ownService = {local->WebAddress(), local->WebProof()};
+    Http::Install(std::make_shared<Backends::Http::CurlClient>(std::move(ownService)));
     running = local.get();
 }
 

@@ -22,15 +22,17 @@ constexpr size_t kIdBytes = 16;
 
 std::filesystem::path dataFolder;
 std::string deviceId;
+std::string loggedId;
 std::string chosenLanguage;
 bool isCutOff = false;
 
+/// Random bytes in hexadecimal, kept in `file` from the first start on.
 std::string LoadOrCreateId(const std::filesystem::path& file) {
     std::string id = Text::Trim(Files::Read(file).value_or(""));
     if (Codec::FromHex(id).value_or("").size() == kIdBytes) return id;
     id = Codec::ToHex(Random::SecureBytes(kIdBytes));
     if (const Files::Result written = Files::Write(file, id, Files::Access::OwnerOnly); !written) {
-        Log::Error("Cannot keep the device's id: {}", written.Message);
+        Log::Error("Cannot keep {}: {}", file.filename().string(), written.Message);
     }
     return id;
 }
@@ -59,9 +61,13 @@ void Device::Open(const std::filesystem::path& dataDir) {
     Files::CreateFolder(dataDir, Files::Access::OwnerOnly);
     for (const auto& root : {PersistentDataPath(), InternalDataPath(), TemporaryCachePath()}) Files::CreateFolder(root);
     deviceId = LoadOrCreateId(dataDir / "device-id");
+    const std::string salt = LoadOrCreateId(dataDir / "log-salt");
+    loggedId = Codec::ToHex(Codec::HmacSha256(salt, deviceId)).substr(0, kIdBytes * 2);
 }
 
 std::string Device::Id() { return deviceId; }
+
+std::string Device::LoggedId() { return loggedId; }
 
 std::string Device::Model() {
     const std::string product = Text::Trim(Files::Read("/sys/devices/virtual/dmi/id/product_name").value_or(""));

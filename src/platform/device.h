@@ -14,6 +14,9 @@ public:
 
     /// 32 hexadecimal digits that stay the same for one data folder.
     static std::string Id();
+    /// What a log shows in place of the id, which signs a guest in: a hash of it with a salt that never leaves the
+    /// data folder. The same device reads the same in every line.
+    static std::string LoggedId();
     static std::string Model();
     /// "Desktop", "Laptop" or "Tablet", as the machine describes its case.
     static std::string Kind();

@@ -5,6 +5,7 @@
 #include "backends/await.h"
 #include "backends/aws/aws_cloud.h"
 #include "backends/aws/dynamo_tables.h"
+#include "backends/aws/s3_buckets.h"
 #include "backends/fake_server.h"
 #include "backends/http/curl_client.h"
 #include "backends/local/local_services.h"
@@ -302,6 +303,59 @@ TEST_F(CloudTest, ObjectRequestsAreSignedAndARefusedDeletionIsAFailure) {
     EXPECT_THAT(Await<Status>([&](auto done) { objects->Delete(kBucket, {"a"}, done); }).Error,
                 HasSubstr("Access Denied"));
     EXPECT_EQ(requests, 4);
+}
+
+TEST_F(CloudTest, AListingReadsEveryPageAndADeletionSendsAThousandKeysAtATime) {
+    std::vector<size_t> deleted;
+    const FakeServer store([&](const httplib::Request& request, httplib::Response& response) {
+        ExpectSigned(request, "s3");
+        const auto page = [](const char* more, const char* key) {
+            return Text::Format(
+                "<ListBucketResult>{0}<Contents><Key>{1}</Key><Size>1</Size></Contents>"
+                "</ListBucketResult>",
+                more, key);
+        };
+        if (request.has_param("delete")) {
+            deleted.push_back(Text::Split(request.body, "<Key>").size() - 1);
+            response.body = "<DeleteResult></DeleteResult>";
+        } else if (!request.has_param("continuation-token")) {
+            response.body =
+                page("<IsTruncated>true</IsTruncated><NextContinuationToken>t/1=</NextContinuationToken>", "a");
+        } else {
+            EXPECT_EQ(request.get_param_value("continuation-token"), "t/1=");
+            response.body = page("<IsTruncated>false</IsTruncated>", "b");
+        }
+    });
+    Settings::Current().ObjectsEndpoint = store.address;
+    UseAws();
+    Connect();
+
+    const auto listing = Await<ObjectStore::Listing>([&](auto done) { objects->List(kBucket, "save-data/u1/", done); });
+    EXPECT_THAT(listing.Value, ElementsAre(ObjectEntry{"a", 1}, ObjectEntry{"b", 1}));
+    std::vector<std::string> keys;
+    for (int index = 0; index < 2001; ++index) keys.push_back("save-data/u1/" + std::to_string(index) + ".zip");
+    EXPECT_EQ(Await<Status>([&](auto done) { objects->Delete(kBucket, keys, done); }).Error, "");
+    EXPECT_THAT(deleted, ElementsAre(1000, 1000, 1));
+}
+
+// A user's archives are deleted with the account, also where the cloud keeps them.
+TEST_F(CloudTest, TheLocalWebServiceFindsAndDeletesArchivesInTheCloudsBuckets) {
+    const StandIns standIns(scratch.Path());
+    Settings::Current().ObjectsEndpoint = "http://127.0.0.1:" + std::to_string(standIns.objectsPort);
+    UseAws();
+    Connect();
+    for (const char* key : {"save-data/u1/0-1.zip", "save-data/u1/1 & <2>.zip", "save-data/u12/0.zip"})
+        ASSERT_EQ(Await<Status>([&](auto done) { objects->Put(kBucket, key, "zip", done); }).Error, "");
+    Local::ObjectFolder folder(scratch.Path() / "objects");
+    folder.Share(std::make_unique<Aws::S3Buckets>(Settings::Current().ObjectsEndpoint, kRegion));
+
+    const auto archives = folder.List(kBucket, "save-data/u1/");
+    EXPECT_THAT(archives,
+                ElementsAre(ObjectEntry{"save-data/u1/0-1.zip", 3}, ObjectEntry{"save-data/u1/1 & <2>.zip", 3}));
+    for (const ObjectEntry& archive : archives) folder.Delete(kBucket, archive.Key);
+    const auto left = Await<ObjectStore::Listing>([&](auto done) { objects->List(kBucket, "save-data/", done); });
+    EXPECT_THAT(left.Value, ElementsAre(ObjectEntry{"save-data/u12/0.zip", 3}));
+    EXPECT_THROW(folder.List("no-such-bucket", ""), std::runtime_error);
 }
 
 // The local web service keeps the tables that the cloud has in it, so that it and the game see the same documents.

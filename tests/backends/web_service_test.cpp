@@ -32,7 +32,6 @@ class WebService : public testing::Test {
 protected:
     WebService() {
         Clock::UseVirtual(DateTime(2030, 3, 1, 9));
-        Http::Install(std::make_shared<Backends::Http::CurlClient>());
         Start();
     }
 
@@ -42,7 +41,12 @@ protected:
         services.reset();
         settings = {};
         services.emplace(scratch.Path() / "services").StartWebServer(content, settings);
+        Http::Install(std::make_shared<Backends::Http::CurlClient>(
+            Backends::Http::CurlClient::PrivateHeaders{services->WebAddress(), services->WebProof()}));
     }
+
+    /// Another process of this machine, which knows the address but not the game's proof.
+    static void BecomeAStranger() { Http::Install(std::make_shared<Backends::Http::CurlClient>()); }
 
     Http::Response Get(const std::string& path) {
         return Await<Http::Response>([&](auto done) { Http::Get(settings.Global.ContentUrl + path, done); });
@@ -333,6 +337,37 @@ TEST_F(WebService, RefusedRequestsChangeNothing) {
     EXPECT_EQ(User(), before);
     EXPECT_FALSE(services->Data().documents.Get("LifeTimePhoto", id));
     EXPECT_FALSE(services->Data().documents.Get("NotificationToken", id));
+}
+
+TEST_F(WebService, OnlyTheGameThatStartedTheServerActsForItsPlayer) {
+    SignIn();
+    const Cloud::Document before = User();
+    const std::string session = JsonString(Login(), "session_id");
+    BecomeAStranger();
+    const std::pair<const char*, Fields> forged[] = {
+        {"/token/update", Changing("100000", "3")},
+        {"/session/refresh", {{"user_id", id}}},
+        {"/user/open_deep_story", Paying("1")},
+        {"/inputs/local/tag/x", {{"notice", "forged"}}},
+    };
+    for (const auto& [path, form] : forged) EXPECT_EQ(Send(path, form).Status, 403) << path;
+    EXPECT_EQ(User(), before);
+    EXPECT_FALSE(Files::Exists(scratch.Path() / "services" / "events.log"));
+    // Signing in and what every player may know stay open to anyone.
+    EXPECT_EQ(Resume(session)["code"], 1);
+    EXPECT_EQ(Post("/info/time", {})["code"], 1);
+    EXPECT_EQ(Get("/server-info/ServerInfo.csv").Status, 200);
+    EXPECT_EQ(Send("/token/update", Changing("1", "0")).Status, 403);
+
+    // A second device on the same folder has a server and a proof of its own, and both keep working.
+    Settings otherSettings;
+    Backends::Local::LocalServices other(scratch.Path() / "services");
+    other.StartWebServer(content, otherSettings);
+    EXPECT_NE(other.WebProof(), services->WebProof());
+    Http::Install(std::make_shared<Backends::Http::CurlClient>(
+        Backends::Http::CurlClient::PrivateHeaders{services->WebAddress(), services->WebProof()}));
+    EXPECT_EQ(Post("/token/update", Changing("1", "0"))["code"], 1);
+    EXPECT_EQ(Send("/session/refresh", {{"user_id", id}}).Status, 200);
 }
 
 TEST_F(WebService, SalesAreAppliedByTheServer) {

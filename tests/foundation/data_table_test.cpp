@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "drive/scratch_folder.h"
 #include "foundation/bundle_test.h"
 #include "foundation/chatroom_list/partyroom.h"
 #include "foundation/data_model/proccesing_data_profile.h"
 #include "foundation/day_list/day.h"
 #include "game_flow/control/game_play.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/settings.h"
 #include "script_engine/phone/incoming_call.h"
@@ -156,12 +158,12 @@ TEST_F(DataTables, ChooseTheServerRowOfTheRunningVersion) {
         const char *server, *pool, *region, *content;
         bool closed;
     } cases[] = {
-        {"", "first", "pool0", "us-east-1", "built-in", false},
-        {"true," + version + " ,,blank", "first", "pool0", "us-east-1", "built-in", false},
+        {"", "first", "pool0", "us-east-1", "cdn0", false},
+        {"true," + version + " ,,blank", "first", "pool0", "us-east-1", "cdn0", false},
         {"true," + version + ",,a\nfalse," + version + ",,b,,,,pool,ap-northeast-2,cdn", "b", "pool", "ap-northeast-2",
          "cdn", false},
         {"false," + version + ",,a,,,,pool,,cdn\nTRUE," + version + ",,,,,,,ap-northeast-1", "first", "pool0",
-         "us-east-1", "built-in", true},
+         "us-east-1", "cdn0", true},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.rows);
@@ -172,6 +174,31 @@ TEST_F(DataTables, ChooseTheServerRowOfTheRunningVersion) {
         EXPECT_EQ(Control::GamePlay::ServerInformation->Region, row.region);
         EXPECT_EQ(Control::GamePlay::ServerInformation->CdnPath, row.content);
     }
+    // Where no row names a content server or bucket, the edition's own stand in.
+    Platform::Settings::Current().Global.Bucket = "own bucket";
+    ASSERT_TRUE(NXDataTable::LoadServerInfoData("header\ntrue,0.0,,first,,,,pool0,us-east-1,\n"));
+    EXPECT_EQ(Control::GamePlay::ServerInformation->CdnPath, "built-in");
+    EXPECT_EQ(Control::GamePlay::ServerInformation->S3BucketName, "own bucket");
+}
+
+TEST_F(DataTables, TheReadmesRemoteSettingsTakeEveryAddressFromTheServersTable) {
+    // The README's settings file, with the table that the game's own server writes.
+    const Drive::ScratchFolder scratch;
+    Platform::Files::Write(scratch.Path() / "settings.json", R"({
+        "web_backend": "remote", "cloud_backend": "aws", "server_info_url": "https://files.example/server-info",
+        "cipher_key": "MDEyMzQ1Njc4OWFiY2RlZjAxMjM0NTY3", "guest_password": "abcdefgh"})");
+    Platform::Settings::Current() = Platform::Settings::Load(scratch.Path() / "settings.json");
+    ASSERT_TRUE(NXDataTable::LoadServerInfoData(
+        "ServerCheck,Version,ServerType,AndroidBaseURL,AndroidInfoBaseURL,iOSBaseURL,iOSInfoBaseURL,CognitoPoolId,"
+        "Region,CdnPath,S3BucketName\n"
+        "false,any,Global_Live,https://game.example,https://info.example,https://game.example,https://info.example,"
+        "us-east-1:pool,us-east-1,https://files.example,saves\n"
+        "true,0.9.0,Global_Live,https://old.example,https://old.example,,,,,,\n"));
+    EXPECT_EQ(NXDataTable::GetEnableServerBaseURL(), "https://game.example");
+    EXPECT_EQ(NXDataTable::GetEnableServerBaseInfoURL(), "https://info.example");
+    EXPECT_EQ(Control::GamePlay::ServerInformation->CdnPath, "https://files.example");
+    EXPECT_EQ(Control::GamePlay::ServerInformation->S3BucketName, "saves");
+    EXPECT_EQ(Control::GamePlay::ServerInformation->CognitoPoolId, "us-east-1:pool");
 }
 
 TEST_F(DataTables, KeepTheServerRowsWhenAReplyIsNotTheTable) {

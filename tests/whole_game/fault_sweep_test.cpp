@@ -62,11 +62,30 @@ void Visit(Drive::Driver& game, const std::string& room) {
     }
 }
 
+/// Which calls a sweep numbers and fails in turn. Slow and huge answers come from the services' paths alone; the
+/// bundles, which are most of those, are swept apart so that a sample reaches the rest too. One who comes back
+/// fetches no bundles.
+enum class Calls { Every, Service, Bundles };
+
+bool IsSwept(Calls calls, const std::string& target) {
+    const bool isBundle = target.starts_with("/asset-bundles/");
+    switch (calls) {
+        case Calls::Every:
+            return true;
+        case Calls::Service:
+            return target.starts_with('/') && !isBundle;
+        case Calls::Bundles:
+            return isBundle;
+    }
+    return false;
+}
+
 struct Sweep {
     const char* name;
     /// The newcomer signs up and plays room 2; five hours later the player comes back and buys room 3 back.
     bool comesBack;
     Fault fault;
+    Calls calls = Calls::Every;
 };
 
 class FaultSweep : public testing::TestWithParam<Sweep> {
@@ -76,8 +95,9 @@ protected:
         const Sweep sweep = GetParam();
         return installation.Run(sweep.comesBack ? 300 : 0, [&](Drive::Driver& game) {
             static std::atomic<int> calls = 0;
-            WatchEveryCall([&](int number, const std::string& target) {
-                calls = number + 1;
+            WatchEveryCall([&](int, const std::string& target) {
+                if (!IsSwept(sweep.calls, target)) return std::optional<Fault>();
+                const int number = calls++;
                 // A disk fails in one way only.
                 if (number != failing || (target.starts_with("disk") && sweep.fault.How != Fault::Kind::Drop))
                     return std::optional<Fault>();
@@ -111,7 +131,13 @@ INSTANTIATE_TEST_SUITE_P(FirstChat, FaultSweep,
                                          Sweep{"NewcomerGarbage", false, {Fault::Kind::Garbage}},
                                          Sweep{"ReturnErrorStatus", true, {Fault::Kind::Status, 500}},
                                          Sweep{"ReturnDropOrFullDisk", true, {Fault::Kind::Drop}},
-                                         Sweep{"ReturnGarbage", true, {Fault::Kind::Garbage}}),
+                                         Sweep{"ReturnGarbage", true, {Fault::Kind::Garbage}},
+                                         Sweep{"NewcomerTrickle", false, {Fault::Kind::Trickle}, Calls::Service},
+                                         Sweep{"NewcomerHuge", false, {Fault::Kind::Huge}, Calls::Service},
+                                         Sweep{"NewcomerTrickleBundles", false, {Fault::Kind::Trickle}, Calls::Bundles},
+                                         Sweep{"NewcomerHugeBundles", false, {Fault::Kind::Huge}, Calls::Bundles},
+                                         Sweep{"ReturnTrickle", true, {Fault::Kind::Trickle}, Calls::Service},
+                                         Sweep{"ReturnHuge", true, {Fault::Kind::Huge}, Calls::Service}),
                          [](const auto& sweep) { return sweep.param.name; });
 
 }  // namespace

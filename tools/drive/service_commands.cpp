@@ -133,8 +133,10 @@ Faults::Fault ReadFault(const std::string& how) {
     using Kind = Faults::Fault::Kind;
     if (how == "drop") return {Kind::Drop};
     if (how == "garbage") return {Kind::Garbage};
+    if (how == "trickle") return {Kind::Trickle};
+    if (how == "huge") return {Kind::Huge};
     if (const auto status = Text::ParseInt(how)) return {Kind::Status, *status};
-    throw Failure("{} is not a status, drop or garbage", how);
+    throw Failure("{} is not a status, drop, garbage, trickle or huge", how);
 }
 
 /// The services' own folder stands for another machine, so its writes are spared.

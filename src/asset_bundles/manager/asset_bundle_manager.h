@@ -56,9 +56,10 @@ public:
     static std::string GetRelativePath(const std::string& bundleName);
     /// 1 for a bundle that the version map lacks, 0 for an unreadable entry.
     static int ResolveVersionNumber(const std::string& bundleName);
-    /// Downloads one content key into the bundle folder. After a second failure, `fail` runs in place of `callback`.
-    static Platform::Routine CacheBundle(std::string uri, Platform::Action callback, Platform::Action fail,
-                                         int errorCount = 0);
+    /// Downloads one content key into the bundle folder, as a request that fails beyond `size` bytes (0 when the
+    /// list does not say). After a second failure, `fail` runs in place of `callback`.
+    static Platform::Routine CacheBundle(std::string uri, int64_t size, Platform::Action callback,
+                                         Platform::Action fail, int errorCount = 0);
     static std::string ExtractRawBundleName(const std::string& url);
     static void SaveBundleVersion(const std::string& itemKey, const std::string& info);
     static void SaveBundleDownloadCount(const std::string& itemKey);

@@ -9,10 +9,9 @@
 #include "game_flow/control/game_play.h"
 #include "platform/codec.h"
 #include "platform/files.h"
+#include "platform/http.h"
 #include "platform/text.h"
-#include "progress/storage/control.h"
 #include "web_service/client/server_information.h"
-#include "web_service/client/web_request_manager.h"
 #include "web_service/native/manager.h"
 
 namespace Nimbra::AssetBundleSystem {
@@ -25,6 +24,17 @@ using Threading::MainThread;
 namespace {
 
 std::mutex versionsLock, countsLock;
+
+constexpr char kPartExtension[] = ".part";
+/// The bound of a bundle whose list does not say its size.
+constexpr int64_t kLargestUnlistedBundle = int64_t{512} << 20;
+/// A bundle may take a minute, and longer while it comes in at this speed at least.
+constexpr int kBundleSeconds = 60;
+constexpr int64_t kBundleBytesPerSecond = 16 << 10;
+
+int BundleDeadlineSeconds(int64_t size) {
+    return kBundleSeconds + static_cast<int>((size > 0 ? size : kLargestUnlistedBundle) / kBundleBytesPerSecond);
+}
 
 AssetVersionArbiter::Versions& AssetsInfo() {
     static auto versions = AssetVersionArbiter::Load();
@@ -52,18 +62,28 @@ int AssetBundleManager::ResolveVersionNumber(const std::string& bundleName) {
     return info ? LoadAsset::SplitDownloadAssetBundleManager::DoParseAssetBundleTimeStamp(*info) : 1;
 }
 
-Routine AssetBundleManager::CacheBundle(std::string uri, Action callback, Action fail, int errorCount) {
-    auto request = Network::WebRequestManager::GetWebGet(Nimbra::Control::GamePlay::ServerInformation->CdnPath + "/" +
-                                                         Codec::UrlEscapePath(uri));
-    co_await request.Send();
-
+Routine AssetBundleManager::CacheBundle(std::string uri, int64_t size, Action callback, Action fail, int errorCount) {
     const std::string path = GetRelativePath(ExtractRawBundleName(uri));
-    if (!request.Failed() && !path.empty() &&
-        Storage::Control::Write(request.Response.Body, path) == Storage::ErrorCode::OK) {
+    const std::string part = path + kPartExtension;
+    bool isCached = false;
+    // The bundle goes straight to the disk, never whole into memory, and is moved into place once it is whole. Its
+    // file is made first, so that a disk that will not take it fails the download before a byte is fetched.
+    if (!path.empty() && Files::Write(part, "")) {
+        const auto transfer =
+            Http::Send({.Url = Nimbra::Control::GamePlay::ServerInformation->CdnPath + "/" + Codec::UrlEscapePath(uri),
+                        .DeadlineSeconds = BundleDeadlineSeconds(size),
+                        .MaxBytes = size > 0 ? size : kLargestUnlistedBundle,
+                        .BodyFile = part});
+        co_await Until([transfer] { return transfer->IsDone; });
+        isCached = transfer->Result.Ok() && Files::Move(part, path);
+        if (!isCached) Files::Delete(part);
+    }
+
+    if (isCached) {
         ClearCache();
         MainThread::EnqueueAction(callback);
     } else if (errorCount == 0) {
-        MainThread::EnqueueCoroutine(CacheBundle(uri, callback, fail, errorCount + 1));
+        MainThread::EnqueueCoroutine(CacheBundle(uri, size, callback, fail, errorCount + 1));
     } else {
         MainThread::EnqueueAction(fail);
     }

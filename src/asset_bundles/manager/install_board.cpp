@@ -101,7 +101,7 @@ void InstallBoard::LoadNextObject(RemoteAssets chain) {
         return;
     }
     if (chain.empty()) return;
-    StartRoutine(AssetBundleManager::CacheBundle(chain.front()->CDNKey(),
+    StartRoutine(AssetBundleManager::CacheBundle(chain.front()->CDNKey(), chain.front()->Size,
                                                  Guard([this, chain] { FinishDownload(chain); }),
                                                  Guard([this, chain] { OfferRetry(chain); })));
 }

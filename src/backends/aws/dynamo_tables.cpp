@@ -1,6 +1,5 @@
 #include "backends/aws/dynamo_tables.h"
 
-#include <future>
 #include <stdexcept>
 
 #include "backends/aws/wire.h"
@@ -12,10 +11,6 @@ namespace Nimbra::Backends::Aws {
 using namespace Platform;
 
 namespace {
-
-/// The web service signs with a key of its own; the stand-ins on this machine take any.
-constexpr char kAccessKeyId[] = "nimbra-local-web";
-constexpr char kSecretKey[] = "nimbra-local-web";
 
 /// Whether the key is the user's id, or starts with it and "_".
 bool IsOf(const std::string& key, const std::string& userId) { return key == userId || key.starts_with(userId + "_"); }
@@ -78,15 +73,9 @@ Json DynamoTables::Addressed(const std::string& table, const std::string& key) c
 }
 
 Json DynamoTables::Call(const std::string& operation, const Json& body) {
-    Platform::Http::Request request = JsonCall(endpoint, "1.0", "DynamoDB_20120810." + operation, body);
-    request.Signing = Platform::Http::Signature{region, "dynamodb", kAccessKeyId, kSecretKey};
-    std::promise<Platform::Http::Response> answer;
-    client->Start(std::move(request), std::make_shared<Platform::Http::Transfer>(),
-                  [&answer](Platform::Http::Response response) { answer.set_value(std::move(response)); });
-    const Platform::Http::Response response = answer.get_future().get();
-    if (const std::string failure = FailureOf(response); !failure.empty()) {
-        throw std::runtime_error("The document store failed: " + failure);
-    }
+    const Platform::Http::Response response =
+        CallAndWait(*client, JsonCall(endpoint, "1.0", "DynamoDB_20120810." + operation, body), region, "dynamodb",
+                    "The document store");
     std::optional<Json> reply = ParseJson(response.Body);
     if (!reply || !reply->is_object()) throw std::runtime_error(kUnreadableAnswer);
     return std::move(*reply);

@@ -24,6 +24,10 @@ pugi::xml_node RootOf(const ObjectStore::Bytes& answer, const char* name, pugi::
     return isRead ? document.child(name) : pugi::xml_node();
 }
 
+constexpr size_t kMostKeysAtOnce = 1000;
+/// A save archive is a zip of six small files.
+constexpr int64_t kLargestObject = int64_t{64} << 20;
+
 Status Unanswered(const Status& answer) { return answer.Ok() ? Status{kUnreadableAnswer} : answer; }
 
 std::string DeletionBody(const std::vector<std::string>& keys) {
@@ -43,35 +47,42 @@ void S3Store::Put(const std::string& bucket, const std::string& key, std::string
 }
 
 void S3Store::Get(const std::string& bucket, const std::string& key, Callback<const Bytes&> done) {
-    Send(bucket, {key}, {"/" + Codec::UrlEscapePath(key)}, done);
+    Send(bucket, {key}, {.Url = "/" + Codec::UrlEscapePath(key), .MaxBytes = kLargestObject}, done);
 }
 
-// The signer takes a query as it stands, so those below are in canonical form: sorted, escaped, each name with its "=".
-
 void S3Store::List(const std::string& bucket, const std::string& prefix, Callback<const Listing&> done) {
-    Send(bucket, {}, {"/?list-type=2&prefix=" + Codec::UrlEscape(prefix)}, [done](const Bytes& answer) {
-        pugi::xml_document document;
-        const pugi::xml_node root = RootOf(answer, "ListBucketResult", document);
-        if (!root) return done({Unanswered(answer)});
-        Listing listing;
-        for (const pugi::xml_node entry : root.children("Contents")) {
-            listing.Value.push_back({entry.child_value("Key"), entry.child("Size").text().as_llong()});
-        }
-        done(listing);
+    ListFrom(bucket, prefix, "", std::make_shared<Listing>(), done);
+}
+
+void S3Store::ListFrom(const std::string& bucket, const std::string& prefix, const std::string& token,
+                       std::shared_ptr<Listing> listing, Callback<const Listing&> done) {
+    Send(bucket, {}, {ListingPath(prefix, token)}, [=, self = shared_from_this()](const Bytes& answer) {
+        const std::optional<ListingPage> page = answer.Ok() ? ReadListingPage(answer.Value) : std::nullopt;
+        if (!page) return done({Unanswered(answer)});
+        listing->Value.insert(listing->Value.end(), page->Entries.begin(), page->Entries.end());
+        if (page->Next.empty()) return done(*listing);
+        self->ListFrom(bucket, prefix, page->Next, listing, done);
     });
 }
 
 void S3Store::Delete(const std::string& bucket, std::vector<std::string> keys, Done done) {
     if (keys.empty()) return Inbox::Post([done] { done({}); });
+    // One request deletes a thousand objects at the most; the rest wait for its answer.
+    std::vector<std::string> later;
+    if (keys.size() > kMostKeysAtOnce) later.assign(keys.begin() + kMostKeysAtOnce, keys.end());
+    keys.resize(std::min(keys.size(), kMostKeysAtOnce));
     const std::string body = DeletionBody(keys);
     const Http::Fields headers{{"Content-Type", "application/xml"}, {"Content-MD5", Codec::ToBase64(Codec::Md5(body))}};
-    Send(bucket, keys, {"/?delete=", "POST", headers, body}, [done](const Bytes& answer) {
+    // The signer takes the query as it stands, in canonical form.
+    Send(bucket, keys, {"/?delete=", "POST", headers, body}, [=, self = shared_from_this()](const Bytes& answer) {
         pugi::xml_document document;
         const pugi::xml_node root = RootOf(answer, "DeleteResult", document);
         if (!root) return done(Unanswered(answer));
         // The request as a whole succeeds even when single objects are refused.
-        const pugi::xml_node refused = root.child("Error");
-        done({refused ? std::string("Cannot delete an object: ") + refused.child_value("Message") : ""});
+        if (const pugi::xml_node refused = root.child("Error"))
+            return done({std::string("Cannot delete an object: ") + refused.child_value("Message")});
+        if (later.empty()) return done({});
+        self->Delete(bucket, later, done);
     });
 }
 

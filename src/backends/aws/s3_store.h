@@ -9,7 +9,8 @@ namespace Nimbra::Backends::Aws {
 
 class CognitoPool;
 
-class S3Store : public Platform::Cloud::ObjectStore {
+/// Made by a shared pointer, which a request that takes several calls holds on to.
+class S3Store : public Platform::Cloud::ObjectStore, public std::enable_shared_from_this<S3Store> {
 public:
     using Done = Platform::Callback<const Platform::Cloud::Status&>;
 
@@ -21,6 +22,9 @@ public:
     void Delete(const std::string& bucket, std::vector<std::string> keys, Done done) override;
 
 private:
+    /// Adds the pages from the one that `token` names onwards.
+    void ListFrom(const std::string& bucket, const std::string& prefix, const std::string& token,
+                  std::shared_ptr<Listing> listing, Platform::Callback<const Listing&> done);
     /// The request's address is what follows the bucket's. `keys` are those it names, which must all be plain.
     void Send(const std::string& bucket, const std::vector<std::string>& keys, Platform::Http::Request request,
               Platform::Callback<const Bytes&> done);

@@ -3,7 +3,11 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <new>
 
 #include "platform/text.h"
 
@@ -18,6 +22,8 @@ constexpr int kFirstErrorStatus = 400;
 constexpr long kMaxRedirects = 8;
 constexpr int kIdleMilliseconds = 60'000;
 constexpr int kBusyMilliseconds = 200;
+/// Far more than any server's headers, and little enough to hold.
+constexpr size_t kLargestHeaders = 256 << 10;
 
 CURLM* NewMulti() {
     curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -39,9 +45,14 @@ public:
     ~Exchange() {
         curl_easy_cleanup(handle);
         curl_slist_free_all(headers);
+        if (file) std::fclose(file);
     }
 
     void Finish(CURLcode outcome) {
+        if (outcome == CURLE_OK && !request.BodyFile.empty()) CloseFile();
+        // What came of a failed answer is let go before its reason takes any memory.
+        if (failure || outcome != CURLE_OK) std::string().swap(response.Body);
+        if (failure) return finish({.Error = failure});
         if (outcome != CURLE_OK) return finish({.Error = curl_easy_strerror(outcome)});
         long status = 0;
         curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
@@ -66,8 +77,10 @@ private:
         Set(CURLOPT_MAXREDIRS, kMaxRedirects);
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_CONNECTTIMEOUT, long{request.TimeoutSeconds});
-        Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+        Set(CURLOPT_LOW_SPEED_LIMIT, long{SlowestBytesPerSecond});
         Set(CURLOPT_LOW_SPEED_TIME, long{request.TimeoutSeconds});
+        Set(CURLOPT_TIMEOUT, long{request.DeadlineSeconds});
+        Set(CURLOPT_MAXFILESIZE_LARGE, curl_off_t{request.MaxBytes});
         // A proxy named in the environment could not reach this machine's own services.
         if (request.Url.starts_with("http://127.0.0.1:")) Set(CURLOPT_PROXY, "");
     }
@@ -94,22 +107,63 @@ private:
         Set(CURLOPT_PASSWORD, signature.SecretKey.c_str());
     }
 
+    // A callback that returns less than it was given ends the transfer. Nothing may be thrown through curl.
+
     static size_t OnBody(char* bytes, size_t, size_t count, void* owner) {
-        static_cast<Exchange*>(owner)->response.Body.append(bytes, count);
-        return count;
+        return static_cast<Exchange*>(owner)->TakeBody({bytes, count}) ? count : 0;
     }
 
     static size_t OnHeader(char* bytes, size_t, size_t count, void* owner) {
-        Exchange& self = *static_cast<Exchange*>(owner);
-        const std::string_view line(bytes, count);
-        if (line.starts_with("HTTP/")) {
-            self.statusLine = Text::Trim(line.substr(line.find(' ') + 1));
-            self.response.Headers.clear();
-        } else if (const size_t colon = line.find(':'); colon != line.npos) {
-            self.response.Headers.emplace_back(Text::ToLower(line.substr(0, colon)),
-                                               Text::Trim(line.substr(colon + 1)));
+        return static_cast<Exchange*>(owner)->TakeHeader({bytes, count}) ? count : 0;
+    }
+
+    bool TakeBody(std::string_view bytes) {
+        bodyBytes += bytes.size();
+        if (bodyBytes > request.MaxBytes) return Fail("The answer is longer than it may be");
+        if (request.BodyFile.empty()) {
+            try {
+                response.Body.append(bytes);
+            } catch (const std::bad_alloc&) {
+                return Fail("There is no room for the answer");
+            }
+            return true;
         }
-        return count;
+        if (!file && !OpenFile()) return false;
+        return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() || Fail("Cannot write the answer");
+    }
+
+    bool TakeHeader(std::string_view line) {
+        headerBytes += line.size();
+        if (headerBytes > kLargestHeaders) return Fail("The answer's headers are too long");
+        try {
+            if (line.starts_with("HTTP/")) {
+                statusLine = Text::Trim(line.substr(line.find(' ') + 1));
+                response.Headers.clear();
+            } else if (const size_t colon = line.find(':'); colon != line.npos) {
+                response.Headers.emplace_back(Text::ToLower(line.substr(0, colon)), Text::Trim(line.substr(colon + 1)));
+            }
+        } catch (const std::bad_alloc&) {
+            return Fail("There is no room for the answer");
+        }
+        return true;
+    }
+
+    bool OpenFile() {
+        file = std::fopen(request.BodyFile.c_str(), "wb");
+        return file || Fail("Cannot write the answer");
+    }
+
+    /// Makes sure that the whole answer is on the disk.
+    void CloseFile() {
+        if (!file && !OpenFile()) return;
+        const bool isKept = std::fflush(file) == 0 && fsync(fileno(file)) == 0;
+        if (std::fclose(std::exchange(file, nullptr)) != 0 || !isKept) Fail("Cannot write the answer");
+    }
+
+    /// Notes the first reason, and gives false.
+    bool Fail(const char* reason) {
+        if (!failure) failure = reason;
+        return false;
     }
 
     static int OnProgress(void* owner, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t) {
@@ -125,9 +179,15 @@ private:
     curl_slist* headers = nullptr;
     std::string statusLine;
     Response response;
+    int64_t bodyBytes = 0;
+    size_t headerBytes = 0;
+    std::FILE* file = nullptr;
+    /// Why the transfer was ended here; null while it goes on.
+    const char* failure = nullptr;
 };
 
-CurlClient::CurlClient() : multi(NewMulti()), thread([this] { Run(); }) {}
+CurlClient::CurlClient(PrivateHeaders privateHeaders)
+    : privateHeaders(std::move(privateHeaders)), multi(NewMulti()), thread([this] { Run(); }) {}
 
 CurlClient::~CurlClient() {
     isStopping = true;
@@ -140,6 +200,8 @@ CurlClient::~CurlClient() {
 }
 
 void CurlClient::Start(Request request, std::shared_ptr<Transfer> transfer, std::function<void(Response)> finish) {
+    if (!privateHeaders.Address.empty() && request.Url.starts_with(privateHeaders.Address + "/"))
+        request.Headers.insert(request.Headers.end(), privateHeaders.Headers.begin(), privateHeaders.Headers.end());
     auto exchange = std::make_unique<Exchange>(std::move(request), std::move(transfer), std::move(finish));
     const std::lock_guard lock(mutex);
     waiting.push_back(std::move(exchange));

@@ -13,7 +13,14 @@ namespace Nimbra::Backends::Http {
 /// Carries every request on one thread of its own. Requests still in flight when it is destroyed are dropped.
 class CurlClient : public Platform::Http::Backend {
 public:
-    CurlClient();
+    /// Headers for the requests to one server alone, such as the proof that the game's own web service asks for.
+    struct PrivateHeaders {
+        /// Scheme, host and port.
+        std::string Address;
+        Platform::Http::Fields Headers;
+    };
+
+    explicit CurlClient(PrivateHeaders privateHeaders = {});
     ~CurlClient() override;
 
     void Start(Platform::Http::Request request, std::shared_ptr<Platform::Http::Transfer> transfer,
@@ -26,6 +33,7 @@ private:
     void AdoptWaiting();
     void FinishCompleted();
 
+    const PrivateHeaders privateHeaders;
     void* multi;
     std::mutex mutex;
     std::vector<std::unique_ptr<Exchange>> waiting;

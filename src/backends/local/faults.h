@@ -20,7 +20,8 @@ public:
     static constexpr char Garbage[] = "%<b>garbage{[";
 
     struct Fault {
-        enum class Kind { Status, Drop, Garbage } How = Kind::Drop;
+        /// Trickle sends a byte every half second for good; Huge sends bytes without end. Both are for paths alone.
+        enum class Kind { Status, Drop, Garbage, Trickle, Huge } How = Kind::Drop;
         int Status = 0;
     };
 

@@ -56,6 +56,12 @@ void LocalServices::StartWebServer(const std::filesystem::path& contentFolder, S
     server->Start();
 }
 
+std::string LocalServices::WebAddress() const { return server ? server->Address() : ""; }
+
+Http::Fields LocalServices::WebProof() const {
+    return server ? Http::Fields{{WebServer::ProofHeader, server->Proof()}} : Http::Fields{};
+}
+
 void LocalServices::SupplySecrets(Settings& settings) {
     const Files::Path file = folder / "secrets.json";
     // The transaction keeps two devices that start together from making different secrets.

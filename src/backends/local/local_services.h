@@ -6,6 +6,7 @@
 
 #include "backends/local/request_log.h"
 #include "backends/local/stores.h"
+#include "platform/http.h"
 
 namespace Nimbra::Platform {
 struct Settings;
@@ -32,6 +33,10 @@ public:
     RequestLog& Requests() { return requests; }
     /// Null until the web server has started.
     Service* WebService() { return service.get(); }
+    /// Empty until the web server has started.
+    std::string WebAddress() const;
+    /// What a request to the web server carries to show that it comes from this game. Only this process knows it.
+    Platform::Http::Fields WebProof() const;
 
 private:
     void SupplySecrets(Platform::Settings& settings);

@@ -28,6 +28,7 @@ std::string ObjectFolder::Get(const std::string& bucket, const std::string& key)
 }
 
 std::vector<Cloud::ObjectEntry> ObjectFolder::List(const std::string& bucket, const std::string& prefix) const {
+    if (shared) return shared->List(bucket, prefix);
     const Files::Path folder = FolderOf(bucket);
     std::vector<Cloud::ObjectEntry> entries;
     for (const Files::Path& file : Files::ListRecursive(folder)) {
@@ -40,6 +41,7 @@ std::vector<Cloud::ObjectEntry> ObjectFolder::List(const std::string& bucket, co
 }
 
 void ObjectFolder::Delete(const std::string& bucket, const std::string& key) const {
+    if (shared) return shared->Delete(bucket, key);
     Check(Files::Delete(FileOf(bucket, key)));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,19 @@ namespace Nimbra::Backends::Local {
 /// std::runtime_error.
 class ObjectFolder {
 public:
+    /// Buckets that are kept elsewhere, such as the cloud's own when the game's archives live there.
+    class SharedBuckets {
+    public:
+        virtual ~SharedBuckets() = default;
+        virtual std::vector<Platform::Cloud::ObjectEntry> List(const std::string& bucket,
+                                                               const std::string& prefix) = 0;
+        virtual void Delete(const std::string& bucket, const std::string& key) = 0;
+    };
+
     explicit ObjectFolder(std::filesystem::path root) : root(std::move(root)) {}
+
+    /// From now on listings and deletions go there. Call it before anything else uses the folder.
+    void Share(std::unique_ptr<SharedBuckets> buckets) { shared = std::move(buckets); }
 
     void Put(const std::string& bucket, const std::string& key, const std::string& bytes) const;
     std::string Get(const std::string& bucket, const std::string& key) const;
@@ -24,6 +37,7 @@ private:
     std::filesystem::path FileOf(const std::string& bucket, const std::string& key) const;
 
     std::filesystem::path root;
+    std::unique_ptr<SharedBuckets> shared;
 };
 
 }  // namespace Nimbra::Backends::Local

@@ -41,9 +41,16 @@ ServerInfoModel FirstRow() {
     return NXDataTable::_ServerInfo.empty() ? ServerInfoModel() : NXDataTable::_ServerInfo.front();
 }
 
-std::string Choose(std::string ServerInfoModel::*column, const ServerInfoModel& fallback) {
+/// The running version's value, else the first row's, which serves every version without a row of its own.
+std::string Choose(std::string ServerInfoModel::*column) {
     const auto value = RunningRow().*column;
-    return value.empty() ? fallback.*column : value;
+    return value.empty() ? FirstRow().*column : value;
+}
+
+/// The same, else the edition's own address from the settings.
+std::string ChooseOrBuiltIn(std::string ServerInfoModel::*column) {
+    const auto value = Choose(column);
+    return value.empty() ? BuiltInRow().*column : value;
 }
 
 }  // namespace
@@ -71,17 +78,15 @@ bool NXDataTable::LoadServerInfoData(const std::string& data) {
     return true;
 }
 
-std::string NXDataTable::GetEnableServerBaseURL() { return Choose(&ServerInfoModel::AndroidBaseURL, FirstRow()); }
+std::string NXDataTable::GetEnableServerBaseURL() { return Choose(&ServerInfoModel::AndroidBaseURL); }
 
-std::string NXDataTable::GetEnableServerBaseInfoURL() {
-    return Choose(&ServerInfoModel::AndroidInfoBaseURL, FirstRow());
-}
+std::string NXDataTable::GetEnableServerBaseInfoURL() { return Choose(&ServerInfoModel::AndroidInfoBaseURL); }
 
-std::string NXDataTable::GetEnableCognitoPoolId() { return Choose(&ServerInfoModel::CognitoPoolId, FirstRow()); }
+std::string NXDataTable::GetEnableCognitoPoolId() { return Choose(&ServerInfoModel::CognitoPoolId); }
 
-std::string NXDataTable::GetCDNPath() { return Choose(&ServerInfoModel::CdnPath, BuiltInRow()); }
+std::string NXDataTable::GetCDNPath() { return ChooseOrBuiltIn(&ServerInfoModel::CdnPath); }
 
-std::string NXDataTable::GetS3BucketName() { return Choose(&ServerInfoModel::S3BucketName, BuiltInRow()); }
+std::string NXDataTable::GetS3BucketName() { return ChooseOrBuiltIn(&ServerInfoModel::S3BucketName); }
 
 std::string NXDataTable::GetEnableRegion() {
     const auto region = GetRegion(RunningRow().Region);

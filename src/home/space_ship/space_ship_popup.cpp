@@ -54,7 +54,7 @@ bool CheckLastIndemificationTime(int64_t serverSecond) {
 void LogDuplicate() {
     Loggly::LogNotice(NOTICE::SPACESHIP_INDEMNIFICATION_DUPLICATION,
                       Text::Format("<GetTime> = {0} <ShipStartTime> = {1} <Apsoulte> = {2} <deviceId> = {3} <TZ> = {4}",
-                                   Clock::UtcNow(), User().SST, User().SAS, Platform::Device::Id(), User().TZ));
+                                   Clock::UtcNow(), User().SST, User().SAS, Platform::Device::LoggedId(), User().TZ));
 }
 
 void LogReward(Indemnification size, int hourglasses, int hearts) {
@@ -63,7 +63,7 @@ void LogReward(Indemnification size, int hourglasses, int hearts) {
         Text::Format("<PrevHG> = {0} <PrevLTH> = {1} <Indemnification> = {2} <GrowHGCnt> = {3} <GrowLTH> = {4} "
                      "<ResultHG> = {5} <ResultLTH> = {6} <DeviceId> = {7} <TZ> = {8} <RealTime> = {9} <SST> = {10}",
                      User().Hourglass, User().LTH, NameOf(size), hourglasses, hearts, User().Hourglass + hourglasses,
-                     User().LTH + hearts, Platform::Device::Id(), User().TZ, Clock::UtcNow(), User().SST));
+                     User().LTH + hearts, Platform::Device::LoggedId(), User().TZ, Clock::UtcNow(), User().SST));
 }
 
 /// A server may pay double.

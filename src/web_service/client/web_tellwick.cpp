@@ -8,6 +8,7 @@
 #include "game_flow/control/game_play.h"
 #include "interface/control/user_interface.h"
 #include "platform/desktop.h"
+#include "platform/device.h"
 #include "platform/settings.h"
 #include "platform/text.h"
 #include "progress/cloud/manager.h"
@@ -145,7 +146,10 @@ void WebTellwick::LoginContinue(const string& email, const string& replyText) {
 
     if (const int code = Reply::Integer(reply, LOGIN_DEFAULT_KEY_CODE); code != CODE::AUTH::LOGIN::VALID) {
         UserInterface::ShowPopup(Translation::Get("general.error_login"));
-        Loggly::LogNotice("error.login_exception", Format("code = {0}, email = {1}", code, email));
+        // A guest's address holds the device's id, which would sign anyone in as that guest.
+        Loggly::LogNotice("error.login_exception",
+                          Format("code = {0}, email = {1}", code,
+                                 Platform::Text::Replace(email, Platform::Device::Id(), Platform::Device::LoggedId())));
         UserInterface::SoftLoadingViewClose();
         return;
     }

@@ -71,6 +71,8 @@ async function main() {
   await new Promise((resolve) => documents.listen(0, "127.0.0.1", resolve));
   for (const [name, key] of Object.entries(wanted.tables)) await createTable(documents.address().port, name, key);
 
+  // The local web service signs with a key of its own, which s3rver has to know as well as its own.
+  require("s3rver/lib/models/account").DUMMY_ACCOUNT.createKeyPair("nimbra-local-web", "nimbra-local-web");
   const objects = await new S3rver({
     address: "127.0.0.1",
     port: 0,

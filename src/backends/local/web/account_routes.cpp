@@ -91,12 +91,13 @@ Json MailNewPassword(Service& service, const Form& form) {
 Json DeleteAccount(Service& service, const Form& form) {
     const std::optional<Account> account = Authenticate(service, form);
     if (!account) return Code(WrongLogin);
-    service.accounts.Delete(*account);
+    // The archives go first: where they are kept in the cloud, a failure there leaves the account to try again.
     for (const std::string& bucket : {service.settings.Global.Bucket, service.settings.Regional.Bucket}) {
         for (const auto& entry : service.stores.objects.List(bucket, "save-data/" + account->id + "/")) {
             service.stores.objects.Delete(bucket, entry.Key);
         }
     }
+    service.accounts.Delete(*account);
     Files::Delete(service.folder / "mail" / (account->id + ".eml"));
     return Code(Done);
 }

@@ -2,7 +2,11 @@
 
 #include <httplib.h>
 
+#include <chrono>
+
+#include "platform/codec.h"
 #include "platform/log.h"
+#include "platform/random.h"
 
 namespace Nimbra::Backends::Local {
 
@@ -14,15 +18,40 @@ constexpr char kHost[] = "127.0.0.1";
 constexpr char kJson[] = "application/json";
 constexpr size_t kThreads = 4;
 constexpr size_t kLargestRequest = 1 << 20;
+constexpr size_t kHugeChunk = 64 << 10;
+constexpr int kForbidden = 403;
 constexpr int kNotFound = 404;
 constexpr int kServerError = 500;
+
+/// What anyone may ask without the proof: signing in, and what every player may know. The rest acts in a user's name.
+constexpr std::string_view kOpenRoutes[] = {
+    "/login",
+    "/login/auto",
+    "/register",
+    "/account/password/forgot",
+    "/info/time",
+    "/info/assets",
+    "/info/event/runtime-event-checker",
+    "/info/check/title/image",
+    "/info/donation/get_count",
+};
 
 void Refuse(httplib::Response& response, int status, const std::string& reason) {
     response.status = status;
     response.set_content(JsonText({{"code", 0}, {"error", reason}}), kJson);
 }
 
-void Misbehave(httplib::Response& response, Faults::Fault fault) {
+/// Sends `chunk` every `pause` for as long as the client listens and the server runs.
+void SendForGood(httplib::Response& response, std::string chunk, std::chrono::milliseconds pause,
+                 const std::atomic<bool>& isStopping) {
+    response.set_chunked_content_provider(kJson, [=, &isStopping](size_t, httplib::DataSink& sink) {
+        std::this_thread::sleep_for(pause);
+        return !isStopping && sink.write(chunk.data(), chunk.size()) && sink.is_writable();
+    });
+}
+
+void Misbehave(httplib::Response& response, Faults::Fault fault, const std::atomic<bool>& isStopping) {
+    using namespace std::chrono_literals;
     switch (fault.How) {
         case Faults::Fault::Kind::Status:
             return Refuse(response, fault.Status, "This path was made to fail");
@@ -31,6 +60,10 @@ void Misbehave(httplib::Response& response, Faults::Fault fault) {
         case Faults::Fault::Kind::Drop:
             // Promises a body and closes the connection without it.
             return response.set_content_provider(1, kJson, [](size_t, size_t, httplib::DataSink&) { return false; });
+        case Faults::Fault::Kind::Trickle:
+            return SendForGood(response, " ", 500ms, isStopping);
+        case Faults::Fault::Kind::Huge:
+            return SendForGood(response, std::string(kHugeChunk, ' '), 0ms, isStopping);
     }
 }
 
@@ -40,6 +73,7 @@ WebServer::WebServer(Service& service, RequestLog& requests)
     : service(service),
       requests(requests),
       journal(service.folder / "events.log"),
+      proof(Codec::ToHex(Random::SecureBytes(20))),
       server(std::make_unique<httplib::Server>()) {
     for (Routes group : {SignInRoutes(), AccountRoutes(), PurchaseRoutes(), RewardRoutes(), InfoRoutes()})
         routes.merge(group);
@@ -61,6 +95,7 @@ WebServer::~WebServer() {
     if (!thread.joinable()) return;
     // Stopping does nothing to a server that has yet to begin listening.
     while (!server->is_running() && !hasEnded) std::this_thread::yield();
+    isStopping = true;
     server->stop();
     thread.join();
 }
@@ -77,7 +112,9 @@ void WebServer::Start() {
 void WebServer::Handle(const httplib::Request& request, httplib::Response& response) {
     const Http::Fields fields = Http::DecodeForm(request.body);
     requests.Add({request.path, fields});
-    if (const auto fault = service.stores.faults.Take(request.path)) return Misbehave(response, *fault);
+    if (!IsOpen(request.path) && !Codec::SecretsEqual(request.get_header_value(ProofHeader), proof))
+        return Refuse(response, kForbidden, "This request does not come from the game");
+    if (const auto fault = service.stores.faults.Take(request.path)) return Misbehave(response, *fault, isStopping);
     try {
         Answer(request.path, fields, response);
     } catch (const Refusal& refusal) {
@@ -86,6 +123,11 @@ void WebServer::Handle(const httplib::Request& request, httplib::Response& respo
         Log::Error("The local web service failed at {}: {}", request.path, failure.what());
         Refuse(response, kServerError, "The service failed");
     }
+}
+
+bool WebServer::IsOpen(const std::string& path) const {
+    // The server table and the bundles are what a content server hands to anyone.
+    return std::ranges::count(kOpenRoutes, path) > 0 || !(routes.contains(path) || path.starts_with(LogPath));
 }
 
 void WebServer::Answer(const std::string& path, const Http::Fields& fields, httplib::Response& response) {

@@ -21,24 +21,31 @@ class WebServer {
 public:
     static constexpr char ServerInfoPath[] = "/server-info";
     static constexpr char LogPath[] = "/inputs/local/tag/";
+    /// Carries the proof that a request comes from the game that started this server.
+    static constexpr char ProofHeader[] = "X-Nimbra-Game";
 
     /// Takes the port. Throws std::runtime_error when there is none to be had.
     WebServer(Service& service, RequestLog& requests);
     ~WebServer();
 
     std::string Address() const;
+    /// Made afresh at each start, and known only to this process.
+    const std::string& Proof() const { return proof; }
     void Start();
 
 private:
+    bool IsOpen(const std::string& path) const;
     void Handle(const httplib::Request& request, httplib::Response& response);
     void Answer(const std::string& path, const Platform::Http::Fields& fields, httplib::Response& response);
 
     Service& service;
     RequestLog& requests;
     EventJournal journal;
+    const std::string proof;
     Routes routes;
     std::unique_ptr<httplib::Server> server;
     int port = 0;
+    std::atomic<bool> isStopping = false;
     std::atomic<bool> hasEnded = false;
     std::thread thread;
 };

@@ -74,7 +74,7 @@ void RefuseRoom(Client::Player& player, const Save::Script& script) {
         Constants::LOGGLY::NOTICE::LOGOUT_ACCOUNT,
         Text::Format("[coercion logout] Current Chatroom = {0}_{1}, TimeStemp[1] : {2}, TimeStemp[2] : {3}, "
                      "TimeStemp[3] : {4} -> DeviceID : {5}",
-                     script.Name, script.Section, history[0], history[1], history[2], Platform::Device::Id()));
+                     script.Name, script.Section, history[0], history[1], history[2], Platform::Device::LoggedId()));
     history.erase(history.begin());
     player.StoreCurrentSaveState([] {
         UserInterface::SoftLoadingViewOblirerate();
@@ -280,7 +280,7 @@ void DialogueScriptSystem::SaveSaveStateToLocalTillSuccess(const std::shared_ptr
             Constants::LOGGLY::NOTICE::HEART_SAVE,
             Text::Format("Script: {0}_{1} LTH: {2}, Hearts {3}, TimeStamp : {4}, IsVN : {5} Divice ID : {6}",
                          script->Name, script->Section, stored.User->LTH, stored.Heart->ToString(), newestTime,
-                         storyMode, Platform::Device::Id()));
+                         storyMode, Platform::Device::LoggedId()));
         GoBackAction()();
         if (newEmailCount > 0) {
             MainThread::EnqueueAction([newEmailCount] {

@@ -170,7 +170,7 @@ void TimeCheckSystem::UpdateAndStoreTimeZoneWithServerTime(bool isRegister, cons
         user.TZ_Edited = RealTime::ParseDateToString(RealTime::ConvertUtcTimestampToUtcDateTime(now));
         Manager::Player->UserIsDirty = true;
         if (isRegister) {
-            LogZone("TimeZone2 Add. " + device + ",  Device ID : " + Platform::Device::Id());
+            LogZone("TimeZone2 Add. " + device + ",  Device ID : " + Platform::Device::LoggedId());
         } else {
             TimezoneEditeLoggly(user.TZ2, device);
         }
@@ -185,8 +185,8 @@ void TimeCheckSystem::UpdateAndStoreTimeZoneWithServerTime(bool isRegister, cons
 }
 
 void TimeCheckSystem::TimezoneEditeLoggly(const std::string& formerZone, const std::string& deviceZone) {
-    LogZone(
-        Text::Format("TimeZone Change. {0}-> {1},  Divice ID : {2}", formerZone, deviceZone, Platform::Device::Id()));
+    LogZone(Text::Format("TimeZone Change. {0}-> {1},  Divice ID : {2}", formerZone, deviceZone,
+                         Platform::Device::LoggedId()));
 }
 
 }  // namespace Nimbra::Cloud::SubManager
