@@ -2,6 +2,7 @@
 
 #include "foundation/localization/translation.h"
 #include "foundation/threading/main_thread.h"
+#include "platform/files.h"
 #include "platform/text.h"
 
 namespace Nimbra::Testing {
@@ -38,7 +39,12 @@ void ScriptedServer::Start(Http::Request request, std::shared_ptr<Http::Transfer
     requests.push_back(request);
     for (auto& [path, queue] : answers) {
         if (!IsFor(request, path)) continue;
-        finish(queue.front());
+        Http::Response response = queue.front();
+        // As the real client does, a body that is asked for as a file goes there and not into the answer.
+        if (!request.BodyFile.empty() && response.Ok() && Files::Write(request.BodyFile, response.Body)) {
+            response.Body.clear();
+        }
+        finish(std::move(response));
         if (queue.size() > 1) queue.pop_front();
         return;
     }
