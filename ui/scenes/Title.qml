@@ -35,11 +35,20 @@ Scene {
     Pressable { objectName: "startButton"; anchors.fill: parent; visible: false }
 
     Label {
+        id: invitation
+
+        // Fades out in a second, faster towards the end, and back in as it went.
+        property bool pulses: false
+        readonly property real fall: pulse.phase < 0.5 ? 2 * pulse.phase : 2 - 2 * pulse.phase
+
         objectName: "tabOnTouch"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 60 }
+        opacity: 1 - fall * fall
         horizontalAlignment: Text.AlignHCenter
         size: Theme.heading
         characterSpacing: 8
+
+        Cycle { id: pulse; seconds: 2; rate: 20; running: invitation.pulses && invitation.visible }
     }
 
     IconButton {
