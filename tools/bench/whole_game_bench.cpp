@@ -181,11 +181,24 @@ void MeasureHere(const std::string& name, const std::string& renderer, const std
     for (const auto& [figure, value] : figures) fmt::print("{} {}\n", figure, value);
 }
 
+/// The variables that choose the platform and the renderer, as the bench found them. The benchmarks that run the
+/// game offscreen in this process change them, and a measurement in a window needs the desktop's.
+const std::string& EnvironmentAtStart() {
+    static const std::string environment = [] {
+        std::string kept = "env -u QT_QUICK_BACKEND";
+        for (const char* name : {"QT_QPA_PLATFORM", "QT_ENABLE_HIGHDPI_SCALING"}) {
+            const char* value = std::getenv(name);
+            kept += value ? fmt::format(" {}='{}'", name, value) : fmt::format(" -u {}", name);
+        }
+        return kept;
+    }();
+    return environment;
+}
+
 Figures MeasureInNewProcess(const std::string& name, const std::string& renderer, const std::filesystem::path& folder) {
     setenv("NIMBRA_BENCH_FOLDER", folder.c_str(), 1);
-    const std::string command =
-        fmt::format("env -u QT_QUICK_BACKEND /proc/{}/exe --measure {} {} \"$NIMBRA_BENCH_FOLDER\" {}", getpid(), name,
-                    renderer, NowMilliseconds());
+    const std::string command = fmt::format("{} /proc/{}/exe --measure {} {} \"$NIMBRA_BENCH_FOLDER\" {}",
+                                            EnvironmentAtStart(), getpid(), name, renderer, NowMilliseconds());
     Figures figures;
     FILE* output = popen(command.c_str(), "r");
     char figure[64];
@@ -220,6 +233,7 @@ int main(int argc, char** argv) {
         MeasureHere(argv[2], argv[3], argv[4], std::stod(argv[5]));
         return 0;
     }
+    EnvironmentAtStart();
     const auto add = [](const std::string& name, const std::string& renderer) {
         const std::string title = renderer == "offscreen" ? name : name + "/" + renderer;
         benchmark::RegisterBenchmark(title.c_str(), WholeGame, name, renderer)->Iterations(1)->Unit(benchmark::kSecond);

@@ -1,6 +1,11 @@
 #include "backends/qt/host.h"
 
+#include <poll.h>
 #include <private/qquickwindow_p.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <QAnimationDriver>
 #include <QElapsedTimer>
@@ -59,11 +64,44 @@ std::string OpenGlRenderer() {
     return renderer;
 }
 
+/// The same, asked in a process of its own: a driver that draws on the processor, once loaded, would keep tens of
+/// megabytes of this one for nothing. Empty where the answer does not come.
+std::string OpenGlRendererAside() {
+    constexpr int kPatienceMilliseconds = 5000;
+    int channel[2];
+    if (pipe(channel) != 0) return {};
+    const pid_t asker = fork();
+    if (asker == 0) {
+        close(channel[0]);
+        static char name[] = "nimbra";
+        static char* arguments[] = {name, nullptr};
+        static int count = 1;
+        const QGuiApplication application(count, arguments);
+        const std::string renderer = OpenGlRenderer();
+        const bool written =
+            write(channel[1], renderer.data(), renderer.size()) == static_cast<ssize_t>(renderer.size());
+        _exit(written ? 0 : 1);
+    }
+    close(channel[1]);
+    std::string renderer;
+    if (asker > 0) {
+        pollfd waiting{.fd = channel[0], .events = POLLIN};
+        char part[256];
+        for (ssize_t got = 0;
+             poll(&waiting, 1, kPatienceMilliseconds) > 0 && (got = read(channel[0], part, sizeof part)) > 0;)
+            renderer.append(part, static_cast<size_t>(got));
+        kill(asker, SIGKILL);
+        waitpid(asker, nullptr, 0);
+    }
+    close(channel[0]);
+    return renderer;
+}
+
 Renderer ChooseRenderer(Host::Mode mode, std::optional<Renderer> forced) {
     if (mode == Host::Mode::Offscreen) return Renderer::Software;
     if (!forced) forced = RendererNamed(qEnvironmentVariable("QT_QUICK_BACKEND").toStdString());
     if (forced) return *forced;
-    const std::string openGl = OpenGlRenderer();
+    const std::string openGl = OpenGlRendererAside();
     const Renderer chosen = RendererFor(openGl);
     Platform::Log::Info("The window draws with the {} renderer, for OpenGL's \"{}\"", NameOf(chosen), openGl);
     return chosen;
@@ -77,12 +115,13 @@ std::unique_ptr<QGuiApplication> StartQt(Host::Mode mode, std::optional<Renderer
     qputenv("QSG_RENDER_LOOP", "basic");
     qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
     qInstallMessageHandler(LogQtMessage);
+    const Renderer renderer = ChooseRenderer(mode, forced);
     static char name[] = "nimbra";
     static char* arguments[] = {name, nullptr};
     static int count = 1;
     auto application = std::make_unique<QGuiApplication>(count, arguments);
     QGuiApplication::setApplicationDisplayName("Nimbra");
-    if (ChooseRenderer(mode, forced) == Renderer::Software) {
+    if (renderer == Renderer::Software) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     } else {
         // Qt would otherwise look for a plugin of that name.
