@@ -5,6 +5,9 @@ import Nimbra
 Item {
     id: cloud
 
+    // A screen whose other loops step 15 times a second moves the cloud with them.
+    property alias rate: bob.rate
+
     width: 150
     height: width
 

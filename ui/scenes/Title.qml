@@ -30,7 +30,7 @@ Scene {
         }
     }
 
-    FloatingMizzle { x: 44; y: Math.round(scene.height * 0.47) }
+    FloatingMizzle { x: 44; y: Math.round(scene.height * 0.47); rate: 15 }
 
     Pressable { objectName: "startButton"; anchors.fill: parent; visible: false }
 
@@ -48,7 +48,7 @@ Scene {
         size: Theme.heading
         characterSpacing: 8
 
-        Cycle { id: pulse; seconds: 2; rate: 20; running: invitation.pulses && invitation.visible }
+        Cycle { id: pulse; seconds: 2; rate: 15; running: invitation.pulses && invitation.visible }
     }
 
     IconButton {
