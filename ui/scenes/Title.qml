@@ -42,7 +42,9 @@ Scene {
         readonly property real fall: pulse.phase < 0.5 ? 2 * pulse.phase : 2 - 2 * pulse.phase
 
         objectName: "tabOnTouch"
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 60 }
+        // No wider than its words, so that each step of the pulse redraws no more.
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 60 }
+        width: Math.min(implicitWidth, parent.width)
         opacity: 1 - fall * fall
         horizontalAlignment: Text.AlignHCenter
         size: Theme.heading
