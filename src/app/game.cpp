@@ -17,12 +17,16 @@ void Game::Options::AddTo(CLI::App& commandLine) {
                            "Where the local services keep theirs; two devices can share it");
     commandLine.add_option("--locale", locale, "The device's language, such as ko-KR");
     commandLine.add_option("--seed", seed, "Makes chance repeat itself");
+    commandLine
+        .add_option("--renderer", renderer,
+                    "How the window draws: opengl or software. By default OpenGL where a graphics card draws it")
+        ->check(CLI::IsMember({"opengl", "software"}));
     commandLine.add_flag("--developer", developer, "Opens the developer tools");
     commandLine.add_flag("--verbose", verbose, "Logs more than warnings");
 }
 
 Game::Game(const Options& options, Backends::Quick::Host::Mode mode)
-    : services({options.dataDir, options.servicesDir}), host(mode) {
+    : services({options.dataDir, options.servicesDir}), host(mode, Backends::Quick::RendererNamed(options.renderer)) {
     if (options.verbose) Platform::Log::SetThreshold(Platform::Log::Level::Info);
     if (options.seed) Platform::Random::Seed(*options.seed);
     if (!options.locale.empty()) Platform::Device::SetLanguage(options.locale);

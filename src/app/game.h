@@ -25,6 +25,8 @@ public:
         /// The language to play in, whatever the device's is and whether or not the edition offers it.
         std::string language;
         std::string firstScene = "Splash";
+        /// "opengl" or "software"; empty to choose by the machine.
+        std::string renderer;
         std::optional<uint64_t> seed;
         bool developer = false, verbose = false;
     };

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <QQuickWindow>
 #include <QTimer>
 
 #include "drive/driver.h"
@@ -84,15 +85,77 @@ Figures ChatPeakMemory(Drive::Driver& game, double) {
     return {{"peak_MB", Megabytes("VmHWM")}};
 }
 
-/// Budget: 1 % of a core.
-Figures StillScreen(Drive::Driver::Options options) {
-    options.firstScene = "TestEmpty";
-    App::Game game(options, Backends::Quick::Host::Mode::Window);
-    std::clock_t start = 0;
-    QTimer::singleShot(2000, [&] { start = std::clock(); });
-    QTimer::singleShot(2000 + 1000 * kStillSeconds, Qt::PreciseTimer, Platform::Application::Quit);
+/// A screen left alone in the window, and the way to it from a player in the middle of the first story: a journey of
+/// its own, then commands.
+struct StillScreen {
+    const char* name;
+    const char* journey;
+    const char* commands;
+};
+
+/// The floor has nothing on it that could move.
+constexpr StillScreen kStillScreens[] = {
+    {"Floor", "", ""},
+    {"Title", "", "wait scene Title\nwait startButton"},
+    {"LoginQuestion", "", "tap startButton\nwait scene Login\nwait popup/okButton"},
+    {"ModeSelect", "", "tap startButton\ntap popup/okButton\nwait scene ModeSelect\nwait no \"Loading the story\""},
+    {"MainMenu", "steps/come-back.journey", ""},
+    {"ChatroomList", "steps/come-back.journey", "tap chatroomButton\ntap day_1/startButton\nwait scene ChatroomList"},
+    {"ChatWaiting", "steps/come-back.journey",
+     "tap chatroomButton\ntap day_1/startButton\ntap room_2/bubbleButton\nwait \"Answer\""},
+    {"Setting", "steps/come-back.journey", "tap settingButton\nwait scene Setting"},
+};
+
+/// The share of a core that the process takes from now on.
+class CpuShare {
+public:
+    CpuShare() : start(std::clock()), wall(NowMilliseconds()) {}
+
+    double Percent() const {
+        return 100.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / (NowMilliseconds() - wall) * 1000;
+    }
+
+private:
+    std::clock_t start;
+    double wall;
+};
+
+/// Budgets: 2 % of a core while the window has the focus, 0.5 % while it has not.
+Figures RestOn(Drive::Driver& game, const StillScreen& screen) {
+    if (*screen.journey) game.Include(screen.journey);
+    game.Run(screen.commands);
+    QQuickWindow& window = game.Host().Window();
+    int frames = 0;
+    QObject::connect(&window, &QQuickWindow::afterRendering, &window, [&frames] { ++frames; });
+    // Another window takes the focus, as a second program would.
+    QWindow elsewhere;
+    elsewhere.setGeometry(window.geometry().right() + 20, 0, 40, 40);
+
+    Figures figures;
+    std::optional<CpuShare> share;
+    const auto measure = [&](const char* name) {
+        figures[fmt::format("{}cpu_percent", name)] = share->Percent();
+        figures[fmt::format("{}frames_per_second", name)] = frames / static_cast<double>(kStillSeconds);
+    };
+    const int settle = 2000, still = 1000 * kStillSeconds;
+    const auto restart = [&] {
+        share.emplace();
+        frames = 0;
+    };
+    QTimer::singleShot(settle, restart);
+    QTimer::singleShot(settle + still, Qt::PreciseTimer, [&] {
+        measure("");
+        elsewhere.show();
+        elsewhere.requestActivate();
+    });
+    QTimer::singleShot(2 * settle + still, restart);
+    QTimer::singleShot(2 * (settle + still), Qt::PreciseTimer, [&] {
+        measure("unfocused_");
+        if (window.isActive()) figures["unfocused_cpu_percent"] = NAN;
+        Platform::Application::Quit();
+    });
     game.Host().Run();
-    return {{"cpu_percent", 100.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / kStillSeconds}};
+    return figures;
 }
 
 const std::map<std::string, Figures (*)(Drive::Driver&, double)> kMeasurements = {
@@ -100,21 +163,42 @@ const std::map<std::string, Figures (*)(Drive::Driver&, double)> kMeasurements =
     {"SceneChanges", SceneChanges}, {"ChatPeakMemory", ChatPeakMemory},
 };
 
-void MeasureHere(const std::string& name, const std::filesystem::path& folder, double start) {
+/// `renderer` is "offscreen", or "default", "opengl" or "software" in a real window.
+void MeasureHere(const std::string& name, const std::string& renderer, const std::filesystem::path& folder,
+                 double start) {
     Drive::Driver::Options options;
     options.dataDir = folder;
-    std::optional<Drive::Driver> game;
-    const auto offscreen = kMeasurements.find(name);
-    const Figures figures =
-        offscreen == kMeasurements.end() ? StillScreen(options) : offscreen->second(game.emplace(options), start);
+    if (renderer != "default" && renderer != "offscreen") options.renderer = renderer;
+    const auto still = std::ranges::find(kStillScreens, name, &StillScreen::name);
+    if (still != std::end(kStillScreens) && still->name == std::string_view("Floor")) options.firstScene = "TestEmpty";
+    using Mode = Backends::Quick::Host::Mode;
+    Drive::Driver game(options, renderer == "offscreen" ? Mode::Offscreen : Mode::SteppedWindow);
+    Figures figures = still != std::end(kStillScreens) ? RestOn(game, *still) : kMeasurements.at(name)(game, start);
+    if (renderer != "offscreen") {
+        const auto api = game.Host().Window().rendererInterface()->graphicsApi();
+        figures["draws_in_software"] = api == QSGRendererInterface::Software;
+    }
     for (const auto& [figure, value] : figures) fmt::print("{} {}\n", figure, value);
 }
 
-Figures MeasureInNewProcess(const std::string& name, const std::filesystem::path& folder) {
+/// The variables that choose the platform and the renderer, as the bench found them. The benchmarks that run the
+/// game offscreen in this process change them, and a measurement in a window needs the desktop's.
+const std::string& EnvironmentAtStart() {
+    static const std::string environment = [] {
+        std::string kept = "env -u QT_QUICK_BACKEND";
+        for (const char* name : {"QT_QPA_PLATFORM", "QT_ENABLE_HIGHDPI_SCALING"}) {
+            const char* value = std::getenv(name);
+            kept += value ? fmt::format(" {}='{}'", name, value) : fmt::format(" -u {}", name);
+        }
+        return kept;
+    }();
+    return environment;
+}
+
+Figures MeasureInNewProcess(const std::string& name, const std::string& renderer, const std::filesystem::path& folder) {
     setenv("NIMBRA_BENCH_FOLDER", folder.c_str(), 1);
-    const std::string command =
-        fmt::format("QT_QUICK_BACKEND=software exec /proc/{}/exe --measure {} \"$NIMBRA_BENCH_FOLDER\" {}", getpid(),
-                    name, NowMilliseconds());
+    const std::string command = fmt::format("{} /proc/{}/exe --measure {} {} \"$NIMBRA_BENCH_FOLDER\" {}",
+                                            EnvironmentAtStart(), getpid(), name, renderer, NowMilliseconds());
     Figures figures;
     FILE* output = popen(command.c_str(), "r");
     char figure[64];
@@ -123,14 +207,20 @@ Figures MeasureInNewProcess(const std::string& name, const std::filesystem::path
     return figures;
 }
 
-void WholeGame(benchmark::State& state, const std::string& name) {
-    if (name == "StillScreen" && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+void WholeGame(benchmark::State& state, const std::string& name, const std::string& renderer) {
+    if (renderer != "offscreen" && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
         return state.SkipWithError("needs a display");
     }
     const Drive::ScratchFolder folder;
-    MeasureInNewProcess("MakePlayer", folder.Path());
     for (auto _ : state) {
-        for (const auto& [figure, value] : MeasureInNewProcess(name, folder.Path())) state.counters[figure] = value;
+        try {
+            MeasureInNewProcess("MakePlayer", "offscreen", folder.Path());
+            for (const auto& [figure, value] : MeasureInNewProcess(name, renderer, folder.Path())) {
+                state.counters[figure] = value;
+            }
+        } catch (const std::runtime_error& failure) {
+            state.SkipWithError(failure.what());
+        }
     }
 }
 
@@ -139,12 +229,20 @@ void WholeGame(benchmark::State& state, const std::string& name) {
 
 int main(int argc, char** argv) {
     using namespace Nimbra::Bench;
-    if (argc == 5 && std::string_view(argv[1]) == "--measure") {
-        MeasureHere(argv[2], argv[3], std::stod(argv[4]));
+    if (argc == 6 && std::string_view(argv[1]) == "--measure") {
+        MeasureHere(argv[2], argv[3], argv[4], std::stod(argv[5]));
         return 0;
     }
-    for (const char* name : {"FirstFrame", "ReturnToMenu", "SceneChanges", "ChatPeakMemory", "StillScreen"}) {
-        benchmark::RegisterBenchmark(name, WholeGame, name)->Iterations(1)->Unit(benchmark::kSecond);
+    EnvironmentAtStart();
+    const auto add = [](const std::string& name, const std::string& renderer) {
+        const std::string title = renderer == "offscreen" ? name : name + "/" + renderer;
+        benchmark::RegisterBenchmark(title.c_str(), WholeGame, name, renderer)->Iterations(1)->Unit(benchmark::kSecond);
+    };
+    for (const char* name : {"FirstFrame", "ReturnToMenu", "SceneChanges", "ChatPeakMemory"}) add(name, "offscreen");
+    // In a real window: the renderer that the machine chooses, and each of them forced.
+    for (const char* renderer : {"default", "opengl", "software"}) {
+        for (const char* name : {"FirstFrame", "ChatPeakMemory"}) add(name, renderer);
+        for (const auto& screen : kStillScreens) add(screen.name, renderer);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

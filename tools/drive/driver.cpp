@@ -72,10 +72,8 @@ Driver::Options::Options() {
     seed = 1;
 }
 
-Driver::Driver(const Options& options)
-    : options(options),
-      game(StartClock(options), Backends::Quick::Host::Mode::Offscreen),
-      input(new Input{Host().Window()}) {}
+Driver::Driver(const Options& options, Backends::Quick::Host::Mode mode)
+    : options(options), game(StartClock(options), mode), input(new Input{Host().Window()}) {}
 
 Driver::~Driver() = default;
 

@@ -28,7 +28,8 @@ public:
     /// On the virtual clock.
     static constexpr double kPatienceSeconds = 60;
 
-    explicit Driver(const Options& options);
+    /// Offscreen unless `mode` says otherwise.
+    explicit Driver(const Options& options, Backends::Quick::Host::Mode mode = Backends::Quick::Host::Mode::Offscreen);
     ~Driver();
 
     /// Runs lines of the journey language.

@@ -27,6 +27,8 @@ public:
                                "Plays on the real DynamoDB, S3 and Cognito clients, against the stand-ins that this "
                                "script starts on loopback");
         commandLine.add_flag("--window", byHand, "Opens the journey's first scene in a real window, and plays nothing");
+        commandLine.add_flag("--in-window", inWindow,
+                             "Plays the journey in a real window, with the renderer that the game would choose");
         commandLine.add_option("--resume", firstLine)->group("");
         commandLine.add_option("--instead", resumedCommand)->group("");
         commandLine.add_option("--scratch", inheritedScratch)->group("");
@@ -45,7 +47,8 @@ public:
             App::Game(options, Backends::Quick::Host::Mode::Window).Host().Run();
             return 0;
         }
-        driver.emplace(options);
+        driver.emplace(options,
+                       inWindow ? Backends::Quick::Host::Mode::SteppedWindow : Backends::Quick::Host::Mode::Offscreen);
         for (size_t index = firstLine; index < journey.lines.size(); ++index) {
             const auto& line = journey.lines[index];
             try {
@@ -113,7 +116,7 @@ private:
     std::filesystem::path file, inheritedScratch, failureShot, standInsScript;
     std::string inheritedStandIns;
     size_t firstLine = 0;
-    bool byHand = false;
+    bool byHand = false, inWindow = false;
     Journey journey;
     std::optional<ScratchFolder> scratch;
     std::optional<CloudStandIns> standIns;

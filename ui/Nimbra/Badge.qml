@@ -1,4 +1,5 @@
 import QtQuick
+import Nimbra.Native
 
 Rectangle {
     property alias value: label.value

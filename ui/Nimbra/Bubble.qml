@@ -174,8 +174,11 @@ Item {
         Pressable {
             id: button
 
-            // From 0 to 1 and back, while an emoticon or a waiting icon is in view.
-            property real beat: 0
+            // From 0 to 1 and back, then a rest, while an emoticon or a waiting icon is in view.
+            readonly property real beat: {
+                const at = hop.phase * hop.seconds
+                return at < 0.38 ? 1 - Math.pow(1 - at / 0.38, 2) : at < 0.76 ? 1 - Math.pow(at / 0.38 - 1, 2) : 0
+            }
 
             objectName: "imgButton"
             visible: entry.hasButton
@@ -185,14 +188,7 @@ Item {
             width: entry.buttonWidth
             height: entry.buttonHeight
 
-            SequentialAnimation on beat {
-                running: entry.inView && button.visible
-                loops: Animation.Infinite
-
-                NumberAnimation { from: 0; to: 1; duration: 380; easing.type: Easing.OutQuad }
-                NumberAnimation { to: 0; duration: 380; easing.type: Easing.InQuad }
-                PauseAnimation { duration: 420 }
-            }
+            Cycle { id: hop; seconds: 1.18; rate: 30; running: entry.inView && button.visible }
 
             Rectangle {
                 visible: entry.kind === "picture"

@@ -1,4 +1,5 @@
 import QtQuick
+import Nimbra.Native
 
 // A tick box, with its text on the right; round when it belongs to a group.
 Checkable {

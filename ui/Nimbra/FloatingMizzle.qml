@@ -5,19 +5,19 @@ import Nimbra
 Item {
     id: cloud
 
+    // A screen whose other loops step 15 times a second moves the cloud with them.
+    property alias rate: bob.rate
+
     width: 150
     height: width
+
+    // Down and up again by ten units: at its fastest, a step of the ten in a second moves it less than a unit.
+    Cycle { id: bob; seconds: 3.8; rate: 10; running: cloud.visible }
 
     Picture {
         width: cloud.width
         height: cloud.height
+        y: 5 * Math.cos(2 * Math.PI * bob.phase)
         source: "Title/mizzle"
-
-        SequentialAnimation on y {
-            running: cloud.visible
-            loops: Animation.Infinite
-            NumberAnimation { from: 5; to: -5; duration: 1900; easing.type: Easing.InOutSine }
-            NumberAnimation { from: -5; to: 5; duration: 1900; easing.type: Easing.InOutSine }
-        }
     }
 }

@@ -36,27 +36,25 @@ Item {
         return Math.abs(Math.sin(index * 12.9898 + salt * 78.233) * 43758.5453) % 1
     }
 
+    // A burst plays at full speed; an endless drift follows a cycle, and rests with the window.
     NumberAnimation on progress {
         from: 0
         to: 1
         duration: particles.seconds * 1000
-        loops: particles.loops ? Animation.Infinite : 1
-        running: particles.running && particles.visible
+        running: particles.running && particles.visible && !particles.loops
         onFinished: {
-            // An endless one has only been hidden or stopped.
-            if (particles.loops)
-                return
             particles.running = false
             particles.finished()
         }
     }
+    Cycle { id: drift; seconds: particles.seconds; rate: 30; running: particles.running && particles.visible && particles.loops }
 
     Repeater {
         model: particles.running ? particles.count : 0
 
         Picture {
             required property int index
-            readonly property real age: (particles.progress + (particles.loops ? index / particles.count : 0)) % 1
+            readonly property real age: particles.loops ? (drift.phase + index / particles.count) % 1 : particles.progress
             readonly property real angle: (particles.direction + particles.spread * (particles.scatter(index, 1) - 0.5)) * Math.PI / 180
             readonly property real way: particles.distance * (0.5 + particles.scatter(index, 2) / 2) * age * (2 - age)
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Nimbra.Native
 
 // A modal card. Its children form a column; `overlay` takes items that float on the card, such as a close button.
 Item {

@@ -1,4 +1,5 @@
 import QtQuick
+import Nimbra.Native
 
 // Three drops that fall in turn.
 Item {
@@ -6,18 +7,12 @@ Item {
 
     property real size: 44
     property color color: Theme.accent
-    property real phase: 0
+    readonly property real phase: fall.phase
 
     implicitWidth: size
     implicitHeight: size
 
-    NumberAnimation on phase {
-        from: 0
-        to: 1
-        duration: 900
-        loops: Animation.Infinite
-        running: spinner.visible
-    }
+    Cycle { id: fall; seconds: 0.9; rate: 30; running: spinner.visible }
 
     Repeater {
         model: 3

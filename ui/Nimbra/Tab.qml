@@ -1,4 +1,5 @@
 import QtQuick
+import Nimbra.Native
 
 Checkable {
     id: tab

@@ -1,4 +1,5 @@
 import QtQuick
+import Nimbra.Native
 
 // A switch, with its text on the left.
 Checkable {

@@ -309,7 +309,7 @@ Scene {
                 Rectangle {
                     id: halo
 
-                    property real spread: 0
+                    readonly property real spread: swell.phase
 
                     visible: input.answers
                     anchors { fill: parent; margins: -7 * spread }
@@ -317,7 +317,8 @@ Scene {
                     color: Theme.accent
                     opacity: 0.5 * (1 - spread)
 
-                    NumberAnimation on spread { running: halo.visible; loops: Animation.Infinite; from: 0; to: 1; duration: 1200 }
+                    // Seven units in 1.2 seconds, and a fade.
+                    Cycle { id: swell; running: halo.visible; seconds: 1.2; rate: 10 }
                 }
                 Rectangle {
                     anchors.fill: parent

@@ -29,16 +29,14 @@ Scene {
             implicitHeight: 252
 
             Picture {
+                id: parcel
+
                 width: 240
                 height: 240
+                y: 6 - 6 * Math.cos(2 * Math.PI * bob.phase)
                 source: "Download/parcel"
 
-                SequentialAnimation on y {
-                    loops: Animation.Infinite
-
-                    NumberAnimation { to: 12; duration: 1400; easing.type: Easing.InOutSine }
-                    NumberAnimation { to: 0; duration: 1400; easing.type: Easing.InOutSine }
-                }
+                Cycle { id: bob; seconds: 2.8; rate: 20; running: parcel.visible }
             }
         }
         RichLabel { objectName: "title"; Layout.fillWidth: true; size: Theme.title; bold: true; horizontalAlignment: Text.AlignHCenter }

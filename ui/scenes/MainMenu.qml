@@ -15,14 +15,10 @@ Scene {
         anchors.centerIn: parent
         height: width
         smooth: true
+        rotation: (orbit.clockwise ? 360 : -360) * turn.phase
 
-        NumberAnimation on rotation {
-            running: orbit.visible
-            from: 0
-            to: orbit.clockwise ? 360 : -360
-            duration: orbit.seconds * 1000
-            loops: Animation.Infinite
-        }
+        // The rims move a few units a step, which the eye takes for a steady turn.
+        Cycle { id: turn; seconds: orbit.seconds; rate: 20; running: orbit.visible }
     }
     // A round entry around the point (`cx`, `cy`). Its parts are named after `stem`.
     component Entry: Pressable {

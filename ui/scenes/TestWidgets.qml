@@ -68,7 +68,7 @@ Scene {
                 spacing: Theme.gap
 
                 Badge { value: "12"; y: 10 }
-                Spinner {}
+                Spinner { objectName: "spinner" }
             }
             Particles { objectName: "sparks"; anchors.fill: parent }
             TouchArea { objectName: "pad"; anchors.fill: parent }

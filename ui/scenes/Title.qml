@@ -30,16 +30,27 @@ Scene {
         }
     }
 
-    FloatingMizzle { x: 44; y: Math.round(scene.height * 0.47) }
+    FloatingMizzle { x: 44; y: Math.round(scene.height * 0.47); rate: 15 }
 
     Pressable { objectName: "startButton"; anchors.fill: parent; visible: false }
 
     Label {
+        id: invitation
+
+        // Fades out in a second, faster towards the end, and back in as it went.
+        property bool pulses: false
+        readonly property real fall: pulse.phase < 0.5 ? 2 * pulse.phase : 2 - 2 * pulse.phase
+
         objectName: "tabOnTouch"
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 60 }
+        // No wider than its words, so that each step of the pulse redraws no more.
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 60 }
+        width: Math.min(implicitWidth, parent.width)
+        opacity: 1 - fall * fall
         horizontalAlignment: Text.AlignHCenter
         size: Theme.heading
         characterSpacing: 8
+
+        Cycle { id: pulse; seconds: 2; rate: 15; running: invitation.pulses && invitation.visible }
     }
 
     IconButton {

@@ -1,16 +1,24 @@
 #include "backends/qt/host.h"
 
+#include <poll.h>
 #include <private/qquickwindow_p.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <QAnimationDriver>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QTimer>
 #include <QVariantAnimation>
 
 #include "backends/qt/convert.h"
+#include "backends/qt/cycle.h"
 #include "backends/qt/desktop_shell.h"
 #include "backends/qt/image_codec.h"
 #include "backends/qt/item_node.h"
@@ -42,7 +50,64 @@ void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QStri
     Platform::Log::Write(type == QtFatalMsg ? Level::Error : level, message.toStdString());
 }
 
-std::unique_ptr<QGuiApplication> StartQt(Host::Mode mode) {
+/// What OpenGL says draws it; empty where there is no OpenGL.
+std::string OpenGlRenderer() {
+    QOpenGLContext context;
+    if (!context.create()) return {};
+    QOffscreenSurface surface;
+    surface.setFormat(context.format());
+    surface.create();
+    if (!context.makeCurrent(&surface)) return {};
+    const auto* name = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
+    std::string renderer = name ? name : "";
+    context.doneCurrent();
+    return renderer;
+}
+
+/// The same, asked in a process of its own: a driver that draws on the processor, once loaded, would keep tens of
+/// megabytes of this one for nothing. Empty where the answer does not come.
+std::string OpenGlRendererAside() {
+    constexpr int kPatienceMilliseconds = 5000;
+    int channel[2];
+    if (pipe(channel) != 0) return {};
+    const pid_t asker = fork();
+    if (asker == 0) {
+        close(channel[0]);
+        static char name[] = "nimbra";
+        static char* arguments[] = {name, nullptr};
+        static int count = 1;
+        const QGuiApplication application(count, arguments);
+        const std::string renderer = OpenGlRenderer();
+        const bool written =
+            write(channel[1], renderer.data(), renderer.size()) == static_cast<ssize_t>(renderer.size());
+        _exit(written ? 0 : 1);
+    }
+    close(channel[1]);
+    std::string renderer;
+    if (asker > 0) {
+        pollfd waiting{.fd = channel[0], .events = POLLIN};
+        char part[256];
+        for (ssize_t got = 0;
+             poll(&waiting, 1, kPatienceMilliseconds) > 0 && (got = read(channel[0], part, sizeof part)) > 0;)
+            renderer.append(part, static_cast<size_t>(got));
+        kill(asker, SIGKILL);
+        waitpid(asker, nullptr, 0);
+    }
+    close(channel[0]);
+    return renderer;
+}
+
+Renderer ChooseRenderer(Host::Mode mode, std::optional<Renderer> forced) {
+    if (mode == Host::Mode::Offscreen) return Renderer::Software;
+    if (!forced) forced = RendererNamed(qEnvironmentVariable("QT_QUICK_BACKEND").toStdString());
+    if (forced) return *forced;
+    const std::string openGl = OpenGlRendererAside();
+    const Renderer chosen = RendererFor(openGl);
+    Platform::Log::Info("The window draws with the {} renderer, for OpenGL's \"{}\"", NameOf(chosen), openGl);
+    return chosen;
+}
+
+std::unique_ptr<QGuiApplication> StartQt(Host::Mode mode, std::optional<Renderer> forced) {
     if (mode == Host::Mode::Offscreen) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
@@ -50,14 +115,18 @@ std::unique_ptr<QGuiApplication> StartQt(Host::Mode mode) {
     qputenv("QSG_RENDER_LOOP", "basic");
     qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
     qInstallMessageHandler(LogQtMessage);
+    const Renderer renderer = ChooseRenderer(mode, forced);
     static char name[] = "nimbra";
     static char* arguments[] = {name, nullptr};
     static int count = 1;
     auto application = std::make_unique<QGuiApplication>(count, arguments);
     QGuiApplication::setApplicationDisplayName("Nimbra");
-    // The software renderer is exact at scale 1, but frays rounded corners in a scaled window.
-    if (mode == Host::Mode::Offscreen || qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || !QOpenGLContext().create()) {
+    if (renderer == Renderer::Software) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    } else {
+        // Qt would otherwise look for a plugin of that name.
+        qunsetenv("QT_QUICK_BACKEND");
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     }
     return application;
 }
@@ -74,6 +143,10 @@ public:
         endless.start();
         QCoreApplication::sendPostedEvents();
     }
+    ~FrameAnimations() override {
+        endless.stop();
+        uninstall();
+    }
 
     qint64 elapsed() const override { return Frame::Count() * 1000 / Frame::kPerSecond; }
 
@@ -85,6 +158,8 @@ private:
 class WindowWatcher : public QObject {
 public:
     WindowWatcher(Platform::World& world, bool paints) : world(world), paints(paints) {}
+
+    bool Focused() const { return focused; }
 
     bool eventFilter(QObject*, QEvent* event) override {
         switch (event->type()) {
@@ -144,11 +219,25 @@ struct Installed {
     Backend backend;
 };
 
+/// The virtual clock's step for the coming frame, so that 60 frames make a second exactly.
+Platform::TimeSpan FrameSpan() {
+    const auto ticksAt = [](int64_t frame) { return frame * Platform::TimeSpan::TicksPerSecond / Frame::kPerSecond; };
+    return Platform::TimeSpan(ticksAt(Frame::Count() + 1) - ticksAt(Frame::Count()));
+}
+
 }  // namespace
 
 struct Host::Members {
-    explicit Members(Mode mode) : application(StartQt(mode)), watcher(world, mode == Mode::Window) {}
+    Members(Mode mode, std::optional<Renderer> renderer)
+        : mode(mode), application(StartQt(mode, renderer)), watcher(world, mode != Mode::Offscreen) {}
 
+    /// Whether the ambient loops play: while the player can see the window and works in it.
+    bool Awake() {
+        return watcher.Focused() && (mode == Mode::Offscreen || (stage.Window().isExposed() &&
+                                                                 stage.Window().windowState() != Qt::WindowMinimized));
+    }
+
+    Mode mode;
     std::unique_ptr<QGuiApplication> application;
     Installed<Platform::PictureCodec, ImageCodec> codec;
     std::optional<Installed<Platform::Speaker, Mixer>> mixer;
@@ -159,7 +248,7 @@ struct Host::Members {
     WindowWatcher watcher;
 };
 
-Host::Host(Mode mode) : members(std::make_unique<Members>(mode)) {
+Host::Host(Mode mode, std::optional<Renderer> renderer) : members(std::make_unique<Members>(mode, renderer)) {
     QQuickWindow& window = Window();
     window.installEventFilter(&members->watcher);
     if (mode == Mode::Window) {
@@ -173,7 +262,7 @@ Host::Host(Mode mode) : members(std::make_unique<Members>(mode)) {
                          });
     } else {
         members->animations.emplace();
-        window.resize(480, 800);
+        if (mode == Mode::Offscreen) window.resize(480, 800);
     }
     window.show();
     window.requestActivate();
@@ -186,6 +275,8 @@ Platform::World& Host::World() { return members->world; }
 QQuickWindow& Host::Window() { return members->stage.Window(); }
 
 void Host::Run() {
+    // From here on QML's animations follow the window, as they do on the desktop.
+    members->animations.reset();
     QElapsedTimer sinceStart;
     sinceStart.start();
     qint64 framesCounted = 0;
@@ -195,7 +286,11 @@ void Host::Run() {
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         const qint64 due = sinceStart.elapsed() * Frame::kPerSecond / 1000;
         const qint64 owed = std::min<qint64>(due - std::exchange(framesCounted, due), kMostFramesAtOnce);
-        for (qint64 frame = 0; frame < owed && !Platform::Application::IsQuitting(); ++frame) World().RunFrame();
+        for (qint64 frame = 0; frame < owed && !Platform::Application::IsQuitting(); ++frame) {
+            if (Platform::Clock::IsVirtual()) Platform::Clock::Advance(FrameSpan());
+            World().RunFrame();
+        }
+        Cycle::AdvanceAll(static_cast<int>(owed), members->Awake());
         if (Platform::Application::IsQuitting()) QCoreApplication::quit();
         const qint64 nextAt = ((due + 1) * 1000 + Frame::kPerSecond - 1) / Frame::kPerSecond;
         ticker.start(static_cast<int>(std::max<qint64>(nextAt - sinceStart.elapsed(), 0)));
@@ -212,9 +307,9 @@ void Host::Step() {
         Platform::Log::Defect("A request never ended");
         break;
     }
-    const auto ticksAt = [](int64_t frame) { return frame * Platform::TimeSpan::TicksPerSecond / Frame::kPerSecond; };
-    Platform::Clock::Advance(Platform::TimeSpan(ticksAt(Frame::Count() + 1) - ticksAt(Frame::Count())));
+    Platform::Clock::Advance(FrameSpan());
     World().RunFrame();
+    Cycle::AdvanceAll(1, members->Awake());
     members->animations->advance();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     FinishLayout();

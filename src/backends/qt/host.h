@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "backends/qt/renderer.h"
 #include "platform/engine/world.h"
 
 class QQuickWindow;
@@ -17,15 +19,19 @@ public:
         Window,
         /// Without a screen, sound or desktop, on the virtual clock; frames run only through `Step`.
         Offscreen,
+        /// On the desktop, but on the virtual clock through `Step` until `Run` takes it on in real time; for measuring
+        /// a screen in the window as a player sees it.
+        SteppedWindow,
     };
 
-    explicit Host(Mode mode);
+    /// The renderer is chosen by the machine unless given; offscreen it is always the software one.
+    explicit Host(Mode mode, std::optional<Renderer> renderer = std::nullopt);
     ~Host();
 
     Platform::World& World();
     QQuickWindow& Window();
 
-    /// Runs frames until the game quits.
+    /// Runs frames in real time until the game quits.
     void Run();
     /// Waits for the requests in flight, moves the virtual clock on by a frame, and runs that frame.
     void Step();

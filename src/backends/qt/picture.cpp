@@ -88,6 +88,8 @@ void Picture::SetDensity(qreal pixels, QQuickItem& root) {
     for (auto* picture : root.findChildren<Picture*>()) picture->update();
 }
 
+qreal Picture::Density() { return density; }
+
 Picture::Picture(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
     connect(this, &Picture::lookChanged, this, &QQuickItem::update);

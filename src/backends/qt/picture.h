@@ -31,6 +31,7 @@ public:
 
     /// Pixels to a canvas unit. Redraws the pictures at and below `root`.
     static void SetDensity(qreal pixels, QQuickItem& root);
+    static qreal Density();
 
     explicit Picture(QQuickItem* parent = nullptr);
 

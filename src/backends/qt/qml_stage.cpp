@@ -4,8 +4,10 @@
 
 #include "backends/qt/behaviour.h"
 #include "backends/qt/convert.h"
+#include "backends/qt/cycle.h"
 #include "backends/qt/item_node.h"
 #include "backends/qt/picture.h"
+#include "backends/qt/rounded_rectangle.h"
 #include "backends/qt/video_item.h"
 #include "platform/log.h"
 #include "platform/paths.h"
@@ -34,7 +36,9 @@ void CollectShown(QQuickItem& item, const char* property, const QString& value,
 
 QmlStage::QmlStage() {
     qmlRegisterType<Behaviour>(kModule, 1, 0, "Behaviour");
+    qmlRegisterType<Cycle>(kModule, 1, 0, "Cycle");
     qmlRegisterType<Picture>(kModule, 1, 0, "Picture");
+    qmlRegisterType<RoundedRectangle>(kModule, 1, 0, "Rectangle");
     qmlRegisterType<VideoItem>(kModule, 1, 0, "Video");
     qmlRegisterSingletonInstance(kModule, 1, 0, "Host", &helpers);
     engine.addImportPath(ToQt(UiFolder().string()));
@@ -48,6 +52,7 @@ QmlStage::QmlStage() {
     QQuickItem* canvas = ItemNode::Canvas = window->findChild<QQuickItem*>("canvas");
     const auto followScale = [this, canvas] {
         Picture::SetDensity(canvas->scale() * window->effectiveDevicePixelRatio(), *canvas);
+        RoundedRectangle::FollowDensity(*canvas);
     };
     QObject::connect(canvas, &QQuickItem::scaleChanged, canvas, followScale);
     QObject::connect(window.get(), &QWindow::screenChanged, canvas, followScale);

@@ -179,7 +179,7 @@ void BoardManager::InviteTouch(Platform::Action action) {
     startButton.SetAction(std::move(action));
     startButton.Show();
     tabOnTouch.SetText(Translation::Get("title_tab_on_touch"));
-    Platform::Tween::Fade(tabOnTouch, 0, 1).SetEase(Platform::Ease::InQuad).SetLoops(-1, Platform::Tween::Loop::Yoyo);
+    tabOnTouch.Set("pulses", true);
 }
 
 void BoardManager::StartClick() {

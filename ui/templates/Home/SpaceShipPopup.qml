@@ -19,6 +19,8 @@ Popup {
         Layout.preferredHeight: 220
 
         Picture {
+            id: shine
+
             objectName: "Eff_Shine"
             anchors.centerIn: parent
             visible: popup.phase === "paid" && clouds.opacity === 0
@@ -26,8 +28,9 @@ Popup {
             height: width
             source: "SpaceShip/shine"
             smooth: true
+            rotation: -360 * glow.phase
 
-            NumberAnimation on rotation { from: 0; to: -360; duration: 40000; loops: Animation.Infinite; running: popup.phase === "paid" }
+            Cycle { id: glow; seconds: 40; rate: 20; running: popup.phase === "paid" && shine.visible }
         }
         Pressable {
             objectName: "IFTButton"
@@ -40,7 +43,7 @@ Popup {
                 id: chip
 
                 // Runs round a circle; `pace` is how fast the chip rocks.
-                property real beat: 0
+                readonly property real beat: 2 * Math.PI * rock.phase
                 readonly property real pace: popup.phase === "collecting" ? 20 : popup.hasResult ? 1 : 2
 
                 anchors.fill: parent
@@ -48,7 +51,8 @@ Popup {
                 rotation: 6 * Math.sin(beat * pace)
                 smooth: true
 
-                NumberAnimation on beat { from: 0; to: 2 * Math.PI; duration: 4000; loops: Animation.Infinite }
+                // Rocking fast while it collects.
+                Cycle { id: rock; seconds: 4; rate: chip.pace > 2 ? 60 : 30; running: chip.visible }
             }
         }
         Item {

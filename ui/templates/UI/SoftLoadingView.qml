@@ -28,8 +28,9 @@ Rectangle {
                 width: 112
                 height: 112
                 source: "Effects/spinner"
+                rotation: 360 * turn.phase
 
-                NumberAnimation on rotation { from: 0; to: 360; duration: 1000; loops: Animation.Infinite; running: ring.visible }
+                Cycle { id: turn; seconds: 1; rate: 20; running: ring.visible }
             }
         }
         Label { objectName: "statusText"; width: parent.width; size: Theme.heading; bold: true; horizontalAlignment: Text.AlignHCenter }

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <cstdint>
+
+namespace Nimbra::Backends::Quick {
+
+/// The QML type `Cycle`: a `phase` that goes from 0 to 1 once in `seconds`, for the loops that play while a screen
+/// rests. It moves with the frames but only `rate` times a second, so that a slow loop redraws only as often as the
+/// eye needs; a rate that divides 60 keeps it in step with the other cycles. Every cycle stands still while the window
+/// is hidden or out of focus, and goes on from there.
+///
+///     Cycle { id: bob; seconds: 3.8; rate: 12; running: cloud.visible }
+class Cycle : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(qreal seconds MEMBER seconds NOTIFY shapeChanged)
+    Q_PROPERTY(qreal rate MEMBER rate NOTIFY shapeChanged)
+    Q_PROPERTY(bool running MEMBER running NOTIFY runningChanged)
+    Q_PROPERTY(qreal phase READ Phase NOTIFY phaseChanged)
+
+public:
+    Cycle();
+    ~Cycle() override;
+
+    qreal Phase() const { return phase; }
+
+    /// Moves every running cycle on by that many frames, unless the window rests.
+    static void AdvanceAll(int frames, bool awake);
+
+signals:
+    void shapeChanged();
+    void runningChanged();
+    void phaseChanged();
+
+private:
+    void Advance(int frames, int64_t before);
+
+    qreal seconds = 1, rate = 10, phase = 0;
+    bool running = true;
+    /// Seconds into the round; they pass only while it runs and the window is awake.
+    double elapsed = 0;
+};
+
+}  // namespace Nimbra::Backends::Quick

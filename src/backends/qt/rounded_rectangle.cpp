@@ -1,0 +1,77 @@
+#include "backends/qt/rounded_rectangle.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QSGImageNode>
+
+#include "backends/qt/picture.h"
+
+namespace Nimbra::Backends::Quick {
+
+namespace {
+
+/// Ours, as opposed to one of Qt's.
+class PaintedNode : public QSGNode {};
+
+}  // namespace
+
+void RoundedRectangle::FollowDensity(QQuickItem& root) {
+    for (auto* rectangle : root.findChildren<RoundedRectangle*>()) rectangle->update();
+}
+
+bool RoundedRectangle::PaintsItself() {
+    return window() && window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software &&
+           Picture::Density() != 1 && radius() > 0 && gradient().isUndefined() && width() > 0 && height() > 0;
+}
+
+QImage RoundedRectangle::Paint(QSize pixels, qreal density) {
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, antialiasing());
+    painter.setPen(Qt::NoPen);
+    const QRectF whole = image.rect();
+    const qreal corner = std::min({radius() * density, whole.width() / 2, whole.height() / 2});
+    qreal line = border()->isValid() ? border()->width() * density : 0;
+    if (line > 0) {
+        painter.setBrush(border()->color());
+        painter.drawRoundedRect(whole, corner, corner);
+        // The inside replaces the border's colour there, as Qt's own rectangle does, even where it is clear.
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+    }
+    line = std::min({line, whole.width() / 2, whole.height() / 2});
+    const qreal inner = std::max<qreal>(0, corner - line);
+    painter.setBrush(color());
+    painter.drawRoundedRect(whole.adjusted(line, line, -line, -line), inner, inner);
+    return image;
+}
+
+QSGNode* RoundedRectangle::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
+    auto* ours = dynamic_cast<PaintedNode*>(old);
+    if (!PaintsItself()) {
+        if (ours) delete std::exchange(old, nullptr);
+        painted = 0;
+        return QQuickRectangle::updatePaintNode(old, data);
+    }
+    if (!ours) {
+        delete old;
+        ours = new PaintedNode;
+        painted = 0;
+    }
+    const qreal density = Picture::Density();
+    const QSize pixels = (size() * density).toSize().expandedTo({1, 1});
+    const size_t look = qHashMulti(0, pixels, color().rgba(), radius(), border()->isValid(), border()->width(),
+                                   border()->color().rgba(), antialiasing());
+    if (look == painted) return ours;
+    painted = look;
+    delete ours->firstChild();
+    QSGImageNode* image = window()->createImageNode();
+    image->setTexture(window()->createTextureFromImage(Paint(pixels, density)));
+    image->setOwnsTexture(true);
+    image->setFiltering(QSGTexture::Linear);
+    image->setRect(boundingRect());
+    ours->appendChildNode(image);
+    return ours;
+}
+
+}  // namespace Nimbra::Backends::Quick

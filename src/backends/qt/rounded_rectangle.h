@@ -1,0 +1,29 @@
+#pragma once
+
+#include <private/qquickrectangle_p.h>
+
+namespace Nimbra::Backends::Quick {
+
+/// The `Rectangle` of every file that imports Nimbra. Qt's software renderer draws a rounded one from separate corners
+/// and strips, which leave seams and ragged edges once the canvas is scaled; so under that renderer, at any scale but
+/// one, a rounded rectangle of one colour is painted whole at the window's resolution, as a picture is.
+class RoundedRectangle : public QQuickRectangle {
+    Q_OBJECT
+
+public:
+    explicit RoundedRectangle(QQuickItem* parent = nullptr) : QQuickRectangle(parent) {}
+
+    /// Redraws the rectangles at and below `root` for a new number of pixels to a canvas unit.
+    static void FollowDensity(QQuickItem& root);
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+
+private:
+    bool PaintsItself();
+    QImage Paint(QSize pixels, qreal density);
+
+    size_t painted = 0;
+};
+
+}  // namespace Nimbra::Backends::Quick
