@@ -5,7 +5,8 @@ Rectangle {
     objectName: "loadingOverlay"
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
-    color: Theme.alpha(Theme.ground, 0.94)
+    // Opaque: a download view under it would otherwise show its texts through the loading text.
+    color: Theme.ground
 
     Behaviour { type: "Nimbra.Component.SoftLoadingView" }
 
