@@ -82,7 +82,7 @@ y: Sorry to bother you. If it can't settle, leave a saucer of water out and hum 
 ? What should I hum? | 무슨 노래가 좋아요? | ¿Qué le tarareo? | 要哼什麼歌？ +y
   y: Anything with a slow bit. My gran used to do the one about the plums. | 느린 부분이 있으면 뭐든지요. 저희 할머니는 자두 노래를 부르셨어요. | Algo con una parte lenta. Mi abuela cantaba la de las ciruelas. | 有慢板的都行。我奶奶以前都哼那首李子歌。
 ? You're not bothering me. | 하나도 안 귀찮아요. | No molestas. | 你沒有打擾到我。 +y
-  y: Oh! Sorry. I mean, thank you. | 앗! 죄송해요. 아니, 고마워요. | ¡Oh! Perdón. Digo, gracias. | 啊！對不起。我是說，謝謝。
+  y: Oh! Sorry. I mean, thank you. | 앗! 죄송해요. 아니, 고마워요. | ¡Oh! Perdón. Digo, gracias. | 啊！抱歉，我是說謝謝。
 end
 
 text p3_s
