@@ -84,7 +84,7 @@ private:
     /// Years, weeks and hours.
     std::array<int, 3> figures{};
     Platform::Routine gaugeLabelRoutine;
-    /// The gauge label rolls only while the player works in the window; its figures are guesses, not a reading.
+    /// The ship creeps and the gauge label rolls only while the player works in the window.
     bool inFocus = true;
 };
 
