@@ -65,6 +65,26 @@ TEST_F(HomeScreens, WithoutARewardPageTheRewardIsAnnouncedAtOnce) {
     Game().Run("expect no popup/\"hourglasses\"");
 }
 
+TEST_F(HomeScreens, TheShipAndTheGaugeLabelRestBetweenTheMovesThatShow) {
+    Open("MainMenu");
+    Game().Advance(5);
+    const Platform::Object ship = Game().Find("SpaceShipObj").front(), label = Game().Find("GaugeLabel").front();
+    ASSERT_TRUE(Manager::Player->User->ASS) << "a flight is under way";
+    int moves = 0, texts = 0;
+    for (int frame = 0; frame < 4 * Platform::Frame::kPerSecond; ++frame) {
+        const Platform::Vector2 at = ship.Offset();
+        const std::string text = label.Get("text").AsText();
+        Game().Step();
+        moves += ship.Offset() != at;
+        texts += label.Get("text").AsText() != text;
+    }
+    // The flight lasts minutes: the ship creeps by a fraction of a unit a second.
+    EXPECT_LE(moves, 8);
+    // The figures roll for one second in two.
+    EXPECT_GE(texts, 10);
+    EXPECT_LE(texts, 22);
+}
+
 TEST_F(HomeScreens, ChatroomNoticesSwitchedOffAndOnAreScheduledAgain) {
     const auto chatroomNotices = [] { return Native::Push::Control::GetAllChatroomNotificationsID().size(); };
     const auto scheduled = [] { return Platform::Notifications::Scheduled().size(); };

@@ -26,6 +26,8 @@ Item {
 
     Card {
         id: card
+        // Opaque: the loops that it hides rest.
+        objectName: "cover"
         anchors.centerIn: parent
         width: popup.cardWidth
         height: Math.min(popup.height - 2 * Theme.gap, Math.ceil(column.implicitHeight) + 2 * popup.padding)

@@ -5,20 +5,31 @@ import Nimbra
 Scene {
     id: scene
 
-    // Turns once in `seconds`, counter-clockwise unless `clockwise`.
-    component Orbit: Picture {
-        id: orbit
+    // Turns once in `seconds`, counter-clockwise unless `clockwise`. The ring fits its square, which clips it, so that
+    // a step redraws only the square and not the wider box of the square turned.
+    component Orbit: Item {
+        id: frame
 
+        property alias name: orbit.objectName
+        property alias source: orbit.source
+        property alias shown: orbit.visible
         property real seconds
         property bool clockwise: false
 
         anchors.centerIn: parent
         height: width
-        smooth: true
-        rotation: (orbit.clockwise ? 360 : -360) * turn.phase
+        clip: true
 
-        // The rims move a few units a step, which the eye takes for a steady turn.
-        Cycle { id: turn; seconds: orbit.seconds; rate: 20; running: orbit.visible }
+        Picture {
+            id: orbit
+
+            anchors.fill: parent
+            smooth: true
+            rotation: (frame.clockwise ? 360 : -360) * turn.phase
+
+            // The rims move a few units a step, which the eye takes for a steady turn.
+            Cycle { id: turn; seconds: frame.seconds; rate: 15; running: orbit.visible }
+        }
     }
     // A round entry around the point (`cx`, `cy`). Its parts are named after `stem`.
     component Entry: Pressable {
@@ -163,10 +174,10 @@ Scene {
             height: 180
 
             Picture { anchors.centerIn: parent; width: 260; height: width; source: "Menu/lamp" }
-            Orbit { objectName: "buttonInnerCircle3"; width: 156; source: "Menu/orbit_inner"; seconds: 6 }
-            Orbit { objectName: "buttonBigCircle1"; width: 196; source: "Menu/orbit_arcs"; seconds: 10 }
-            Orbit { objectName: "buttonBigCircle2"; width: 224; source: "Menu/orbit_dots"; seconds: 10; clockwise: true }
-            Orbit { objectName: "buttonBigCircle3"; visible: false; width: 242; seconds: 20; clockwise: true }
+            Orbit { name: "buttonInnerCircle3"; width: 156; source: "Menu/orbit_inner"; seconds: 6 }
+            Orbit { name: "buttonBigCircle1"; width: 196; source: "Menu/orbit_arcs"; seconds: 10 }
+            Orbit { name: "buttonBigCircle2"; width: 224; source: "Menu/orbit_dots"; seconds: 10; clockwise: true }
+            Orbit { name: "buttonBigCircle3"; shown: false; width: 242; seconds: 20; clockwise: true }
             Picture { objectName: "chatroomIcon"; x: 60; y: 42; width: 60; height: 60; source: "Icons/chat"; color: Theme.accentText }
             Label {
                 x: 32
@@ -196,13 +207,13 @@ Scene {
         Entry {
             stem: "album"; icon: "photo"; tint: Theme.gold; textKey: "main_menu.album"; isMain: false; cx: 62; cy: 150
 
-            Orbit { objectName: "buttonInnerCircle2"; width: 82; source: "Menu/orbit_small"; seconds: 5; clockwise: true }
+            Orbit { name: "buttonInnerCircle2"; width: 82; source: "Menu/orbit_small"; seconds: 5; clockwise: true }
             Mark { objectName: "albumMark"; color: Theme.gold }
         }
         Entry {
             stem: "guest"; icon: "party"; tint: Theme.good; textKey: "main_menu.guests"; isMain: false; cx: 418; cy: 150
 
-            Orbit { objectName: "buttonInnerCircle1"; width: 82; source: "Menu/orbit_small"; seconds: 8 }
+            Orbit { name: "buttonInnerCircle1"; width: 82; source: "Menu/orbit_small"; seconds: 8 }
         }
         Entry {
             stem: "message"; icon: "message"; textKey: "main_menu.messages"; cx: 108; cy: 290

@@ -51,7 +51,8 @@ void SpaceShipController::LateUpdate() {
     // A launch does not store its length, so a reload of the document while the menu shows may bring none.
     RepairFlightLength();
     const auto place = GetCurrentPosition();
-    MoveTowards(place, time);
+    // Where the ship stands follows from the clock, so it may wait while the player is away.
+    if (inFocus) MoveTowards(place, time);
     if (!isDue || User().ABS) return;
     ActiveRewardChip();
     StartRoutine(SettleAt(ChipObj.Offset()));

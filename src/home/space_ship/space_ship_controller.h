@@ -25,6 +25,7 @@ public:
 
     void Start() override;
     void LateUpdate() override;
+    void OnApplicationFocus(bool focused) override { inFocus = focused; }
 
     /// Launches the next flight, which also pays an open reward popup's amounts. `callback` runs for a claim only.
     Platform::Routine InitShipGauge(Platform::Action callback = {});
@@ -83,6 +84,8 @@ private:
     /// Years, weeks and hours.
     std::array<int, 3> figures{};
     Platform::Routine gaugeLabelRoutine;
+    /// The ship creeps and the gauge label rolls only while the player works in the window.
+    bool inFocus = true;
 };
 
 }  // namespace Nimbra::MainMenu

@@ -23,6 +23,10 @@ using Platform::Vector2;
 
 constexpr int PointCount = 70;
 constexpr Vector2 shipStartPos{0, 0};
+/// Closer than this to its place, the ship is drawn where it would be at the place itself.
+constexpr float kUnseenDistance = 0.1f;
+/// The gauge label's figures change this many times while they roll.
+constexpr int kRollSteps = 10;
 
 /// The vertical step from one gauge point to the next: a wave and a half along the way.
 float ShipPointCurve(float share) { return 1.2f * std::cos(3 * std::numbers::pi_v<float> * share); }
@@ -84,7 +88,10 @@ Routine SpaceShipController::DrawShipGauge() {
 
 void SpaceShipController::MoveTowards(Vector2 place, float share) const {
     const Vector2 current = SpaceShipObj.Offset();
-    if (place != current) SpaceShipObj.SetOffset(current + (place - current) * std::clamp(share, 0.0f, 1.0f));
+    if (place == current) return;
+    const Vector2 next = current + (place - current) * std::clamp(share, 0.0f, 1.0f);
+    // The ship would otherwise creep on by fractions of a pixel on every frame of a flight that lasts minutes.
+    SpaceShipObj.SetOffset(Length(place - next) < kUnseenDistance ? place : next);
 }
 
 Routine SpaceShipController::LandingEffect() {
@@ -118,18 +125,23 @@ void SpaceShipController::RestartGaugeLabel() {
 Routine SpaceShipController::SetRandomTimeText() {
     const std::string touch_text = Localization::Translation::Get("spaceship.text_effect");
     for (bool arrived = false; !arrived && Manager::Player;) {
+        co_await Platform::Until([this] { return inFocus || !Manager::Player; });
+        if (!Manager::Player) co_return;
         arrived = Manager::Player->User->ABS;
         const auto estimate =
             SpaceShipRules::EstimateAt(Length(SpaceShipObj.Offset() - shipStartPos) / GaugeDistance() * 100);
         const auto previous = figures;
         figures = {estimate.years.Draw(), estimate.weeks.Draw(), SpaceShipRules::Range{10, 24}.Draw()};
         if (arrived) figures = {};
-        co_await ForOneSecond([&](float t) {
+        // The figures roll for a second, in steps that the eye still reads as rolling.
+        for (int step = 1; step <= kRollSteps; ++step) {
+            const float t = static_cast<float>(step) / kRollSteps;
             const auto at = [&](int index) {
                 return std::lerp(static_cast<float>(previous[index]), static_cast<float>(figures[index]), t);
             };
             GaugeLabel.SetText(Platform::Text::Format(touch_text, at(0), at(1), at(2)));
-        });
+            co_await Platform::Seconds(1.0f / kRollSteps);
+        }
         co_await Platform::Seconds(1);
     }
 }

@@ -77,9 +77,11 @@ Routine LoadAndContinue(Action successAction) {
     successAction();
 }
 
-Routine TextEffector(Platform::Label label, std::string text, float secondsPerLetter, bool loops) {
+/// Types only while `inFocus`, and goes on from where it stood.
+Routine TextEffector(Platform::Label label, std::string text, float secondsPerLetter, bool loops, const bool& inFocus) {
     do {
         for (int length = 1; length <= Platform::RichText::VisibleLength(text); ++length) {
+            co_await Platform::Until([&inFocus] { return inFocus; });
             label.SetText(Platform::RichText::Truncate(text, length));
             co_await Platform::Seconds(secondsPerLetter);
             co_await Platform::NextFrame();
@@ -135,6 +137,7 @@ class BoardManager : public Platform::Component {
 public:
     void Awake() override;
     void Start() override;
+    void OnApplicationFocus(bool focused) override { inFocus = focused; }
 
 private:
     void BindButtons();
@@ -161,6 +164,8 @@ private:
     Platform::Label MainText{this, "MainText"};
     Platform::Label SubText{this, "SubText"};
     Platform::Label EffectText{this, "EffectText"};
+    /// The typed lines wait while the player is away from the window.
+    bool inFocus = true;
 };
 
 void BoardManager::Awake() {
@@ -178,7 +183,8 @@ void BoardManager::Start() {
     UserInterface::SetTitleBannerText(Constants::TITLE_BANNER::MODE_SELECT);
     BindButtons();
     SetOriginalGreetings();
-    StartRoutine(TextEffector(EffectText, Constants::ENVIRONMENT::DEFAULT_TEXT_EFFECT_STRING, EffactSpeed, true));
+    StartRoutine(
+        TextEffector(EffectText, Constants::ENVIRONMENT::DEFAULT_TEXT_EFFECT_STRING, EffactSpeed, true, inFocus));
     Event::EventManager::RuntimeEventCheck(
         Guard([this](const Action& closeOverlay) { OnEventsChecked(closeOverlay); }));
 }
@@ -224,8 +230,8 @@ void BoardManager::PlayGreeting(const Greeting::GreetingFileInfomation& greeting
     NpcImageComponent.SetSprite(Resources::LoadSprite("Portraits/" + greeting.NpcName));
     speakerName.SetText(Translation::Get("name." + greeting.NpcName));
     const std::string& mainText = language == Constants::LOCALE::SPANISH ? greeting.SpnText : greeting.KorText;
-    StartRoutine(TextEffector(MainText, mainText, kGreetingSecondsPerLetter, false));
-    StartRoutine(TextEffector(SubText, greeting.EngText, kGreetingSecondsPerLetter, false));
+    StartRoutine(TextEffector(MainText, mainText, kGreetingSecondsPerLetter, false, inFocus));
+    StartRoutine(TextEffector(SubText, greeting.EngText, kGreetingSecondsPerLetter, false, inFocus));
 
     namespace SETTING = Constants::SETTING;
     const auto audioSource = Self().AddComponent<Platform::AudioSource>();

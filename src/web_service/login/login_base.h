@@ -23,6 +23,8 @@ public:
     /// Plays from the app's own resources: the sound bundle is loaded only after the login.
     static void PlayEffect(const char* effect);
 
+    void OnApplicationFocus(bool focused) override { inFocus = focused; }
+
 protected:
     /// The music, the typewriter line, and the texts and buttons that every edition has.
     void SetUpCommonParts(Platform::Action submit);
@@ -34,6 +36,9 @@ protected:
 
 private:
     void LoginAsGuest();
+
+    /// The typewriter line types only while the player works in the window, and goes on from where it stood.
+    bool inFocus = true;
 };
 
 }  // namespace Nimbra::Login
