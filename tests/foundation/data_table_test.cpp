@@ -158,12 +158,12 @@ TEST_F(DataTables, ChooseTheServerRowOfTheRunningVersion) {
         const char *server, *pool, *region, *content;
         bool closed;
     } cases[] = {
-        {"", "first", "pool0", "us-east-1", "cdn0", false},
-        {"true," + version + " ,,blank", "first", "pool0", "us-east-1", "cdn0", false},
+        {"", "first", "pool0", "us-east-1", "built-in", false},
+        {"true," + version + " ,,blank", "first", "pool0", "us-east-1", "built-in", false},
         {"true," + version + ",,a\nfalse," + version + ",,b,,,,pool,ap-northeast-2,cdn", "b", "pool", "ap-northeast-2",
          "cdn", false},
         {"false," + version + ",,a,,,,pool,,cdn\nTRUE," + version + ",,,,,,,ap-northeast-1", "first", "pool0",
-         "us-east-1", "cdn0", true},
+         "us-east-1", "built-in", true},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.rows);
@@ -174,19 +174,22 @@ TEST_F(DataTables, ChooseTheServerRowOfTheRunningVersion) {
         EXPECT_EQ(Control::GamePlay::ServerInformation->Region, row.region);
         EXPECT_EQ(Control::GamePlay::ServerInformation->CdnPath, row.content);
     }
-    // Where no row names a content server or bucket, the edition's own stand in.
+    // Where the running version's row names no content server or bucket, the edition's own stand in, not another
+    // version's.
     Platform::Settings::Current().Global.Bucket = "own bucket";
-    ASSERT_TRUE(NXDataTable::LoadServerInfoData("header\ntrue,0.0,,first,,,,pool0,us-east-1,\n"));
+    ASSERT_TRUE(NXDataTable::LoadServerInfoData("header\ntrue,0.0,,first,,,,pool0,us-east-1,cdn0,bucket0\n"));
     EXPECT_EQ(Control::GamePlay::ServerInformation->CdnPath, "built-in");
     EXPECT_EQ(Control::GamePlay::ServerInformation->S3BucketName, "own bucket");
 }
 
-TEST_F(DataTables, TheReadmesRemoteSettingsTakeEveryAddressFromTheServersTable) {
-    // The README's settings file, with the table that the game's own server writes.
+TEST_F(DataTables, TheReadmesRemoteSettingsReachTheServersAndTheContent) {
+    // The README's settings file, with the table that the game's own server writes: its row serves every version, so
+    // the content address is the edition's own, which the settings name.
     const Drive::ScratchFolder scratch;
     Platform::Files::Write(scratch.Path() / "settings.json", R"({
         "web_backend": "remote", "cloud_backend": "aws", "server_info_url": "https://files.example/server-info",
-        "cipher_key": "MDEyMzQ1Njc4OWFiY2RlZjAxMjM0NTY3", "guest_password": "abcdefgh"})");
+        "global.content_url": "https://content.example", "cipher_key": "MDEyMzQ1Njc4OWFiY2RlZjAxMjM0NTY3",
+        "guest_password": "abcdefgh"})");
     Platform::Settings::Current() = Platform::Settings::Load(scratch.Path() / "settings.json");
     ASSERT_TRUE(NXDataTable::LoadServerInfoData(
         "ServerCheck,Version,ServerType,AndroidBaseURL,AndroidInfoBaseURL,iOSBaseURL,iOSInfoBaseURL,CognitoPoolId,"
@@ -196,8 +199,8 @@ TEST_F(DataTables, TheReadmesRemoteSettingsTakeEveryAddressFromTheServersTable) 
         "true,0.9.0,Global_Live,https://old.example,https://old.example,,,,,,\n"));
     EXPECT_EQ(NXDataTable::GetEnableServerBaseURL(), "https://game.example");
     EXPECT_EQ(NXDataTable::GetEnableServerBaseInfoURL(), "https://info.example");
-    EXPECT_EQ(Control::GamePlay::ServerInformation->CdnPath, "https://files.example");
-    EXPECT_EQ(Control::GamePlay::ServerInformation->S3BucketName, "saves");
+    EXPECT_EQ(Control::GamePlay::ServerInformation->CdnPath, "https://content.example");
+    EXPECT_EQ(Control::GamePlay::ServerInformation->S3BucketName, "nimbra-saves");
     EXPECT_EQ(Control::GamePlay::ServerInformation->CognitoPoolId, "us-east-1:pool");
 }
 

@@ -47,9 +47,10 @@ std::string Choose(std::string ServerInfoModel::*column) {
     return value.empty() ? FirstRow().*column : value;
 }
 
-/// The same, else the edition's own address from the settings.
+/// The running version's value, else the edition's own from the settings: never another version's row, whose content
+/// and saves may belong to another release.
 std::string ChooseOrBuiltIn(std::string ServerInfoModel::*column) {
-    const auto value = Choose(column);
+    const auto value = RunningRow().*column;
     return value.empty() ? BuiltInRow().*column : value;
 }
 
