@@ -7,6 +7,7 @@
 #include "asset_bundles/load_asset/original_bundle_arbiter.h"
 #include "asset_bundles/manager/asset_bundle_manager.h"
 #include "asset_bundles/manager/install_board.h"
+#include "interface/component/reload_asset_view.h"
 #include "platform/files.h"
 #include "platform/zip.h"
 #include "progress/storage/control.h"
@@ -24,6 +25,7 @@ using testing::IsEmpty;
 using testing::Pair;
 using testing::SizeIs;
 using Manager = AssetBundleManager;
+using Testing::ScriptedServer;
 
 std::vector<std::string> KeysOf(const LoadAsset::RemoteAssets& assets) {
     std::vector<std::string> keys;
@@ -185,6 +187,41 @@ TEST_F(Bundles, ACachedFileThatIsNoBundleIsFetchedAgainAtOnce) {
     EXPECT_EQ(reports, 1);
     EXPECT_EQ(Manager::LoadText("Audio/broken", "word"), "fresh");
     EXPECT_THAT(server->Bodies("/info/assets"), ElementsAre("category=Android&filter_list=Audio%2Fbroken"));
+}
+
+TEST_F(Bundles, EveryLoadThatWaitsOnTheDownloadViewEnds) {
+    // Two broken bundles share one download view, and each load that waits on it reports, whether the view fetches
+    // them or is closed first.
+    const std::string bundle = *Platform::Zip::Pack({{"word.txt", "fresh"}});
+    const std::string version = "12;" + std::to_string(bundle.size());
+    for (const char* key : {"Audio/one", "Audio/two"}) {
+        Put(key, std::string(bundle.size(), 'x'));
+        Manager::SaveBundleVersion(key, version);
+    }
+    server->Answer("/info/assets", Json{{"code", 1},
+                                        {"dummymap", {{"Audio", "Audio"}}},
+                                        {"assets", {{"Audio/one", version}, {"Audio/two", version}}}}
+                                       .dump());
+    server->Answer("/Audio/one.m", bundle);
+    server->Answer("/Audio/two.m", bundle);
+    int reports = 0;
+    Run(Manager::LoadBundle("Audio/one", BundleType::Voice, [&] { ++reports; }));
+    Run(Manager::LoadBundle("Audio/two", BundleType::Voice, [&] { ++reports; }));
+    EXPECT_TRUE(Game().RunUntil([&] { return reports == 2; }));
+    EXPECT_EQ(Manager::LoadText("Audio/one", "word"), "fresh");
+    EXPECT_EQ(Manager::LoadText("Audio/two", "word"), "fresh");
+
+    // A view that closes before its download has ended.
+    Manager::Unload("Audio/one");
+    Manager::ClearCache();
+    Put("Audio/one", std::string(bundle.size(), 'x'));
+    server->Answer("/Audio/one.m", {ScriptedServer::Down()});
+    Run(Manager::LoadBundle("Audio/one", BundleType::Voice, [&] { ++reports; }));
+    ASSERT_TRUE(Game().RunUntil([] { return Platform::Object::FindComponent<Component::ReloadAssetView>(); }));
+    Platform::Object::FindComponent<Component::ReloadAssetView>()->CloseDown();
+    EXPECT_TRUE(Game().RunUntil([&] { return reports == 3; }));
+    Game().Step(4);
+    EXPECT_EQ(reports, 3);
 }
 
 TEST_F(Bundles, ALoadAlwaysReportsOnceAndTagsReuseFreedPlaces) {

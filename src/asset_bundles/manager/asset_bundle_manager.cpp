@@ -142,9 +142,11 @@ Routine AssetBundleManager::LoadBundle(std::string bundleName, std::optional<Bun
                 // The file's size may be right and its bytes wrong: it is fetched again now, in the download view.
                 Files::Delete(path);
                 const auto fetched = std::make_shared<bool>(false);
-                UserInterface::ShowAndGetAssetBundleReloadView({bundleName}, [fetched] { *fetched = true; });
-                while (!*fetched) co_await NextFrame();
-                co_await LoadBundle(bundleName, type, {}, errorCount + 1);
+                const auto view =
+                    UserInterface::ShowAndGetAssetBundleReloadView({bundleName}, [fetched] { *fetched = true; });
+                // A view closed before its download has ended leaves the bundle unread, as a second failure does.
+                while (!*fetched && view) co_await NextFrame();
+                if (*fetched) co_await LoadBundle(bundleName, type, {}, errorCount + 1);
             }
         }
     }

@@ -1,5 +1,8 @@
 #include "interface/component/reload_asset_view.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "asset_bundles/config/asset_bundle_constants.h"
 #include "asset_bundles/load_asset/arbiter.h"
 #include "asset_bundles/manager/asset_bundle_manager.h"
@@ -8,12 +11,18 @@
 namespace Nimbra::Component {
 
 void ReloadAssetView::Initailize(std::vector<std::string> reloadAssets, Platform::Action successAction) {
-    CompleteAction = Guard([this, successAction] {
+    // A view that is shown again while it downloads keeps what it was asked for before, and whoever waits on it.
+    waiting.push_back(std::move(successAction));
+    for (auto& asset : reloadAssets) {
+        if (std::ranges::find(ReloadAssets, asset) == ReloadAssets.end()) ReloadAssets.push_back(std::move(asset));
+    }
+    CompleteAction = Guard([this] {
         KeepScreenAwake(false);
-        successAction();
+        for (const auto& action : std::exchange(waiting, {})) {
+            if (action) action();
+        }
         CloseDown();
     });
-    ReloadAssets = std::move(reloadAssets);
     if (ReloadAssets.empty()) return CompleteAction();
     BeginCheck();
     CheckUpdate();

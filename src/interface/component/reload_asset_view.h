@@ -19,6 +19,8 @@ private:
 
     Platform::Action CompleteAction;
     std::vector<std::string> ReloadAssets;
+    /// What runs once every bundle asked for is on the device; a view that closes before runs none of it.
+    std::vector<Platform::Action> waiting;
 };
 
 }  // namespace Nimbra::Component
