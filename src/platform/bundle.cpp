@@ -1,11 +1,24 @@
 #include "platform/bundle.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 
 #include "platform/text.h"
 #include "platform/zip.h"
 
 namespace Nimbra::Platform {
+namespace {
+
+/// The most that an entry of each kind may unpack to. A text or a table is a few hundred kilobytes at most; a picture
+/// is bounded by the largest that the game draws (2048 by 2048, four bytes a pixel, with room for a file that packs
+/// worse than its pixels); a sound by some minutes of stereo. Anything larger is no bundle of this game.
+const std::map<std::string, uint64_t> kBounds{
+    {".txt", uint64_t{8} << 20},  {".svg", uint64_t{4} << 20},  {".png", uint64_t{32} << 20},
+    {".jpg", uint64_t{32} << 20}, {".wav", uint64_t{64} << 20},
+};
+
+}  // namespace
 
 struct Bundle::Contents {
     struct Asset {
@@ -14,6 +27,14 @@ struct Bundle::Contents {
 
     explicit Contents(Zip::Archive opened) : archive(std::move(opened)) {
         for (const auto& entry : archive.Names()) entries.emplace(Text::ToLower(entry), entry);
+    }
+
+    /// Whether every entry that the game reads stays within what its kind can need.
+    bool IsWithinBounds() const {
+        return std::ranges::all_of(entries, [&](const auto& entry) {
+            const auto bound = kBounds.find(Ending(entry.first));
+            return bound == kBounds.end() || archive.Size(entry.second).value_or(0) <= bound->second;
+        });
     }
 
     std::optional<Asset> Read(std::string_view name, std::initializer_list<const char*> endings) const {
@@ -26,6 +47,10 @@ struct Bundle::Contents {
     }
 
     static std::string WithoutEnding(const std::string& entry) { return entry.substr(0, entry.rfind('.')); }
+    static std::string Ending(const std::string& entry) {
+        const size_t dot = entry.rfind('.');
+        return dot == std::string::npos ? std::string() : entry.substr(dot);
+    }
 
     Zip::Archive archive;
     /// From an entry's name in lower case to its name.
@@ -43,7 +68,9 @@ std::shared_ptr<Bundle> Bundle::Open(const std::filesystem::path& file) {
 
 std::shared_ptr<Bundle> Bundle::FromBytes(std::string bytes) {
     auto archive = Zip::Archive::FromBytes(std::move(bytes));
-    return std::shared_ptr<Bundle>(archive ? new Bundle(std::make_unique<Contents>(std::move(*archive))) : nullptr);
+    if (!archive) return nullptr;
+    auto contents = std::make_unique<Contents>(std::move(*archive));
+    return contents->IsWithinBounds() ? std::shared_ptr<Bundle>(new Bundle(std::move(contents))) : nullptr;
 }
 
 std::vector<std::string> Bundle::Names() const {

@@ -15,7 +15,7 @@ namespace Nimbra::Platform {
 /// Names are compared without regard to case. An asset outlives the bundle that it came from.
 class Bundle {
 public:
-    /// Null when the file is missing or is no bundle.
+    /// Null when the file is missing or is no bundle, or when an entry would unpack to more than its kind can need.
     static std::shared_ptr<Bundle> Open(const std::filesystem::path& file);
     static std::shared_ptr<Bundle> FromBytes(std::string bytes);
     ~Bundle();

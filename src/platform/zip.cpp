@@ -121,13 +121,27 @@ bool Archive::IsRegularFile(const std::string& name) const {
     return type == 0 || type == S_IFREG;
 }
 
+std::optional<uint64_t> Archive::Size(const std::string& name) const {
+    const zip_int64_t index = zip_name_locate(state->handle.get(), name.c_str(), 0);
+    return index < 0 ? std::nullopt : StatedSize(state->handle.get(), index);
+}
+
 std::optional<std::string> Archive::Read(const std::string& name) const {
     const zip_int64_t index = zip_name_locate(state->handle.get(), name.c_str(), 0);
     const auto size = index < 0 ? std::nullopt : StatedSize(state->handle.get(), index);
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(
         size ? zip_fopen_index(state->handle.get(), index, 0) : nullptr, zip_fclose);
     if (!entry) return std::nullopt;
-    return ReadAll([&](char* block, size_t length) { return zip_fread(entry.get(), block, length); }, *size);
+    // Read in place at the stated size, which the whole archive's bound has checked, so the entry is never copied.
+    std::string bytes(*size, '\0');
+    for (zip_uint64_t done = 0; done < *size;) {
+        const zip_int64_t count = zip_fread(entry.get(), bytes.data() + done, *size - done);
+        if (count <= 0) return std::nullopt;
+        done += count;
+    }
+    char beyond;
+    if (zip_fread(entry.get(), &beyond, 1) != 0) return std::nullopt;
+    return bytes;
 }
 
 std::optional<std::string> Pack(const Entries& entries, Compression compression) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,8 @@ public:
     bool Contains(const std::string& name) const;
     /// False for a link, a folder or a missing entry.
     bool IsRegularFile(const std::string& name) const;
+    /// The size that the archive's directory gives the entry, which reading it may not pass; nothing for a missing one.
+    std::optional<uint64_t> Size(const std::string& name) const;
     /// Nothing for a missing or damaged entry.
     std::optional<std::string> Read(const std::string& name) const;
 

@@ -107,6 +107,24 @@ TEST_F(Storage, AnArchiveIsBoundedAsAWhole) {
     EXPECT_EQ(two->Read("b.png"), zeros);
 }
 
+TEST_F(Storage, ABundleEntryIsBoundedByWhatItsKindCanNeed) {
+    // Small on the wire and huge inside: each is refused as no bundle, so the game fetches it again and then says that
+    // the story data could not be read, instead of filling its memory.
+    const struct {
+        const char* name;
+        size_t largest;
+    } kinds[] = {{"table.txt", 8u << 20}, {"icon.svg", 4u << 20}, {"photo.png", 32u << 20}, {"voice.wav", 64u << 20}};
+    for (const auto& [name, largest] : kinds) {
+        SCOPED_TRACE(name);
+        const auto within = Bundle::FromBytes(*Zip::Pack({{name, std::string(largest, '\0')}, {"note.txt", "hi"}}));
+        ASSERT_TRUE(within);
+        EXPECT_EQ(within->LoadText("note"), "hi");
+        EXPECT_FALSE(Bundle::FromBytes(*Zip::Pack({{name, std::string(largest + 1, '\0')}, {"note.txt", "hi"}})));
+    }
+    // Entries of no kind that the game reads are left to the archive's own bound.
+    EXPECT_TRUE(Bundle::FromBytes(*Zip::Pack({{"notes.bin", std::string(80u << 20, '\0')}})));
+}
+
 TEST_F(Storage, OnlyARegularFileIsRead) {
     ASSERT_EQ(mkfifo((folder / "stored-settings.json").c_str(), 0600), 0);
     EXPECT_EQ(Files::Read(folder / "stored-settings.json"), std::nullopt);
