@@ -228,7 +228,7 @@ g: flagpole man came down | 깃대 남자 내려옴 | el del mástil ya bajó | 
 g: goose allowed it | 거위가 허락함 | el ganso lo permitió | 鵝准的
 
 text c1_1_4_2_h
-h: A true claimant will not say "wet", my barometer. They will say which wet. Remember that when the right one comes. I forecast that it will be a Tuesday. | 진짜 주인은 '축축했다'고만 하지 않는단다, 나의 기압계야. 어떤 축축함이었는지를 말하지. 제 주인이 나타나거든 기억하렴. 그날은 화요일이리라 예보하마. | Quien reclama de verdad no dice «mojado», barómetro mío. Dice qué clase de mojado. Recuérdalo cuando llegue la persona buena. Pronostico que será un martes. | 真正的失主不會只說「濕濕的」，我的氣壓計。他會說出是哪一種濕。等對的人來了，你要記得。我預報那天會是星期二。
+h: A true claimant will not say "wet", my barometer. They will say which wet. Remember that when the right one comes. I forecast that it will be a Tuesday. | 진짜 주인은 '축축했다'고만 하지 않는단다, 나의 기압계야. 어떤 축축함이었는지를 말하지. 제 주인이 나타나거든 기억하렴. 그날은 화요일이리라 예보하마. | Quien reclama de verdad no dice «mojado», barómetro mío. Dice qué clase de mojado. Recuérdalo cuando llegue la persona indicada. Pronostico que será un martes. | 真正的失主不會只說「濕濕的」，我的氣壓計。他會說出是哪一種濕。等對的人來了，你要記得。我預報那天會是星期二。
 
 text c1_1_5_1_j
 j: soup was leek. ate it on the mooring post, looking at the water. didn't like the water. liked the soup | 수프는 대파였어. 계류 기둥에 앉아서 바다 보면서 먹었어. 바다는 별로였고. 수프는 좋았어 | la sopa era de puerro. me la tomé en el noray mirando el agua. el agua no me gustó. la sopa sí | 湯是韭蔥的。我坐在繫纜柱上看著海喝完。海不怎麼樣。湯很好

@@ -198,10 +198,10 @@ texts text_message_mc_answered
 
 text c1_3_1_1_j
 j: in bed. my pillow smells like a croissant now. this is my life | 침대 도착. 이제 베개에서 크루아상 냄새 나. 이게 내 인생이야 | en la cama. ahora la almohada huele a cruasán. esta es mi vida | 躺到床上了。現在枕頭也是可頌味。這就是我的人生
-j: thanks for asking me stuff. people don't ask me stuff. they just duck | 이것저것 물어봐 줘서 고마워. 다들 나한테 뭘 안 물어봐. 그냥 피하지 | gracias por preguntarme cosas. a mí nadie me pregunta nada. se apartan y ya | 謝謝你問我事情。大家都不問我，只會閃開
+j: thanks for staying up with us. people don't, usually. they just duck | 같이 밤새워 줘서 고마워. 보통은 다들 안 그래. 그냥 피하지 | gracias por trasnochar con nosotros. la gente no suele hacerlo. se apartan y ya | 謝謝你陪我們熬夜。一般人才不會。都直接閃開
 
 text c1_3_1_2_g
-g: glad i asked for work | 일자리 달라길 잘함 | menos mal que pedí trabajo | 幸好當年改問工作
+g: glad i asked for work | 일자리 달라고 하길 잘함 | menos mal que pedí trabajo | 幸好當年改問工作
 g: night, keeper | 잘 자, 보호자 | buenas noches, custodia | 晚安，保管員
 
 text c1_3_2_1_y
@@ -223,7 +223,7 @@ text c1_3_4_2_j
 j: I hugged Corvin. he stood very still and said "thank you, that will do". then he didn't let go | 코르빈 안아 줬어. 꼼짝 않고 서서 "고맙습니다, 그만하면 됐습니다" 하더라. 그러고는 안 놓더라 | he abrazado a Corvin. se quedó quietísimo y dijo «gracias, con esto basta». y luego no me soltaba | 我抱了柯爾文。他站得直挺挺的，說「謝謝，這樣就可以了」。然後他一直沒放手
 
 text c1_3_5_1_y
-y: Thank you for keeping me company from the watering can. It was nice having you there. I shouted TURNIP at the leeks and they took it very well. | 물뿌리개 옆에서 곁에 있어 줘서 고마워요. 당신이 거기 있어서 좋았어요. 대파들한테 '순무!' 하고 외쳤더니 다들 꽤 의연하게 받아들였어요. | Gracias por hacerme compañía desde la regadera. Me gustó tenerte ahí. Les he gritado «¡NABO!» a los puerros y se lo han tomado muy bien. | 謝謝你靠在澆水壺上陪我。有你在真好。我對韭蔥大喊「蕪菁！」，它們接受得很平靜。
+y: Thank you for staying while I had my soup. It was hot, as promised, and nothing else. I think that's the best kind. | 수프 먹는 동안 곁에 있어 줘서 고마워요. 약속대로 뜨거웠어요. 딱 그뿐이었고요. 그게 제일 좋은 수프인 것 같아요. | Gracias por quedarte mientras me tomaba la sopa. Estaba caliente, como me prometieron, y nada más. Creo que es la mejor clase de sopa. | 謝謝你在我喝湯的時候陪著我。湯是熱的，跟說好的一樣，除此之外什麼都不是。我覺得這就是最好的湯。
 
 text c1_3_5_2_g
 g: he ate all of it | 다 먹었음 | se lo comió todo | 他全喝光了
