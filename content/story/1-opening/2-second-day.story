@@ -205,14 +205,14 @@ g: buy a bucket, keeper | 양동이 사 둬, 보호자 | cómprate un cubo, cust
 texts text_message_mc_answered
 
 text c1_1_1_1_g
-g: ninth step. cocoa now | 아홉 번째 계단. 이제 코코아 | el noveno escalón. ahora cacao | 第九階。現在是可可
+g: ninth step. cocoa now | 아홉 번째 계단. 이제 코코아 | el noveno escalón. ahora es cacao | 第九階。現在是可可
 g: she's asleep on the sacks | 자루 위에서 잠듦 | se ha dormido en los sacos | 她在麻袋上睡著了
 
 text c1_1_1_2_j
 j: woke up in the cellar with a blanket on me. Drav says he didn't. also the jar was glowing a bit, is that normal | 지하실에서 깼는데 담요가 덮여 있었어. 드라브는 자기 아니래. 그리고 그 병 살짝 빛나던데, 원래 그래?? | me he despertado en el sótano con una manta encima. Drav dice que él no ha sido. y el tarro brillaba un poco, ¿eso es normal? | 在地窖醒來，身上蓋著毯子。德拉夫說不是他。還有那個罐子有點在發光，正常嗎？？
 
 text c1_1_2_1_y
-y: The vents are shut. It's raining, so Torvane's forecast is as reliable as ever. Sorry I went quiet about the plums. I don't know why it stuck. | 환기창 닫았어요. 비가 오니까 토르베인 예보는 여전히 믿음직하네요. 자두 얘기에 말이 없어져서 죄송해요. 왜 그게 자꾸 걸리는지 모르겠어요. | Ya he cerrado las ventilaciones. Está lloviendo, así que el pronóstico de Torvane es tan fiable como siempre. Perdona que me quedara callado con lo de las ciruelas. No sé por qué se me ha quedado dentro. | 通風窗關好了。下雨了，所以托爾雯的預報一如往常地可靠。抱歉，講到李子時我突然不說話。不知道為什麼一直放在心上。
+y: The vents are shut. It's raining, so Torvane's forecast is as reliable as ever. Sorry I went quiet about the plums. I don't know why it stuck. | 환기창 닫았어요. 비가 와요. 토르베인 예보는 오늘도 어김없이 틀렸어요. 그 점은 참 믿음직하죠. 자두 얘기에 말이 없어져서 죄송해요. 왜 그게 자꾸 걸리는지 모르겠어요. | Ya he cerrado las ventilaciones. Está lloviendo, así que el pronóstico de Torvane es tan fiable como siempre. Perdona que me quedara callado con lo de las ciruelas. No sé por qué se me ha quedado dentro. | 通風窗關好了。下雨了，所以托爾雯的預報一如往常地可靠。抱歉，講到李子時我突然不說話。不知道為什麼一直放在心上。
 
 text c1_1_2_2_h
 h: Today's correction, my barometer: a sun like a brass gong, exactly as forecast, only behind a great deal of rain. The infant shall have its first lesson when it is ready. Bring earplugs. | 오늘의 정정 예보다, 나의 기압계야. 예보대로 놋쇠 징 같은 해가 떴단다. 엄청난 비 뒤에 숨어서 말이지. 아기의 첫 수업은 준비가 되는 대로 하마. 귀마개를 챙기렴. | Corrección del día, barómetro mío: un sol como un gong de latón, tal como anuncié, solo que detrás de muchísima lluvia. La criatura tendrá su primera clase cuando esté preparada. Trae tapones para los oídos. | 我的氣壓計，今日更正：太陽亮如銅鑼，完全如我所報，只是躲在一大片雨後面。小寶貝準備好了，就給它上第一堂課。記得帶耳塞。

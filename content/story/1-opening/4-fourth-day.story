@@ -208,13 +208,13 @@ text c1_3_2_1_y
 y: Sorry I rushed off. The compost didn't need turning. I think I needed to turn something. | 갑자기 가 버려서 죄송해요. 퇴비는 안 뒤집어도 됐어요. 뭐라도 뒤집어야 했던 건 저였나 봐요. | Perdona que saliera corriendo. El compost no necesitaba vuelta. Creo que era yo quien necesitaba darle la vuelta a algo. | 抱歉突然跑掉。堆肥其實不用翻。我想是我需要翻點什麼。
 
 text c1_3_2_2_s
-s: Dear {0}, Item 4471 should be with you by now. I should be grateful if it might sit somewhere warm tonight. It has done a brave thing, and so, I think, has he. Regards, Corvin. | {0} 님께. 4471번 물품이 지금쯤 도착했을 겁니다. 오늘 밤에는 따뜻한 곳에 앉혀 주시면 감사하겠습니다. 용감한 일을 했으니까요. 제 생각에는 그 사람도 그렇습니다. 코르빈 드림. | A la atención de {0}: el objeto 4471 ya debería estar con usted. Le agradecería que esta noche la dejara en algún sitio caliente. Ha hecho algo valiente, y creo que él también. Atentamente, Corvin. | {0}台鑒：4471號物品現在應該已經回到您身邊了。今晚若能讓它待在溫暖的地方，不勝感激。它做了一件勇敢的事。我想，他也是。柯爾文敬上。
+s: Dear {0}, Item 4471 should be with you by now. I should be grateful if it might sit somewhere warm tonight. It has done a brave thing, and so, I think, has he. Regards, Corvin. | {0} 님께. 4471번 물품이 지금쯤 도착했을 겁니다. 오늘 밤에는 따뜻한 곳에 앉혀 주시면 감사하겠습니다. 용감한 일을 했으니까요. 제 생각에는 그 사람도 그렇습니다. 코르빈 드림. | A la atención de {0}: el objeto 4471 ya debería estar con usted. Le agradecería que esta noche lo dejara en algún sitio caliente. Ha hecho algo valiente, y creo que él también. Atentamente, Corvin. | {0}台鑒：4471號物品現在應該已經回到您身邊了。今晚若能讓它待在溫暖的地方，不勝感激。它做了一件勇敢的事。我想，他也是。柯爾文敬上。
 
 text c1_3_3_1_h
 h: I have drawn up a list of the unclaimed, my barometer, and put myself at the bottom in very small letters. Do not read it. | 주인 없는 이들의 명단을 만들었단다, 나의 기압계야. 맨 아래에는 아주 작은 글씨로 내 이름도 적었다. 읽지 마라. | He hecho una lista de los que están sin reclamar, barómetro mío, y me he puesto al final, con letra muy pequeña. No la leas. | 我列了一份無人認領者的名單，我的氣壓計，還用很小的字把自己寫在最下面。不准看。
 
 text c1_3_3_2_j
-j: crowd recruitment, day one. I asked the sheep. the sheep are a maybe | 관중 모집 1일 차. 양들한테 물어봤어. 양들은 생각해 보겠대 | reclutamiento de multitud, día uno. se lo he pedido a las ovejas. las ovejas se lo están pensando | 群眾招募第一天。我問了那群羊。羊說再考慮看看
+j: crowd recruitment, day one. I asked the sheep. the sheep are a maybe | 관중 모집 1일 차. 양들한테 물어봤어. 양들은 생각해 보겠대 | captación de público, día uno. se lo he pedido a las ovejas. las ovejas se lo están pensando | 群眾招募第一天。我問了那群羊。羊說再考慮看看
 
 text c1_3_4_1_s
 s: Dear {0}, I have ironed the page. After twenty-two years and two washes, it had earned it. It stays in my pocket, and it stays his, the moment he asks. Regards, Corvin. | {0} 님께. 그 페이지를 다렸습니다. 이십이 년에 세탁 두 번이면 그럴 자격이 있지요. 여전히 제 주머니에 있고, 그가 청하는 순간 여전히 그의 것입니다. 코르빈 드림. | A la atención de {0}: he planchado la página. Tras veintidós años y dos lavados, se lo había ganado. Sigue en mi bolsillo, y sigue siendo suya en cuanto la pida. Atentamente, Corvin. | {0}台鑒：我把那一頁燙平了。二十二年，外加洗過兩次，它值得這樣對待。它仍在我的口袋裡，而只要他開口，它仍然是他的。柯爾文敬上。
@@ -223,7 +223,7 @@ text c1_3_4_2_j
 j: I hugged Corvin. he stood very still and said "thank you, that will do". then he didn't let go | 코르빈 안아 줬어. 꼼짝 않고 서서 "고맙습니다, 그만하면 됐습니다" 하더라. 그러고는 안 놓더라 | he abrazado a Corvin. se quedó quietísimo y dijo «gracias, con esto basta». y luego no me soltaba | 我抱了柯爾文。他站得直挺挺的，說「謝謝，這樣就可以了」。然後他一直沒放手
 
 text c1_3_5_1_y
-y: Thank you for staying while I had my soup. It was hot, as promised, and nothing else. I think that's the best kind. | 수프 먹는 동안 곁에 있어 줘서 고마워요. 약속대로 뜨거웠어요. 딱 그뿐이었고요. 그게 제일 좋은 수프인 것 같아요. | Gracias por quedarte mientras me tomaba la sopa. Estaba caliente, como me prometieron, y nada más. Creo que es la mejor clase de sopa. | 謝謝你在我喝湯的時候陪著我。湯是熱的，跟說好的一樣，除此之外什麼都不是。我覺得這就是最好的湯。
+y: Thank you for staying while I had my soup. It was hot, as promised, and nothing else. I think that's the best kind. | 수프 먹는 동안 곁에 있어 줘서 고마워요. 약속대로 뜨거웠어요. 딱 그뿐이었고요. 그게 제일 좋은 수프인 것 같아요. | Gracias por quedarte mientras me tomaba la sopa. Estaba caliente, como me prometieron, y nada más. Creo que es la mejor clase de sopa. | 謝謝你在我喝湯的時候陪著我。湯是熱的，就像說好的那樣，就只是熱的。我覺得這種湯最好。
 
 text c1_3_5_2_g
 g: he ate all of it | 다 먹었음 | se lo comió todo | 他全喝光了
