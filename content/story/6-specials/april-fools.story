@@ -33,8 +33,8 @@ g: no. yes | 안 돼. 돼 | no. sí | 不行。可以
 ? Louder, we can't hear you. | 더 크게요, 안 들려요. | Más alto, que no te oímos. | 大聲點，聽不到。 +5gb
   g: stop it | 그만해 | para ya | 別鬧
 end
-[MSG;spf_2_1_j]
-[MSG;spf_2_2_y]
+@500 [MSG;spf_2_1_j]
+@501 [MSG;spf_2_2_y]
 story The big chair | 큰 의자 | El sillón grande | 大椅子
 [Bg;office]
 > The Chief's chair has been empty for so long that a small drizzle is nesting in it. | 센터장 의자는 너무 오래 비어 있어서, 작은 이슬비 하나가 그 안에 둥지를 틀었다. | El sillón del Jefe lleva tanto tiempo vacío que una llovizna pequeña ha anidado en él. | 處長的椅子空了太久，一小片毛毛雨已經在裡面築了巢。
@@ -69,8 +69,8 @@ y: It's gone through to the desk. | 책상까지 뚫고 들어갔어요. | Ha tr
 ? The leeks got their window, at least. | 그래도 대파들은 창문을 얻었네요. | Al menos los puerros tienen su ventana. | 至少韭蔥們有窗戶了。 +10y
   y: They're overwhelmed. | 감격해서 어쩔 줄 몰라요. | Están abrumados. | 它們感動得不得了。
 end
-[MSG;spf_4_1_s]
-[MSG;spf_4_2_g]
+@500 [MSG;spf_4_1_s]
+@501 [MSG;spf_4_2_g]
 story Elevenses | 열한 시의 간식 | El tentempié de las once | 十一點的點心
 [Bg;kitchen]
 y: \std\y\0\1\l You get the biscuit with the jam in. It goes with the job. | \std\y\0\1\l 잼 든 비스킷은 센터장님 거예요. 직책에 딸린 거죠. | \std\y\0\1\l A ti te toca la galleta con mermelada. Va con el cargo. | \std\y\0\1\l 夾果醬的餅乾給你。這是職位附帶的。
@@ -90,8 +90,8 @@ j: DO something, you're the CHIEF!! | 뭐라도 해 봐, 센터장이잖아!! | 
 ? Put the kettle on. | 주전자 올려요. | Pon agua a hervir. | 去燒水。
   j: ON IT!! | 바로 할게!! | ¡¡VOY!! | 馬上！！
 end
-[MSG;spf_5_5_j]
-[MSG;spf_5_6_g]
+@500 [MSG;spf_5_5_j]
+@501 [MSG;spf_5_6_g]
 story At the counter | 창구에서 | En el mostrador | 在櫃檯
 [Bg;office]
 > She has lost the mist from the morning she got engaged. Drav says nothing for ten minutes, and she tells him all of it. | 그녀는 약혼한 날 아침의 안개를 잃어버렸다. 드라브가 십 분 동안 아무 말도 하지 않자, 그녀는 그에게 모든 걸 털어놓는다. | Ha perdido la bruma de la mañana en que se prometió. Drav no dice nada durante diez minutos, y ella se lo cuenta todo. | 她弄丟了訂婚那天早上的薄霧。德拉夫十分鐘沒說一句話，她便把一切都告訴了他。
@@ -125,8 +125,8 @@ h: Since I thought of it. | 내가 생각해 낸 순간부터. | Desde que se me
 ? You could always hide. | 숨어 버려도 돼요. | Siempre puedes esconderte. | 你也可以躲起來。
   g: considered it | 생각해 봤음 | lo he pensado | 考慮過了
 end
-[MSG;spf_7_1_j]
-[MSG;spf_7_2_g]
+@500 [MSG;spf_7_1_j]
+@501 [MSG;spf_7_2_g]
 story Ninth step | 아홉 번째 계단 | El noveno escalón | 第九階
 [Bg;fog_cellar]
 g: \std\g\0\2\m had a stammer once | \std\g\0\2\m 예전에 말을 더듬었음 | \std\g\0\2\m antes tartamudeaba | \std\g\0\2\m 我以前會口吃

@@ -19,8 +19,8 @@ in you
   y: I'll put a scarf on it, then. | 그럼 목도리라도 둘러 줄게요. | Entonces le pondré una bufanda. | 那我幫它圍條圍巾。
 end
 g: it cant fall unclaimed | 주인 없으면 못 내림 | no puede caer sin que la reclamen | 沒人認領就不能落下
-[MSG;spc1_1_1_y]
-[MSG;spc1_1_2_g]
+@500 [MSG;spc1_1_1_y]
+@501 [MSG;spc1_1_2_g]
 story The first flake | 첫 눈송이 | El primer copo | 第一片雪花
 [Bg;snowy_lighthouse]
 > One flake gets out between the boards, looks round, and does not know where to go. | 눈송이 하나가 판자 틈으로 빠져나와 주위를 둘러보지만, 어디로 가야 할지 모른다. | Un copo se escapa entre las tablas, mira a su alrededor y no sabe adónde ir. | 一片雪花從木板縫裡溜出來，四處張望，不知道該往哪裡去。
@@ -81,8 +81,8 @@ s: The last rehearsal cracked a barometer. Regards, Corvin. | 지난번 연습 �
 ? I'll fetch the accident book. | 사고 기록부 가져올게요. | Voy a por el libro de incidencias. | 我去拿事故登記簿。 +7s
   s: Second shelf. It falls open at her page. | 두 번째 선반입니다. 펼치면 저절로 토르베인 쪽이 나옵니다. | Segundo estante. Se abre solo por su página. | 第二層架子。一翻就會翻到她那頁。
 end
-[MSG;spc1_5_1_s]
-[MSG;spc1_5_2_h]
+@500 [MSG;spc1_5_1_s]
+@501 [MSG;spc1_5_2_h]
 story One verse | 한 소절 | Una estrofa | 一段歌
 [Bg;lamp_room]
 h: \std\h\1\1\m I shall do it quietly. I have never tried. | \std\h\1\1\m 조용히 불러 보마. 한 번도 해 본 적이 없지만. | \std\h\1\1\m Lo haré bajito. Nunca lo he intentado. | \std\h\1\1\m 我會輕輕地唱。我從沒試過。
