@@ -129,7 +129,7 @@ s: Dear {0}, I have been told off. I recommend it. Regards, Corvin. | {0} 님께
 texts text_message_mc_answered
 
 text y2_1_1_1_s
-s: Dear {0}, I have put my other tie away. I find that I cannot sharpen anything. If he asks for me, I am at my desk, and there I shall stay. Regards, Corvin. | {0} 님께. 다른 넥타이는 도로 넣어 두었습니다. 연필 하나 제대로 깎이지가 않는군요. 펠라로가 저를 찾거든, 저는 제 책상에 있습니다. 계속 있을 겁니다. 코르빈 드림. | A la atención de {0}: he guardado la otra corbata. No consigo sacarle punta a nada. Si pregunta por mí, estoy en mi mesa, y ahí seguiré. Atentamente, Corvin. | {0}台鑒：另一條領帶已收起。我發現自己什麼都削不好。他若找我，我就在辦公桌前，會一直在。柯爾文敬上。
+s: Dear {0}, I have put my other tie away. I find that I cannot sharpen anything. If he asks for me, I am at my desk, and there I shall stay. Regards, Corvin. | {0} 님께. 다른 넥타이는 도로 넣어 두었습니다. 연필 하나 제대로 깎이지 않습니다. 펠라로가 저를 찾거든, 저는 제 책상에 있습니다. 계속 있을 겁니다. 코르빈 드림. | A la atención de {0}: he guardado la otra corbata. No consigo sacarle punta a nada. Si pregunta por mí, estoy en mi mesa, y ahí seguiré. Atentamente, Corvin. | {0}台鑒：另一條領帶已收起。我發現自己什麼都削不好。他若找我，我就在辦公桌前，會一直在。柯爾文敬上。
 
 text y2_1_1_2_y
 y: I keep reading the form in my head. "Gran has enough to carry." I was nine, and I was doing her sums for her. | 머릿속으로 그 신청서를 자꾸 읽어요. "할머니는 들 게 이미 많아서." 아홉 살짜리가 할머니 대신 셈을 하고 있었던 거예요. | No paro de leer el impreso en la cabeza. «La abuela ya carga con bastante». Tenía nueve años y le estaba haciendo las cuentas a ella. | 我腦子裡一直在讀那張單子。「奶奶要扛的東西已經夠多了。」我才九歲，就在替奶奶算帳了。
