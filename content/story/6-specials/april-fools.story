@@ -371,7 +371,7 @@ text spf_4_1_s
 s: Dear {0}, the Chief's signature has been found on the desk, the blotter and a drawer below. I have filed the desk. Regards, Corvin. | {0} 님께. 센터장님의 서명이 책상과 압지, 그리고 아래 서랍에서 발견되었습니다. 책상을 철해 두었습니다. 코르빈 드림. | A la atención de {0}: la firma del Jefe ha aparecido en la mesa, en el secante y en un cajón de abajo. He archivado la mesa. Atentamente, Corvin. | {0}台鑒：處長的簽名出現在桌面、吸墨紙，以及下面的一個抽屜上。我已將桌子歸檔。柯爾文敬上。
 
 text spf_4_2_g
-g: smallest piece was best | 제일 작은 조각이 제일 맛있음 | el trozo pequeño era el mejor | 最小塊最好吃
+g: smallest piece was best | 제일 작은 조각이 제일 맛있음 | el trozo pequeño, el mejor | 最小塊最好吃
 
 text spf_5_5_j
 j: the lady came BACK with a cake | 그 아주머니가 케이크 들고 다시 왔어!! | la señora ha VUELTO con una tarta | 那位女士帶著蛋糕回來了！！

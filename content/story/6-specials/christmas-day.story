@@ -541,7 +541,7 @@ y: Still nothing's fallen down. I've checked the greenhouse twice. | 아직도 �
 
 text spcd2_8_4_g
 g: i want it | 난 원해 | yo la quiero | 我想要
-g: said it out loud | 소리 내서 말함 | lo he dicho en voz alta | 大聲說出來了
+g: said it out loud | 소리 내서 말함 | lo dije en alto | 大聲說出來了
 
 text spcd2_8_3_u
 u: Snow... wanted by many. Outlook... good. | 많은 이가... 바라는 눈. 전망은... 좋음. | Nieve... deseada por muchos. Previsión... buena. | 被許多人……期盼的雪。展望……良好。
@@ -562,7 +562,7 @@ text spcj2_8_u
 u: Balloon... over the strait. Visibility... good. She will... make it. | 해협 위... 열기구 한 대. 시정... 양호. 그녀는... 해낼 겁니다. | Globo... sobre el estrecho. Visibilidad... buena. Lo... conseguirá. | 海峽上空……一顆熱氣球。能見度……良好。她會……成功的。
 
 text spcd2_9_4_g
-g: crayon was on the quay | 크레용 부두에 있었음 | la cera estaba en el muelle | 蠟筆掉在碼頭上
+g: crayon was on the quay | 크레용 부두에 있었음 | la cera, en el muelle | 蠟筆掉在碼頭上
 g: kept it | 챙겨 둠 | me la he guardado | 我收起來了
 
 text spch2_9_2_v

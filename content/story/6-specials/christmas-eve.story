@@ -318,7 +318,7 @@ text spc1_5_2_h
 h: Do not tell anyone that it was quiet, my barometer. I have a reputation. | 조용했다고 아무한테도 말하지 마라, 나의 기압계야. 내게도 명성이란 게 있단다. | No le digas a nadie que fue bajito, barómetro mío. Tengo una reputación. | 別告訴任何人那很輕柔，我的氣壓計。我是有名聲要顧的。
 
 text spc1_6_1_g
-g: crate's in the cold corner | 상자 추운 구석에 둠 | la caja está en el rincón frío | 箱子放在冷角落
+g: crate's in the cold corner | 상자 추운 구석에 둠 | caja en el rincón frío | 箱子放在冷角落
 g: dripping slower | 덜 떨어짐 | gotea menos | 滴得慢了
 
 text spc1_6_2_h
