@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "backends/await.h"
 #include "backends/http/curl_client.h"
@@ -368,6 +371,19 @@ TEST_F(WebService, OnlyTheGameThatStartedTheServerActsForItsPlayer) {
         Backends::Http::CurlClient::PrivateHeaders{services->WebAddress(), services->WebProof()}));
     EXPECT_EQ(Post("/token/update", Changing("1", "0"))["code"], 1);
     EXPECT_EQ(Send("/session/refresh", {{"user_id", id}}).Status, 200);
+}
+
+TEST_F(WebService, AFifoInPlaceOfTheLogHoldsNothingUp) {
+    const Files::Path log = services->Folder() / "events.log";
+    ASSERT_EQ(::mkfifo(log.c_str(), 0600), 0);
+    // With nobody reading, opening it to write would wait for good; with a reader that never reads, the log would
+    // fill it and then wait.
+    EXPECT_EQ(Send("/inputs/local/tag/x", {{"notice", "lost"}}).Status, 200);
+    const int reader = ::open(log.c_str(), O_RDONLY | O_NONBLOCK);
+    EXPECT_EQ(Send("/inputs/local/tag/x", {{"notice", "lost"}}).Status, 200);
+    char byte = 0;
+    EXPECT_LE(::read(reader, &byte, 1), 0);
+    ::close(reader);
 }
 
 TEST_F(WebService, SalesAreAppliedByTheServer) {
