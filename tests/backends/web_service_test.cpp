@@ -1,11 +1,16 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <httplib.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <condition_variable>
+#include <thread>
 
 #include "backends/await.h"
 #include "backends/http/curl_client.h"
 #include "backends/local/local_services.h"
+#include "backends/local/web/web_server.h"
 #include "drive/scratch_folder.h"
 #include "platform/cipher.h"
 #include "platform/clock.h"
@@ -371,6 +376,67 @@ TEST_F(WebService, OnlyTheGameThatStartedTheServerActsForItsPlayer) {
         Backends::Http::CurlClient::PrivateHeaders{services->WebAddress(), services->WebProof()}));
     EXPECT_EQ(Post("/token/update", Changing("1", "0"))["code"], 1);
     EXPECT_EQ(Send("/session/refresh", {{"user_id", id}}).Status, 200);
+}
+
+/// Archives kept in the cloud, whose deletions wait until the test lets them go, or for five seconds at the most.
+class HeldBuckets : public Backends::Local::ObjectFolder::SharedBuckets {
+public:
+    std::vector<Cloud::ObjectEntry> List(const std::string&, const std::string& prefix) override {
+        return {{prefix + "0.zip", 3}};
+    }
+
+    void Delete(const std::string&, const std::string&) override {
+        std::unique_lock lock(mutex);
+        isHolding = true;
+        changed.notify_all();
+        changed.wait_for(lock, std::chrono::seconds(5), [this] { return isReleased; });
+        isHolding = false;
+    }
+
+    void AwaitDeletion() {
+        std::unique_lock lock(mutex);
+        changed.wait_for(lock, std::chrono::seconds(5), [this] { return isHolding; });
+    }
+
+    bool IsHolding() {
+        const std::lock_guard lock(mutex);
+        return isHolding;
+    }
+
+    void Release() {
+        const std::lock_guard lock(mutex);
+        isReleased = true;
+        changed.notify_all();
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool isHolding = false;
+    bool isReleased = false;
+};
+
+TEST_F(WebService, OtherRequestsGoOnWhileADeletedAccountsArchivesAreDeleted) {
+    SignIn();
+    auto buckets = std::make_unique<HeldBuckets>();
+    HeldBuckets& held = *buckets;
+    services->Data().objects.Share(std::move(buckets));
+    const std::string form = Http::EncodeForm(As(kEmail, kPassword));
+    int deletion = 0;
+    std::thread deleting([&] {
+        httplib::Client client(services->WebAddress());
+        client.set_read_timeout(30);
+        const httplib::Headers proof{{Backends::Local::WebServer::ProofHeader, services->WebProof().at(0).second}};
+        if (const auto reply = client.Post("/account/delete", proof, form, "application/x-www-form-urlencoded"))
+            deletion = ParseJson(reply->body).value_or(Json{{"code", -1}})["code"];
+    });
+    held.AwaitDeletion();
+    EXPECT_EQ(Post("/info/time", {})["code"], 1);
+    EXPECT_TRUE(held.IsHolding()) << "answered only after the cloud's call";
+    held.Release();
+    deleting.join();
+    EXPECT_EQ(deletion, 1);
+    EXPECT_FALSE(services->Data().documents.Get("User", id));
 }
 
 TEST_F(WebService, AFifoInPlaceOfTheLogHoldsNothingUp) {
