@@ -53,9 +53,6 @@ protected:
             Backends::Http::CurlClient::PrivateHeaders{services->WebAddress(), services->WebProof()}));
     }
 
-    /// Another process of this machine, which knows the address but not the game's proof.
-    static void BecomeAStranger() { Http::Install(std::make_shared<Backends::Http::CurlClient>()); }
-
     Http::Response Get(const std::string& path) {
         return Await<Http::Response>([&](auto done) { Http::Get(settings.Global.ContentUrl + path, done); });
     }
@@ -351,31 +348,58 @@ TEST_F(WebService, OnlyTheGameThatStartedTheServerActsForItsPlayer) {
     SignIn();
     const Cloud::Document before = User();
     const std::string session = JsonString(Login(), "session_id");
-    BecomeAStranger();
+    Files::Write(content / "asset-bundles/Android/Text/scenario_en.m", "12345");
+    // A second device on the same folder has a server and a proof of its own.
+    Settings otherSettings;
+    Backends::Local::LocalServices other(scratch.Path() / "services");
+    other.StartWebServer(content, otherSettings);
+    EXPECT_NE(other.WebProof(), services->WebProof());
+
+    const Fields claim{{"email", "claimed@nimbra.example"}, {"user_id", "x"}, {"uuid", "x"}};
     const std::pair<const char*, Fields> forged[] = {
         {"/token/update", Changing("100000", "3")},
         {"/session/refresh", {{"user_id", id}}},
         {"/user/open_deep_story", Paying("1")},
         {"/inputs/local/tag/x", {{"notice", "forged"}}},
+        // Signing in is the game's alone too: this form alone made an account and signed it in.
+        {"/login", claim},
+        {"/login", As(kEmail, kPassword)},
+        {"/login/auto", {{"email", kEmail}, {"session_id", Enciphered(session)}}},
+        {"/register", As("claimed@nimbra.example", kPassword, {{"is_guest", "0"}})},
+        {"/account/password/forgot", {{"email", kEmail}}},
+        {"/info/time", {}},
+        {"/info/assets", {{"category", "Android"}, {"filter_list", ""}}},
+        {"/server-info/ServerInfo.csv", {}},
+        {"/no/route/here", {}},
     };
-    for (const auto& [path, form] : forged) EXPECT_EQ(Send(path, form).Status, 403) << path;
+    const std::pair<const char*, Fields> strangers[] = {
+        {"no proof", {}},
+        {"another server's proof", other.WebProof()},
+        {"a guessed proof", {{Backends::Local::WebServer::ProofHeader, std::string(40, '0')}}},
+        {"a web page's form", {{"Origin", "http://elsewhere.example"}, {"Referer", "http://elsewhere.example/"}}},
+    };
+    for (const auto& [who, headers] : strangers) {
+        Http::Install(std::make_shared<Backends::Http::CurlClient>(
+            Backends::Http::CurlClient::PrivateHeaders{services->WebAddress(), headers}));
+        for (const auto& [path, form] : forged) EXPECT_EQ(Send(path, form).Status, 403) << who << " " << path;
+        for (const char* path : {"/info/time", "/no/route/here", "/inputs/local/tag/x"})
+            EXPECT_EQ(Get(path).Status, 403) << who << " " << path;
+        // What a content server hands to anyone stays open, for the video player sends no proof.
+        EXPECT_EQ(Get("/server-info/ServerInfo.csv").Status, 200) << who;
+        EXPECT_EQ(Get("/asset-bundles/Android/Text/scenario_en.m").Body, "12345") << who;
+    }
     EXPECT_EQ(User(), before);
-    EXPECT_FALSE(Files::Exists(scratch.Path() / "services" / "events.log"));
-    // Signing in and what every player may know stay open to anyone.
-    EXPECT_EQ(Resume(session)["code"], 1);
-    EXPECT_EQ(Post("/info/time", {})["code"], 1);
-    EXPECT_EQ(Get("/server-info/ServerInfo.csv").Status, 200);
-    EXPECT_EQ(Send("/token/update", Changing("1", "0")).Status, 403);
+    EXPECT_FALSE(services->Data().documents.Get("AccountName", "email:claimed@nimbra.example"));
+    EXPECT_TRUE(Files::List(services->Folder() / "mail").empty());
+    EXPECT_FALSE(Files::Exists(services->Folder() / "events.log"));
 
-    // A second device on the same folder has a server and a proof of its own, and both keep working.
-    Settings otherSettings;
-    Backends::Local::LocalServices other(scratch.Path() / "services");
-    other.StartWebServer(content, otherSettings);
-    EXPECT_NE(other.WebProof(), services->WebProof());
+    // The proof of this server opens it, and both servers keep working.
     Http::Install(std::make_shared<Backends::Http::CurlClient>(
         Backends::Http::CurlClient::PrivateHeaders{services->WebAddress(), services->WebProof()}));
+    EXPECT_EQ(Resume(session)["code"], 1);
     EXPECT_EQ(Post("/token/update", Changing("1", "0"))["code"], 1);
     EXPECT_EQ(Send("/session/refresh", {{"user_id", id}}).Status, 200);
+    EXPECT_EQ(Get("/no/route/here").Error, "404 Not Found");
 }
 
 /// Archives kept in the cloud, whose deletions wait until the test lets them go, or for five seconds at the most.

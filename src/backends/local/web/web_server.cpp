@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "platform/codec.h"
@@ -23,17 +24,16 @@ constexpr int kForbidden = 403;
 constexpr int kNotFound = 404;
 constexpr int kServerError = 500;
 
-/// What anyone may ask without the proof: signing in, and what every player may know. The rest acts in a user's name.
-constexpr std::string_view kOpenRoutes[] = {
-    "/login",
-    "/login/auto",
-    "/register",
-    "/account/password/forgot",
-    "/info/time",
-    "/info/assets",
-    "/info/event/runtime-event-checker",
-    "/info/check/title/image",
-    "/info/donation/get_count",
+/// What anyone may fetch without the proof: what a content server hands to anyone, which the video player, sending
+/// no proof, streams from here. Every other path, a new route or one that nothing answers, needs the proof.
+constexpr struct {
+    std::string_view path;
+    bool isFolder;
+} kOpenToAnyone[] = {
+    {"/server-info/ServerInfo.csv", false},
+    {"/server-info/ServerInfo_tw.csv", false},
+    {"/asset-bundles/", true},
+    {"/stream/", true},
 };
 
 void Refuse(httplib::Response& response, int status, const std::string& reason) {
@@ -112,7 +112,7 @@ void WebServer::Start() {
 void WebServer::Handle(const httplib::Request& request, httplib::Response& response) {
     const Http::Fields fields = Http::DecodeForm(request.body);
     requests.Add({request.path, fields});
-    if (!IsOpen(request.path) && !Codec::SecretsEqual(request.get_header_value(ProofHeader), proof))
+    if (!IsOpen(request) && !Codec::SecretsEqual(request.get_header_value(ProofHeader), proof))
         return Refuse(response, kForbidden, "This request does not come from the game");
     if (const auto fault = service.stores.faults.Take(request.path)) return Misbehave(response, *fault, isStopping);
     try {
@@ -125,9 +125,11 @@ void WebServer::Handle(const httplib::Request& request, httplib::Response& respo
     }
 }
 
-bool WebServer::IsOpen(const std::string& path) const {
-    // The server table and the bundles are what a content server hands to anyone.
-    return std::ranges::count(kOpenRoutes, path) > 0 || !(routes.contains(path) || path.starts_with(LogPath));
+bool WebServer::IsOpen(const httplib::Request& request) {
+    if (request.method != "GET" && request.method != "HEAD") return false;
+    return std::ranges::any_of(kOpenToAnyone, [&](const auto& open) {
+        return open.isFolder ? request.path.starts_with(open.path) : request.path == open.path;
+    });
 }
 
 void WebServer::Answer(const std::string& path, const Http::Fields& fields, httplib::Response& response) {

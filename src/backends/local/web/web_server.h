@@ -34,7 +34,8 @@ public:
     void Start();
 
 private:
-    bool IsOpen(const std::string& path) const;
+    /// Whether anyone may ask this without the proof.
+    static bool IsOpen(const httplib::Request& request);
     void Handle(const httplib::Request& request, httplib::Response& response);
     void Answer(const std::string& path, const Platform::Http::Fields& fields, httplib::Response& response);
 
