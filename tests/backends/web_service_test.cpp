@@ -1,6 +1,9 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -474,6 +477,69 @@ TEST_F(WebService, AFifoInPlaceOfTheLogHoldsNothingUp) {
     char byte = 0;
     EXPECT_LE(::read(reader, &byte, 1), 0);
     ::close(reader);
+}
+
+/// A connection to the server that sends nothing, or a byte now and then.
+class Peer {
+public:
+    explicit Peer(const std::string& address) : number(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in place{.sin_family = AF_INET, .sin_port = htons(std::stoi(Text::Split(address, ':').back()))};
+        place.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(::connect(number, reinterpret_cast<sockaddr*>(&place), sizeof place), 0);
+    }
+    ~Peer() { ::close(number); }
+    Peer(const Peer&) = delete;
+    Peer& operator=(const Peer&) = delete;
+
+    void Send(std::string_view bytes) { ::send(number, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT); }
+
+    /// Whether the server has closed it by `until`.
+    bool IsClosedBy(std::chrono::steady_clock::time_point until) {
+        for (;;) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Now()).count();
+            pollfd watched{.fd = number, .events = POLLIN, .revents = 0};
+            if (::poll(&watched, 1, static_cast<int>(std::max<int64_t>(left, 0))) <= 0) return false;
+            char block[256];
+            if (::recv(number, block, sizeof block, MSG_DONTWAIT) <= 0) return true;
+        }
+    }
+
+    static std::chrono::steady_clock::time_point Now() { return std::chrono::steady_clock::now(); }
+
+private:
+    const int number;
+};
+
+TEST_F(WebService, IdleAndTricklingConnectionsDoNotStarveTheGame) {
+    std::vector<std::unique_ptr<Peer>> idle, trickling;
+    const auto opening = Peer::Now();
+    for (int count = 0; count < 40; ++count) idle.push_back(std::make_unique<Peer>(services->WebAddress()));
+    for (int count = 0; count < 8; ++count) {
+        trickling.push_back(std::make_unique<Peer>(services->WebAddress()));
+        trickling.back()->Send("POST /info/time HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+    }
+    std::atomic<bool> isDone = false;
+    std::thread trickle([&] {
+        while (!isDone) {
+            for (const auto& peer : trickling) peer->Send("x");
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+    });
+    // A burst of connections is let in at once, as the game's next one will be.
+    EXPECT_LT(Peer::Now() - opening, std::chrono::seconds(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+    const auto asked = Peer::Now();
+    EXPECT_EQ(Send("/info/time", {}).Status, 200);
+    EXPECT_LT(Peer::Now() - asked, std::chrono::seconds(2));
+    // Nothing holds a connection for long without sending its request.
+    const auto limit = asked + std::chrono::seconds(5);
+    for (const auto* peers : {&idle, &trickling}) {
+        EXPECT_EQ(std::ranges::count_if(*peers, [&](const auto& peer) { return peer->IsClosedBy(limit); }),
+                  std::ssize(*peers));
+    }
+    isDone = true;
+    trickle.join();
 }
 
 TEST_F(WebService, SalesAreAppliedByTheServer) {

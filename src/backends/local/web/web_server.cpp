@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "backends/local/web/guarded_server.h"
 #include "platform/codec.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr char kHost[] = "127.0.0.1";
 constexpr char kJson[] = "application/json";
-constexpr size_t kThreads = 4;
 constexpr size_t kLargestRequest = 1 << 20;
 constexpr size_t kHugeChunk = 64 << 10;
 constexpr int kForbidden = 403;
@@ -74,7 +74,7 @@ WebServer::WebServer(Service& service, RequestLog& requests)
       requests(requests),
       journal(service.folder / "events.log"),
       proof(Codec::ToHex(Random::SecureBytes(20))),
-      server(std::make_unique<httplib::Server>()) {
+      server(std::make_unique<GuardedServer>()) {
     for (Routes group : {SignInRoutes(), AccountRoutes(), PurchaseRoutes(), RewardRoutes(), InfoRoutes()})
         routes.merge(group);
 
@@ -82,12 +82,10 @@ WebServer::WebServer(Service& service, RequestLog& requests)
         Handle(request, response);
     };
     server->Get(".*", handle).Post(".*", handle);
-    server->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
-    // An idle connection would hold a thread, and hold up the game's exit.
-    server->set_keep_alive_max_count(1).set_tcp_nodelay(true).set_payload_max_length(kLargestRequest);
+    server->set_tcp_nodelay(true).set_payload_max_length(kLargestRequest);
     // The library's default options would let two running games share one port.
     server->set_socket_options([](auto) {});
-    port = server->bind_to_any_port(kHost);
+    port = server->BindToAnyPort(kHost);
     if (port < 0) throw std::runtime_error("The local web service cannot open a port");
 }
 
@@ -96,7 +94,7 @@ WebServer::~WebServer() {
     // Stopping does nothing to a server that has yet to begin listening.
     while (!server->is_running() && !hasEnded) std::this_thread::yield();
     isStopping = true;
-    server->stop();
+    server->Stop();
     thread.join();
 }
 
