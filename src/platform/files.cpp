@@ -71,14 +71,19 @@ Error AskHook(const Path& file) {
     return hook ? hook(file) : Error::None;
 }
 
-Result WriteAndFlush(const Path& file, std::string_view bytes, Access access) {
-    const Descriptor target(file, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, access == Access::OwnerOnly ? 0600 : 0666);
-    if (!target.IsOpen()) return ResultOf(errno);
+Result WriteWhole(const Descriptor& target, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(target.number, bytes.data(), bytes.size());
         if (written < 0 && errno != EINTR) return ResultOf(errno);
         bytes.remove_prefix(std::max<ssize_t>(written, 0));
     }
+    return {};
+}
+
+Result WriteAndFlush(const Path& file, std::string_view bytes, Access access) {
+    const Descriptor target(file, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, access == Access::OwnerOnly ? 0600 : 0666);
+    if (!target.IsOpen()) return ResultOf(errno);
+    if (Result written = WriteWhole(target, bytes); !written) return written;
     return ResultOf(::fsync(target.number) == 0 ? 0 : errno);
 }
 
@@ -131,6 +136,15 @@ Result Write(const Path& file, std::string_view bytes, Access access) {
         ::fsync(entries.number);
     }
     return result;
+}
+
+Result Append(const Path& file, std::string_view bytes) {
+    // Without blocking, opening a FIFO that nobody reads fails at once, and one that somebody reads fails the check.
+    const Descriptor target(file, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK, 0666);
+    struct stat status {};
+    if (!target.IsOpen()) return ResultOf(errno);
+    if (::fstat(target.number, &status) != 0 || !S_ISREG(status.st_mode)) return ResultOf(EINVAL);
+    return WriteWhole(target, bytes);
 }
 
 Result Copy(const Path& from, const Path& to) {

@@ -29,6 +29,9 @@ enum class Access { Default, OwnerOnly };
 std::optional<std::string> Read(const Path& file);
 /// Writes a temporary file, flushes it to the disk and renames it, so the file is always whole. Creates its folders.
 Result Write(const Path& file, std::string_view bytes, Access access = Access::Default);
+/// Adds to the end of a regular file, or creates it; fails for anything else, such as a FIFO. Not flushed to the disk,
+/// and not asked of the write hook: this is for logs.
+Result Append(const Path& file, std::string_view bytes);
 /// Both replace the target and create its folders.
 Result Copy(const Path& from, const Path& to);
 Result Move(const Path& from, const Path& to);

@@ -5,6 +5,7 @@
 #include "backends/await.h"
 #include "backends/aws/aws_cloud.h"
 #include "backends/aws/dynamo_tables.h"
+#include "backends/aws/listing_guard.h"
 #include "backends/aws/s3_buckets.h"
 #include "backends/fake_server.h"
 #include "backends/http/curl_client.h"
@@ -336,6 +337,37 @@ TEST_F(CloudTest, AListingReadsEveryPageAndADeletionSendsAThousandKeysAtATime) {
     for (int index = 0; index < 2001; ++index) keys.push_back("save-data/u1/" + std::to_string(index) + ".zip");
     EXPECT_EQ(Await<Status>([&](auto done) { objects->Delete(kBucket, keys, done); }).Error, "");
     EXPECT_THAT(deleted, ElementsAre(1000, 1000, 1));
+}
+
+TEST_F(CloudTest, AListingThatWouldNeverEndFails) {
+    // Ends after a thousand pages, so that a client that follows it for good is caught rather than waited for.
+    constexpr int kPagesAtMost = 1000;
+    std::atomic<bool> isTokenNew = false;
+    std::atomic<int> pages = 0;
+    const FakeServer store([&](const httplib::Request&, httplib::Response& response) {
+        const int page = ++pages;
+        const std::string token = isTokenNew ? "t" + std::to_string(page) : "again";
+        response.body = Text::Format(
+            "<ListBucketResult><IsTruncated>{0}</IsTruncated><NextContinuationToken>{1}</NextContinuationToken>"
+            "<Contents><Key>k{2}</Key><Size>1</Size></Contents></ListBucketResult>",
+            page < kPagesAtMost ? "true" : "false", token, page);
+    });
+    Settings::Current().ObjectsEndpoint = store.address;
+    UseAws();
+    Connect();
+    Aws::S3Buckets buckets(store.address, kRegion);
+
+    for (const bool isNew : {false, true}) {
+        isTokenNew = isNew;
+        pages = 0;
+        const auto listing =
+            Await<ObjectStore::Listing>([&](auto done) { objects->List(kBucket, "save-data/u1/", done); });
+        EXPECT_NE(listing.Error, "") << isNew;
+        EXPECT_LE(pages, isNew ? Aws::ListingGuard::MostPages : 2) << isNew;
+        pages = 0;
+        EXPECT_THROW(buckets.List(kBucket, "save-data/u1/"), std::runtime_error) << isNew;
+        EXPECT_LE(pages, isNew ? Aws::ListingGuard::MostPages : 2) << isNew;
+    }
 }
 
 // A user's archives are deleted with the account, also where the cloud keeps them.

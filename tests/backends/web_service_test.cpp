@@ -1,8 +1,19 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <thread>
 
 #include "backends/await.h"
 #include "backends/http/curl_client.h"
 #include "backends/local/local_services.h"
+#include "backends/local/web/web_server.h"
 #include "drive/scratch_folder.h"
 #include "platform/cipher.h"
 #include "platform/clock.h"
@@ -44,9 +55,6 @@ protected:
         Http::Install(std::make_shared<Backends::Http::CurlClient>(
             Backends::Http::CurlClient::PrivateHeaders{services->WebAddress(), services->WebProof()}));
     }
-
-    /// Another process of this machine, which knows the address but not the game's proof.
-    static void BecomeAStranger() { Http::Install(std::make_shared<Backends::Http::CurlClient>()); }
 
     Http::Response Get(const std::string& path) {
         return Await<Http::Response>([&](auto done) { Http::Get(settings.Global.ContentUrl + path, done); });
@@ -343,31 +351,195 @@ TEST_F(WebService, OnlyTheGameThatStartedTheServerActsForItsPlayer) {
     SignIn();
     const Cloud::Document before = User();
     const std::string session = JsonString(Login(), "session_id");
-    BecomeAStranger();
+    Files::Write(content / "asset-bundles/Android/Text/scenario_en.m", "12345");
+    // A second device on the same folder has a server and a proof of its own.
+    Settings otherSettings;
+    Backends::Local::LocalServices other(scratch.Path() / "services");
+    other.StartWebServer(content, otherSettings);
+    EXPECT_NE(other.WebProof(), services->WebProof());
+
+    const Fields claim{{"email", "claimed@nimbra.example"}, {"user_id", "x"}, {"uuid", "x"}};
     const std::pair<const char*, Fields> forged[] = {
         {"/token/update", Changing("100000", "3")},
         {"/session/refresh", {{"user_id", id}}},
         {"/user/open_deep_story", Paying("1")},
         {"/inputs/local/tag/x", {{"notice", "forged"}}},
+        // Signing in is the game's alone too: this form alone made an account and signed it in.
+        {"/login", claim},
+        {"/login", As(kEmail, kPassword)},
+        {"/login/auto", {{"email", kEmail}, {"session_id", Enciphered(session)}}},
+        {"/register", As("claimed@nimbra.example", kPassword, {{"is_guest", "0"}})},
+        {"/account/password/forgot", {{"email", kEmail}}},
+        {"/info/time", {}},
+        {"/info/assets", {{"category", "Android"}, {"filter_list", ""}}},
+        {"/server-info/ServerInfo.csv", {}},
+        {"/no/route/here", {}},
     };
-    for (const auto& [path, form] : forged) EXPECT_EQ(Send(path, form).Status, 403) << path;
+    const std::pair<const char*, Fields> strangers[] = {
+        {"no proof", {}},
+        {"another server's proof", other.WebProof()},
+        {"a guessed proof", {{Backends::Local::WebServer::ProofHeader, std::string(40, '0')}}},
+        {"a web page's form", {{"Origin", "http://elsewhere.example"}, {"Referer", "http://elsewhere.example/"}}},
+    };
+    for (const auto& [who, headers] : strangers) {
+        Http::Install(std::make_shared<Backends::Http::CurlClient>(
+            Backends::Http::CurlClient::PrivateHeaders{services->WebAddress(), headers}));
+        for (const auto& [path, form] : forged) EXPECT_EQ(Send(path, form).Status, 403) << who << " " << path;
+        for (const char* path : {"/info/time", "/no/route/here", "/inputs/local/tag/x"})
+            EXPECT_EQ(Get(path).Status, 403) << who << " " << path;
+        // What a content server hands to anyone stays open, for the video player sends no proof.
+        EXPECT_EQ(Get("/server-info/ServerInfo.csv").Status, 200) << who;
+        EXPECT_EQ(Get("/asset-bundles/Android/Text/scenario_en.m").Body, "12345") << who;
+    }
     EXPECT_EQ(User(), before);
-    EXPECT_FALSE(Files::Exists(scratch.Path() / "services" / "events.log"));
-    // Signing in and what every player may know stay open to anyone.
-    EXPECT_EQ(Resume(session)["code"], 1);
-    EXPECT_EQ(Post("/info/time", {})["code"], 1);
-    EXPECT_EQ(Get("/server-info/ServerInfo.csv").Status, 200);
-    EXPECT_EQ(Send("/token/update", Changing("1", "0")).Status, 403);
+    EXPECT_FALSE(services->Data().documents.Get("AccountName", "email:claimed@nimbra.example"));
+    EXPECT_TRUE(Files::List(services->Folder() / "mail").empty());
+    EXPECT_FALSE(Files::Exists(services->Folder() / "events.log"));
 
-    // A second device on the same folder has a server and a proof of its own, and both keep working.
-    Settings otherSettings;
-    Backends::Local::LocalServices other(scratch.Path() / "services");
-    other.StartWebServer(content, otherSettings);
-    EXPECT_NE(other.WebProof(), services->WebProof());
+    // The proof of this server opens it, and both servers keep working.
     Http::Install(std::make_shared<Backends::Http::CurlClient>(
         Backends::Http::CurlClient::PrivateHeaders{services->WebAddress(), services->WebProof()}));
+    EXPECT_EQ(Resume(session)["code"], 1);
     EXPECT_EQ(Post("/token/update", Changing("1", "0"))["code"], 1);
     EXPECT_EQ(Send("/session/refresh", {{"user_id", id}}).Status, 200);
+    EXPECT_EQ(Get("/no/route/here").Error, "404 Not Found");
+}
+
+/// Archives kept in the cloud, whose deletions wait until the test lets them go, or for five seconds at the most.
+class HeldBuckets : public Backends::Local::ObjectFolder::SharedBuckets {
+public:
+    std::vector<Cloud::ObjectEntry> List(const std::string&, const std::string& prefix) override {
+        return {{prefix + "0.zip", 3}};
+    }
+
+    void Delete(const std::string&, const std::string&) override {
+        std::unique_lock lock(mutex);
+        isHolding = true;
+        changed.notify_all();
+        changed.wait_for(lock, std::chrono::seconds(5), [this] { return isReleased; });
+        isHolding = false;
+    }
+
+    void AwaitDeletion() {
+        std::unique_lock lock(mutex);
+        changed.wait_for(lock, std::chrono::seconds(5), [this] { return isHolding; });
+    }
+
+    bool IsHolding() {
+        const std::lock_guard lock(mutex);
+        return isHolding;
+    }
+
+    void Release() {
+        const std::lock_guard lock(mutex);
+        isReleased = true;
+        changed.notify_all();
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool isHolding = false;
+    bool isReleased = false;
+};
+
+TEST_F(WebService, OtherRequestsGoOnWhileADeletedAccountsArchivesAreDeleted) {
+    SignIn();
+    auto buckets = std::make_unique<HeldBuckets>();
+    HeldBuckets& held = *buckets;
+    services->Data().objects.Share(std::move(buckets));
+    const std::string form = Http::EncodeForm(As(kEmail, kPassword));
+    int deletion = 0;
+    std::thread deleting([&] {
+        httplib::Client client(services->WebAddress());
+        client.set_read_timeout(30);
+        const httplib::Headers proof{{Backends::Local::WebServer::ProofHeader, services->WebProof().at(0).second}};
+        if (const auto reply = client.Post("/account/delete", proof, form, "application/x-www-form-urlencoded"))
+            deletion = ParseJson(reply->body).value_or(Json{{"code", -1}})["code"];
+    });
+    held.AwaitDeletion();
+    EXPECT_EQ(Post("/info/time", {})["code"], 1);
+    EXPECT_TRUE(held.IsHolding()) << "answered only after the cloud's call";
+    held.Release();
+    deleting.join();
+    EXPECT_EQ(deletion, 1);
+    EXPECT_FALSE(services->Data().documents.Get("User", id));
+}
+
+TEST_F(WebService, AFifoInPlaceOfTheLogHoldsNothingUp) {
+    const Files::Path log = services->Folder() / "events.log";
+    ASSERT_EQ(::mkfifo(log.c_str(), 0600), 0);
+    // With nobody reading, opening it to write would wait for good; with a reader that never reads, the log would
+    // fill it and then wait.
+    EXPECT_EQ(Send("/inputs/local/tag/x", {{"notice", "lost"}}).Status, 200);
+    const int reader = ::open(log.c_str(), O_RDONLY | O_NONBLOCK);
+    EXPECT_EQ(Send("/inputs/local/tag/x", {{"notice", "lost"}}).Status, 200);
+    char byte = 0;
+    EXPECT_LE(::read(reader, &byte, 1), 0);
+    ::close(reader);
+}
+
+/// A connection to the server that sends nothing, or a byte now and then.
+class Peer {
+public:
+    explicit Peer(const std::string& address) : number(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in place{.sin_family = AF_INET, .sin_port = htons(std::stoi(Text::Split(address, ':').back()))};
+        place.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(::connect(number, reinterpret_cast<sockaddr*>(&place), sizeof place), 0);
+    }
+    ~Peer() { ::close(number); }
+    Peer(const Peer&) = delete;
+    Peer& operator=(const Peer&) = delete;
+
+    void Send(std::string_view bytes) { ::send(number, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT); }
+
+    /// Whether the server has closed it by `until`.
+    bool IsClosedBy(std::chrono::steady_clock::time_point until) {
+        for (;;) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Now()).count();
+            pollfd watched{.fd = number, .events = POLLIN, .revents = 0};
+            if (::poll(&watched, 1, static_cast<int>(std::max<int64_t>(left, 0))) <= 0) return false;
+            char block[256];
+            if (::recv(number, block, sizeof block, MSG_DONTWAIT) <= 0) return true;
+        }
+    }
+
+    static std::chrono::steady_clock::time_point Now() { return std::chrono::steady_clock::now(); }
+
+private:
+    const int number;
+};
+
+TEST_F(WebService, IdleAndTricklingConnectionsDoNotStarveTheGame) {
+    std::vector<std::unique_ptr<Peer>> idle, trickling;
+    const auto opening = Peer::Now();
+    for (int count = 0; count < 40; ++count) idle.push_back(std::make_unique<Peer>(services->WebAddress()));
+    for (int count = 0; count < 8; ++count) {
+        trickling.push_back(std::make_unique<Peer>(services->WebAddress()));
+        trickling.back()->Send("POST /info/time HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+    }
+    std::atomic<bool> isDone = false;
+    std::thread trickle([&] {
+        while (!isDone) {
+            for (const auto& peer : trickling) peer->Send("x");
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+    });
+    // A burst of connections is let in at once, as the game's next one will be.
+    EXPECT_LT(Peer::Now() - opening, std::chrono::seconds(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+    const auto asked = Peer::Now();
+    EXPECT_EQ(Send("/info/time", {}).Status, 200);
+    EXPECT_LT(Peer::Now() - asked, std::chrono::seconds(2));
+    // Nothing holds a connection for long without sending its request.
+    const auto limit = asked + std::chrono::seconds(5);
+    for (const auto* peers : {&idle, &trickling}) {
+        EXPECT_EQ(std::ranges::count_if(*peers, [&](const auto& peer) { return peer->IsClosedBy(limit); }),
+                  std::ssize(*peers));
+    }
+    isDone = true;
+    trickle.join();
 }
 
 TEST_F(WebService, SalesAreAppliedByTheServer) {

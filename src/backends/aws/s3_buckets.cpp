@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "backends/aws/listing_guard.h"
 #include "backends/aws/wire.h"
 #include "backends/http/curl_client.h"
 #include "platform/codec.h"
@@ -18,11 +19,12 @@ S3Buckets::~S3Buckets() = default;
 
 std::vector<Cloud::ObjectEntry> S3Buckets::List(const std::string& bucket, const std::string& prefix) {
     std::vector<Cloud::ObjectEntry> entries;
+    ListingGuard guard;
     std::string token;
     do {
         const std::optional<ListingPage> page = ReadListingPage(Call(bucket, {ListingPath(prefix, token)}));
         if (!page) throw std::runtime_error(kUnreadableAnswer);
-        entries.insert(entries.end(), page->Entries.begin(), page->Entries.end());
+        if (const std::optional<std::string> failure = guard.Take(*page, entries)) throw std::runtime_error(*failure);
         token = page->Next;
     } while (!token.empty());
     return entries;

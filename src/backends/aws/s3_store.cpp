@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "backends/aws/cognito_pool.h"
+#include "backends/aws/listing_guard.h"
 #include "backends/aws/wire.h"
 #include "platform/codec.h"
 #include "platform/files.h"
@@ -51,17 +52,18 @@ void S3Store::Get(const std::string& bucket, const std::string& key, Callback<co
 }
 
 void S3Store::List(const std::string& bucket, const std::string& prefix, Callback<const Listing&> done) {
-    ListFrom(bucket, prefix, "", std::make_shared<Listing>(), done);
+    ListFrom(bucket, prefix, "", std::make_shared<Listing>(), std::make_shared<ListingGuard>(), done);
 }
 
 void S3Store::ListFrom(const std::string& bucket, const std::string& prefix, const std::string& token,
-                       std::shared_ptr<Listing> listing, Callback<const Listing&> done) {
+                       std::shared_ptr<Listing> listing, std::shared_ptr<ListingGuard> guard,
+                       Callback<const Listing&> done) {
     Send(bucket, {}, {ListingPath(prefix, token)}, [=, self = shared_from_this()](const Bytes& answer) {
         const std::optional<ListingPage> page = answer.Ok() ? ReadListingPage(answer.Value) : std::nullopt;
         if (!page) return done({Unanswered(answer)});
-        listing->Value.insert(listing->Value.end(), page->Entries.begin(), page->Entries.end());
+        if (const std::optional<std::string> failure = guard->Take(*page, listing->Value)) return done({{*failure}});
         if (page->Next.empty()) return done(*listing);
-        self->ListFrom(bucket, prefix, page->Next, listing, done);
+        self->ListFrom(bucket, prefix, page->Next, listing, guard, done);
     });
 }
 

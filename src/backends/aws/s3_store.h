@@ -8,6 +8,7 @@
 namespace Nimbra::Backends::Aws {
 
 class CognitoPool;
+class ListingGuard;
 
 /// Made by a shared pointer, which a request that takes several calls holds on to.
 class S3Store : public Platform::Cloud::ObjectStore, public std::enable_shared_from_this<S3Store> {
@@ -24,7 +25,8 @@ public:
 private:
     /// Adds the pages from the one that `token` names onwards.
     void ListFrom(const std::string& bucket, const std::string& prefix, const std::string& token,
-                  std::shared_ptr<Listing> listing, Platform::Callback<const Listing&> done);
+                  std::shared_ptr<Listing> listing, std::shared_ptr<ListingGuard> guard,
+                  Platform::Callback<const Listing&> done);
     /// The request's address is what follows the bucket's. `keys` are those it names, which must all be plain.
     void Send(const std::string& bucket, const std::vector<std::string>& keys, Platform::Http::Request request,
               Platform::Callback<const Bytes&> done);

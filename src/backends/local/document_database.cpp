@@ -70,15 +70,27 @@ void DocumentDatabase::DeleteAllOf(const std::string& userId) {
 }
 
 void DocumentDatabase::Transaction(const std::function<void()>& work) {
-    const std::lock_guard lock(mutex);
-    Run("BEGIN IMMEDIATE");
-    try {
-        work();
-        Run("COMMIT");
-    } catch (...) {
-        if (!sqlite3_get_autocommit(connection.get())) Run("ROLLBACK");
-        throw;
+    std::vector<std::function<void()>> jobs;
+    {
+        const std::lock_guard lock(mutex);
+        Run("BEGIN IMMEDIATE");
+        try {
+            work();
+            Run("COMMIT");
+        } catch (...) {
+            afterCommit.clear();
+            if (!sqlite3_get_autocommit(connection.get())) Run("ROLLBACK");
+            throw;
+        }
+        jobs.swap(afterCommit);
     }
+    for (const auto& job : jobs) job();
+}
+
+void DocumentDatabase::AfterCommit(std::function<void()> job) {
+    const std::lock_guard lock(mutex);
+    if (sqlite3_get_autocommit(connection.get())) throw std::logic_error("Only a transaction has a commit to wait for");
+    afterCommit.push_back(std::move(job));
 }
 
 std::optional<std::string> DocumentDatabase::Run(const char* sql, std::initializer_list<std::string_view> values) {

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/cloud/value.h"
 
@@ -44,6 +45,10 @@ public:
 
     /// Runs `work` with everyone else kept out. When it throws, nothing it wrote is kept.
     void Transaction(const std::function<void()>& work);
+    /// Called inside a transaction: runs `job` once it has been committed and the others are let in again, such as
+    /// a slow call that should not hold them up. Nothing when it fails. A job that throws fails the transaction's
+    /// caller, but what the transaction wrote stays.
+    void AfterCommit(std::function<void()> job);
 
 private:
     /// Gives the first column of the first row, if there is one.
@@ -53,6 +58,7 @@ private:
 
     std::recursive_mutex mutex;
     std::unique_ptr<SharedTables> shared;
+    std::vector<std::function<void()>> afterCommit;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
 };
 

@@ -91,14 +91,18 @@ Json MailNewPassword(Service& service, const Form& form) {
 Json DeleteAccount(Service& service, const Form& form) {
     const std::optional<Account> account = Authenticate(service, form);
     if (!account) return Code(WrongLogin);
-    // The archives go first: where they are kept in the cloud, a failure there leaves the account to try again.
-    for (const std::string& bucket : {service.settings.Global.Bucket, service.settings.Regional.Bucket}) {
-        for (const auto& entry : service.stores.objects.List(bucket, "save-data/" + account->id + "/")) {
-            service.stores.objects.Delete(bucket, entry.Key);
+    // The archives go first: where they are kept in the cloud, a failure there leaves the account to try again. Those
+    // calls can be slow, so they wait until this transaction has let the other requests in again.
+    service.stores.documents.AfterCommit([&service, id = account->id] {
+        for (const std::string& bucket : {service.settings.Global.Bucket, service.settings.Regional.Bucket}) {
+            for (const auto& entry : service.stores.objects.List(bucket, "save-data/" + id + "/"))
+                service.stores.objects.Delete(bucket, entry.Key);
         }
-    }
-    service.accounts.Delete(*account);
-    Files::Delete(service.folder / "mail" / (account->id + ".eml"));
+        service.stores.documents.Transaction([&] {
+            if (const std::optional<Account> still = service.accounts.Find(id)) service.accounts.Delete(*still);
+        });
+        Files::Delete(service.folder / "mail" / (id + ".eml"));
+    });
     return Code(Done);
 }
 

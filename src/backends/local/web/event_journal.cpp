@@ -1,10 +1,9 @@
 #include "backends/local/web/event_journal.h"
 
-#include <fstream>
-
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/json.h"
+#include "platform/log.h"
 
 namespace Nimbra::Backends::Local {
 
@@ -17,7 +16,9 @@ void EventJournal::Add(const std::string& tag, const Http::Fields& fields) {
 
     const std::lock_guard lock(mutex);
     if (Files::Size(file) > kFullSize) Files::Move(file, file.string() + ".old");
-    std::ofstream(file, std::ios::app) << JsonText(event) + "\n";
+    // Something other than a file in its place, such as a FIFO, loses the line rather than holding up the service.
+    if (const Files::Result added = Files::Append(file, JsonText(event) + "\n"); !added)
+        Log::Warning("The remote log cannot be kept in {}: {}", file.string(), added.Message);
 }
 
 }  // namespace Nimbra::Backends::Local

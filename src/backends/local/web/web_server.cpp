@@ -2,8 +2,10 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 
+#include "backends/local/web/guarded_server.h"
 #include "platform/codec.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -16,24 +18,22 @@ namespace {
 
 constexpr char kHost[] = "127.0.0.1";
 constexpr char kJson[] = "application/json";
-constexpr size_t kThreads = 4;
 constexpr size_t kLargestRequest = 1 << 20;
 constexpr size_t kHugeChunk = 64 << 10;
 constexpr int kForbidden = 403;
 constexpr int kNotFound = 404;
 constexpr int kServerError = 500;
 
-/// What anyone may ask without the proof: signing in, and what every player may know. The rest acts in a user's name.
-constexpr std::string_view kOpenRoutes[] = {
-    "/login",
-    "/login/auto",
-    "/register",
-    "/account/password/forgot",
-    "/info/time",
-    "/info/assets",
-    "/info/event/runtime-event-checker",
-    "/info/check/title/image",
-    "/info/donation/get_count",
+/// What anyone may fetch without the proof: what a content server hands to anyone, which the video player, sending
+/// no proof, streams from here. Every other path, a new route or one that nothing answers, needs the proof.
+constexpr struct {
+    std::string_view path;
+    bool isFolder;
+} kOpenToAnyone[] = {
+    {"/server-info/ServerInfo.csv", false},
+    {"/server-info/ServerInfo_tw.csv", false},
+    {"/asset-bundles/", true},
+    {"/stream/", true},
 };
 
 void Refuse(httplib::Response& response, int status, const std::string& reason) {
@@ -74,7 +74,7 @@ WebServer::WebServer(Service& service, RequestLog& requests)
       requests(requests),
       journal(service.folder / "events.log"),
       proof(Codec::ToHex(Random::SecureBytes(20))),
-      server(std::make_unique<httplib::Server>()) {
+      server(std::make_unique<GuardedServer>()) {
     for (Routes group : {SignInRoutes(), AccountRoutes(), PurchaseRoutes(), RewardRoutes(), InfoRoutes()})
         routes.merge(group);
 
@@ -82,12 +82,10 @@ WebServer::WebServer(Service& service, RequestLog& requests)
         Handle(request, response);
     };
     server->Get(".*", handle).Post(".*", handle);
-    server->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
-    // An idle connection would hold a thread, and hold up the game's exit.
-    server->set_keep_alive_max_count(1).set_tcp_nodelay(true).set_payload_max_length(kLargestRequest);
+    server->set_tcp_nodelay(true).set_payload_max_length(kLargestRequest);
     // The library's default options would let two running games share one port.
     server->set_socket_options([](auto) {});
-    port = server->bind_to_any_port(kHost);
+    port = server->BindToAnyPort(kHost);
     if (port < 0) throw std::runtime_error("The local web service cannot open a port");
 }
 
@@ -96,7 +94,7 @@ WebServer::~WebServer() {
     // Stopping does nothing to a server that has yet to begin listening.
     while (!server->is_running() && !hasEnded) std::this_thread::yield();
     isStopping = true;
-    server->stop();
+    server->Stop();
     thread.join();
 }
 
@@ -112,7 +110,7 @@ void WebServer::Start() {
 void WebServer::Handle(const httplib::Request& request, httplib::Response& response) {
     const Http::Fields fields = Http::DecodeForm(request.body);
     requests.Add({request.path, fields});
-    if (!IsOpen(request.path) && !Codec::SecretsEqual(request.get_header_value(ProofHeader), proof))
+    if (!IsOpen(request) && !Codec::SecretsEqual(request.get_header_value(ProofHeader), proof))
         return Refuse(response, kForbidden, "This request does not come from the game");
     if (const auto fault = service.stores.faults.Take(request.path)) return Misbehave(response, *fault, isStopping);
     try {
@@ -125,9 +123,11 @@ void WebServer::Handle(const httplib::Request& request, httplib::Response& respo
     }
 }
 
-bool WebServer::IsOpen(const std::string& path) const {
-    // The server table and the bundles are what a content server hands to anyone.
-    return std::ranges::count(kOpenRoutes, path) > 0 || !(routes.contains(path) || path.starts_with(LogPath));
+bool WebServer::IsOpen(const httplib::Request& request) {
+    if (request.method != "GET" && request.method != "HEAD") return false;
+    return std::ranges::any_of(kOpenToAnyone, [&](const auto& open) {
+        return open.isFolder ? request.path.starts_with(open.path) : request.path == open.path;
+    });
 }
 
 void WebServer::Answer(const std::string& path, const Http::Fields& fields, httplib::Response& response) {

@@ -9,12 +9,13 @@
 #include "backends/local/web/service.h"
 
 namespace httplib {
-class Server;
 struct Request;
 struct Response;
 }  // namespace httplib
 
 namespace Nimbra::Backends::Local {
+
+class GuardedServer;
 
 /// The web service, the content server and the log sink, on a free port of the loopback address.
 class WebServer {
@@ -34,7 +35,8 @@ public:
     void Start();
 
 private:
-    bool IsOpen(const std::string& path) const;
+    /// Whether anyone may ask this without the proof.
+    static bool IsOpen(const httplib::Request& request);
     void Handle(const httplib::Request& request, httplib::Response& response);
     void Answer(const std::string& path, const Platform::Http::Fields& fields, httplib::Response& response);
 
@@ -43,7 +45,7 @@ private:
     EventJournal journal;
     const std::string proof;
     Routes routes;
-    std::unique_ptr<httplib::Server> server;
+    std::unique_ptr<GuardedServer> server;
     int port = 0;
     std::atomic<bool> isStopping = false;
     std::atomic<bool> hasEnded = false;
