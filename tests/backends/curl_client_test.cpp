@@ -19,6 +19,14 @@ using namespace std::chrono_literals;
 using Platform::Http::Request;
 using Platform::Http::Response;
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kIsAddressSanitized = true;
+#elif defined(__has_feature)
+constexpr bool kIsAddressSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool kIsAddressSanitized = false;
+#endif
+
 /// Sends bytes for as long as the client takes them, `pause` apart.
 httplib::Server::Handler Endless(size_t chunk, std::chrono::milliseconds pause) {
     const auto bytes = std::make_shared<const std::string>(chunk, 'x');
@@ -109,6 +117,7 @@ TEST_F(Curl, TheDeadlineFitsWhatARequestCarries) {
 }
 
 TEST_F(Curl, RunningOutOfMemoryForAnAnswerFailsTheRequestAlone) {
+    if (kIsAddressSanitized) GTEST_SKIP() << "the address sanitizer needs more address space than the test leaves";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto flood = [] {
         const FakeServer server(Endless(1 << 20, 0ms));
