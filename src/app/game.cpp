@@ -26,7 +26,8 @@ void Game::Options::AddTo(CLI::App& commandLine) {
 }
 
 Game::Game(const Options& options, Backends::Quick::Host::Mode mode)
-    : services({options.dataDir, options.servicesDir}), host(mode, Backends::Quick::RendererNamed(options.renderer)) {
+    : services({options.dataDir, options.servicesDir, options.requestBounds}),
+      host(mode, Backends::Quick::RendererNamed(options.renderer)) {
     if (options.verbose) Platform::Log::SetThreshold(Platform::Log::Level::Info);
     if (options.seed) Platform::Random::Seed(*options.seed);
     if (!options.locale.empty()) Platform::Device::SetLanguage(options.locale);

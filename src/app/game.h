@@ -21,6 +21,8 @@ public:
         void AddTo(CLI::App& commandLine);
 
         std::filesystem::path dataDir, servicesDir;
+        /// How long the game's requests may take; tests shorten them.
+        Backends::Http::Bounds requestBounds;
         std::string locale, edition;
         /// The language to play in, whatever the device's is and whether or not the edition offers it.
         std::string language;

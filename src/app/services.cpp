@@ -46,7 +46,7 @@ Services::Services(const Options& options) {
     if (isLocalWeb) local->StartWebServer(Paths::Share() / "server", settings);
     Backends::Http::CurlClient::PrivateHeaders ownService;
     if (local) ownService = {local->WebAddress(), local->WebProof()};
-    Http::Install(std::make_shared<Backends::Http::CurlClient>(std::move(ownService)));
+    Http::Install(std::make_shared<Backends::Http::CurlClient>(std::move(ownService), options.requestBounds));
     running = local.get();
 }
 

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "backends/http/bounds.h"
+
 namespace Nimbra::Backends::Local {
 class LocalServices;
 }
@@ -16,6 +18,8 @@ public:
         std::filesystem::path dataDir;
         /// Where the local services keep their data; by default inside `dataDir`.
         std::filesystem::path servicesDir;
+        /// How long the game's requests may take.
+        Backends::Http::Bounds requestBounds;
     };
 
     /// Throws std::runtime_error when the settings are malformed or a service cannot start.

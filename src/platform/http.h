@@ -11,7 +11,8 @@
 
 #include "platform/action.h"
 
-/// HTTP requests that never block a frame. Several may be in flight at once.
+/// HTTP requests that never block a frame. Several may be in flight at once. How long each may take is the backend's
+/// to bound, by what it carries.
 namespace Nimbra::Platform::Http {
 
 /// Names and values, sent in this order.
@@ -24,19 +25,11 @@ struct Signature {
     std::string SecretKey;
 };
 
-/// A connection slower than this is as good as dropped.
-inline constexpr int64_t SlowestBytesPerSecond = 1024;
-
 struct Request {
     std::string Url;
     std::string Method = "GET";
     Fields Headers;
     std::string Body;
-    /// The request fails when it has made no progress for this long: when connecting takes longer, or when fewer
-    /// than `SlowestBytesPerSecond` come in for this long.
-    int TimeoutSeconds = 30;
-    /// It also fails when it has not ended this long after it began, however it is getting on.
-    int DeadlineSeconds = 20;
     /// The longest body that is taken. A longer one fails the request as a dropped connection does.
     int64_t MaxBytes = 8 << 20;
     /// When set, the body is written into this file, which it replaces, and `Response::Body` stays empty. A failed

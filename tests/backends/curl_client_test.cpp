@@ -19,6 +19,14 @@ using namespace std::chrono_literals;
 using Platform::Http::Request;
 using Platform::Http::Response;
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kIsAddressSanitized = true;
+#elif defined(__has_feature)
+constexpr bool kIsAddressSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool kIsAddressSanitized = false;
+#endif
+
 /// Sends bytes for as long as the client takes them, `pause` apart.
 httplib::Server::Handler Endless(size_t chunk, std::chrono::milliseconds pause) {
     const auto bytes = std::make_shared<const std::string>(chunk, 'x');
@@ -26,6 +34,17 @@ httplib::Server::Handler Endless(size_t chunk, std::chrono::milliseconds pause) 
         response.set_chunked_content_provider("application/octet-stream", [=](size_t, httplib::DataSink& sink) {
             std::this_thread::sleep_for(pause);
             return sink.write(bytes->data(), bytes->size()) && sink.is_writable();
+        });
+    };
+}
+
+/// Answers with `size` bytes of its announced length, in 16 pieces `pause` apart.
+httplib::Server::Handler Paced(size_t size, std::chrono::milliseconds pause) {
+    return [=](const httplib::Request&, httplib::Response& response) {
+        response.set_content_provider(size, "application/octet-stream", [=](size_t offset, size_t, auto& sink) {
+            std::this_thread::sleep_for(pause);
+            const std::string piece(std::min(size / 16, size - offset), 'p');
+            return sink.write(piece.data(), piece.size());
         });
     };
 }
@@ -41,6 +60,10 @@ class Curl : public testing::Test {
 protected:
     Curl() { Platform::Http::Install(std::make_shared<Http::CurlClient>()); }
     ~Curl() override { Platform::Http::Install(nullptr); }
+
+    static void Bound(const Http::Bounds& bounds) {
+        Platform::Http::Install(std::make_shared<Http::CurlClient>(Http::CurlClient::PrivateHeaders{}, bounds));
+    }
 
     static Response Send(Request request) {
         return Await<Response>([&](auto done) { Platform::Http::Send(std::move(request), done); });
@@ -60,20 +83,47 @@ TEST_F(Curl, AnAnswerBeyondItsBoundOrItsDeadlineIsADroppedConnection) {
     EXPECT_EQ(Send({.Url = promise.address, .MaxBytes = 1000}).Body, std::string(1000, 'y'));
 
     // Two bytes a second would never trip the slowest speed alone before the time it measures over.
+    Bound({.StallSeconds = 30, .DeadlineSeconds = 2});
     const FakeServer trickle(Endless(1, 500ms));
     const auto start = std::chrono::steady_clock::now();
-    const Response slow = Send({.Url = trickle.address, .TimeoutSeconds = 30, .DeadlineSeconds = 2});
+    const Response slow = Send({.Url = trickle.address});
     EXPECT_TRUE(slow.IsNetworkError());
     EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
 }
 
+TEST_F(Curl, TheDeadlineFitsWhatARequestCarries) {
+    const Http::Bounds defaults;
+    EXPECT_GT(defaults.DeadlineFor(0), defaults.StallSeconds) << "a stall is found before the deadline ends it";
+    EXPECT_GT(defaults.DeadlineFor(0), defaults.ConnectSeconds);
+
+    // Each of these takes about two seconds, one beyond the deadline of a request that carries nothing.
+    Bound({.DeadlineSeconds = 1, .SteadyBytesPerSecond = 128 << 10});
+    const FakeServer download(Paced(1 << 20, 120ms));
+    const Response downloaded = Send({.Url = download.address});
+    EXPECT_TRUE(downloaded.Ok()) << downloaded.Error;
+    EXPECT_EQ(downloaded.Body.size(), size_t{1} << 20);
+
+    const FakeServer upload([](const httplib::Request& request, httplib::Response& response) {
+        std::this_thread::sleep_for(2s);
+        response.set_content(std::to_string(request.body.size()), "text/plain");
+    });
+    const Response uploaded = Send({.Url = upload.address,
+                                    .Method = "PUT",
+                                    .Headers = {{"Content-Type", "application/octet-stream"}},
+                                    .Body = std::string(1 << 19, 'u')});
+    EXPECT_TRUE(uploaded.Ok()) << uploaded.Error;
+    EXPECT_EQ(uploaded.Body, std::to_string(1 << 19));
+    EXPECT_TRUE(Send({.Url = upload.address, .Method = "PUT", .Body = "u"}).IsNetworkError());
+}
+
 TEST_F(Curl, RunningOutOfMemoryForAnAnswerFailsTheRequestAlone) {
+    if (kIsAddressSanitized) GTEST_SKIP() << "the address sanitizer needs more address space than the test leaves";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto flood = [] {
         const FakeServer server(Endless(1 << 20, 0ms));
         const rlimit limit{AddressSpace() + (rlim_t{1} << 30), RLIM_INFINITY};
         setrlimit(RLIMIT_AS, &limit);
-        const Response flooded = Send({.Url = server.address, .DeadlineSeconds = 60, .MaxBytes = int64_t{1} << 40});
+        const Response flooded = Send({.Url = server.address, .MaxBytes = int64_t{1} << 40});
         return flooded.IsNetworkError() && flooded.Error == "There is no room for the answer" ? 0 : 1;
     };
     EXPECT_EXIT(std::exit(flood()), testing::ExitedWithCode(0), "");
@@ -101,16 +151,24 @@ TEST_F(Curl, ABodyForAFileIsWrittenThereAndNotHeld) {
 TEST_F(Curl, PrivateHeadersGoToTheirServerAlone) {
     std::vector<std::string> seen;
     std::mutex mutex;
-    const auto note = [&](const httplib::Request& request, httplib::Response& response) {
-        const std::lock_guard lock(mutex);
-        seen.push_back(request.get_header_value("X-Own"));
-        response.set_content("ok", "text/plain");
+    std::string elsewhere;
+    // "/moved" sends the request on to the other server.
+    const auto note = [&](const char* server) {
+        return [&, server](const httplib::Request& request, httplib::Response& response) {
+            const std::lock_guard lock(mutex);
+            if (request.path == "/moved") return response.set_redirect(elsewhere + "/a");
+            seen.push_back(fmt::format("{}{} {}", server, request.path, request.get_header_value("X-Own")));
+            response.set_content("ok", "text/plain");
+        };
     };
-    const FakeServer own(note), other(note);
+    const FakeServer own(note("own")), other(note("other"));
+    elsewhere = other.address;
     Platform::Http::Install(
         std::make_shared<Http::CurlClient>(Http::CurlClient::PrivateHeaders{own.address, {{"X-Own", "proof"}}}));
-    for (const std::string& url : {own.address + "/a", other.address + "/a"}) Send({.Url = url});
-    EXPECT_THAT(seen, testing::ElementsAre("proof", ""));
+    for (const std::string& url : {own.address + "/a", other.address + "/a", other.address + "/moved"})
+        EXPECT_EQ(Send({.Url = url}).Body, "ok") << url;
+    EXPECT_EQ(Send({.Url = own.address + "/moved"}).Status, 302) << "a private request is not led elsewhere";
+    EXPECT_THAT(seen, testing::ElementsAre("own/a proof", "other/a ", "other/a "));
 }
 
 }  // namespace

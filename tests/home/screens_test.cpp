@@ -78,7 +78,9 @@ TEST_F(HomeScreens, TheShipAndTheGaugeLabelRestBetweenTheMovesThatShow) {
         moves += ship.Offset() != at;
         texts += label.Get("text").AsText() != text;
     }
-    // The flight lasts minutes: the ship creeps by a fraction of a unit a second.
+    // The flight lasts minutes: the ship creeps by a fraction of a unit a second, in steps that show now and then, a
+    // few of them in these seconds even on the longest flight.
+    EXPECT_GE(moves, 2);
     EXPECT_LE(moves, 8);
     // The figures roll for one second in two.
     EXPECT_GE(texts, 10);

@@ -1,12 +1,27 @@
 #include <gtest/gtest.h>
+#include <unicode/locid.h>
+#include <unicode/timezone.h>
 
 #include <cstdlib>
+#include <memory>
+#include <set>
 
 #include "platform/clock.h"
 #include "platform/random.h"
 
 namespace Nimbra::Platform {
 namespace {
+
+/// ICU's own long name for the zone in that language, for its standard time or its summer time. The wording changes
+/// from one version of ICU to the next.
+std::string IcuZoneName(const char* zone, const char* language, bool isSummer = false) {
+    const std::unique_ptr<icu::TimeZone> found(icu::TimeZone::createTimeZone(zone));
+    UErrorCode status = U_ZERO_ERROR;
+    icu::UnicodeString display;
+    std::string name;
+    found->getDisplayName(isSummer, icu::TimeZone::LONG, icu::Locale::forLanguageTag(language, status), display);
+    return display.toUTF8String(name);
+}
 
 TEST(DateTime, FollowsTheCalendarAndStopsAtItsEnds) {
     const DateTime leap(2028, 2, 29, 13, 4, 5, 60);
@@ -47,21 +62,25 @@ TEST(Clock, VirtualTimeMovesOnlyWhenToldAndKnowsSummerTime) {
     EXPECT_EQ(Clock::ToUtc(Clock::LocalNow()), Clock::UtcNow());
     EXPECT_EQ(Clock::Monotonic() - start, 92 * 86400);
     EXPECT_EQ(Clock::ZoneOffset("Nowhere/Land", Clock::UtcNow()), std::nullopt);
-    EXPECT_EQ(Clock::LocalZoneName("en-US"), "Central European Standard Time") << "in summer too";
+    ASSERT_NE(IcuZoneName("Europe/Madrid", "en-US"), IcuZoneName("Europe/Madrid", "en-US", true));
+    EXPECT_EQ(Clock::LocalZoneName("en-US"), IcuZoneName("Europe/Madrid", "en-US")) << "in summer too";
 }
 
 TEST(Clock, ZonesAreNamedInTheGivenLanguage) {
-    const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"Etc/UTC", "en-US", "Coordinated Universal Time"},
-        {"Asia/Seoul", "en-US", "Korean Standard Time"},
-        {"Asia/Seoul", "ko-KR", "대한민국 표준시"},
+    const std::pair<const char*, const char*> cases[] = {
+        {"Etc/UTC", "en-US"},
+        {"Asia/Seoul", "en-US"},
+        {"Asia/Seoul", "ko-KR"},
     };
-    for (const auto& [zone, language, name] : cases) {
+    std::set<std::string> names;
+    for (const auto& [zone, language] : cases) {
         setenv("TZ", zone, 1);
         tzset();
-        EXPECT_EQ(Clock::LocalZoneName(language), name) << zone << " in " << language;
+        EXPECT_EQ(Clock::LocalZoneName(language), IcuZoneName(zone, language)) << zone << " in " << language;
         EXPECT_EQ(Clock::LocalZone(), zone);
+        names.insert(IcuZoneName(zone, language));
     }
+    EXPECT_EQ(names.size(), std::size(cases)) << "each case tells the zone or the language apart";
 }
 
 TEST(Random, ASeedReplaysTheDrawsButNotTheSecureBytes) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 
 #include "drive/failure.h"
 #include "platform/engine/frame.h"
@@ -88,12 +89,19 @@ struct Sweep {
     Calls calls = Calls::Every;
 };
 
+/// A trickling answer ends at the client's bounds. Here they are about a second, so that a sample of the points ends
+/// in a minute or so; the long run keeps the real ones.
+Backends::Http::Bounds BoundsFor(const Sweep& sweep) {
+    if (sweep.fault.How != Fault::Kind::Trickle || std::getenv("NIMBRA_LONG")) return {};
+    return Backends::Http::Bounds{}.Scaled(1.0 / 30);
+}
+
 class FaultSweep : public testing::TestWithParam<Sweep> {
 protected:
     /// Gives the number of calls.
     Installation::Outcome VisitFailing(const Installation& installation, int failing) {
         const Sweep sweep = GetParam();
-        return installation.Run(sweep.comesBack ? 300 : 0, [&](Drive::Driver& game) {
+        return installation.Run(sweep.comesBack ? 300 : 0, BoundsFor(sweep), [&](Drive::Driver& game) {
             static std::atomic<int> calls = 0;
             WatchEveryCall([&](int, const std::string& target) {
                 if (!IsSwept(sweep.calls, target)) return std::optional<Fault>();

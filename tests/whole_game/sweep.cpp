@@ -22,6 +22,11 @@ Installation::Installation(const Installation& original) {
 std::filesystem::path Installation::Device() const { return folder.Path() / "device"; }
 
 Installation::Outcome Installation::Run(int minutes, const std::function<std::string(Drive::Driver&)>& body) const {
+    return Run(minutes, {}, body);
+}
+
+Installation::Outcome Installation::Run(int minutes, const Backends::Http::Bounds& bounds,
+                                        const std::function<std::string(Drive::Driver&)>& body) const {
     const auto report = folder.Path() / "report.txt";
     Files::Delete(report);
     std::fflush(nullptr);
@@ -31,6 +36,7 @@ Installation::Outcome Installation::Run(int minutes, const std::function<std::st
         options.dataDir = Device();
         options.servicesDir = folder.Path() / "services";
         options.now = options.now.AddMinutes(minutes);
+        options.requestBounds = bounds;
         Drive::Driver game(options);
         std::string text;
         int status = 0;

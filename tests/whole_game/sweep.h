@@ -22,6 +22,9 @@ public:
 
     /// Starts the game `minutes` after the usual time and hands it to `body`.
     Outcome Run(int minutes, const std::function<std::string(Drive::Driver&)>& body) const;
+    /// The same, with the game's requests held to these bounds.
+    Outcome Run(int minutes, const Backends::Http::Bounds& bounds,
+                const std::function<std::string(Drive::Driver&)>& body) const;
     /// The device's data folder, between runs.
     std::filesystem::path Device() const;
 

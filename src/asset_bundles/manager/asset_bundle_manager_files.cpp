@@ -28,14 +28,6 @@ std::mutex versionsLock, countsLock;
 constexpr char kPartExtension[] = ".part";
 /// The bound of a bundle whose list does not say its size.
 constexpr int64_t kLargestUnlistedBundle = int64_t{512} << 20;
-/// A bundle may take a minute, and longer while it comes in at this speed at least.
-constexpr int kBundleSeconds = 60;
-constexpr int64_t kBundleBytesPerSecond = 16 << 10;
-
-int BundleDeadlineSeconds(int64_t size) {
-    return kBundleSeconds + static_cast<int>((size > 0 ? size : kLargestUnlistedBundle) / kBundleBytesPerSecond);
-}
-
 AssetVersionArbiter::Versions& AssetsInfo() {
     static auto versions = AssetVersionArbiter::Load();
     return versions;
@@ -71,7 +63,6 @@ Routine AssetBundleManager::CacheBundle(std::string uri, int64_t size, Action ca
     if (!path.empty() && Files::Write(part, "")) {
         const auto transfer =
             Http::Send({.Url = Nimbra::Control::GamePlay::ServerInformation->CdnPath + "/" + Codec::UrlEscapePath(uri),
-                        .DeadlineSeconds = BundleDeadlineSeconds(size),
                         .MaxBytes = size > 0 ? size : kLargestUnlistedBundle,
                         .BodyFile = part});
         co_await Until([transfer] { return transfer->IsDone; });

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <new>
 
@@ -25,6 +27,8 @@ constexpr int kBusyMilliseconds = 200;
 /// Far more than any server's headers, and little enough to hold.
 constexpr size_t kLargestHeaders = 256 << 10;
 
+long Milliseconds(double seconds) { return std::lround(seconds * 1000); }
+
 CURLM* NewMulti() {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     return curl_multi_init();
@@ -35,9 +39,11 @@ CURLM* NewMulti() {
 /// One request with its answer so far.
 class CurlClient::Exchange {
 public:
-    Exchange(Request request, std::shared_ptr<Transfer> transfer, std::function<void(Response)> finish)
-        : request(std::move(request)), transfer(std::move(transfer)), finish(std::move(finish)) {
-        SetUpConnection();
+    /// A private request stays with the server that it was meant for, and is not led to another by a redirect.
+    Exchange(Request request, const Bounds& bounds, bool isPrivate, std::shared_ptr<Transfer> transfer,
+             std::function<void(Response)> finish)
+        : request(std::move(request)), bounds(bounds), transfer(std::move(transfer)), finish(std::move(finish)) {
+        SetUpConnection(isPrivate);
         SetUpMessage();
         if (this->request.Signing) SetUpSigning(*this->request.Signing);
     }
@@ -69,17 +75,21 @@ private:
         curl_easy_setopt(handle, option, value);
     }
 
-    void SetUpConnection() {
+    void SetUpConnection(bool isPrivate) {
         Set(CURLOPT_URL, request.Url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
         Set(CURLOPT_REDIR_PROTOCOLS_STR, request.Url.starts_with("http:") ? "http,https" : "https");
-        Set(CURLOPT_FOLLOWLOCATION, request.Signing ? 0L : 1L);
+        // The headers of a request go on with it to wherever a redirect leads.
+        Set(CURLOPT_FOLLOWLOCATION, request.Signing || isPrivate ? 0L : 1L);
         Set(CURLOPT_MAXREDIRS, kMaxRedirects);
         Set(CURLOPT_NOSIGNAL, 1L);
-        Set(CURLOPT_CONNECTTIMEOUT, long{request.TimeoutSeconds});
-        Set(CURLOPT_LOW_SPEED_LIMIT, long{SlowestBytesPerSecond});
-        Set(CURLOPT_LOW_SPEED_TIME, long{request.TimeoutSeconds});
-        Set(CURLOPT_TIMEOUT, long{request.DeadlineSeconds});
+        Set(CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(bounds.ConnectSeconds));
+        Set(CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(bounds.SlowestBytesPerSecond));
+        // Counted in whole seconds.
+        Set(CURLOPT_LOW_SPEED_TIME, std::max(std::lround(std::ceil(bounds.StallSeconds)), 1L));
+        // The deadline follows the answer's length once the server has announced it (OnProgress); this is the
+        // longest that it can become.
+        Set(CURLOPT_TIMEOUT_MS, Milliseconds(DeadlineFor(request.MaxBytes)));
         Set(CURLOPT_MAXFILESIZE_LARGE, curl_off_t{request.MaxBytes});
         // A proxy named in the environment could not reach this machine's own services.
         if (request.Url.starts_with("http://127.0.0.1:")) Set(CURLOPT_PROXY, "");
@@ -167,13 +177,30 @@ private:
     }
 
     static int OnProgress(void* owner, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t) {
-        Transfer& transfer = *static_cast<Exchange*>(owner)->transfer;
+        Exchange& exchange = *static_cast<Exchange*>(owner);
+        Transfer& transfer = *exchange.transfer;
         transfer.TotalBytes = total;
         transfer.ReceivedBytes = received;
-        return transfer.IsCancelled ? 1 : 0;
+        if (transfer.IsCancelled) return 1;
+        return exchange.IsPastDeadline(std::max(total, received)) ? 1 : 0;
+    }
+
+    /// The deadline of this request, if its answer is this long.
+    double DeadlineFor(int64_t answerBytes) const {
+        return bounds.DeadlineFor(static_cast<int64_t>(request.Body.size()) + answerBytes);
+    }
+
+    bool IsPastDeadline(int64_t answerBytes) {
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+        if (spent.count() <= DeadlineFor(answerBytes)) return false;
+        // In the same words as curl's own bounds, so that the player reads one reason for them all.
+        Fail(curl_easy_strerror(CURLE_OPERATION_TIMEDOUT));
+        return true;
     }
 
     const Request request;
+    const Bounds bounds;
+    const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
     const std::shared_ptr<Transfer> transfer;
     const std::function<void(Response)> finish;
     curl_slist* headers = nullptr;
@@ -186,8 +213,8 @@ private:
     const char* failure = nullptr;
 };
 
-CurlClient::CurlClient(PrivateHeaders privateHeaders)
-    : privateHeaders(std::move(privateHeaders)), multi(NewMulti()), thread([this] { Run(); }) {}
+CurlClient::CurlClient(PrivateHeaders privateHeaders, Bounds bounds)
+    : privateHeaders(std::move(privateHeaders)), bounds(bounds), multi(NewMulti()), thread([this] { Run(); }) {}
 
 CurlClient::~CurlClient() {
     isStopping = true;
@@ -200,9 +227,11 @@ CurlClient::~CurlClient() {
 }
 
 void CurlClient::Start(Request request, std::shared_ptr<Transfer> transfer, std::function<void(Response)> finish) {
-    if (!privateHeaders.Address.empty() && request.Url.starts_with(privateHeaders.Address + "/"))
+    const bool isPrivate = !privateHeaders.Address.empty() && request.Url.starts_with(privateHeaders.Address + "/");
+    if (isPrivate)
         request.Headers.insert(request.Headers.end(), privateHeaders.Headers.begin(), privateHeaders.Headers.end());
-    auto exchange = std::make_unique<Exchange>(std::move(request), std::move(transfer), std::move(finish));
+    auto exchange =
+        std::make_unique<Exchange>(std::move(request), bounds, isPrivate, std::move(transfer), std::move(finish));
     const std::lock_guard lock(mutex);
     waiting.push_back(std::move(exchange));
     curl_multi_wakeup(multi);

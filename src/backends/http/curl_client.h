@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "backends/http/bounds.h"
 #include "platform/http.h"
 
 namespace Nimbra::Backends::Http {
@@ -20,7 +21,7 @@ public:
         Platform::Http::Fields Headers;
     };
 
-    explicit CurlClient(PrivateHeaders privateHeaders = {});
+    explicit CurlClient(PrivateHeaders privateHeaders = {}, Bounds bounds = {});
     ~CurlClient() override;
 
     void Start(Platform::Http::Request request, std::shared_ptr<Platform::Http::Transfer> transfer,
@@ -34,6 +35,7 @@ private:
     void FinishCompleted();
 
     const PrivateHeaders privateHeaders;
+    const Bounds bounds;
     void* multi;
     std::mutex mutex;
     std::vector<std::unique_ptr<Exchange>> waiting;
