@@ -18,13 +18,14 @@ struct FrameDifference {
     /// colour near it, in either direction: a colour is matched when each channel is within `tolerance` levels of 255.
     static FrameDifference Between(const QImage& reference, const QImage& window, int tolerance);
 
-    /// The share of the reference's pixels that are off together with their eight neighbours, from 0 to 1.
+    /// The share of the reference's pixels that are off together with every pixel up to two away, from 0 to 1.
     double share = 0;
     /// The number of pixels in the largest patch of them, whose pixels touch at a side or a corner.
     qint64 largest = 0;
     /// The reference, faded, with those pixels in magenta and the other pixels that are off in a paler purple.
     QImage picture;
 
+    /// Whether the pictures differ by more than anti-aliasing.
     bool Strays(double percent = kPercent, qint64 patch = kPatch) const {
         return share * 100 > percent || largest > patch;
     }
