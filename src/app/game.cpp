@@ -21,6 +21,10 @@ void Game::Options::AddTo(CLI::App& commandLine) {
         .add_option("--renderer", renderer,
                     "How the window draws: opengl or software. By default OpenGL where a graphics card draws it")
         ->check(CLI::IsMember({"opengl", "software"}));
+    commandLine
+        .add_option("--edition", edition,
+                    "global, or regional: the publisher's edition, which speaks Traditional Chinese and only that")
+        ->check(CLI::IsMember({"global", "regional"}));
     commandLine.add_flag("--developer", developer, "Opens the developer tools");
     commandLine.add_flag("--verbose", verbose, "Logs more than warnings");
 }

@@ -1,8 +1,10 @@
 #include <CLI/CLI.hpp>
 
 #include "app/game.h"
+#include "platform/device.h"
 #include "platform/log.h"
 #include "platform/paths.h"
+#include "platform/text.h"
 
 int main(int argc, char** argv) {
     using namespace Nimbra;
@@ -11,6 +13,13 @@ int main(int argc, char** argv) {
     CLI::App commandLine("Nimbra, a story game that plays as a messenger");
     options.AddTo(commandLine);
     CLI11_PARSE(commandLine, argc, argv);
+    const bool regional = options.edition == "regional";
+    // Each edition keeps its own device data, as it would on a phone.
+    if (regional && !commandLine.count("--data-dir"))
+        options.dataDir = Platform::Paths::DefaultData().concat("-regional");
+    const std::string language = options.locale.empty() ? Platform::Device::Language() : options.locale;
+    if (!regional && Platform::Text::Split(language, '-').front() == "zh")
+        fmt::print("Traditional Chinese is spoken by the regional edition: start it with ./play --edition regional\n");
 
     try {
         App::Game game(options, Backends::Quick::Host::Mode::Window);

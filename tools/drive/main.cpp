@@ -21,7 +21,6 @@ public:
         commandLine.add_option("--now", now, "The UTC time at which the virtual clock starts");
         commandLine.add_option("--language", options.language, "The language to play in, such as zh-TW");
         commandLine.add_option("--scene", options.firstScene, "The first scene");
-        commandLine.add_option("--edition", options.edition)->check(CLI::IsMember({"global", "regional"}));
         commandLine.add_option("--failure-shot", failureShot, "Where to save the screen when a command fails");
         commandLine.add_option("--cloud-stand-ins", standInsScript,
                                "Plays on the real DynamoDB, S3 and Cognito clients, against the stand-ins that this "

@@ -9,7 +9,7 @@ Item {
     // The regional publisher manages the account: this popup only names it and signs out.
     property bool signOutOnly: false
 
-    component Fact: Rectangle {
+    component Fact: RoundedRectangle {
         property alias captionKey: caption.textKey
         property alias labelName: fact.objectName
 

@@ -1,7 +1,7 @@
 import QtQuick
 import Nimbra.Native
 
-Rectangle {
+RoundedRectangle {
     property alias value: label.value
     property alias labelName: label.objectName
     property alias textColor: label.color

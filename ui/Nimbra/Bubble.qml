@@ -61,7 +61,7 @@ Item {
     width: 480
     height: Math.ceil(Math.max(portrait.height, wrap.y + wrap.height + wrapBottom)) + 12
 
-    Rectangle {
+    RoundedRectangle {
         id: portrait
 
         x: entry.mine ? entry.width - 12 - width : 12
@@ -101,7 +101,7 @@ Item {
         transformOrigin: entry.mine ? Item.TopRight : Item.TopLeft
 
         // Keeps the name readable on any background.
-        Rectangle {
+        RoundedRectangle {
             id: plate
 
             visible: entry.showsName
@@ -159,7 +159,7 @@ Item {
                 fontSizeMode: entry.shaped ? Text.Fit : Text.FixedSize
                 verticalAlignment: Text.AlignVCenter
             }
-            Rectangle {
+            RoundedRectangle {
                 objectName: "newImage"
                 x: entry.mine ? -3 : frame.width - 9
                 y: -3
@@ -190,7 +190,7 @@ Item {
 
             Cycle { id: hop; seconds: 1.18; rate: 30; running: entry.inView && button.visible }
 
-            Rectangle {
+            RoundedRectangle {
                 visible: entry.kind === "picture"
                 anchors { fill: parent; margins: entry.flashing ? -2 - 3 * button.beat : -2 }
                 radius: 20

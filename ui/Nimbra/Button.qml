@@ -27,7 +27,7 @@ Pressable {
         text: label.value.replace(/<[^>]*>/g, "")
     }
 
-    Rectangle {
+    RoundedRectangle {
         id: face
         anchors.fill: parent
         radius: Math.min(height / 2, 26)

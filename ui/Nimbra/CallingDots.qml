@@ -7,7 +7,7 @@ Item {
 
     Behaviour { type: "Nimbra.callingAnim" }
 
-    Rectangle { objectName: "anim1"; width: 10; height: 10; radius: 5; color: Theme.accent }
-    Rectangle { objectName: "anim2"; x: 20; width: 10; height: 10; radius: 5; color: Theme.accent }
-    Rectangle { objectName: "anim3"; x: 40; width: 10; height: 10; radius: 5; color: Theme.accent }
+    RoundedRectangle { objectName: "anim1"; width: 10; height: 10; radius: 5; color: Theme.accent }
+    RoundedRectangle { objectName: "anim2"; x: 20; width: 10; height: 10; radius: 5; color: Theme.accent }
+    RoundedRectangle { objectName: "anim3"; x: 40; width: 10; height: 10; radius: 5; color: Theme.accent }
 }

@@ -1,7 +1,7 @@
 import QtQuick
 import Nimbra.Native
 
-Rectangle {
+RoundedRectangle {
     radius: Theme.radius
     color: Theme.surface
     border { width: 1; color: Theme.alpha(Theme.line, 0.6) }

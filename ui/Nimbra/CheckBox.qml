@@ -11,7 +11,7 @@ Checkable {
     implicitWidth: Math.max(Theme.target, label.x + label.implicitWidth)
     implicitHeight: Math.max(Theme.target, label.contentHeight + 8)
 
-    Rectangle {
+    RoundedRectangle {
         anchors.verticalCenter: parent.verticalCenter
         width: 26
         height: 26

@@ -18,7 +18,7 @@ Pressable {
 
     Behaviour { type: "Nimbra.Chat.Component.Choice" }
 
-    Rectangle {
+    RoundedRectangle {
         anchors.fill: parent
         radius: 20
         color: card.hovered ? Qt.tint(card.color, "#1AFFFFFF") : card.color

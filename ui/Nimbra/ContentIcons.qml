@@ -20,7 +20,7 @@ Item {
             property string enableSprite: "Specials/icon_" + entry.name
             property string disableSprite: "Specials/icon_" + entry.name + "_off"
         }
-        Rectangle { anchors { fill: picture; margins: -3 } radius: width / 2; color: entry.opened ? Theme.gold : Theme.line }
+        RoundedRectangle { anchors { fill: picture; margins: -3 } radius: width / 2; color: entry.opened ? Theme.gold : Theme.line }
         Avatar { id: picture; objectName: "ImageComponent"; x: 14; y: 4; opacity: entry.opened ? 1 : 0.4 }
         Icon { objectName: "locked"; anchors.centerIn: picture; visible: !entry.opened; name: "lock"; size: 20 }
         Label {

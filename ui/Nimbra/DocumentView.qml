@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Nimbra
 
 // A long text that scrolls inside a popup.
-Rectangle {
+RoundedRectangle {
     property alias labelName: label.objectName
 
     Layout.fillWidth: true

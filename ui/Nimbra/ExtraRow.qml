@@ -32,7 +32,7 @@ Item {
             color: Theme.alpha(button.hovered ? Theme.raised : Theme.surface, 0.94)
             border.color: row.locked ? Theme.line : Theme.alpha(row.tint, 0.6)
         }
-        Rectangle {
+        RoundedRectangle {
             id: disc
             x: 14
             anchors.verticalCenter: parent.verticalCenter
@@ -75,6 +75,6 @@ Item {
             Icon { objectName: "lockImage"; visible: row.locked && row.price < 0; name: "lock"; color: Theme.muted }
             Icon { objectName: "openImage"; visible: !row.locked; name: row.openIcon; color: row.tint }
         }
-        Rectangle { x: 10; y: 10; width: 12; height: 12; radius: 6; color: Theme.heart; visible: row.isNew }
+        RoundedRectangle { x: 10; y: 10; width: 12; height: 12; radius: 6; color: Theme.heart; visible: row.isNew }
     }
 }

@@ -12,7 +12,7 @@ Pressable {
     implicitWidth: Theme.target
     implicitHeight: Theme.target
 
-    Rectangle {
+    RoundedRectangle {
         anchors { fill: parent; margins: 2 }
         radius: height / 2
         color: button.hovered ? Theme.line : Theme.raised

@@ -1,7 +1,7 @@
 import QtQuick
 import Nimbra.Native
 
-Rectangle {
+RoundedRectangle {
     id: field
 
     property alias text: input.text

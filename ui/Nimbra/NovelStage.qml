@@ -44,7 +44,7 @@ Item {
     Pressable { objectName: "continueButton1"; anchors.fill: parent }
 
     // While there is only scenery, this says that a tap goes on.
-    Rectangle {
+    RoundedRectangle {
         objectName: "tapPrompt"
         visible: !box.visible
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 }
@@ -76,13 +76,13 @@ Item {
 
         Behaviour { type: "Nimbra.VisualNovel.Component.SpeakerBox" }
 
-        Rectangle {
+        RoundedRectangle {
             anchors.fill: parent
             radius: 22
             color: Theme.alpha(Theme.ground, 0.9)
             border { width: 2; color: Theme.alpha(plate.color, name.value ? 0.9 : 0.45) }
         }
-        Rectangle {
+        RoundedRectangle {
             id: plate
 
             objectName: "backgroundImage"

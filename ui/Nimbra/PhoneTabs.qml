@@ -2,7 +2,7 @@ import QtQuick
 import Nimbra
 
 // Switches between the phone's two scenes.
-Rectangle {
+RoundedRectangle {
     id: tabs
 
     property bool showsContacts: false

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Nimbra.Native
 
 // A dark pill for a currency's sign and an amount, which are its children.
-Rectangle {
+RoundedRectangle {
     default property alias content: row.data
 
     Layout.alignment: Qt.AlignHCenter

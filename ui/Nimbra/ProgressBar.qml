@@ -26,7 +26,7 @@ Item {
     implicitWidth: vertical ? 10 : 200
     implicitHeight: vertical ? 200 : 10
 
-    Rectangle {
+    RoundedRectangle {
         anchors.centerIn: parent
         width: bar.span
         height: bar.thickness
@@ -34,7 +34,7 @@ Item {
         radius: height / 2
         color: bar.trackColor
 
-        Rectangle {
+        RoundedRectangle {
             visible: bar.share > 0
             width: Math.max(height, parent.width * bar.share)
             height: parent.height

@@ -2,7 +2,7 @@ import QtQuick
 import Nimbra
 
 // Says that something is on sale, and by how much once that is known.
-Rectangle {
+RoundedRectangle {
     property alias labelName: label.objectName
     property alias size: label.size
 

@@ -92,7 +92,7 @@ Flickable {
         }
     }
 
-    readonly property Rectangle indicator: Rectangle {
+    readonly property Rectangle indicator: RoundedRectangle {
         readonly property real track: (view.horizontal ? view.width : view.height) - 8
         readonly property real length: Math.max(28, track * (view.horizontal ? view.visibleArea.widthRatio
                                                                              : view.visibleArea.heightRatio))

@@ -14,8 +14,8 @@ Pressable {
     width: parent ? parent.width : 0
     height: Math.max(58, title.height + 14)
 
-    Rectangle { anchors { fill: parent; margins: 4 } visible: row.hovered; radius: 12; color: Theme.raised }
-    Rectangle {
+    RoundedRectangle { anchors { fill: parent; margins: 4 } visible: row.hovered; radius: 12; color: Theme.raised }
+    RoundedRectangle {
         x: 14
         anchors.verticalCenter: parent.verticalCenter
         width: 36

@@ -8,7 +8,7 @@ Item {
     // Or "SlideToggleExtend".
     property string type: "SlideToggle"
 
-    component Face: Rectangle {
+    component Face: RoundedRectangle {
         id: face
         property bool lit
 
@@ -18,7 +18,7 @@ Item {
         radius: 15
         color: lit ? Theme.accent : Theme.line
 
-        Rectangle {
+        RoundedRectangle {
             x: face.lit ? 25 : 3
             y: 3
             width: 24

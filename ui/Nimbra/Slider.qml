@@ -20,7 +20,7 @@ ProgressBar {
     inset: 12
     opacity: interactable ? 1 : Theme.dimmed
 
-    Rectangle {
+    RoundedRectangle {
         id: knob
         x: slider.vertical ? (slider.width - width) / 2 : slider.share * slider.span
         y: slider.vertical ? (1 - slider.share) * slider.span : (slider.height - height) / 2

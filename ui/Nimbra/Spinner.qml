@@ -17,7 +17,7 @@ Item {
     Repeater {
         model: 3
 
-        Rectangle {
+        RoundedRectangle {
             required property int index
             readonly property real swing: Math.sin((spinner.phase - index / 6) * 2 * Math.PI)
 

@@ -16,8 +16,8 @@ Row {
         width: 7
         height: 16
 
-        Rectangle { x: 2; y: 4; width: 3; height: 3; radius: 1.5; color: Theme.muted }
-        Rectangle { x: 2; y: 10; width: 3; height: 3; radius: 1.5; color: Theme.muted }
+        RoundedRectangle { x: 2; y: 4; width: 3; height: 3; radius: 1.5; color: Theme.muted }
+        RoundedRectangle { x: 2; y: 10; width: 3; height: 3; radius: 1.5; color: Theme.muted }
     }
     Digit { objectName: "MinuteDigit2" }
     Digit { objectName: "MinuteDigit1" }

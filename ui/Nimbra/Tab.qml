@@ -9,7 +9,7 @@ Checkable {
     implicitWidth: 110
     implicitHeight: Theme.target
 
-    Rectangle {
+    RoundedRectangle {
         anchors { fill: parent; margins: 2 }
         radius: height / 2
         color: tab.checked ? Theme.accent : tab.hovered ? Theme.raised : Theme.surface

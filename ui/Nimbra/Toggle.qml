@@ -17,7 +17,7 @@ Checkable {
         value: toggle.text
     }
 
-    Rectangle {
+    RoundedRectangle {
         id: track
         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
         width: 52
@@ -25,7 +25,7 @@ Checkable {
         radius: 15
         color: toggle.checked ? Theme.accent : Theme.line
 
-        Rectangle {
+        RoundedRectangle {
             x: toggle.checked ? 25 : 3
             y: 3
             width: 24

@@ -7,7 +7,7 @@ Item {
 
     property bool showsSettings: true
 
-    component Counter: Rectangle {
+    component Counter: RoundedRectangle {
         property alias picture: sign.source
         property alias digitsName: digits.objectName
 

@@ -2,7 +2,7 @@ import QtQuick
 import Nimbra.Native
 
 // What it costs to unlock the item that carries it.
-Rectangle {
+RoundedRectangle {
     property int price
 
     width: row.width + 24

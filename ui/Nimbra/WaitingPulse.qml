@@ -7,7 +7,7 @@ Item {
 
     property color color: Theme.accent
 
-    component Ring: Rectangle {
+    component Ring: RoundedRectangle {
         anchors.centerIn: parent
         height: width
         radius: width / 2

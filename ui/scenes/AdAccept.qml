@@ -14,7 +14,7 @@ Scene {
         width: scene.width - 80
         spacing: 28
 
-        Rectangle {
+        RoundedRectangle {
             Layout.alignment: Qt.AlignHCenter
             implicitWidth: 112
             implicitHeight: 112

@@ -29,14 +29,14 @@ Scene {
             y: 2
             spacing: 2
 
-            Repeater { model: 3; Rectangle { width: 4; height: 4; radius: 2; color: Theme.line } }
+            Repeater { model: 3; RoundedRectangle { width: 4; height: 4; radius: 2; color: Theme.line } }
         }
         Pressable {
             objectName: "epButton"
             anchors { fill: parent; topMargin: entry.isEnding ? 26 : 20 }
 
             Card { anchors.fill: parent; border { width: entry.isEnding ? 2 : 1; color: Theme.alpha(entry.style.color, 0.55) } }
-            Rectangle {
+            RoundedRectangle {
                 x: 16
                 anchors.verticalCenter: parent.verticalCenter
                 width: 52

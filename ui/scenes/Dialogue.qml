@@ -89,7 +89,7 @@ Scene {
         anchors.fill: list
         color: Theme.alpha(Theme.ground, input.answers ? 0.08 : 0.28)
     }
-    Rectangle {
+    RoundedRectangle {
         objectName: "pauseIcon"
         visible: false
         anchors { right: list.right; top: list.top; margins: 14 }
@@ -244,7 +244,7 @@ Scene {
             visible: !finish.visible
             anchors { fill: parent; margins: 12 }
 
-            Rectangle {
+            RoundedRectangle {
                 id: speed
 
                 width: 172
@@ -256,7 +256,7 @@ Scene {
                 Slider { objectName: "delayTimeSlider"; anchors.centerIn: parent; width: 72; height: parent.height; value: 0.5 }
                 IconButton { objectName: "fastButton"; x: parent.width - width - 2; y: 2; icon: "fast"; size: 20 }
 
-                Rectangle {
+                RoundedRectangle {
                     visible: step.visible
                     anchors.fill: step
                     radius: height / 2
@@ -306,7 +306,7 @@ Scene {
                 states: [State { name: "active" }, State { name: "inactive" }]
                 onClicked: used()
 
-                Rectangle {
+                RoundedRectangle {
                     id: halo
 
                     readonly property real spread: swell.phase
@@ -320,7 +320,7 @@ Scene {
                     // Seven units in 1.2 seconds, and a fade.
                     Cycle { id: swell; running: halo.visible; seconds: 1.2; rate: 10 }
                 }
-                Rectangle {
+                RoundedRectangle {
                     anchors.fill: parent
                     radius: height / 2
                     color: input.answers ? Theme.accent : input.hovered ? Theme.line : Theme.raised

@@ -65,7 +65,7 @@ Scene {
             Label { objectName: "lastResponseTimeText"; size: Theme.caption; color: Theme.muted }
         }
         IconButton { objectName: "closeButton"; x: parent.width - width - Theme.gap; y: 26; icon: "close"; filled: true }
-        Rectangle {
+        RoundedRectangle {
             anchors { fill: parent; margins: Theme.margin; topMargin: 98; bottomMargin: 88 }
             radius: Theme.radius
             color: "#FAF4E4"

@@ -18,7 +18,7 @@ Scene {
 
         Card { anchors.fill: parent; color: shelf.hovered ? Theme.raised : Theme.surface }
 
-        Rectangle {
+        RoundedRectangle {
             id: disc
             x: 18
             y: 20
@@ -56,7 +56,7 @@ Scene {
 
                 Avatar { Layout.preferredWidth: 84; Layout.preferredHeight: 84; source: "Portraits/s" }
 
-                Rectangle {
+                RoundedRectangle {
                     Layout.fillWidth: true
                     implicitHeight: welcome.height + 32
                     radius: 20

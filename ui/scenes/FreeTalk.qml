@@ -9,7 +9,7 @@ Scene {
         width: 76
         height: 76
 
-        Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.accent }
+        RoundedRectangle { anchors.fill: parent; radius: width / 2; color: Theme.accent }
         Icon { id: glyph; anchors.centerIn: parent; size: 34; color: Theme.accentText }
     }
 

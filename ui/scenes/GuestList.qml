@@ -86,7 +86,7 @@ Scene {
             width: parent.width
             height: 192
 
-            Rectangle {
+            RoundedRectangle {
                 objectName: "speekerBoxImage"
                 x: Theme.margin
                 y: -20

@@ -22,7 +22,7 @@ Scene {
         implicitHeight: 72
 
         Card { anchors.fill: parent; color: tile.hovered ? Theme.raised : Theme.surface }
-        Rectangle {
+        RoundedRectangle {
             x: Theme.gap
             anchors.verticalCenter: parent.verticalCenter
             width: 44

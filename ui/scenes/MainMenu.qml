@@ -81,7 +81,7 @@ Scene {
         y: 18
 
         Behaviour { type: "Nimbra.MainMenu.Component.DisplayNotice" }
-        Rectangle {
+        RoundedRectangle {
             // The number that the digit pictures show.
             property string text
 

@@ -9,7 +9,7 @@ Scene {
             radius: 24
 
             Picture { objectName: "profileBackground"; anchors.fill: parent; fit: Picture.Cover; radius: parent.radius }
-            Rectangle {
+            RoundedRectangle {
                 id: plate
 
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 14 }
@@ -17,8 +17,8 @@ Scene {
                 radius: 18
                 color: Theme.alpha(Theme.ground, 0.9)
 
-                Rectangle { objectName: "profileBg"; anchors.fill: parent; radius: parent.radius; color: "transparent" }
-                Rectangle {
+                RoundedRectangle { objectName: "profileBg"; anchors.fill: parent; radius: parent.radius; color: "transparent" }
+                RoundedRectangle {
                     anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top; verticalCenterOffset: -8 }
                     width: 148
                     height: 148

@@ -18,7 +18,7 @@ Scene {
 
         Card { anchors.fill: parent; color: tile.hovered ? Theme.raised : Theme.surface; opacity: tile.interactable ? 1 : 0.55 }
 
-        Rectangle {
+        RoundedRectangle {
             id: disc
             anchors { left: parent.left; leftMargin: 14; verticalCenter: parent.verticalCenter }
             width: 44
@@ -77,13 +77,13 @@ Scene {
                         }
                     }
 
-                    Rectangle {
+                    RoundedRectangle {
                         Layout.fillWidth: true
                         implicitHeight: Math.max(116, lines.height + 28)
                         radius: 20
                         color: Theme.raised
 
-                        Rectangle { x: -6; y: 36; width: 16; height: 16; radius: 3; rotation: 45; color: parent.color; antialiasing: true }
+                        RoundedRectangle { x: -6; y: 36; width: 16; height: 16; radius: 3; rotation: 45; color: parent.color; antialiasing: true }
 
                         Column {
                             id: lines
@@ -122,7 +122,7 @@ Scene {
 
                     Label { width: parent.width; textKey: "mode_select.story"; size: 28; bold: true }
                     Label { width: parent.width; bottomPadding: 6; textKey: "mode_select.story_note"; size: Theme.small; color: "#D3ECF7" }
-                    Rectangle {
+                    RoundedRectangle {
                         width: 64
                         height: 34
                         radius: 17
@@ -145,7 +145,7 @@ Scene {
                     tint: Theme.good
                     titleKey: "mode_select.seasonal"
 
-                    Rectangle {
+                    RoundedRectangle {
                         objectName: "SeasonalSaleImage"
                         anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.top }
                         visible: false

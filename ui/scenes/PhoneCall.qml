@@ -16,7 +16,7 @@ Scene {
         width: 140
         height: 116
 
-        Rectangle {
+        RoundedRectangle {
             id: disc
 
             anchors.horizontalCenter: parent.horizontalCenter
@@ -44,7 +44,7 @@ Scene {
 
         Behavior on y { NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
 
-        Rectangle { anchors { fill: parent; margins: -4 } radius: width / 2; color: talking.visible ? Theme.good : Theme.text }
+        RoundedRectangle { anchors { fill: parent; margins: -4 } radius: width / 2; color: talking.visible ? Theme.good : Theme.text }
         Avatar { objectName: "characterImage"; width: parent.width }
         Label {
             objectName: "characterName"
@@ -63,7 +63,7 @@ Scene {
         Label { objectName: "callingText"; anchors.horizontalCenter: parent.horizontalCenter; y: 40; color: Theme.muted; characterSpacing: 4 }
         WaitingPulse { x: (parent.width - width) / 2; y: caller.y + (caller.height - height) / 2; width: 290; height: 290; color: answer.visible ? Theme.good : Theme.accent }
         CallingDots { objectName: "connectWaitingAnim"; anchors.horizontalCenter: parent.horizontalCenter; y: 450 }
-        Rectangle {
+        RoundedRectangle {
             objectName: "callingAnim"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 438

@@ -27,7 +27,7 @@ Scene {
                         height: 116
 
                         Avatar { objectName: "playerPicture"; width: parent.width }
-                        Rectangle {
+                        RoundedRectangle {
                             anchors { right: parent.right; bottom: parent.bottom }
                             width: 36
                             height: 36

@@ -31,7 +31,7 @@ Scene {
                         Label { width: parent.width; textKey: "route_select.common_note"; size: Theme.small; color: "#D3ECF7" }
                     }
 
-                    Rectangle {
+                    RoundedRectangle {
                         anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin }
                         width: 48
                         height: 48

@@ -2,7 +2,7 @@ import QtQuick
 import Nimbra
 
 Scene {
-    component Price: Rectangle {
+    component Price: RoundedRectangle {
         property alias labelName: amount.objectName
 
         width: amountRow.width + 26
@@ -80,7 +80,7 @@ Scene {
             Price { objectName: "goPrice_Discount"; labelName: "txtPriceText_Discount"; visible: false }
         }
 
-        Rectangle {
+        RoundedRectangle {
             anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin }
             visible: !story.locked
             width: 48

@@ -38,7 +38,7 @@ QmlStage::QmlStage() {
     qmlRegisterType<Behaviour>(kModule, 1, 0, "Behaviour");
     qmlRegisterType<Cycle>(kModule, 1, 0, "Cycle");
     qmlRegisterType<Picture>(kModule, 1, 0, "Picture");
-    qmlRegisterType<RoundedRectangle>(kModule, 1, 0, "Rectangle");
+    qmlRegisterType<RoundedRectangle>(kModule, 1, 0, "RoundedRectangle");
     qmlRegisterType<VideoItem>(kModule, 1, 0, "Video");
     qmlRegisterSingletonInstance(kModule, 1, 0, "Host", &helpers);
     engine.addImportPath(ToQt(UiFolder().string()));

@@ -8,13 +8,6 @@
 
 namespace Nimbra::Backends::Quick {
 
-namespace {
-
-/// Ours, as opposed to one of Qt's.
-class PaintedNode : public QSGNode {};
-
-}  // namespace
-
 void RoundedRectangle::FollowDensity(QQuickItem& root) {
     for (auto* rectangle : root.findChildren<RoundedRectangle*>()) rectangle->update();
 }
@@ -47,30 +40,28 @@ QImage RoundedRectangle::Paint(QSize pixels, qreal density) {
 }
 
 QSGNode* RoundedRectangle::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
-    auto* ours = dynamic_cast<PaintedNode*>(old);
+    // Qt's own rectangle node is never an image node. Ours is the paint node itself, with nothing between it and the
+    // item: the software renderer places a node by the state of its parent, and knows none for a plain grouping node,
+    // so a picture added under one later is drawn at the window's origin until the item itself moves.
+    auto* ours = dynamic_cast<QSGImageNode*>(old);
     if (!PaintsItself()) {
         if (ours) delete std::exchange(old, nullptr);
         painted = 0;
         return QQuickRectangle::updatePaintNode(old, data);
     }
-    if (!ours) {
-        delete old;
-        ours = new PaintedNode;
-        painted = 0;
-    }
     const qreal density = Picture::Density();
     const QSize pixels = (size() * density).toSize().expandedTo({1, 1});
     const size_t look = qHashMulti(0, pixels, color().rgba(), radius(), border()->isValid(), border()->width(),
                                    border()->color().rgba(), antialiasing());
-    if (look == painted) return ours;
-    painted = look;
-    delete ours->firstChild();
-    QSGImageNode* image = window()->createImageNode();
-    image->setTexture(window()->createTextureFromImage(Paint(pixels, density)));
-    image->setOwnsTexture(true);
-    image->setFiltering(QSGTexture::Linear);
-    image->setRect(boundingRect());
-    ours->appendChildNode(image);
+    if (!ours || look != painted) {
+        painted = look;
+        delete old;
+        ours = window()->createImageNode();
+        ours->setTexture(window()->createTextureFromImage(Paint(pixels, density)));
+        ours->setOwnsTexture(true);
+        ours->setFiltering(QSGTexture::Linear);
+    }
+    ours->setRect(boundingRect());
     return ours;
 }
 

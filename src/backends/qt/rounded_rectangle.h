@@ -4,9 +4,10 @@
 
 namespace Nimbra::Backends::Quick {
 
-/// The `Rectangle` of every file that imports Nimbra. Qt's software renderer draws a rounded one from separate corners
-/// and strips, which leave seams and ragged edges once the canvas is scaled; so under that renderer, at any scale but
-/// one, a rounded rectangle of one colour is painted whole at the window's resolution, as a picture is.
+/// `RoundedRectangle` in QML: a `Rectangle` whose rounded corners stay smooth at any scale. Qt's software renderer
+/// draws a rounded one from separate corners and strips, which leave seams and ragged edges once the canvas is scaled;
+/// so under that renderer, at any scale but one, a rounded rectangle of one colour is painted whole at the window's
+/// resolution, as a picture is.
 class RoundedRectangle : public QQuickRectangle {
     Q_OBJECT
 

@@ -15,7 +15,7 @@ Item {
         width: 340
         height: Math.max(Theme.target + 4, Math.ceil(label.contentHeight) + 24)
 
-        Rectangle {
+        RoundedRectangle {
             anchors.fill: parent
             radius: 20
             color: Theme.surface

@@ -8,7 +8,7 @@ Item {
 
     Behaviour { type: "Nimbra.Chat.Component.Notice" }
 
-    Rectangle {
+    RoundedRectangle {
         id: plate
 
         anchors.horizontalCenter: parent.horizontalCenter

@@ -31,7 +31,7 @@ Item {
             color: contact.known ? Theme.text : Theme.muted
             horizontalAlignment: Text.AlignHCenter
         }
-        Rectangle {
+        RoundedRectangle {
             x: 36
             y: 146
             width: 68

@@ -11,7 +11,7 @@ ColumnLayout {
         spacing: 8
 
         Label { id: caption; Layout.fillWidth: true; bold: true }
-        Rectangle {
+        RoundedRectangle {
             implicitWidth: 96
             implicitHeight: 30
             radius: 15

@@ -12,7 +12,7 @@ Item {
         anchors.fill: parent
 
         Picture { objectName: "previewFace"; width: parent.width; height: 126; fit: Picture.Cover; radius: Theme.radius; source: "Album/closed" }
-        Rectangle {
+        RoundedRectangle {
             x: 6
             y: 74
             width: 46

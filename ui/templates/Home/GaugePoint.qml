@@ -1,7 +1,7 @@
 import QtQuick
 import Nimbra
 
-Rectangle {
+RoundedRectangle {
     property bool isMajor: false
 
     x: -width / 2

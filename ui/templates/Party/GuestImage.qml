@@ -18,6 +18,6 @@ Animator {
         NumberAnimation { target: guest; property: "rotation"; to: 12; duration: 1500; easing.type: Easing.InQuad }
     }
     Particles { anchors.centerIn: parent; running: true; distance: 260; count: 20; size: 24; seconds: 1.4 }
-    Rectangle { anchors { fill: parent; margins: -6 } radius: width / 2; color: Theme.gold; antialiasing: true }
+    RoundedRectangle { anchors { fill: parent; margins: -6 } radius: width / 2; color: Theme.gold; antialiasing: true }
     Avatar { objectName: "picture"; width: parent.width }
 }

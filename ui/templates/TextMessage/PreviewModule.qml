@@ -22,7 +22,7 @@ Item {
             color: !row.read || button.hovered ? Theme.raised : Theme.surface
             border.color: Theme.alpha(row.read ? Theme.line : Theme.accent, 0.6)
         }
-        Rectangle {
+        RoundedRectangle {
             x: 14
             y: 14
             width: 64
@@ -32,7 +32,7 @@ Item {
 
             Icon { anchors.centerIn: parent; name: "person"; size: 32; color: Theme.muted }
             Avatar { objectName: "profileImage"; width: 64 }
-            Rectangle { objectName: "newImage"; x: 48; y: -2; width: 18; height: 18; radius: 9; color: Theme.heart; border { width: 3; color: Theme.raised } }
+            RoundedRectangle { objectName: "newImage"; x: 48; y: -2; width: 18; height: 18; radius: 9; color: Theme.heart; border { width: 3; color: Theme.raised } }
         }
         Label { objectName: "previewSpeakerText"; x: 92; y: 16; width: time.x - x - 8; size: 19; bold: true; wrapMode: Text.NoWrap; elide: Text.ElideRight }
         Label { id: time; objectName: "timeText"; x: parent.width - width - 16; y: 20; size: Theme.caption; color: Theme.muted }

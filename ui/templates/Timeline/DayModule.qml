@@ -80,7 +80,7 @@ Item {
             Picture { objectName: "percentageFillEdge"; anchors { fill: track; margins: -3 } source: "Days/plain_edge" }
         }
 
-        Rectangle {
+        RoundedRectangle {
             x: 82
             y: 308
             width: 56

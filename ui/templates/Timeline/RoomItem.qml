@@ -24,7 +24,7 @@ Item {
         Label { objectName: "timeText"; anchors { right: parent.right; rightMargin: 18; baseline: title.baseline } size: Theme.small; color: room.open ? Theme.accent : Theme.muted }
         Row { id: faces; objectName: "participantsContainer"; x: 18; y: title.y + title.height + 8; spacing: children.length > 5 ? -10 : 6 }
 
-        Rectangle {
+        RoundedRectangle {
             anchors { right: parent.right; rightMargin: 16; verticalCenter: faces.verticalCenter }
             visible: room.open
             width: Math.max(76, enter.width + 32)

@@ -28,7 +28,7 @@ Item {
         Avatar { id: picture; objectName: "npcImage"; x: 14; anchors.verticalCenter: parent.verticalCenter; width: 62 }
         Icon { anchors.centerIn: picture; visible: slot.isBackup; name: "hourglass"; size: 36; color: slot.backupTint }
 
-        Rectangle {
+        RoundedRectangle {
             anchors { right: picture.right; bottom: picture.bottom; margins: -4 }
             visible: !slot.isBackup
             width: 26
@@ -66,7 +66,7 @@ Item {
         anchors.fill: parent
         visible: false
 
-        Rectangle {
+        RoundedRectangle {
             anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
             width: offer.width + 24
             height: 38

@@ -22,7 +22,7 @@ Item {
         anchors { fill: parent; leftMargin: 44 }
 
         Picture { objectName: "frameImage"; anchors.fill: parent; source: "Rooms/story_active"; fit: Picture.Stretch; slice: 18; opacity: story.seen ? 0.35 : 1 }
-        Rectangle { anchors.fill: parent; visible: story.seen; radius: Theme.radius; color: "transparent"; border { width: 2; color: "#FFB900" } opacity: 0.7 }
+        RoundedRectangle { anchors.fill: parent; visible: story.seen; radius: Theme.radius; color: "transparent"; border { width: 2; color: "#FFB900" } opacity: 0.7 }
 
         Picture { id: emblem; objectName: "idleImage"; x: 12; y: 12; width: 60; height: 60; drawn: !button.hovered }
         Picture { objectName: "hoverImage"; anchors.fill: emblem; drawn: button.hovered }

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Nimbra
 
 ClosingPopup {
-    component Tally: Rectangle {
+    component Tally: RoundedRectangle {
         property alias source: picture.source
         property alias amountName: amount.objectName
         property alias captionKey: caption.textKey

@@ -8,7 +8,7 @@ Popup {
 
     Behaviour { type: "Nimbra.Component.Transitory.SalePricePopup" }
 
-    Rectangle {
+    RoundedRectangle {
         objectName: "goLabel"
         Layout.alignment: Qt.AlignHCenter
         implicitWidth: label.width + 28

@@ -19,7 +19,7 @@ Item {
         visible: splash.playing
         opacity: 0.8 * (1 - splash.phase)
 
-        Rectangle {
+        RoundedRectangle {
             anchors.centerIn: parent
             width: 12 + 36 * splash.phase
             height: width
@@ -30,7 +30,7 @@ Item {
         Repeater {
             model: 6
 
-            Rectangle {
+            RoundedRectangle {
                 required property int index
 
                 x: 30 + Math.cos(index * Math.PI / 3) * (10 + 22 * splash.phase)

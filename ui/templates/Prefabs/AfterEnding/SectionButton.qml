@@ -10,7 +10,7 @@ Pressable {
 
     height: 60
 
-    Rectangle { anchors.fill: parent; radius: Theme.radius - 4; color: button.hovered ? Theme.line : Theme.raised }
+    RoundedRectangle { anchors.fill: parent; radius: Theme.radius - 4; color: button.hovered ? Theme.line : Theme.raised }
     Label {
         anchors { fill: parent; leftMargin: 14; rightMargin: mark.width + 18; topMargin: 4; bottomMargin: 4 }
         value: button.title

@@ -10,10 +10,10 @@ Pressable {
     width: 52
     height: 52
 
-    Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.raised; border { width: 2; color: voice.judge ? Theme.danger : Theme.good } }
+    RoundedRectangle { anchors.fill: parent; radius: width / 2; color: Theme.raised; border { width: 2; color: voice.judge ? Theme.danger : Theme.good } }
     Icon { anchors.centerIn: parent; name: "mic"; color: Theme.muted }
     Avatar { objectName: "imageProfile"; anchors.centerIn: parent; width: 46 }
-    Rectangle {
+    RoundedRectangle {
         anchors { right: parent.right; bottom: parent.bottom; margins: -2 }
         visible: voice.interactable
         width: 22

@@ -20,7 +20,7 @@ Item {
     Picture { objectName: "contentsBack"; visible: false; source: "Specials/" + card.name }
     Picture { objectName: "contentLock"; visible: false; source: "Specials/" + card.name + "_grey" }
 
-    Rectangle { anchors.fill: parent; radius: 26; color: card.tint }
+    RoundedRectangle { anchors.fill: parent; radius: 26; color: card.tint }
     Column {
         x: Theme.margin
         y: (face.y - height) / 2 + 2
@@ -46,7 +46,7 @@ Item {
         fit: Picture.Cover
         radius: 20
     }
-    Rectangle { anchors.fill: face; visible: lock.visible; radius: 20; color: Theme.alpha(Theme.ground, 0.55) }
+    RoundedRectangle { anchors.fill: face; visible: lock.visible; radius: 20; color: Theme.alpha(Theme.ground, 0.55) }
 
     component Action: Button {
         x: 36
@@ -62,7 +62,7 @@ Item {
         anchors.fill: parent
         visible: false
 
-        Rectangle { x: face.x; y: face.y; width: face.width; height: face.height; radius: 20; color: Theme.alpha(Theme.ground, 0.86) }
+        RoundedRectangle { x: face.x; y: face.y; width: face.width; height: face.height; radius: 20; color: Theme.alpha(Theme.ground, 0.86) }
         IconButton { objectName: "turnBackButton"; x: 284; y: 98; icon: "swap"; size: 20; filled: true }
         SaleMark { objectName: "DiscountImageIcon"; labelName: "ImagePercentage"; x: 24; y: 106 }
         Label {
