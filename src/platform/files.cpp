@@ -146,6 +146,12 @@ Result Move(const Path& from, const Path& to) {
     return copied ? Delete(from) : copied;
 }
 
+Result Link(const Path& from, const Path& to) {
+    if (Result created = CreateFolder(FolderOf(to)); !created) return created;
+    if (::unlink(to.c_str()) != 0 && errno != ENOENT) return ResultOf(errno);
+    return ResultOf(::link(from.c_str(), to.c_str()) == 0 ? 0 : errno);
+}
+
 Result ReplaceFolder(const Path& from, const Path& to) {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) != 0) {
         if (!FolderExists(from)) return ResultOf(ENOENT);

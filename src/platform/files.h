@@ -32,6 +32,10 @@ Result Write(const Path& file, std::string_view bytes, Access access = Access::D
 /// Both replace the target and create its folders.
 Result Copy(const Path& from, const Path& to);
 Result Move(const Path& from, const Path& to);
+/// Gives the file `from` a second name `to` on the same file system, replacing `to` and creating its folder, without
+/// copying a byte. The new name reaches the disk with the next flush of its folder, such as a Write into it. Only for
+/// files that are never changed in place, as Write never does.
+Result Link(const Path& from, const Path& to);
 /// Puts the folder `from` in the place of `to`, in one step where the file system can, and deletes the old one.
 Result ReplaceFolder(const Path& from, const Path& to);
 /// Deleting what is missing succeeds.
