@@ -71,7 +71,7 @@ Error AskHook(const Path& file) {
     return hook ? hook(file) : Error::None;
 }
 
-Result WriteAndFlush(const Path& file, std::string_view bytes, Access access) {
+Result WriteAndFlush(const Path& file, std::string_view bytes, Access access, Sync sync) {
     const Descriptor target(file, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, access == Access::OwnerOnly ? 0600 : 0666);
     if (!target.IsOpen()) return ResultOf(errno);
     while (!bytes.empty()) {
@@ -79,7 +79,7 @@ Result WriteAndFlush(const Path& file, std::string_view bytes, Access access) {
         if (written < 0 && errno != EINTR) return ResultOf(errno);
         bytes.remove_prefix(std::max<ssize_t>(written, 0));
     }
-    return ResultOf(::fsync(target.number) == 0 ? 0 : errno);
+    return ResultOf(sync == Sync::Later || ::fsync(target.number) == 0 ? 0 : errno);
 }
 
 Path FolderOf(const Path& file) { return file.has_parent_path() ? file.parent_path() : Path("."); }
@@ -115,7 +115,7 @@ std::optional<std::string> Read(const Path& file) {
     }
 }
 
-Result Write(const Path& file, std::string_view bytes, Access access) {
+Result Write(const Path& file, std::string_view bytes, Access access, Sync sync) {
     static std::atomic<int> writes = 0;
     if (Text::IsBlank(file.native()) || file.native().find('\0') != std::string::npos) return ResultOf(EINVAL);
     if (const Error refused = AskHook(file); refused != Error::None) return {refused, "The write was refused"};
@@ -123,14 +123,20 @@ Result Write(const Path& file, std::string_view bytes, Access access) {
     if (Result created = CreateFolder(folder); !created) return created;
 
     const Path temporary = folder / Text::Format(".{0}-{1}{2}", ::getpid(), ++writes, kUnfinished);
-    Result result = WriteAndFlush(temporary, bytes, access);
+    Result result = WriteAndFlush(temporary, bytes, access, sync);
     if (result && ::rename(temporary.c_str(), file.c_str()) != 0) result = ResultOf(errno);
     if (!result) {
         ::unlink(temporary.c_str());
-    } else if (const Descriptor entries(folder, O_RDONLY | O_DIRECTORY); entries.IsOpen()) {
+    } else if (const Descriptor entries(folder, O_RDONLY | O_DIRECTORY); sync == Sync::Now && entries.IsOpen()) {
         ::fsync(entries.number);
     }
     return result;
+}
+
+Result Flush(const Path& fileOrFolder) {
+    const Descriptor target(fileOrFolder, O_RDONLY | O_NONBLOCK);
+    if (!target.IsOpen()) return ResultOf(errno);
+    return ResultOf(::fsync(target.number) == 0 ? 0 : errno);
 }
 
 Result Copy(const Path& from, const Path& to) {

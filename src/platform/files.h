@@ -27,8 +27,13 @@ enum class Access { Default, OwnerOnly };
 
 /// Nothing for what is not a regular file, such as a FIFO or a folder.
 std::optional<std::string> Read(const Path& file);
+/// Whether a write reaches the disk before it returns, or only with a later Flush of the file and of its folder.
+enum class Sync { Now, Later };
+
 /// Writes a temporary file, flushes it to the disk and renames it, so the file is always whole. Creates its folders.
-Result Write(const Path& file, std::string_view bytes, Access access = Access::Default);
+Result Write(const Path& file, std::string_view bytes, Access access = Access::Default, Sync sync = Sync::Now);
+/// Puts what was written to a file, or the names in a folder, on the disk.
+Result Flush(const Path& fileOrFolder);
 /// Both replace the target and create its folders.
 Result Copy(const Path& from, const Path& to);
 Result Move(const Path& from, const Path& to);

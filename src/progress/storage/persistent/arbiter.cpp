@@ -235,14 +235,20 @@ Message Keep(const std::string& from, const std::string& to) {
     return kept ? std::nullopt : Arbiter::BuildErrorCodeMessage(ErrorCode::IO);
 }
 
-/// Writes a set and its manifest into the empty folder `into`, and gives its sums. The file named `only`, or all six
-/// without it, comes from memory, which must hold it. The others are kept from `folder` if its set is sound; otherwise
-/// memory, which was read from the best set there was, gives all that it holds, so that no commit vouches for a
-/// damaged file. Only what changed is written: a file of the sound set with the same bytes is kept.
-Message WriteSet(const std::string& folder, const std::string& into, const char* only, Sums& written) {
+/// Writes a set and its manifest into the empty folder `into`, and gives its sums and the files written, which are on
+/// the disk only once they are flushed. The file named `only`, or all six without it, comes from memory, which must
+/// hold it. The others are kept from `folder` if its set is sound; otherwise memory, which was read from the best set
+/// there was, gives all that it holds, so that no commit vouches for a damaged file. Only what changed is written: a
+/// file of the sound set with the same bytes is kept.
+Message WriteSet(const std::string& folder, const std::string& into, const char* only, Sums& sums,
+                 std::vector<std::string>& written) {
     if (!Manager::Player) return Arbiter::BuildErrorCodeMessage(ErrorCode::ArgumentNull);
     const Finding base = folder.empty() ? Finding{SetCondition::Missing} : Inspect(folder);
     const bool keeps = base.condition == SetCondition::Sound;
+    const auto write = [&](std::string_view bytes, const std::string& path) {
+        written.push_back(path);
+        return Arbiter::BuildErrorCodeMessage(Control::Write(bytes, path, Files::Sync::Later));
+    };
     Message failure;
     ForEachFile([&](const auto& file) {
         if (failure) return;
@@ -250,7 +256,7 @@ Message WriteSet(const std::string& folder, const std::string& into, const char*
         const auto kept = base.sums.find(file.name);
         if (!chosen && keeps) {
             if (kept == base.sums.end()) return;
-            written[file.name] = kept->second;
+            sums[file.name] = kept->second;
             failure = Keep(file.In(folder), file.In(into));
             return;
         }
@@ -259,13 +265,29 @@ Message WriteSet(const std::string& folder, const std::string& into, const char*
             return;
         }
         const std::string bytes = file.Serialized();
-        written[file.name] = SumOf(bytes);
-        failure = keeps && kept != base.sums.end() && kept->second == written[file.name]
-                      ? Keep(file.In(folder), file.In(into))
-                      : Arbiter::BuildErrorCodeMessage(Control::Write(bytes, file.In(into)));
+        sums[file.name] = SumOf(bytes);
+        const bool unchanged = keeps && kept != base.sums.end() && kept->second == sums[file.name];
+        failure = unchanged ? Keep(file.In(folder), file.In(into)) : write(bytes, file.In(into));
     });
-    return failure ? failure
-                   : Arbiter::BuildErrorCodeMessage(Control::Write(ManifestText(written), InFolder(into, kManifest)));
+    return failure ? failure : write(ManifestText(sums), InFolder(into, kManifest));
+}
+
+/// Puts a set written by WriteSet on the disk, and then in the place of `folder` with one step that is on the disk
+/// too, unless `folder` is empty. A text for the log on failure.
+std::optional<std::string> Finish(const std::string& into, const std::string& folder,
+                                  const std::vector<std::string>& written) {
+    for (const auto& file : written) {
+        if (const auto flushed = Files::Flush(file); !flushed) return flushed.Message + ", path = " + file;
+    }
+    if (const auto flushed = Files::Flush(into); !flushed) return flushed.Message + ", path = " + into;
+    if (folder.empty()) return std::nullopt;
+    if (const auto replaced = Files::ReplaceFolder(into, folder); !replaced)
+        return replaced.Message + ", path = " + folder;
+    return std::nullopt;
+}
+
+void LogFault(const std::string& fault) {
+    Loggly::LogNotice(Constants::LOGGLY::ERROR::SAVE_TO_DEVICE, "Nimbra.Storage.Persistent.Arbiter.Finish : " + fault);
 }
 
 /// Writes the set of a folder again beside it, and puts it with its manifest in the folder's place in one step.
@@ -273,8 +295,14 @@ Message Commit(bool toCopy, const char* only) {
     const std::string folder = Folder(toCopy), next = folder + "-next";
     Control::RemoveDirectory(next);
     Sums sums;
-    Message failure = WriteSet(folder, next, only, sums);
-    if (!failure && !Files::ReplaceFolder(next, folder)) failure = Arbiter::BuildErrorCodeMessage(ErrorCode::IO);
+    std::vector<std::string> written;
+    Message failure = WriteSet(folder, next, only, sums, written);
+    if (!failure) {
+        if (const auto fault = Finish(next, folder, written)) {
+            LogFault(*fault);
+            failure = Arbiter::BuildErrorCodeMessage(ErrorCode::IO);
+        }
+    }
     Control::RemoveDirectory(next);
     if (failure) {
         findings.erase(folder);
@@ -516,8 +544,13 @@ void Arbiter::LoadStagedRecords() {
 }
 
 Message Arbiter::SaveAllDataToStaging() {
+    const std::string staging = StagingFolder();
     Sums sums;
-    return WriteSet("", StagingFolder(), nullptr, sums);
+    std::vector<std::string> written;
+    if (const Message failure = WriteSet("", staging, nullptr, sums, written)) return failure;
+    const auto fault = Finish(staging, "", written);
+    if (fault) LogFault(*fault);
+    return fault ? BuildErrorCodeMessage(ErrorCode::IO) : std::nullopt;
 }
 
 Message Arbiter::ReplaceAllDataWithStaged() {
