@@ -9,8 +9,8 @@ namespace {
 
 namespace Files = Platform::Files;
 using HeartFile = std::shared_ptr<Save::Heart>;
-using testing::ElementsAre;
 using testing::EndsWith;
+using testing::StartsWith;
 
 /// Slot 1 holds a game of one room and 3 hearts; the live game went on to a second room, with 7 hearts.
 class DamagedSave : public Testing::PlayedGame {
@@ -172,10 +172,12 @@ TEST_F(DamagedSave, OnlyTheNewestCopyAsideOutlastsThePlayersChoice) {
         Answer("save.damaged_both", choice);
         ASSERT_TRUE(Game().RunUntil([this] { return signedIn; }));
 
+        // One copy of each folder, the one just set aside.
         const auto aside = FoldersAside();
         ASSERT_EQ(aside.size(), 2);
+        EXPECT_THAT(aside[0], StartsWith(save + "-copy-damaged"));
+        EXPECT_THAT(aside[1], StartsWith(save + "-damaged"));
         EXPECT_EQ(Files::Read(SaveFiles::BuildSavePath() + aside[1].substr(save.size()) + "/save_state.bin"), choice);
-        EXPECT_EQ(aside[0].substr(0, save.size() + 13), save + "-copy-damaged");
     }
 }
 
