@@ -69,11 +69,8 @@ protected:
 TEST_F(DamagedSave, ASetThatFailsItsManifestIsNeverReadNorSpread) {
     ChangeHeartsQuietly(false);
     ASSERT_NE(HeartsIn(false), 7);
-    const int faults = DeviceFaultsLogged();
     SignIn();
     EXPECT_EQ(GameInMemory(), committed);
-    // The folder passed over is reported, once.
-    EXPECT_EQ(DeviceFaultsLogged(), faults + 1);
 
     // The next commit writes what the copy gave into both folders.
     PlayNextRoom(1);
@@ -82,6 +79,29 @@ TEST_F(DamagedSave, ASetThatFailsItsManifestIsNeverReadNorSpread) {
     EXPECT_EQ(HeartsIn(true), 8);
     SignIn();
     EXPECT_THAT(GameInMemory(), EndsWith("8 hearts, 3 rooms"));
+}
+
+TEST_F(DamagedSave, AFolderPassedOverIsReportedOnceWithWhatIsWrong) {
+    const struct {
+        const char* damage;
+        const char* told;
+    } cases[]{{"quiet", "The files do not match their manifest"}, {"truncated", "The stream ends too early"}};
+    for (const auto& [damage, told] : cases) {
+        SCOPED_TRACE(damage);
+        const std::string path = InFolder(false, "heart.bin");
+        if (damage == std::string_view("quiet")) {
+            ChangeHeartsQuietly(false);
+        } else {
+            Files::Write(path, Files::Read(path)->substr(0, 40));
+        }
+        const int faults = DeviceFaultsLogged();
+        const size_t known = RemoteLog().size();
+        SignIn();
+        EXPECT_EQ(GameInMemory(), committed);
+        EXPECT_EQ(DeviceFaultsLogged(), faults + 1);
+        EXPECT_THAT(RemoteLog().substr(known), testing::HasSubstr(told));
+        Await([](const auto& done) { Player().StoreCurrentSaveState(done); });
+    }
 }
 
 TEST_F(DamagedSave, ASetWhoseFileDoesNotGiveItsRecordsIsDamagedThoughItsSumsMatch) {

@@ -65,10 +65,15 @@ protected:
         return state && heart ? Summary(*state, *heart, SaveFiles::LoadScripts().size()) : "no game";
     }
 
+    /// The remote log so far.
+    std::string RemoteLog() {
+        Game().Advance(1);
+        return Platform::Files::Read(scratch.Path() / "services" / "events.log").value_or("");
+    }
+
     /// The lines of the remote log so far that tell of a fault of the device's files.
     int DeviceFaultsLogged() {
-        Game().Advance(1);
-        const std::string log = Platform::Files::Read(scratch.Path() / "services" / "events.log").value_or("");
+        const std::string log = RemoteLog();
         int lines = 0;
         for (size_t at = 0; (at = log.find("error.save_to_device", at)) != std::string::npos; ++at) ++lines;
         return lines;

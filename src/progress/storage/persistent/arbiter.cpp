@@ -65,9 +65,12 @@ struct SlotFile {
     bool IsHeld() const { return Manager::Player && Exists(InMemory()); }
     std::string Serialized() const { return Platform::Nrbf::Serialize(InMemory()); }
 
-    /// Whether these bytes give the file's records, as a load takes them.
-    static bool Reads(const std::string& bytes) {
-        return !bytes.empty() && Platform::Nrbf::Deserialize<T>(bytes).Value.has_value();
+    /// Why these bytes do not give the file's records, as a load takes them; nothing when they do.
+    static std::optional<std::string> FaultIn(const std::string& bytes) {
+        if (bytes.empty()) return "The file is empty";
+        const auto loaded = Platform::Nrbf::Deserialize<T>(bytes);
+        if (loaded.Value) return std::nullopt;
+        return loaded.Error.empty() ? "The file holds other records" : loaded.Error;
     }
 
     T ReadWithFallback() const;
@@ -134,9 +137,9 @@ std::string ManifestText(const Sums& sums) {
     return text;
 }
 
-/// The sums of the folder's files; nothing if one that is there cannot be read. `unreadable` gets the first file
-/// whose bytes do not give its records.
-std::optional<Sums> SumsIn(const std::string& folder, std::string* unreadable = nullptr) {
+/// The sums of the folder's files; nothing if one that is there cannot be read. `fault` gets, for the first file whose
+/// bytes do not give its records, why, and its path.
+std::optional<Sums> SumsIn(const std::string& folder, std::string* fault = nullptr) {
     Sums sums;
     bool whole = true;
     ForEachFile([&](const auto& file) {
@@ -144,7 +147,8 @@ std::optional<Sums> SumsIn(const std::string& folder, std::string* unreadable = 
         const auto bytes = Files::Read(file.In(folder));
         if (!(whole = bytes.has_value())) return;
         sums[file.name] = SumOf(*bytes);
-        if (unreadable && unreadable->empty() && !file.Reads(*bytes)) *unreadable = file.name;
+        if (!fault || !fault->empty()) return;
+        if (const auto why = file.FaultIn(*bytes)) *fault = *why + ", path = " + file.In(folder);
     });
     return whole ? std::optional(sums) : std::nullopt;
 }
@@ -179,19 +183,16 @@ Finding Check(const std::string& folder) {
         const bool held = AnyFile([&](const auto& file) { return Files::Exists(file.In(folder)); });
         return {held ? SetCondition::Unsigned : SetCondition::Missing};
     }
-    std::string unreadable, fault;
-    const auto sums = SumsIn(folder, &unreadable);
-    if (!sums) {
-        fault = "A file cannot be read";
-    } else if (Files::Read(InFolder(folder, kManifest)) != ManifestText(*sums)) {
-        fault = "The files do not match their manifest";
-    } else if (!unreadable.empty()) {
-        fault = unreadable + " does not give its records";
-    } else {
-        return {SetCondition::Sound, *sums};
+    // The line names a file that does not read where there is one, as a load of it would have.
+    std::string fault;
+    const auto sums = SumsIn(folder, &fault);
+    const bool matches = sums && Files::Read(InFolder(folder, kManifest)) == ManifestText(*sums);
+    if (matches && fault.empty()) return {SetCondition::Sound, *sums};
+    if (fault.empty()) {
+        fault = (sums ? "The files do not match their manifest" : "A file cannot be read") + std::string(", path = ") +
+                folder;
     }
-    Loggly::LogNotice(Constants::LOGGLY::ERROR::SAVE_TO_DEVICE,
-                      Text::Format("Nimbra.Storage.Persistent.Arbiter.Inspect : {0}, path = {1}", fault, folder));
+    Loggly::LogNotice(Constants::LOGGLY::ERROR::SAVE_TO_DEVICE, "Nimbra.Storage.Persistent.Arbiter.Inspect : " + fault);
     return {SetCondition::Damaged};
 }
 
