@@ -158,13 +158,13 @@ Result Link(const Path& from, const Path& to) {
     return ResultOf(::link(from.c_str(), to.c_str()) == 0 ? 0 : errno);
 }
 
-Result ReplaceFolder(const Path& from, const Path& to) {
+Result ReplaceFolder(const Path& from, const Path& to, Sync sync) {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) != 0) {
         if (!FolderExists(from)) return ResultOf(ENOENT);
         const Result deleted = DeleteFolder(to);
         return deleted ? Move(from, to) : deleted;
     }
-    if (const Descriptor entries(FolderOf(to), O_RDONLY | O_DIRECTORY); entries.IsOpen()) ::fsync(entries.number);
+    if (sync == Sync::Now) Flush(FolderOf(to));
     DeleteFolder(from);
     return {};
 }

@@ -42,7 +42,8 @@ Result Move(const Path& from, const Path& to);
 /// files that are never changed in place, as Write never does.
 Result Link(const Path& from, const Path& to);
 /// Puts the folder `from` in the place of `to`, in one step where the file system can, and deletes the old one.
-Result ReplaceFolder(const Path& from, const Path& to);
+/// With Sync::Later the step reaches the disk only with a Flush of the folder that holds `to`.
+Result ReplaceFolder(const Path& from, const Path& to, Sync sync = Sync::Now);
 /// Deleting what is missing succeeds.
 Result Delete(const Path& file);
 Result DeleteFolder(const Path& folder);

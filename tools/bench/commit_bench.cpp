@@ -16,6 +16,7 @@ namespace {
 /// While set, the flushes of files below it are counted.
 std::atomic<const std::string*> watchedFolder = nullptr;
 std::atomic<int> flushes = 0;
+std::atomic<int64_t> flushNanoseconds = 0;
 
 bool IsWatched(int descriptor) {
     const std::string* folder = watchedFolder.load();
@@ -28,16 +29,25 @@ bool IsWatched(int descriptor) {
 }  // namespace
 }  // namespace Nimbra::Bench
 
-// Every flush of the game's own code comes through here, on any thread, and goes on to the kernel.
-extern "C" int fsync(int descriptor) {
-    if (Nimbra::Bench::IsWatched(descriptor)) ++Nimbra::Bench::flushes;
-    return static_cast<int>(syscall(SYS_fsync, descriptor));
+namespace Nimbra::Bench {
+namespace {
+
+int Counted(int descriptor, long call) {
+    if (!IsWatched(descriptor)) return static_cast<int>(syscall(call, descriptor));
+    const auto start = std::chrono::steady_clock::now();
+    const int result = static_cast<int>(syscall(call, descriptor));
+    ++flushes;
+    flushNanoseconds +=
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
+    return result;
 }
 
-extern "C" int fdatasync(int descriptor) {
-    if (Nimbra::Bench::IsWatched(descriptor)) ++Nimbra::Bench::flushes;
-    return static_cast<int>(syscall(SYS_fdatasync, descriptor));
-}
+}  // namespace
+}  // namespace Nimbra::Bench
+
+// Every flush of the game's own code comes through here, on any thread, and goes on to the kernel.
+extern "C" int fsync(int descriptor) { return Nimbra::Bench::Counted(descriptor, SYS_fsync); }
+extern "C" int fdatasync(int descriptor) { return Nimbra::Bench::Counted(descriptor, SYS_fdatasync); }
 
 namespace Nimbra::Bench {
 namespace {
@@ -62,16 +72,18 @@ Cloud::Client::Player& PlayerWithAGame() {
 }
 
 /// Commits of one file (the hearts) or of all six, each after a change in memory, as the game makes them: the time of
-/// the call and of each frame until it has ended, and the flushes it makes per folder.
+/// the call and of each frame until it has ended, the flushes it makes per folder, and the time they take.
 /// Budgets: for one file, 6 flushes per folder; no frame over 16 ms.
 void Commit(benchmark::State& state) {
     const bool wholeSet = state.range(0) == 1;
     auto& game = RunningGame();
     auto& player = PlayerWithAGame();
-    const std::string folder =
+    // The flushes that follow off the frame may still look at it after the last commit.
+    static const std::string folder =
         std::filesystem::weakly_canonical(std::filesystem::path(SaveFiles::BuildSavePath()).parent_path()).string();
     std::vector<double> commits, frames;
     int counted = 0;
+    flushNanoseconds = 0;
     for (auto _ : state) {
         for (int commit = 0; commit < kCommits; ++commit) {
             ++player.Heart->Pellaro;
@@ -102,6 +114,8 @@ void Commit(benchmark::State& state) {
     state.counters["worst_frame_ms"] = frames.back();
     // A commit writes the copy folder and the save folder.
     state.counters["fsyncs_per_folder"] = static_cast<double>(counted) / static_cast<double>(commits.size()) / 2;
+    state.counters["fsync_ms_per_commit"] =
+        static_cast<double>(flushNanoseconds) / 1e6 / static_cast<double>(commits.size());
 }
 BENCHMARK(Commit)->ArgName("whole_set")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 

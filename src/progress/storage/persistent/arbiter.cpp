@@ -1,7 +1,12 @@
 #include "progress/storage/persistent/arbiter.h"
 
 #include <cctype>
+#include <condition_variable>
+#include <cstdlib>
+#include <deque>
 #include <map>
+#include <mutex>
+#include <thread>
 #include <tuple>
 
 #include "foundation/config/constants.h"
@@ -165,6 +170,8 @@ enum class SetCondition { Missing, Unsigned, Sound, Damaged };
 struct Finding {
     SetCondition condition;
     Sums sums;
+    /// Whether a commit of this process put the set on the disk itself, flushes and all.
+    bool flushed = false;
 };
 
 /// The names of the folders where the damaged files were last set aside: the newest copies, which outlast the
@@ -287,6 +294,58 @@ std::optional<std::string> Finish(const std::string& into, const std::string& fo
     return std::nullopt;
 }
 
+// The flushes that wait off the frame: one thread of their own does them, in the order queued. Only a set that the
+// copy folder already holds on the disk, flushed, waits so; until its flushes are done a power cut may damage it, and
+// then its check turns a start to the copy.
+
+std::mutex flushMutex;
+std::condition_variable_any flushesChanged;
+/// The front is flushed while it is there.
+std::deque<std::vector<std::string>> flushes;
+std::jthread flusher;
+
+void WaitForFlushes() {
+    std::unique_lock lock(flushMutex);
+    flushesChanged.wait(lock, [] { return flushes.empty(); });
+}
+
+void RunFlushes(const std::stop_token& stop) {
+    std::unique_lock lock(flushMutex);
+    while (flushesChanged.wait(lock, stop, [] { return !flushes.empty(); })) {
+        const auto& paths = flushes.front();
+        lock.unlock();
+        // A later commit may have put other files under these names; flushing them does no harm.
+        for (const auto& path : paths) Files::Flush(path);
+        lock.lock();
+        flushes.pop_front();
+        flushesChanged.notify_all();
+    }
+}
+
+void FlushLater(std::vector<std::string> paths) {
+    const std::lock_guard lock(flushMutex);
+    if (!flusher.joinable()) {
+        flusher = std::jthread(RunFlushes);
+        std::atexit(WaitForFlushes);
+    }
+    flushes.push_back(std::move(paths));
+    flushesChanged.notify_all();
+}
+
+/// Like Finish, for the save folder's set when the copy folder holds it flushed: puts it in place at once, and leaves
+/// the flushes to the thread.
+std::optional<std::string> FinishLater(const std::string& into, const std::string& folder,
+                                       const std::vector<std::string>& written) {
+    if (const auto replaced = Files::ReplaceFolder(into, folder, Files::Sync::Later); !replaced)
+        return replaced.Message + ", path = " + folder;
+    std::vector<std::string> paths;
+    for (const auto& file : written) paths.push_back((Files::Path(folder) / Files::Path(file).filename()).string());
+    paths.push_back(folder);
+    paths.push_back(Files::Path(folder).parent_path().string());
+    FlushLater(std::move(paths));
+    return std::nullopt;
+}
+
 void LogFault(const std::string& fault) {
     Loggly::LogNotice(Constants::LOGGLY::ERROR::SAVE_TO_DEVICE, "Nimbra.Storage.Persistent.Arbiter.Finish : " + fault);
 }
@@ -298,8 +357,10 @@ Message Commit(bool toCopy, const char* only) {
     Sums sums;
     std::vector<std::string> written;
     Message failure = WriteSet(folder, next, only, sums, written);
+    const auto copy = findings.find(Folder(true));
+    const bool copyHoldsIt = !toCopy && copy != findings.end() && copy->second.flushed && copy->second.sums == sums;
     if (!failure) {
-        if (const auto fault = Finish(next, folder, written)) {
+        if (const auto fault = copyHoldsIt ? FinishLater(next, folder, written) : Finish(next, folder, written)) {
             LogFault(*fault);
             failure = Arbiter::BuildErrorCodeMessage(ErrorCode::IO);
         }
@@ -308,7 +369,7 @@ Message Commit(bool toCopy, const char* only) {
     if (failure) {
         findings.erase(folder);
     } else {
-        findings[folder] = {SetCondition::Sound, sums};
+        findings[folder] = {SetCondition::Sound, sums, !copyHoldsIt};
     }
     return failure;
 }
@@ -345,6 +406,7 @@ void ForgetMemberProfiles() {
 
 /// Takes a folder away in one step, so that an interrupted deletion leaves no half of a game.
 void Discard(const std::string& folder) {
+    WaitForFlushes();
     findings.clear();
     const std::string trash = folder + "-trash";
     Control::RemoveDirectory(trash);
@@ -516,6 +578,7 @@ Message Arbiter::DeleteCompressedData() {
 }
 
 void Arbiter::RemoveCopyData() {
+    WaitForFlushes();  // The save folder's set may be waiting for its flushes, with the copy's as the one on the disk.
     findings.clear();
     Control::RemoveDirectory(BuildCopyPath());
     Control::Remove(ArchivePath());
@@ -556,6 +619,7 @@ Message Arbiter::SaveAllDataToStaging() {
 
 Message Arbiter::ReplaceAllDataWithStaged() {
     const std::string save = BuildSavePath();
+    WaitForFlushes();
     findings.clear();
     // Readers fall back to the copy folder, so the old game waits there until the new one is in place.
     if (Files::FolderExists(save)) {
