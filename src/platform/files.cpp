@@ -80,11 +80,11 @@ Result WriteWhole(const Descriptor& target, std::string_view bytes) {
     return {};
 }
 
-Result WriteAndFlush(const Path& file, std::string_view bytes, Access access) {
+Result WriteAndFlush(const Path& file, std::string_view bytes, Access access, Sync sync) {
     const Descriptor target(file, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, access == Access::OwnerOnly ? 0600 : 0666);
     if (!target.IsOpen()) return ResultOf(errno);
     if (Result written = WriteWhole(target, bytes); !written) return written;
-    return ResultOf(::fsync(target.number) == 0 ? 0 : errno);
+    return ResultOf(sync == Sync::Later || ::fsync(target.number) == 0 ? 0 : errno);
 }
 
 Path FolderOf(const Path& file) { return file.has_parent_path() ? file.parent_path() : Path("."); }
@@ -120,7 +120,7 @@ std::optional<std::string> Read(const Path& file) {
     }
 }
 
-Result Write(const Path& file, std::string_view bytes, Access access) {
+Result Write(const Path& file, std::string_view bytes, Access access, Sync sync) {
     static std::atomic<int> writes = 0;
     if (Text::IsBlank(file.native()) || file.native().find('\0') != std::string::npos) return ResultOf(EINVAL);
     if (const Error refused = AskHook(file); refused != Error::None) return {refused, "The write was refused"};
@@ -128,11 +128,11 @@ Result Write(const Path& file, std::string_view bytes, Access access) {
     if (Result created = CreateFolder(folder); !created) return created;
 
     const Path temporary = folder / Text::Format(".{0}-{1}{2}", ::getpid(), ++writes, kUnfinished);
-    Result result = WriteAndFlush(temporary, bytes, access);
+    Result result = WriteAndFlush(temporary, bytes, access, sync);
     if (result && ::rename(temporary.c_str(), file.c_str()) != 0) result = ResultOf(errno);
     if (!result) {
         ::unlink(temporary.c_str());
-    } else if (const Descriptor entries(folder, O_RDONLY | O_DIRECTORY); entries.IsOpen()) {
+    } else if (const Descriptor entries(folder, O_RDONLY | O_DIRECTORY); sync == Sync::Now && entries.IsOpen()) {
         ::fsync(entries.number);
     }
     return result;
@@ -145,6 +145,12 @@ Result Append(const Path& file, std::string_view bytes) {
     if (!target.IsOpen()) return ResultOf(errno);
     if (::fstat(target.number, &status) != 0 || !S_ISREG(status.st_mode)) return ResultOf(EINVAL);
     return WriteWhole(target, bytes);
+}
+
+Result Flush(const Path& fileOrFolder) {
+    const Descriptor target(fileOrFolder, O_RDONLY | O_NONBLOCK);
+    if (!target.IsOpen()) return ResultOf(errno);
+    return ResultOf(::fsync(target.number) == 0 ? 0 : errno);
 }
 
 Result Copy(const Path& from, const Path& to) {
@@ -160,13 +166,19 @@ Result Move(const Path& from, const Path& to) {
     return copied ? Delete(from) : copied;
 }
 
-Result ReplaceFolder(const Path& from, const Path& to) {
+Result Link(const Path& from, const Path& to) {
+    if (Result created = CreateFolder(FolderOf(to)); !created) return created;
+    if (::unlink(to.c_str()) != 0 && errno != ENOENT) return ResultOf(errno);
+    return ResultOf(::link(from.c_str(), to.c_str()) == 0 ? 0 : errno);
+}
+
+Result ReplaceFolder(const Path& from, const Path& to, Sync sync) {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) != 0) {
         if (!FolderExists(from)) return ResultOf(ENOENT);
         const Result deleted = DeleteFolder(to);
         return deleted ? Move(from, to) : deleted;
     }
-    if (const Descriptor entries(FolderOf(to), O_RDONLY | O_DIRECTORY); entries.IsOpen()) ::fsync(entries.number);
+    if (sync == Sync::Now) Flush(FolderOf(to));
     DeleteFolder(from);
     return {};
 }

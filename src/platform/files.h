@@ -27,16 +27,26 @@ enum class Access { Default, OwnerOnly };
 
 /// Nothing for what is not a regular file, such as a FIFO or a folder.
 std::optional<std::string> Read(const Path& file);
+/// Whether a write reaches the disk before it returns, or only with a later Flush of the file and of its folder.
+enum class Sync { Now, Later };
+
 /// Writes a temporary file, flushes it to the disk and renames it, so the file is always whole. Creates its folders.
-Result Write(const Path& file, std::string_view bytes, Access access = Access::Default);
+Result Write(const Path& file, std::string_view bytes, Access access = Access::Default, Sync sync = Sync::Now);
 /// Adds to the end of a regular file, or creates it; fails for anything else, such as a FIFO. Not flushed to the disk,
 /// and not asked of the write hook: this is for logs.
 Result Append(const Path& file, std::string_view bytes);
+/// Puts what was written to a file, or the names in a folder, on the disk.
+Result Flush(const Path& fileOrFolder);
 /// Both replace the target and create its folders.
 Result Copy(const Path& from, const Path& to);
 Result Move(const Path& from, const Path& to);
+/// Gives the file `from` a second name `to` on the same file system, replacing `to` and creating its folder, without
+/// copying a byte. The new name reaches the disk with the next flush of its folder, such as a Write into it. Only for
+/// files that are never changed in place, as Write never does.
+Result Link(const Path& from, const Path& to);
 /// Puts the folder `from` in the place of `to`, in one step where the file system can, and deletes the old one.
-Result ReplaceFolder(const Path& from, const Path& to);
+/// With Sync::Later the step reaches the disk only with a Flush of the folder that holds `to`.
+Result ReplaceFolder(const Path& from, const Path& to, Sync sync = Sync::Now);
 /// Deleting what is missing succeeds.
 Result Delete(const Path& file);
 Result DeleteFolder(const Path& folder);

@@ -53,6 +53,35 @@ TEST_F(Commit, ReachesTheCloudAndBothFoldersAndSurvivesDamage) {
     EXPECT_THAT(Player().CurrentSaveState->GetCtsChatroomIds(), ElementsAre(script->Name + "_" + script->Section));
 }
 
+TEST_F(Commit, WritesOnlyTheFilesThatChangedAndTheManifests) {
+    namespace Files = Platform::Files;
+    PlayNextRoom(1);
+    const std::string save = SaveFiles::BuildSavePath();
+    const struct {
+        const char* name;
+        void (Client::Player::*store)(const Platform::Action&);
+    } cases[]{{"one file", &Client::Player::StoreHeart}, {"whole set", &Client::Player::StoreCurrentSaveState}};
+    for (const auto& [name, store] : cases) {
+        SCOPED_TRACE(name);
+        std::vector<std::string> written;
+        Files::SetWriteHook([&](const Files::Path& file) {
+            if (file.string().starts_with(save)) written.push_back(file.filename().string());
+            return Files::Error::None;
+        });
+        ++Player().Heart->Pellaro;
+        Await([store](const auto& done) { (Player().*store)(done); });
+        Files::SetWriteHook(nullptr);
+        EXPECT_THAT(written, ElementsAre("heart.bin", "manifest.txt", "heart.bin", "manifest.txt"));
+
+        // Both folders hold a whole set that checks: a start reports neither.
+        const std::string committed = GameInMemory();
+        const int faults = DeviceFaultsLogged();
+        SignIn();
+        EXPECT_EQ(GameInMemory(), committed);
+        EXPECT_EQ(DeviceFaultsLogged(), faults);
+    }
+}
+
 TEST_F(Commit, AGuestMarkWithoutTheLoginsDocumentStartsOneAndAnswers) {
     Player().LTGuest = nullptr;
     Await([](const auto& done) { Player().SaveLifeTimeGuest(1, true, true, done); });

@@ -1,3 +1,4 @@
+#include "platform/codec.h"
 #include "platform/files.h"
 #include "played_game.h"
 #include "progress/cloud/save/heart.h"
@@ -9,6 +10,7 @@ namespace {
 namespace Files = Platform::Files;
 using HeartFile = std::shared_ptr<Save::Heart>;
 using testing::EndsWith;
+using testing::StartsWith;
 
 /// Slot 1 holds a game of one room and 3 hearts; the live game went on to a second room, with 7 hearts.
 class DamagedSave : public Testing::PlayedGame {
@@ -41,6 +43,26 @@ protected:
         FAIL() << "no change of one byte leaves the heart file readable";
     }
 
+    /// Puts these bytes in a file's place, with a manifest that vouches for them, as a faulty writer might.
+    static void WriteVouched(bool copy, const std::string& name, const std::string& bytes) {
+        Files::Write(InFolder(copy, name), bytes);
+        std::string manifest = *Files::Read(InFolder(copy, "manifest.txt"));
+        const size_t line = manifest.find(name + " ") + name.size() + 1;
+        manifest.replace(line, manifest.find('\n', line) - line,
+                         Platform::Codec::ToHex(Platform::Codec::Sha256(bytes)));
+        Files::Write(InFolder(copy, "manifest.txt"), manifest);
+    }
+
+    /// The names of the folders beside the save folder that hold damaged files set aside.
+    static std::vector<std::string> FoldersAside() {
+        std::vector<std::string> names;
+        for (const auto& folder : Files::ListFolders(Files::Path(SaveFiles::BuildSavePath()).parent_path())) {
+            const std::string name = folder.filename().string();
+            if (name.find("-damaged") != std::string::npos) names.push_back(name);
+        }
+        return names;
+    }
+
     std::string committed;
 };
 
@@ -57,6 +79,50 @@ TEST_F(DamagedSave, ASetThatFailsItsManifestIsNeverReadNorSpread) {
     EXPECT_EQ(HeartsIn(true), 8);
     SignIn();
     EXPECT_THAT(GameInMemory(), EndsWith("8 hearts, 3 rooms"));
+}
+
+TEST_F(DamagedSave, AFolderPassedOverIsReportedOnceWithWhatIsWrong) {
+    const struct {
+        const char* damage;
+        const char* told;
+    } cases[]{{"quiet", "The files do not match their manifest"}, {"truncated", "The stream ends too early"}};
+    for (const auto& [damage, told] : cases) {
+        SCOPED_TRACE(damage);
+        const std::string path = InFolder(false, "heart.bin");
+        if (damage == std::string_view("quiet")) {
+            ChangeHeartsQuietly(false);
+        } else {
+            Files::Write(path, Files::Read(path)->substr(0, 40));
+        }
+        const int faults = DeviceFaultsLogged();
+        const size_t known = RemoteLog().size();
+        SignIn();
+        EXPECT_EQ(GameInMemory(), committed);
+        EXPECT_EQ(DeviceFaultsLogged(), faults + 1);
+        EXPECT_THAT(RemoteLog().substr(known), testing::HasSubstr(told));
+        Await([](const auto& done) { Player().StoreCurrentSaveState(done); });
+    }
+}
+
+TEST_F(DamagedSave, ASetWhoseFileDoesNotGiveItsRecordsIsDamagedThoughItsSumsMatch) {
+    // In the save folder alone, the copy is read; in both, the player is asked.
+    for (const bool both : {false, true}) {
+        SCOPED_TRACE(both ? "both" : "save folder");
+        for (const bool copy : {false, true}) {
+            if (!copy || both) WriteVouched(copy, "heart.bin", "not a heart");
+        }
+        const int faults = DeviceFaultsLogged();
+        StartSignIn();
+        if (both) Answer("save.damaged_both", "\"Slot 1\"");
+        ASSERT_TRUE(Game().RunUntil([this] { return signedIn; }));
+        EXPECT_THAT(GameInMemory(), EndsWith(both ? "3 hearts, 1 rooms" : "7 hearts, 2 rooms"));
+        EXPECT_EQ(DeviceFaultsLogged(), faults + (both ? 2 : 1));
+
+        // The next commit writes the hearts that memory holds, not the empty ones.
+        Await([](const auto& done) { Player().StoreCurrentSaveState(done); });
+        EXPECT_EQ(HeartsIn(false), both ? 3 : 7);
+        EXPECT_EQ(HeartsIn(true), both ? 3 : 7);
+    }
 }
 
 TEST_F(DamagedSave, SetsWithoutAManifestAreReadFileByFileAsBefore) {
@@ -111,6 +177,28 @@ TEST_F(DamagedSave, ANewGameOverDamagedFilesIsOnlyThePlayersChoice) {
     ASSERT_TRUE(Game().RunUntil([this] { return signedIn; }));
     EXPECT_THAT(GameInMemory(), EndsWith("0 hearts, 0 rooms"));
     EXPECT_TRUE(Files::Exists(SaveFiles::BuildSavePath() + "-damaged/save_state.bin"));
+}
+
+TEST_F(DamagedSave, OnlyTheNewestCopyAsideOutlastsThePlayersChoice) {
+    const std::string save = Files::Path(SaveFiles::BuildSavePath()).filename().string();
+    Files::Write(SaveFiles::BuildSavePath() + "-damaged/heart.bin", "from an earlier start");
+    for (const char* choice : {"\"Slot 1\"", "\"Start a new game\""}) {
+        SCOPED_TRACE(choice);
+        for (const bool copy : {false, true}) {
+            Files::Delete(InFolder(copy, "manifest.txt"));
+            Files::Write(InFolder(copy, "save_state.bin"), choice);
+        }
+        StartSignIn();
+        Answer("save.damaged_both", choice);
+        ASSERT_TRUE(Game().RunUntil([this] { return signedIn; }));
+
+        // One copy of each folder, the one just set aside.
+        const auto aside = FoldersAside();
+        ASSERT_EQ(aside.size(), 2);
+        EXPECT_THAT(aside[0], StartsWith(save + "-copy-damaged"));
+        EXPECT_THAT(aside[1], StartsWith(save + "-damaged"));
+        EXPECT_EQ(Files::Read(SaveFiles::BuildSavePath() + aside[1].substr(save.size()) + "/save_state.bin"), choice);
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game_flow/control/game_play.h"
 #include "interface/control/user_interface.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "progress/chatroom_list/list_resolver.h"
 #include "progress/cloud/sub_manager/dialogue_script_system.h"
 #include "progress/storage/persistent/arbiter.h"
@@ -62,6 +63,20 @@ protected:
         const auto state = SaveFiles::LoadSaveState();
         const auto heart = SaveFiles::LoadHeart();
         return state && heart ? Summary(*state, *heart, SaveFiles::LoadScripts().size()) : "no game";
+    }
+
+    /// The remote log so far.
+    std::string RemoteLog() {
+        Game().Advance(1);
+        return Platform::Files::Read(scratch.Path() / "services" / "events.log").value_or("");
+    }
+
+    /// The lines of the remote log so far that tell of a fault of the device's files.
+    int DeviceFaultsLogged() {
+        const std::string log = RemoteLog();
+        int lines = 0;
+        for (size_t at = 0; (at = log.find("error.save_to_device", at)) != std::string::npos; ++at) ++lines;
+        return lines;
     }
 
     static std::string GameInMemory() {

@@ -39,12 +39,16 @@ void Player::RecoverDamagedSaveData(const Action& callback) {
 
 void Player::OfferWhatRemains(const Action& callback) {
     UserInterface::SoftLoadingViewOblirerate();
+    const Action chosen = [callback] {
+        SaveFiles::RemoveOlderDamagedCopies();
+        callback();
+    };
     std::vector<std::string> texts;
     std::vector<Action> actions;
     const auto offer = [&](const Slot& slot, std::string text) {
         texts.push_back(std::move(text));
         actions.push_back(
-            Guard([=, this] { LoadSaveStateData(slot, callback, Guard([=, this] { OfferWhatRemains(callback); })); }));
+            Guard([=, this] { LoadSaveStateData(slot, chosen, Guard([=, this] { OfferWhatRemains(callback); })); }));
     };
     if (HasArchive(BackupSaveState))
         offer(BackupSaveState, Text::Format(Translation::Get("save.damaged_backup_slot"), BackupSaveState->Day));
@@ -60,9 +64,9 @@ void Player::OfferWhatRemains(const Action& callback) {
                                 Translation::Get(texts.empty() ? "save.damaged_no_slots" : "save.damaged_offer_slots");
     // The damaged files are aside by now; without the folders, a new game starts from nothing.
     texts.push_back(Translation::Get("save.damaged_new_game"));
-    actions.push_back([callback] {
+    actions.push_back([chosen] {
         SaveFiles::DiscardDamagedData();
-        SaveFacilitator::InitNewSaveDataFromDisk(callback);
+        SaveFacilitator::InitNewSaveDataFromDisk(chosen);
     });
     UserInterface::ShowSelectPopup(message, texts, actions, {}, false);
 }

@@ -41,13 +41,14 @@ void LogFailure(const std::string& operation, const std::string& message, const 
 
 }  // namespace
 
-ErrorCode Control::Write(std::string_view bytes, const std::string& path) {
-    return WriteLogged(bytes, path, "Nimbra.Storage.Control.Write");
+ErrorCode Control::Write(std::string_view bytes, const std::string& path, Files::Sync sync) {
+    return WriteLogged(bytes, path, "Nimbra.Storage.Control.Write", sync);
 }
 
-ErrorCode Control::WriteLogged(std::string_view bytes, const std::string& path, const char* operation) {
-    const auto result =
-        Text::IsBlank(path) ? Files::Result{Files::Error::InvalidPath, "The path is empty"} : Files::Write(path, bytes);
+ErrorCode Control::WriteLogged(std::string_view bytes, const std::string& path, const char* operation,
+                               Files::Sync sync) {
+    const auto result = Text::IsBlank(path) ? Files::Result{Files::Error::InvalidPath, "The path is empty"}
+                                            : Files::Write(path, bytes, Files::Access::Default, sync);
     if (!result) LogFailure(operation, result.Message, path);
     return CodeOf(result.Kind);
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/nrbf/nrbf.h"
 #include "progress/storage/error_code.h"
 
@@ -14,7 +15,8 @@ namespace Nimbra::Storage {
 /// silent, and failures go to the remote event log.
 class Control {
 public:
-    static ErrorCode Write(std::string_view bytes, const std::string& path);
+    static ErrorCode Write(std::string_view bytes, const std::string& path,
+                           Platform::Files::Sync sync = Platform::Files::Sync::Now);
 
     /// Writes one object graph: a text, a record, a list or a map (see platform/nrbf/nrbf.h).
     template <class T>
@@ -45,7 +47,8 @@ public:
     static ErrorCode Decompress(const std::string& archiveStem, const std::string& targetFolder, bool removeArchive);
 
 private:
-    static ErrorCode WriteLogged(std::string_view bytes, const std::string& path, const char* operation);
+    static ErrorCode WriteLogged(std::string_view bytes, const std::string& path, const char* operation,
+                                 Platform::Files::Sync sync = Platform::Files::Sync::Now);
     static std::optional<std::string> ReadGraph(const std::string& path);
     static void LogLoadFailure(const std::string& message, const std::string& path);
 };

@@ -1,5 +1,14 @@
 #include "progress/storage/persistent/arbiter.h"
 
+#include <cctype>
+#include <condition_variable>
+#include <cstdlib>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <tuple>
+
 #include "foundation/config/constants.h"
 #include "foundation/config/member_profile_constants.h"
 #include "foundation/control/level.h"
@@ -43,55 +52,11 @@ constexpr std::pair<ErrorCode, const char*> kErrorTexts[]{
     {ErrorCode::NotSupported, "Unable to write data."},
 };
 
-constexpr const char* kSetFiles[]{NAME::TEXT_MESSAGE, NAME::PHONE_CALL, NAME::SCRIPT,
-                                  NAME::EMAIL,        NAME::HEART,      NAME::SAVE_STATE};
 constexpr char kManifest[] = "manifest.txt";
 constexpr char kManifestForm[] = "save-set 1\n";
 
 std::string Folder(bool copy) { return Arbiter::BuildSavePath("", false, copy); }
 std::string InFolder(const std::string& folder, const char* name) { return folder + "/" + name; }
-
-/// The form's line, then a line for each file of the set that is there: its name and the SHA-256 of its bytes.
-std::optional<std::string> ManifestOf(const std::string& folder) {
-    std::string manifest = kManifestForm;
-    for (const char* name : kSetFiles) {
-        if (!Files::Exists(InFolder(folder, name))) continue;
-        const auto bytes = Files::Read(InFolder(folder, name));
-        if (!bytes) return std::nullopt;
-        manifest += std::string(name) + " " + Platform::Codec::ToHex(Platform::Codec::Sha256(*bytes)) + "\n";
-    }
-    return manifest;
-}
-
-Message WriteManifest(const std::string& folder) {
-    const auto manifest = ManifestOf(folder);
-    return Arbiter::BuildErrorCodeMessage(manifest ? Control::Write(*manifest, InFolder(folder, kManifest))
-                                                   : ErrorCode::IO);
-}
-
-enum class SetCondition { Missing, Unsigned, Sound, Damaged };
-
-/// A set is sound when its manifest is what its files give now; one byte changed anywhere in the seven breaks that.
-SetCondition Inspect(const std::string& folder) {
-    if (!Files::Exists(InFolder(folder, kManifest))) {
-        const bool held =
-            std::ranges::any_of(kSetFiles, [&](const char* name) { return Files::Exists(InFolder(folder, name)); });
-        return held ? SetCondition::Unsigned : SetCondition::Missing;
-    }
-    const auto manifest = Files::Read(InFolder(folder, kManifest));
-    return manifest && manifest == ManifestOf(folder) ? SetCondition::Sound : SetCondition::Damaged;
-}
-
-/// Where the six files may be read from, the better first: a sound set alone; else the sets without a manifest.
-std::vector<std::string> ReadableFolders() {
-    std::vector<std::string> unsigned_;
-    for (const bool copy : {false, true}) {
-        const SetCondition condition = Inspect(Folder(copy));
-        if (condition == SetCondition::Sound) return {Folder(copy)};
-        if (condition == SetCondition::Unsigned) unsigned_.push_back(Folder(copy));
-    }
-    return unsigned_;
-}
 
 /// One of the six files, and the part of the player that it holds.
 template <class T>
@@ -102,21 +67,18 @@ struct SlotFile {
     std::string In(const std::string& folder) const { return folder + "/" + name; }
     T& InMemory() const { return (*Manager::Player).*records; }
     std::optional<T> Read(const std::string& folder) const { return Control::Load<T>(In(folder)); }
-
-    Message Write(const std::string& folder) const {
-        return Arbiter::BuildErrorCodeMessage(
-            Manager::Player && Exists(InMemory()) ? Control::Save(InMemory(), In(folder)) : ErrorCode::ArgumentNull);
-    }
-
     bool IsHeld() const { return Manager::Player && Exists(InMemory()); }
+    std::string Serialized() const { return Platform::Nrbf::Serialize(InMemory()); }
 
-    T ReadWithFallback() const {
-        std::optional<T> stored;
-        for (const auto& folder : ReadableFolders()) {
-            if ((stored = Read(folder))) break;
-        }
-        return WithoutGaps(stored.value_or(T()));
+    /// Why these bytes do not give the file's records, as a load takes them; nothing when they do.
+    static std::optional<std::string> FaultIn(const std::string& bytes) {
+        if (bytes.empty()) return "The file is empty";
+        const auto loaded = Platform::Nrbf::Deserialize<T>(bytes);
+        if (loaded.Value) return std::nullopt;
+        return loaded.Error.empty() ? "The file holds other records" : loaded.Error;
     }
+
+    T ReadWithFallback() const;
 
     /// Whether the file is there in one of these folders, but reads in none.
     bool IsUnreadableIn(const std::vector<std::string>& folders) const {
@@ -152,6 +114,121 @@ constexpr SlotFile<List<Save::Email>> kEmails{NAME::EMAIL, &Player::Emails};
 constexpr SlotFile<std::shared_ptr<Save::Heart>> kHeart{NAME::HEART, &Player::Heart};
 constexpr SlotFile<std::shared_ptr<Save::SaveState>> kSaveState{NAME::SAVE_STATE, &Player::CurrentSaveState};
 
+/// The six files of a set, in the order of their lines in a manifest. Whatever goes over the set goes over this list.
+constexpr std::tuple kSetFiles{kTextMessages, kPhoneCalls, kScripts, kEmails, kHeart, kSaveState};
+
+template <class Visit>
+void ForEachFile(Visit&& visit) {
+    std::apply([&](const auto&... file) { (visit(file), ...); }, kSetFiles);
+}
+
+template <class Test>
+bool AnyFile(Test&& test) {
+    return std::apply([&](const auto&... file) { return (test(file) || ...); }, kSetFiles);
+}
+
+/// The SHA-256 of each file of a set that is there, by name.
+using Sums = std::map<std::string, std::string>;
+
+std::string SumOf(std::string_view bytes) { return Platform::Codec::ToHex(Platform::Codec::Sha256(bytes)); }
+
+/// The form's line, then a line for each file that is there: its name and its sum.
+std::string ManifestText(const Sums& sums) {
+    std::string text = kManifestForm;
+    ForEachFile([&](const auto& file) {
+        if (const auto sum = sums.find(file.name); sum != sums.end())
+            text += std::string(file.name) + " " + sum->second + "\n";
+    });
+    return text;
+}
+
+/// The sums of the folder's files; nothing if one that is there cannot be read. `fault` gets, for the first file whose
+/// bytes do not give its records, why, and its path.
+std::optional<Sums> SumsIn(const std::string& folder, std::string* fault = nullptr) {
+    Sums sums;
+    bool whole = true;
+    ForEachFile([&](const auto& file) {
+        if (!whole || !Files::Exists(file.In(folder))) return;
+        const auto bytes = Files::Read(file.In(folder));
+        if (!(whole = bytes.has_value())) return;
+        sums[file.name] = SumOf(*bytes);
+        if (!fault || !fault->empty()) return;
+        if (const auto why = file.FaultIn(*bytes)) *fault = *why + ", path = " + file.In(folder);
+    });
+    return whole ? std::optional(sums) : std::nullopt;
+}
+
+Message WriteManifest(const std::string& folder) {
+    const auto sums = SumsIn(folder);
+    return Arbiter::BuildErrorCodeMessage(sums ? Control::Write(ManifestText(*sums), InFolder(folder, kManifest))
+                                               : ErrorCode::IO);
+}
+
+enum class SetCondition { Missing, Unsigned, Sound, Damaged };
+
+/// What a check of a folder found, and a sound set's sums.
+struct Finding {
+    SetCondition condition;
+    Sums sums;
+    /// Whether a commit of this process put the set on the disk itself, flushes and all.
+    bool flushed = false;
+};
+
+/// The names of the folders where the damaged files were last set aside: the newest copies, which outlast the
+/// player's choice.
+std::vector<std::string> keptAside;
+constexpr char kAside[] = "-damaged";
+
+/// The folders checked since the last load began, and the sets written since. A commit keeps a file by the sum found
+/// here and never hashes it again, so that a file damaged after its check is never vouched for.
+std::map<std::string, Finding> findings;
+
+/// A set is sound when its manifest is what its files give now, and each file gives its records; one byte changed
+/// anywhere in the seven breaks that. A damaged set goes to the remote log, once, where it is found.
+Finding Check(const std::string& folder) {
+    if (!Files::Exists(InFolder(folder, kManifest))) {
+        const bool held = AnyFile([&](const auto& file) { return Files::Exists(file.In(folder)); });
+        return {held ? SetCondition::Unsigned : SetCondition::Missing};
+    }
+    // The line names a file that does not read where there is one, as a load of it would have.
+    std::string fault;
+    const auto sums = SumsIn(folder, &fault);
+    const bool matches = sums && Files::Read(InFolder(folder, kManifest)) == ManifestText(*sums);
+    if (matches && fault.empty()) return {SetCondition::Sound, *sums};
+    if (fault.empty()) {
+        fault = (sums ? "The files do not match their manifest" : "A file cannot be read") + std::string(", path = ") +
+                folder;
+    }
+    Loggly::LogNotice(Constants::LOGGLY::ERROR::SAVE_TO_DEVICE, "Nimbra.Storage.Persistent.Arbiter.Inspect : " + fault);
+    return {SetCondition::Damaged};
+}
+
+Finding Inspect(const std::string& folder) {
+    auto found = findings.find(folder);
+    if (found == findings.end()) found = findings.emplace(folder, Check(folder)).first;
+    return found->second;
+}
+
+/// Where the six files may be read from, the better first: a sound set alone; else the sets without a manifest.
+std::vector<std::string> ReadableFolders() {
+    std::vector<std::string> unsigned_;
+    for (const bool copy : {false, true}) {
+        const SetCondition condition = Inspect(Folder(copy)).condition;
+        if (condition == SetCondition::Sound) return {Folder(copy)};
+        if (condition == SetCondition::Unsigned) unsigned_.push_back(Folder(copy));
+    }
+    return unsigned_;
+}
+
+template <class T>
+T SlotFile<T>::ReadWithFallback() const {
+    std::optional<T> stored;
+    for (const auto& folder : ReadableFolders()) {
+        if ((stored = Read(folder))) break;
+    }
+    return WithoutGaps(stored.value_or(T()));
+}
+
 std::string CurrentRoot() { return Native::Manager::GetSaveDataPath() + "/"; }
 std::string InternalRoot() { return Native::Manager::GetInternalPersistentPath() + "/"; }
 std::string ExternalRoot() { return Native::Manager::GetExternalPersistentPath() + "/"; }
@@ -160,47 +237,141 @@ std::string ArchivePath() { return Arbiter::BuildCopyPath() + ".zip"; }
 std::string DownloadStem() { return CurrentRoot() + NAME::TEMP_PATH; }
 std::string LocationKey() { return Text::Format(Constants::SETTING::PREFS::STORAGE_LOCATION, Arbiter::UserId); }
 
-Message WriteAll(const std::string& folder) {
-    if (auto failure = kTextMessages.Write(folder)) return failure;
-    if (auto failure = kPhoneCalls.Write(folder)) return failure;
-    if (auto failure = kScripts.Write(folder)) return failure;
-    if (auto failure = kEmails.Write(folder)) return failure;
-    if (auto failure = kHeart.Write(folder)) return failure;
-    return kSaveState.Write(folder);
+/// Keeps a file of a sound set in the next one, as a second name for the same bytes where the disk allows.
+Message Keep(const std::string& from, const std::string& to) {
+    const bool kept = Files::Link(from, to) || Files::Copy(from, to);
+    return kept ? std::nullopt : Arbiter::BuildErrorCodeMessage(ErrorCode::IO);
 }
 
-/// What memory holds of the six; a set without a player would be empty, and is refused.
-Message WriteAllHeld(const std::string& folder) {
+/// Writes a set and its manifest into the empty folder `into`, and gives its sums and the files written, which are on
+/// the disk only once they are flushed. The file named `only`, or all six without it, comes from memory, which must
+/// hold it. The others are kept from `folder` if its set is sound; otherwise memory, which was read from the best set
+/// there was, gives all that it holds, so that no commit vouches for a damaged file. Only what changed is written: a
+/// file of the sound set with the same bytes is kept.
+Message WriteSet(const std::string& folder, const std::string& into, const char* only, Sums& sums,
+                 std::vector<std::string>& written) {
     if (!Manager::Player) return Arbiter::BuildErrorCodeMessage(ErrorCode::ArgumentNull);
-    if (auto failure = kTextMessages.Write(folder)) return failure;
-    if (auto failure = kPhoneCalls.Write(folder)) return failure;
-    if (auto failure = kScripts.Write(folder)) return failure;
-    if (auto failure = kEmails.Write(folder)) return failure;
-    if (auto failure = kHeart.IsHeld() ? kHeart.Write(folder) : std::nullopt) return failure;
-    return kSaveState.IsHeld() ? kSaveState.Write(folder) : std::nullopt;
+    const Finding base = folder.empty() ? Finding{SetCondition::Missing} : Inspect(folder);
+    const bool keeps = base.condition == SetCondition::Sound;
+    const auto write = [&](std::string_view bytes, const std::string& path) {
+        written.push_back(path);
+        return Arbiter::BuildErrorCodeMessage(Control::Write(bytes, path, Files::Sync::Later));
+    };
+    Message failure;
+    ForEachFile([&](const auto& file) {
+        if (failure) return;
+        const bool chosen = !only || std::string_view(only) == file.name;
+        const auto kept = base.sums.find(file.name);
+        if (!chosen && keeps) {
+            if (kept == base.sums.end()) return;
+            sums[file.name] = kept->second;
+            failure = Keep(file.In(folder), file.In(into));
+            return;
+        }
+        if (!file.IsHeld()) {
+            if (chosen) failure = Arbiter::BuildErrorCodeMessage(ErrorCode::ArgumentNull);
+            return;
+        }
+        const std::string bytes = file.Serialized();
+        sums[file.name] = SumOf(bytes);
+        const bool unchanged = keeps && kept != base.sums.end() && kept->second == sums[file.name];
+        failure = unchanged ? Keep(file.In(folder), file.In(into)) : write(bytes, file.In(into));
+    });
+    return failure ? failure : write(ManifestText(sums), InFolder(into, kManifest));
 }
 
-/// Puts a set written in `next` in the place of `folder`, with its manifest, in one step.
-Message SwapIn(const std::string& next, const std::string& folder, Message failure) {
-    if (!failure) failure = WriteManifest(next);
-    if (!failure && !Files::ReplaceFolder(next, folder)) failure = Arbiter::BuildErrorCodeMessage(ErrorCode::IO);
-    Control::RemoveDirectory(next);
-    return failure;
+/// Puts a set written by WriteSet on the disk, and then in the place of `folder` with one step that is on the disk
+/// too, unless `folder` is empty. A text for the log on failure.
+std::optional<std::string> Finish(const std::string& into, const std::string& folder,
+                                  const std::vector<std::string>& written) {
+    for (const auto& file : written) {
+        if (const auto flushed = Files::Flush(file); !flushed) return flushed.Message + ", path = " + file;
+    }
+    if (const auto flushed = Files::Flush(into); !flushed) return flushed.Message + ", path = " + into;
+    if (folder.empty()) return std::nullopt;
+    if (const auto replaced = Files::ReplaceFolder(into, folder); !replaced)
+        return replaced.Message + ", path = " + folder;
+    return std::nullopt;
 }
 
-/// Writes one file of a folder's set. The other five are kept as they are only if the set is sound: otherwise memory,
-/// which was read from the best set there was, gives them all, so that no commit vouches for a damaged file.
-template <class T>
-Message WriteOne(const SlotFile<T>& file, bool toCopy) {
+// The flushes that wait off the frame: one thread of their own does them, in the order queued. Only a set that the
+// copy folder already holds on the disk, flushed, waits so; until its flushes are done a power cut may damage it, and
+// then its check turns a start to the copy.
+
+std::mutex flushMutex;
+std::condition_variable_any flushesChanged;
+/// The front is flushed while it is there.
+std::deque<std::vector<std::string>> flushes;
+std::jthread flusher;
+
+void WaitForFlushes() {
+    std::unique_lock lock(flushMutex);
+    flushesChanged.wait(lock, [] { return flushes.empty(); });
+}
+
+void RunFlushes(const std::stop_token& stop) {
+    std::unique_lock lock(flushMutex);
+    while (flushesChanged.wait(lock, stop, [] { return !flushes.empty(); })) {
+        const auto& paths = flushes.front();
+        lock.unlock();
+        // A later commit may have put other files under these names; flushing them does no harm.
+        for (const auto& path : paths) Files::Flush(path);
+        lock.lock();
+        flushes.pop_front();
+        flushesChanged.notify_all();
+    }
+}
+
+void FlushLater(std::vector<std::string> paths) {
+    const std::lock_guard lock(flushMutex);
+    if (!flusher.joinable()) {
+        flusher = std::jthread(RunFlushes);
+        std::atexit(WaitForFlushes);
+    }
+    flushes.push_back(std::move(paths));
+    flushesChanged.notify_all();
+}
+
+/// Like Finish, for the save folder's set when the copy folder holds it flushed: puts it in place at once, and leaves
+/// the flushes to the thread.
+std::optional<std::string> FinishLater(const std::string& into, const std::string& folder,
+                                       const std::vector<std::string>& written) {
+    if (const auto replaced = Files::ReplaceFolder(into, folder, Files::Sync::Later); !replaced)
+        return replaced.Message + ", path = " + folder;
+    std::vector<std::string> paths;
+    for (const auto& file : written) paths.push_back((Files::Path(folder) / Files::Path(file).filename()).string());
+    paths.push_back(folder);
+    paths.push_back(Files::Path(folder).parent_path().string());
+    FlushLater(std::move(paths));
+    return std::nullopt;
+}
+
+void LogFault(const std::string& fault) {
+    Loggly::LogNotice(Constants::LOGGLY::ERROR::SAVE_TO_DEVICE, "Nimbra.Storage.Persistent.Arbiter.Finish : " + fault);
+}
+
+/// Writes the set of a folder again beside it, and puts it with its manifest in the folder's place in one step.
+Message Commit(bool toCopy, const char* only) {
     const std::string folder = Folder(toCopy), next = folder + "-next";
     Control::RemoveDirectory(next);
-    if (Inspect(folder) != SetCondition::Sound) return SwapIn(next, folder, WriteAllHeld(next));
-    for (const char* name : kSetFiles) {
-        if (std::string_view(name) == file.name || !Files::Exists(InFolder(folder, name))) continue;
-        if (!Files::Copy(InFolder(folder, name), InFolder(next, name)))
-            return SwapIn(next, folder, Arbiter::BuildErrorCodeMessage(ErrorCode::IO));
+    Sums sums;
+    std::vector<std::string> written;
+    Message failure = WriteSet(folder, next, only, sums, written);
+    const auto copy = findings.find(Folder(true));
+    const bool copyHoldsIt = !toCopy && copy != findings.end() && copy->second.flushed && copy->second.sums == sums;
+    if (!failure) {
+        if (const auto fault = copyHoldsIt ? FinishLater(next, folder, written) : Finish(next, folder, written)) {
+            LogFault(*fault);
+            failure = Arbiter::BuildErrorCodeMessage(ErrorCode::IO);
+        }
     }
-    return SwapIn(next, folder, file.Write(next));
+    Control::RemoveDirectory(next);
+    if (failure) {
+        findings.erase(folder);
+    } else {
+        findings[folder] = {SetCondition::Sound, sums, !copyHoldsIt};
+    }
+    return failure;
 }
 
 List<Save::PhoneCall> WithCorrectedSections(List<Save::PhoneCall> calls) {
@@ -212,10 +383,12 @@ List<Save::PhoneCall> WithCorrectedSections(List<Save::PhoneCall> calls) {
     return calls;
 }
 
-/// A file that an archive lacks reads as empty, but one that it holds must be sound.
+/// A file that an archive lacks reads as empty, but one that it holds must be sound. The save state is the slot
+/// document's, so the archive's is never read.
 template <class T>
 bool IsMissingOrSound(const SlotFile<T>& file) {
-    return !Files::Exists(file.In(StagingFolder())) || file.Read(StagingFolder());
+    return file.name == std::string_view(NAME::SAVE_STATE) || !Files::Exists(file.In(StagingFolder())) ||
+           file.Read(StagingFolder());
 }
 
 template <class T>
@@ -233,10 +406,21 @@ void ForgetMemberProfiles() {
 
 /// Takes a folder away in one step, so that an interrupted deletion leaves no half of a game.
 void Discard(const std::string& folder) {
+    WaitForFlushes();
+    findings.clear();
     const std::string trash = folder + "-trash";
     Control::RemoveDirectory(trash);
     const bool moved = Files::FolderExists(folder) && Files::Move(folder, trash);
     Control::RemoveDirectory(moved ? trash : folder);
+}
+
+/// Whether a folder's name is that of a copy of the folder `folder` set aside: "-damaged" after it, then perhaps a
+/// number.
+bool IsAsideOf(const std::string& name, const std::string& folder) {
+    const std::string aside = folder + kAside,
+                      number = name.starts_with(aside + "-") ? name.substr(aside.size() + 1) : "";
+    return name == aside || (!number.empty() &&
+                             std::ranges::all_of(number, [](unsigned char digit) { return std::isdigit(digit) != 0; }));
 }
 
 bool HoldsTheSameFiles(const std::string& one, const std::string& other) {
@@ -316,39 +500,39 @@ bool Arbiter::HasSaveDataAtLocation(const std::string& root) {
     return Files::Exists(BuildPath(root, NAME::SAVE_STATE, false, false));
 }
 
-Message Arbiter::SaveTextMessage(bool toCopy) { return WriteOne(kTextMessages, toCopy); }
-Message Arbiter::SavePhoneCalls(bool toCopy) { return WriteOne(kPhoneCalls, toCopy); }
-Message Arbiter::SaveScripts(bool toCopy) { return WriteOne(kScripts, toCopy); }
-Message Arbiter::SaveEmails(bool toCopy) { return WriteOne(kEmails, toCopy); }
-Message Arbiter::SaveHeart(bool toCopy) { return WriteOne(kHeart, toCopy); }
-Message Arbiter::SaveSaveState(bool toCopy) { return WriteOne(kSaveState, toCopy); }
+Message Arbiter::SaveTextMessage(bool toCopy) { return Commit(toCopy, kTextMessages.name); }
+Message Arbiter::SavePhoneCalls(bool toCopy) { return Commit(toCopy, kPhoneCalls.name); }
+Message Arbiter::SaveScripts(bool toCopy) { return Commit(toCopy, kScripts.name); }
+Message Arbiter::SaveEmails(bool toCopy) { return Commit(toCopy, kEmails.name); }
+Message Arbiter::SaveHeart(bool toCopy) { return Commit(toCopy, kHeart.name); }
+Message Arbiter::SaveSaveState(bool toCopy) { return Commit(toCopy, kSaveState.name); }
 
 Message Arbiter::SaveAllData(bool toCopy) {
     // The six files change together, or a cut-off commit could leave a room seen without its hearts.
-    const std::string next = Folder(toCopy) + "-next";
-    return SwapIn(next, Folder(toCopy), WriteAll(next));
+    return Commit(toCopy, nullptr);
 }
 
 Message Arbiter::SaveAllDataToCopy() { return SaveAllData(true); }
 
 bool Arbiter::IsSaveDataDamaged() {
-    const SetCondition save = Inspect(Folder(false)), copy = Inspect(Folder(true));
+    findings.clear();  // A load checks each set afresh, and once: the reads that follow go by what this found.
+    const SetCondition save = Inspect(Folder(false)).condition, copy = Inspect(Folder(true)).condition;
     if (save == SetCondition::Sound || copy == SetCondition::Sound) return false;
     const auto folders = ReadableFolders();
     if (folders.empty()) return save == SetCondition::Damaged || copy == SetCondition::Damaged;
     // Sets from before the manifest are damaged only where a file that is there reads nowhere.
-    return kTextMessages.IsUnreadableIn(folders) || kPhoneCalls.IsUnreadableIn(folders) ||
-           kScripts.IsUnreadableIn(folders) || kEmails.IsUnreadableIn(folders) || kHeart.IsUnreadableIn(folders) ||
-           kSaveState.IsUnreadableIn(folders);
+    return AnyFile([&](const auto& file) { return file.IsUnreadableIn(folders); });
 }
 
 Message Arbiter::SetDamagedDataAside() {
+    keptAside.clear();
     for (const bool copy : {false, true}) {
         const std::string folder = Folder(copy);
         if (!Files::FolderExists(folder)) continue;
-        std::string aside = folder + "-damaged";
+        std::string aside = folder + kAside;
         for (int number = 2; Files::FolderExists(aside) && !HoldsTheSameFiles(aside, folder); ++number)
-            aside = folder + "-damaged-" + std::to_string(number);
+            aside = folder + kAside + "-" + std::to_string(number);
+        keptAside.push_back(Files::Path(aside).filename().string());
         if (Files::FolderExists(aside)) continue;  // Kept at an earlier start.
         for (const auto& file : Files::List(folder)) {
             if (!Files::Copy(file, Files::Path(aside) / file.filename())) return BuildErrorCodeMessage(ErrorCode::IO);
@@ -360,6 +544,19 @@ Message Arbiter::SetDamagedDataAside() {
 void Arbiter::DiscardDamagedData() {
     Discard(Folder(false));
     Discard(Folder(true));
+}
+
+void Arbiter::RemoveOlderDamagedCopies() {
+    if (keptAside.empty()) return;
+    for (const bool copy : {false, true}) {
+        const Files::Path folder = Folder(copy);
+        for (const auto& aside : Files::ListFolders(folder.parent_path())) {
+            const std::string name = aside.filename().string();
+            if (IsAsideOf(name, folder.filename().string()) && std::ranges::find(keptAside, name) == keptAside.end())
+                Control::RemoveDirectory(aside);
+        }
+    }
+    keptAside.clear();
 }
 
 List<Save::TextMessage> Arbiter::LoadTextMessages() { return kTextMessages.ReadWithFallback(); }
@@ -381,6 +578,8 @@ Message Arbiter::DeleteCompressedData() {
 }
 
 void Arbiter::RemoveCopyData() {
+    WaitForFlushes();  // The save folder's set may be waiting for its flushes, with the copy's as the one on the disk.
+    findings.clear();
     Control::RemoveDirectory(BuildCopyPath());
     Control::Remove(ArchivePath());
 }
@@ -392,9 +591,9 @@ Message Arbiter::WriteNewPersistentData(const std::optional<std::string>& archiv
 Message Arbiter::DecompressAllData() {
     RemoveStagedData();
     const bool unpacked = Control::Decompress(DownloadStem(), StagingFolder(), true) == ErrorCode::OK &&
-                          !Files::List(StagingFolder()).empty() && IsMissingOrSound(kTextMessages) &&
-                          IsMissingOrSound(kPhoneCalls) && IsMissingOrSound(kScripts) && IsMissingOrSound(kEmails) &&
-                          IsMissingOrSound(kHeart) && !WriteManifest(StagingFolder());
+                          !Files::List(StagingFolder()).empty() &&
+                          !AnyFile([](const auto& file) { return !IsMissingOrSound(file); }) &&
+                          !WriteManifest(StagingFolder());
     if (unpacked) return std::nullopt;
     RemoveStagedData();
     return BuildErrorCodeMessage(ErrorCode::IO);
@@ -409,12 +608,19 @@ void Arbiter::LoadStagedRecords() {
 }
 
 Message Arbiter::SaveAllDataToStaging() {
-    const Message failure = WriteAll(StagingFolder());
-    return failure ? failure : WriteManifest(StagingFolder());
+    const std::string staging = StagingFolder();
+    Sums sums;
+    std::vector<std::string> written;
+    if (const Message failure = WriteSet("", staging, nullptr, sums, written)) return failure;
+    const auto fault = Finish(staging, "", written);
+    if (fault) LogFault(*fault);
+    return fault ? BuildErrorCodeMessage(ErrorCode::IO) : std::nullopt;
 }
 
 Message Arbiter::ReplaceAllDataWithStaged() {
     const std::string save = BuildSavePath();
+    WaitForFlushes();
+    findings.clear();
     // Readers fall back to the copy folder, so the old game waits there until the new one is in place.
     if (Files::FolderExists(save)) {
         Discard(BuildCopyPath());

@@ -19,8 +19,10 @@ class TextMessage;
 namespace Nimbra::Storage::Persistent {
 
 /// Keeps the live slot on the device: six files in the user's save folder, and again in a copy folder.
-/// Each folder's six files come with a manifest of their checksums, and the seven are swapped in together.
-/// Writers write the copy first; readers take the save folder's set if its manifest holds, else the copy's.
+/// Each folder's six files come with a manifest of their checksums, and the seven are swapped in together. A commit
+/// writes the files that changed and keeps the others from the set before, as they were checked.
+/// Writers write the copy first; readers take the save folder's set if its manifest holds and its files read, else the
+/// copy's.
 /// A set without a manifest, written before there were any, is read file by file, falling back to the copy.
 class Arbiter {
 public:
@@ -61,12 +63,15 @@ public:
     static Message SaveAllDataToCopy();
 
     /// Whether neither folder holds a set that can be trusted while some folder holds files that fail their manifest.
+    /// It begins a load: both sets are checked afresh, and the reads that follow go by what it found.
     static bool IsSaveDataDamaged();
     /// Copies the damaged folders' files aside, where neither a reader nor a deletion of the play data goes. The
     /// folders stay as they are until the player has chosen a way on, so a start cut short asks again.
     static Message SetDamagedDataAside();
     /// Takes the damaged folders away, once their files are aside.
     static void DiscardDamagedData();
+    /// Once the player has chosen a way on, removes the copies that earlier damage left aside, and keeps the newest.
+    static void RemoveOlderDamagedCopies();
 
     static std::vector<std::shared_ptr<Cloud::Save::TextMessage>> LoadTextMessages();
     static std::vector<std::shared_ptr<Cloud::Save::PhoneCall>> LoadPhoneCalls();
