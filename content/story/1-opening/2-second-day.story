@@ -57,7 +57,7 @@ h: You have gone quite pale, dear. For a man the colour of a loaf. | 얼굴이 �
 ? Does that remind you of something? | 뭔가 생각나는 거 있어요? | ¿Te recuerda a algo? | 這讓你想起什麼了嗎？ ++y
   y: No. I don't think so. It's like a word on the tip of my nose. | 아뇨. 아닌 것 같아요. 혀끝이 아니라 코끝에서 맴도는 말 같아요. | No. Creo que no. Es como tener una palabra en la punta de la nariz. | 沒有，應該沒有。就像話已經到了鼻尖，卻說不出來。
 ? A clue! To the orchards! | 단서다! 과수원으로! | ¡Una pista! ¡A los huertos! | 線索！去果園！ ++j
-  h: There is not a plum tree left on Nimbra. They built the ferry car park on the last. | 님브라에는 자두나무가 한 그루도 안 남았단다. 마지막 나무 자리에 여객선 주차장을 지었지. | No queda ni un ciruelo en Nimbra. Sobre el último construyeron el aparcamiento del ferri. | 寧布拉島上一棵李子樹都不剩了。最後一棵那裡蓋成了渡輪停車場。
+  h: There is not a plum tree left on Nimbra. They built the ferry car park on the last. | 님브라에는 자두나무가 한 그루도 안 남았단다. 마지막 나무 자리에 연락선 주차장을 지었지. | No queda ni un ciruelo en Nimbra. Sobre el último construyeron el aparcamiento del ferri. | 寧布拉島上一棵李子樹都不剩了。最後一棵那裡蓋成了渡輪停車場。
 ? noted. not asking | 알았어요. 안 물을게요 | apuntado. no pregunto | 知道了。不問 ++g
   y: Thank you. I wouldn't know what to answer. | 고마워요. 뭐라고 대답해야 할지 몰랐을 거예요. | Gracias. No sabría qué contestar. | 謝謝。我也不知道該怎麼回答。
 end

@@ -16,7 +16,7 @@ h: The forecast for Orchard Lane is blizzards, with frogs. So you shall have a l
   h: Tenors. | 테너들이지. | Tenores. | 男高音。
 end
 y: Mr Corvin, you've been funny with me all week. You keep starting to say something and then offering me a paperclip. | 코르빈 씨, 이번 주 내내 좀 이상하세요. 뭔가 말하려다 말고 클립을 주시잖아요. | Señor Corvin, lleva toda la semana raro conmigo. Empieza a decirme algo y luego me ofrece un clip. | 柯爾文先生，您這禮拜對我怪怪的。每次話說到一半，就遞給我一個迴紋針。
-s: Have I? How many have you now? | 그랬습니까? 지금 몇 개나 있나? | ¿Ah, sí? ¿Cuántos tiene ya? | 是嗎？你現在有幾個了？
+s: Have I? How many have you now? | 그랬나? 지금 몇 개나 되나? | ¿Ah, sí? ¿Cuántos tiene ya? | 是嗎？你現在有幾個了？
 y: Thirty-one. | 서른한 개요. | Treinta y uno. | 三十一個。
 s: Go to Orchard Lane, my boy. Then come and ask me anything that you like, and I shall not offer you a paperclip. | 과수원길에 다녀오게, 이 사람아. 그다음에 무엇이든 물어보게. 클립은 내밀지 않겠네. | Vaya a la calle del Huerto, muchacho. Luego venga a preguntarme lo que quiera, y no le ofreceré ningún clip. | 去果園巷吧，孩子。回來之後想問什麼都行，我不會再遞迴紋針給你。
 ? He means it, Pellaro. And it'll keep until you're ready. | 진심이에요, 펠라로. 그리고 준비될 때까지 기다려 줄 거예요. | Lo dice en serio, Pellaro. Y puede esperar hasta que estés listo. | 他是認真的，佩拉羅。而且可以等到你準備好。 +6y

@@ -46,7 +46,7 @@ in v
 v: Had a label when it came aboard. Lost it about half tide. | 배에 실을 때는 꼬리표가 있었소. 물때 절반쯤 지나서 잃어버렸지. | Traía etiqueta cuando subió a bordo. La perdió a media marea. | 上船時還有吊牌。大概半個潮汐時弄丟了。
 s: Can you recall the name? | 이름이 기억나십니까? | ¿Recuerda el nombre? | 您記得名字嗎？
 v: It was in crayon. | 크레용으로 적혀 있었소. | Estaba escrito con cera. | 是用蠟筆寫的。
-? We'll go through the ledgers together. | 장부를 같이 찾아봐요. | Revisaremos los libros juntos. | 我們一起翻帳簿吧。 +7s
+? We'll go through the ledgers together. | 장부를 같이 찾아봐요. | Revisaremos los libros juntos. | 我們一起翻帳本吧。 +7s
   s: I shall put out the second-best stool. | 두 번째로 좋은 의자를 내놓겠습니다. | Sacaré el segundo mejor taburete. | 我去把第二好的凳子搬出來。
 ? Can't anyone sign? | 아무나 서명하면 안 돼요? | ¿No puede firmar cualquiera? | 不能隨便誰簽嗎？
   s: Only whoever wished for it. | 그 눈을 바란 사람만 할 수 있습니다. | Solo quien la deseó. | 只有許願要它的人才能簽。
@@ -141,7 +141,7 @@ end
 room 9
 title The night watch | 밤샘 당번 | La guardia de noche | 守夜
 g: ill sit with it | 내가 옆에 있을게 | yo me quedo con ella | 我來陪它
-s: I have drawn up a rota. It has your name on it eight times. Regards, Corvin. | 당번표를 짰습니다. 드라브 이름이 여덟 번 들어갑니다. 코르빈 드림. | He hecho un turno. Su nombre aparece ocho veces. Atentamente, Corvin. | 我排了值班表。你的名字出現了八次。柯爾文敬上。
+s: I have drawn up a rota. It has your name on it eight times. Regards, Corvin. | 당번표를 짰습니다. 드라브 이름이 여덟 번 들어갑니다. 코르빈 드림. | He hecho un cuadrante de turnos. Su nombre aparece ocho veces. Atentamente, Corvin. | 我排了值班表。你的名字出現了八次。柯爾文敬上。
 ? I'll bring biscuits down. | 비스킷 가지고 내려갈게요. | Bajaré galletas. | 我帶餅乾下去。 +7g
   g: the plain ones | 아무것도 안 든 걸로 | las normales | 要原味的
 ? Put me down for one, Corvin. | 저도 한 번 넣어 줘요, 코르빈 씨. | Apúnteme para un turno, Corvin. | 柯爾文，也排我一班。 +7s
