@@ -18,6 +18,7 @@ in you
 ? I'm only here to watch. | 저는 구경만 하러 왔어요. | Yo solo he venido a mirar. | 我只是來看熱鬧的。
   g: same | 나도 | igual | 我也是
 end
+@500 [MSG;spf_1_1_g]
 
 room 2
 title First orders | 첫 번째 지시 | Primeras órdenes | 第一道命令

@@ -426,13 +426,15 @@ call 8j_10_j
 end
 j: That's all. I'll be ringing again in a minute to say it again. | 그게 다야. 조금 있다가 또 말하려고 다시 전화할 거야. | Eso es todo. Te volveré a llamar dentro de un minuto para decírtelo otra vez. | 就這樣。等一下我會再打來再說一次。
 
-texts spc_text_message
+texts spc_text_message_mc_answered
 
 text spcd2_1_u
 u: Merry... Christmas. Is that still... what one says? | 메리... 크리스마스. 요즘도... 그렇게 말합니까? | Feliz... Navidad. ¿Todavía... se dice así? | 聖誕……快樂。現在還……這樣說嗎？
 
 text spcd2_4_2_u
 u: You listened. Stay... for the next one. | 들어 주셨군요. 다음 예보까지... 있어 주십시오. | Has escuchado. Quédate... para el siguiente. | 你聽了。留下來……聽下一則。
+
+texts spc_text_message
 
 text spcd2_2_j
 j: MERRY CHRISTMAS wake UP | 메리 크리스마스!! 일어나!! | FELIZ NAVIDAD despierta YA | 聖誕快樂！！起床！！

@@ -19,6 +19,7 @@ in you
   y: I'll put a scarf on it, then. | 그럼 목도리라도 둘러 줄게요. | Entonces le pondré una bufanda. | 那我幫它圍條圍巾。
 end
 g: it cant fall unclaimed | 주인 없으면 못 내림 | no puede caer sin que la reclamen | 沒人認領就不能落下
+@500 [MSG;spc1_1_1_y]
 story The first flake | 첫 눈송이 | El primer copo | 第一片雪花
 [Bg;snowy_lighthouse]
 > One flake gets out between the boards, looks round, and does not know where to go. | 눈송이 하나가 판자 틈으로 빠져나와 주위를 둘러보지만, 어디로 가야 할지 모른다. | Un copo se escapa entre las tablas, mira a su alrededor y no sabe adónde ir. | 一片雪花從木板縫裡溜出來，四處張望，不知道該往哪裡去。
