@@ -11,6 +11,7 @@
 #include "progress/storage/temporary/arbiter.h"
 #include "script_engine/archive/stem.h"
 #include "script_engine/phone/incoming_call.h"
+#include "story_tables/config/arbiter.h"
 
 namespace Nimbra::Cloud {
 namespace {
@@ -22,6 +23,43 @@ using testing::UnorderedElementsAre;
 class Commit : public Testing::PlayedGame {
 protected:
     void SetUp() override { SignIn(); }
+
+    /// An open room, not the last one, that sends texts when it is missed; each of its texts is written as one line.
+    static ChatroomList::ChatroomPtr MissedRoomWithTexts() {
+        const auto rooms = Rooms::GetAvailableChatrooms(true);
+        for (std::size_t index = 0; index + 1 < rooms.size(); ++index) {
+            const auto ids = Config::Arbiter::GetMissedTextMessageIdsByChatroom(rooms[index]);
+            if (ids.empty()) continue;
+            std::string script;
+            for (const auto& id : ids)
+                script += "[" + id + "]\n" + id + "_1:" + id.back() + ";Missed you\n[/" + id + "]\n";
+            Archive::Stem::TextMessageManager().ReadScriptSections(script, false);
+            return rooms[index];
+        }
+        throw std::logic_error("no open room sends texts when it is missed");
+    }
+
+    /// Opens the room after its successor, as the player does who reads what was said there, and leaves it at its end.
+    static void ReadAsMissed(const ChatroomList::ChatroomPtr& room) {
+        Rooms::SelectedRoom = ChatroomList::Chatroom::ActiveChatroom = room;
+        Chats::CreateDialogueScriptIfNeeded(room->ScriptName(), false, true, room);
+        Chats::SaveScriptState(true);
+        ASSERT_TRUE(Player().CurrentScript->Seen);
+        ASSERT_FALSE(Player().HasParticipatedInChatroom(room));
+    }
+
+    /// The sections of the threads, by sender.
+    static std::map<std::string, std::string> Threads() {
+        std::map<std::string, std::string> threads;
+        for (const auto& thread : Player().TextMessages) threads[thread->Npc] = thread->Section;
+        return threads;
+    }
+
+    static std::map<std::string, std::string> ThreadsFor(const ChatroomList::ChatroomPtr& room) {
+        std::map<std::string, std::string> threads;
+        for (const auto& id : Config::Arbiter::GetMissedTextMessageIdsByChatroom(room)) threads[{id.back()}] = id;
+        return threads;
+    }
 };
 
 TEST_F(Commit, ReachesTheCloudAndBothFoldersAndSurvivesDamage) {
@@ -166,6 +204,40 @@ TEST_F(Commit, TextThreadIsReleasedOnceAndItsHeartsCountOnce) {
     EXPECT_TRUE(stored->Seen && stored->AnticipatingMessage);
     EXPECT_EQ(SaveFiles::LoadHeart()->Pellaro, 3);
     EXPECT_EQ(Stored("User", userId, "LTH"), Value(3));
+}
+
+// The game was in a chat, or the computer asleep, through the minute in which the next room opened: the missed room's
+// texts come at the next look, once, and also after the player has read the missed room.
+TEST_F(Commit, AMissedRoomsTextsComeThoughItsSuccessorOpenedUnseen) {
+    Jump(30);
+    const auto room = MissedRoomWithTexts();
+    ASSERT_TRUE(Player().TextMessages.empty());
+
+    RealTime::DataArbiter::ShowNewChatrooms();
+    EXPECT_EQ(Threads(), ThreadsFor(room));
+    const auto uids = Player().TextMessages.front()->DatedUids.Keys();
+    ReadAsMissed(room);
+    RealTime::DataArbiter::ShowNewChatrooms();
+    EXPECT_EQ(Threads(), ThreadsFor(room));
+    EXPECT_EQ(Player().TextMessages.front()->DatedUids.Keys(), uids);
+}
+
+TEST_F(Commit, AMissedRoomThatWasReadStillSendsItsTextsAtTheNextStart) {
+    Jump(30);
+    const auto room = MissedRoomWithTexts();
+    ReadAsMissed(room);
+    RealTime::DataArbiter::ResetShownItems();
+    RealTime::DataArbiter::ScheduleAndShowUnlockedItemsFromLogin();
+    EXPECT_EQ(Threads(), ThreadsFor(room));
+}
+
+TEST_F(Commit, AMissedTextWithoutItsBlockSendsNothing) {
+    Archive::Stem::TextMessageManager().ReadScriptSections("[f3_g]\nf3_g_1:g;hello\n[/f3_g]\n", false);
+    EXPECT_EQ(SubManager::TextMessageScriptSystem::CreateTextScriptIfNeeded("y", "f4_y", false), 0);
+    EXPECT_TRUE(Player().TextMessages.empty());
+    EXPECT_EQ(SubManager::TextMessageScriptSystem::CreateTextScriptIfNeeded("g", "f3_g", false), 1);
+    EXPECT_EQ(SubManager::TextMessageScriptSystem::CreateTextScriptIfNeeded("g", "f4_g", false), 0);
+    EXPECT_EQ(Threads(), (std::map<std::string, std::string>{{"g", "f3_g"}}));
 }
 
 TEST_F(Commit, RepairPutsTheSlotBackOnTheDayOfItsLastRoom) {

@@ -43,9 +43,22 @@ bool IsSignedIn() { return Manager::IsLoggedIn() && Manager::Player; }
 
 bool IsOnScene(const char* scene) { return Text::EqualsIgnoreCase(Level::ActiveScene(), scene); }
 
+/// A room that was reopened can still be played. One that the player only read as missed was missed all the same.
 bool WasMissed(const ChatroomPtr& room) {
     const auto script = Manager::Player->GetCloudScriptByChatroom(room);
-    return !script || (!script->ForceAvailable && !script->Seen);
+    return !script || (!script->ForceAvailable && !Manager::Player->HasParticipatedInChatroom(room));
+}
+
+/// Releases the texts of each missed room but the last open one, which can still be played. A room's texts are sent
+/// once, so this finds only those that nothing released yet, such as a room whose successor opened while the game
+/// could not look (in a chat, or asleep). Returns how many texts it added.
+int ReleaseMissedTexts(const Chatrooms& rooms) {
+    int texts = 0;
+    for (std::size_t index = 0; index + 1 < rooms.size(); ++index) {
+        if (WasMissed(rooms[index]))
+            texts += TextMessageScriptSystem::UnlockTextMessagesForChatroom(rooms[index], rooms[index + 1], true);
+    }
+    return texts;
 }
 
 /// The call after the last room before the party waits for the party to open.
@@ -75,15 +88,13 @@ void DataArbiter::ScheduleAndShowUnlockedItemsFromLogin() {
 
     const Chatrooms rooms = RoomResolver::GetAvailableChatrooms(false);
     const int mails = GetUnreadEmailCount();
-    int texts = 0;
+    const int texts = ReleaseMissedTexts(rooms);
     std::vector<std::string> callSections;
     // The last open room can still be played, so its texts and its call are not missed yet, even when the player
     // entered it and left before its end; they are released when the next room opens (ShowNewChatrooms).
     for (std::size_t index = 0; index + 1 < rooms.size(); ++index) {
         const ChatroomPtr& room = rooms[index];
-        if (!WasMissed(room)) continue;
-        texts += TextMessageScriptSystem::UnlockTextMessagesForChatroom(room, rooms[index + 1], true);
-        if (IsCallDueBefore(rooms[index + 1]) && SaveMissedCall(room))
+        if (WasMissed(room) && IsCallDueBefore(rooms[index + 1]) && SaveMissedCall(room))
             callSections.push_back(room->PhoneCall->Section());
     }
 
@@ -102,16 +113,17 @@ void DataArbiter::ScheduleAndShowUnlockedItemsFromLogin() {
 void DataArbiter::ShowNewChatrooms() {
     if (IsOnScene("Dialogue") || IsOnScene("ModeSelect") || !IsSignedIn()) return;
 
-    RoomResolver::GetAvailableChatrooms(true);  // Finds the room that opens in this minute.
+    const Chatrooms rooms = RoomResolver::GetAvailableChatrooms(true);  // Finds the room that opens in this minute.
     const ChatroomPtr newRoom = RoomResolver::NewRoom;
     const ChatroomPtr oldRoom = RoomResolver::OldRoom;
-    if (!newRoom || RoomResolver::WasNewRoomSeen()) return;
-
-    RoomResolver::MarkNewRoomAsSeen();
-    UserInterface::ShowPopupOK(Translation::Get("chat.new_chatroom"), [wasOnList = IsOnScene("ChatroomList")] {
-        if (wasOnList && IsOnScene("ChatroomList")) Level::ReloadChatroomListScene();
-    });
-    ScheduleMissedTextsAndCalls(oldRoom, newRoom);
+    if (newRoom && !RoomResolver::WasNewRoomSeen()) {
+        RoomResolver::MarkNewRoomAsSeen();
+        UserInterface::ShowPopupOK(Translation::Get("chat.new_chatroom"), [wasOnList = IsOnScene("ChatroomList")] {
+            if (wasOnList && IsOnScene("ChatroomList")) Level::ReloadChatroomListScene();
+        });
+        ScheduleMissedTextsAndCalls(oldRoom, newRoom);
+    }
+    ReleaseMissedTexts(rooms);
 }
 
 void DataArbiter::ScheduleMissedTextsAndCalls(const ChatroomPtr& room, const ChatroomPtr& nextRoom) {
