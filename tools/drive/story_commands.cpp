@@ -28,13 +28,19 @@ class Life {
 public:
     explicit Life(Driver& driver) : driver(driver) {}
 
-    /// Stops before the party, or at the picture of an ending. The rooms of `missed` open and pass unplayed.
+    /// Stops before the party, or at the picture of an ending. The rooms of `missed` open and pass unplayed, and are
+    /// read, as missed, when the next has opened.
     void PlayDay(int day, const std::string& answer, const std::set<std::string>& missed) {
         if (!driver.RunUntil([] { return !Timetable().empty(); })) throw Failure("no story is in progress");
+        std::vector<ChatroomPtr> unread;
         while (const auto room = NextRoom(day)) {
             AwaitOpening(*room);
-            if (missed.contains(room->Section)) continue;
+            if (missed.contains(room->Section)) {
+                unread.push_back(room);
+                continue;
+            }
             OpenDay(day);
+            for (const auto& late : std::exchange(unread, {})) Play(ButtonOf(*late), answer);
             if (room->HasNormalMode()) Play(ButtonOf(*room), answer);
             if (room->HasStoryMode()) Play(fmt::format("story_{}/button", room->Section), answer);
             if (HasEnded()) return;
