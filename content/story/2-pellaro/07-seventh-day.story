@@ -81,7 +81,7 @@ end
 y: There's a bit of old wall behind the ticket machine. I've been not looking at it since two o'clock. | 정산기 뒤에 오래된 담장이 조금 남아 있어요. 두 시부터 계속 안 쳐다보고 있었어요. | Detrás de la máquina de tiques hay un trozo de muro viejo. Llevo sin mirarlo desde las dos. | 繳費機後面還留著一小段舊牆。我從兩點開始就一直沒去看它。
 y: If it's ours, it'll have a P on it, low down. And then all this really happened, and to me. | 우리 담이면 아래쪽에 P가 새겨져 있을 거예요. 그러면 이 모든 게 진짜 있었던 일이 되는 거예요. 저한테요. | Si es el nuestro, tendrá una P, abajo del todo. Y entonces todo esto pasó de verdad, y me pasó a mí. | 如果是我們家的，下面會有個 P。那這一切就真的發生過了，而且是發生在我身上。
 ? Go and look. I'm in your pocket. | 가서 봐요. 제가 주머니 속에 있잖아요. | Ve a mirar. Estoy en tu bolsillo. | 去看吧。我就在你口袋裡。 +6y
-  y: Yes. You're a bit warm, actually. It's nice. | 네. 사실 좀 따끈하네요. 좋아요. | Sí. Estás calentito, la verdad. Se agradece. | 嗯。其實你有點暖暖的。很舒服。
+  y: Yes. You're a bit warm, actually. It's nice. | 네. 사실 좀 따끈하네요. 좋아요. | Sí. Das calorcito, la verdad. Se agradece. | 嗯。其實你有點暖暖的。很舒服。
 ? Leave it. Then it needn't have. | 그냥 둬요. 그러면 없었던 일이 될 수도 있잖아요. | Déjalo. Así no tiene por qué haber pasado. | 別管它了。那就可以當作沒發生過。 +3yb
   y: No. It needn't, need it? | 그렇죠. 없었던 일이어도 되는 거죠? | No. No tiene por qué, ¿verdad? | 對。可以當作沒發生過，對吧？
 ? It's getting dark. | 날이 저물어요. | Está oscureciendo. | 天快黑了。

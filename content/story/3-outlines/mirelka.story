@@ -87,7 +87,7 @@ j: \std\j\0\0\m I looked down for my ground crew and it was a goose. no offence.
 ending b2
 Empty | 빈 탱크 | Vacío | 空了
 [Bg;harbour]
-> She goes at night, with no lamp and an eighth of a tank. The mail ferry picks her up at dawn. | 그녀는 등불도 없이, 탱크를 팔분의 일만 채운 채 밤에 떠난다. 새벽에 연락선이 그녀를 건져 올린다. | Se va de noche, sin farol y con un octavo de depósito. El ferri del correo la recoge al amanecer. | 她在夜裡出發，沒帶燈，油箱只剩八分之一。天亮時郵船把她撈了起來。
+> She goes at night, with no lamp and an eighth of a tank. The mail ferry picks her up at dawn. | 그녀는 등불도 없이, 탱크를 팔분의 일만 채운 채 밤에 떠난다. 새벽에 우편 연락선이 그녀를 건져 올린다. | Se va de noche, sin farol y con un octavo de depósito. El ferri del correo la recoge al amanecer. | 她在夜裡出發，沒帶燈，油箱只剩八分之一。天亮時郵船把她撈了起來。
 j: \std\j\0\0\m sell the balloon. I'm fine. I'm going to try being a person who walks | \std\j\0\0\m 열기구 팔아. 난 괜찮아. 걸어 다니는 사람이 돼 볼래 | \std\j\0\0\m vended el globo. estoy bien. voy a probar a ser una persona que anda | \std\j\0\0\m 把熱氣球賣了吧。我沒事。我要試著當個用走的人
 
 ending b3

@@ -34,7 +34,7 @@ r: Best beans on the island, I bet. | 섬에서 제일 좋은 콩이겠네. | Se
 y: They do glow a bit. | 좀 빛나긴 해요. | Brillan un poco, eso sí. | 它們確實有點發光。
 novel
 [Bg;greenhouse]
-> Under the leeks there is a brass plate: PROPERTY OF THE MAIL FERRY. | 대파 아래에 놋쇠 명판이 있다. '연락선 소유'. | Bajo los puerros hay una placa de latón: PROPIEDAD DEL FERRI DEL CORREO. | 韭蔥底下有一塊黃銅牌：郵船財產。
+> Under the leeks there is a brass plate: PROPERTY OF THE MAIL FERRY. | 대파 아래에 놋쇠 명판이 있다. '우편 연락선 소유'. | Bajo los puerros hay una placa de latón: PROPIEDAD DEL FERRI DEL CORREO. | 韭蔥底下有一塊黃銅牌：郵船財產。
 y: \std\y\0\4\m But the ferry's never been in my greenhouse. | \std\y\0\4\m 하지만 연락선이 제 온실에 들어온 적은 없는데요. | \std\y\0\4\m Pero el ferri nunca ha estado en mi invernadero. | \std\y\0\4\m 可是郵船從來沒進過我的溫室啊。
 end
 
