@@ -24,19 +24,26 @@ class Commit : public Testing::PlayedGame {
 protected:
     void SetUp() override { SignIn(); }
 
-    /// An open room, not the last one, that sends texts when it is missed; each of its texts is written as one line.
+    /// Writes each text that these rooms send when they are missed, as one line.
+    static void WriteMissedTexts(const ChatroomList::Chatrooms& rooms) {
+        std::string script;
+        for (const auto& room : rooms) {
+            for (const auto& id : Config::Arbiter::GetMissedTextMessageIdsByChatroom(room))
+                script += "[" + id + "]\n" + id + "_1:" + id.back() + ";Missed you\n[/" + id + "]\n";
+        }
+        Archive::Stem::TextMessageManager().ReadScriptSections(script, false);
+    }
+
+    /// An open room, not the last one, that sends texts when it is missed. Only its texts are written.
     static ChatroomList::ChatroomPtr MissedRoomWithTexts() {
         const auto rooms = Rooms::GetAvailableChatrooms(true);
-        for (std::size_t index = 0; index + 1 < rooms.size(); ++index) {
-            const auto ids = Config::Arbiter::GetMissedTextMessageIdsByChatroom(rooms[index]);
-            if (ids.empty()) continue;
-            std::string script;
-            for (const auto& id : ids)
-                script += "[" + id + "]\n" + id + "_1:" + id.back() + ";Missed you\n[/" + id + "]\n";
-            Archive::Stem::TextMessageManager().ReadScriptSections(script, false);
-            return rooms[index];
-        }
-        throw std::logic_error("no open room sends texts when it is missed");
+        if (rooms.size() < 2) throw std::logic_error("fewer than two rooms are open");
+        const auto found = std::find_if(rooms.begin(), rooms.end() - 1, [](const auto& room) {
+            return !Config::Arbiter::GetMissedTextMessageIdsByChatroom(room).empty();
+        });
+        if (found == rooms.end() - 1) throw std::logic_error("no open room sends missed texts");
+        WriteMissedTexts({*found});
+        return *found;
     }
 
     /// Opens the room after its successor, as the player does who reads what was said there, and leaves it at its end.
@@ -55,10 +62,20 @@ protected:
         return threads;
     }
 
-    static std::map<std::string, std::string> ThreadsFor(const ChatroomList::ChatroomPtr& room) {
+    /// The sections that the missed texts of these rooms, in their order, leave the threads at.
+    static std::map<std::string, std::string> ThreadsFor(const ChatroomList::Chatrooms& rooms) {
         std::map<std::string, std::string> threads;
-        for (const auto& id : Config::Arbiter::GetMissedTextMessageIdsByChatroom(room)) threads[{id.back()}] = id;
+        for (const auto& room : rooms) {
+            for (const auto& id : Config::Arbiter::GetMissedTextMessageIdsByChatroom(room)) threads[{id.back()}] = id;
+        }
         return threads;
+    }
+
+    /// Every line given to each thread.
+    static std::map<std::string, std::vector<std::string>> Lines() {
+        std::map<std::string, std::vector<std::string>> lines;
+        for (const auto& thread : Player().TextMessages) lines[thread->Npc] = thread->DatedUids.Keys();
+        return lines;
     }
 };
 
@@ -206,29 +223,45 @@ TEST_F(Commit, TextThreadIsReleasedOnceAndItsHeartsCountOnce) {
     EXPECT_EQ(Stored("User", userId, "LTH"), Value(3));
 }
 
-// The game was in a chat, or the computer asleep, through the minute in which the next room opened: the missed room's
-// texts come at the next look, once, and also after the player has read the missed room.
+// The game was in a chat, or the computer asleep, through the minute in which the next room opened: the missed
+// rooms' texts come at the next look, once.
 TEST_F(Commit, AMissedRoomsTextsComeThoughItsSuccessorOpenedUnseen) {
     Jump(30);
-    const auto room = MissedRoomWithTexts();
+    const auto rooms = Rooms::GetAvailableChatrooms(true);
+    WriteMissedTexts(rooms);
     ASSERT_TRUE(Player().TextMessages.empty());
 
     RealTime::DataArbiter::ShowNewChatrooms();
-    EXPECT_EQ(Threads(), ThreadsFor(room));
-    const auto uids = Player().TextMessages.front()->DatedUids.Keys();
-    ReadAsMissed(room);
+    ASSERT_THAT(Threads(), testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(Threads(), ThreadsFor({rooms.begin(), rooms.end() - 1}));
+    const auto lines = Lines();
     RealTime::DataArbiter::ShowNewChatrooms();
-    EXPECT_EQ(Threads(), ThreadsFor(room));
-    EXPECT_EQ(Player().TextMessages.front()->DatedUids.Keys(), uids);
+    EXPECT_EQ(Lines(), lines);
 }
 
-TEST_F(Commit, AMissedRoomThatWasReadStillSendsItsTextsAtTheNextStart) {
+// Reading a missed room sends its missed texts, once, and a start afterwards finds nothing more to send.
+TEST_F(Commit, AMissedRoomSendsItsTextsWhenItIsRead) {
     Jump(30);
     const auto room = MissedRoomWithTexts();
     ReadAsMissed(room);
+    EXPECT_EQ(Threads(), ThreadsFor({room}));
+    const auto lines = Lines();
+
     RealTime::DataArbiter::ResetShownItems();
     RealTime::DataArbiter::ScheduleAndShowUnlockedItemsFromLogin();
-    EXPECT_EQ(Threads(), ThreadsFor(room));
+    RealTime::DataArbiter::ShowNewChatrooms();
+    EXPECT_EQ(Lines(), lines);
+}
+
+TEST_F(Commit, ARouteSkipSendsNoMissedTexts) {
+    Await([](const auto& done) { SubManager::SkipRouteSystem::DoCommonRouteSkip("y", done); });
+    const auto rooms = Rooms::GetAvailableChatrooms(true);
+    WriteMissedTexts(rooms);
+    ASSERT_THAT(ThreadsFor(rooms), testing::Not(testing::IsEmpty()));
+    RealTime::DataArbiter::ResetShownItems();
+    RealTime::DataArbiter::ScheduleAndShowUnlockedItemsFromLogin();
+    RealTime::DataArbiter::ShowNewChatrooms();
+    EXPECT_THAT(Threads(), testing::IsEmpty());
 }
 
 TEST_F(Commit, AMissedTextWithoutItsBlockSendsNothing) {

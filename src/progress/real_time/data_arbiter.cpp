@@ -43,15 +43,15 @@ bool IsSignedIn() { return Manager::IsLoggedIn() && Manager::Player; }
 
 bool IsOnScene(const char* scene) { return Text::EqualsIgnoreCase(Level::ActiveScene(), scene); }
 
-/// A room that was reopened can still be played. One that the player only read as missed was missed all the same.
 bool WasMissed(const ChatroomPtr& room) {
     const auto script = Manager::Player->GetCloudScriptByChatroom(room);
-    return !script || (!script->ForceAvailable && !Manager::Player->HasParticipatedInChatroom(room));
+    return !script || (!script->ForceAvailable && !script->Seen);
 }
 
 /// Releases the texts of each missed room but the last open one, which can still be played. A room's texts are sent
 /// once, so this finds only those that nothing released yet, such as a room whose successor opened while the game
-/// could not look (in a chat, or asleep). Returns how many texts it added.
+/// could not look (in a chat, or asleep). A room that the player reads as missed releases its own. Returns how many
+/// texts it added.
 int ReleaseMissedTexts(const Chatrooms& rooms) {
     int texts = 0;
     for (std::size_t index = 0; index + 1 < rooms.size(); ++index) {
@@ -116,14 +116,16 @@ void DataArbiter::ShowNewChatrooms() {
     const Chatrooms rooms = RoomResolver::GetAvailableChatrooms(true);  // Finds the room that opens in this minute.
     const ChatroomPtr newRoom = RoomResolver::NewRoom;
     const ChatroomPtr oldRoom = RoomResolver::OldRoom;
-    if (newRoom && !RoomResolver::WasNewRoomSeen()) {
-        RoomResolver::MarkNewRoomAsSeen();
-        UserInterface::ShowPopupOK(Translation::Get("chat.new_chatroom"), [wasOnList = IsOnScene("ChatroomList")] {
-            if (wasOnList && IsOnScene("ChatroomList")) Level::ReloadChatroomListScene();
-        });
-        ScheduleMissedTextsAndCalls(oldRoom, newRoom);
-    }
+    const bool isNew = newRoom && !RoomResolver::WasNewRoomSeen();
+    if (isNew) RoomResolver::MarkNewRoomAsSeen();
+    // Oldest first, so that a thread ends at its sender's latest text.
     ReleaseMissedTexts(rooms);
+    if (!isNew) return;
+
+    UserInterface::ShowPopupOK(Translation::Get("chat.new_chatroom"), [wasOnList = IsOnScene("ChatroomList")] {
+        if (wasOnList && IsOnScene("ChatroomList")) Level::ReloadChatroomListScene();
+    });
+    ScheduleMissedTextsAndCalls(oldRoom, newRoom);
 }
 
 void DataArbiter::ScheduleMissedTextsAndCalls(const ChatroomPtr& room, const ChatroomPtr& nextRoom) {
