@@ -88,6 +88,8 @@ h: I was the thunder at the Grand Opera, you know. Eleven seasons. With a tin sh
   h: ...What an observant little instrument you are. | ...참 눈썰미 좋은 기압계로구나. | ...Qué instrumento tan observador eres. | ……你這小儀器，眼睛還真利。
 end
 s: Questions two to sixty can wait. It has begun to pour. Regards, Corvin. | 2번부터 60번 문항은 나중에 하지요. 비가 쏟아지기 시작했습니다. 코르빈 드림. | Las preguntas dos a sesenta pueden esperar. Está diluviando. Atentamente, Corvin. | 第二到第六十題改天再填。開始下大雨了。柯爾文敬上。
+[MSG;f3_1_s]
+[MSG;f3_2_h]
 
 room 4 at=13:00 with=y late=j
 title The care and feeding of clouds | 구름 돌보는 법 | Cuidado y alimentación de nubes | 雲的飼養方法
@@ -117,6 +119,8 @@ m: Rainfall reported in the Keeper's kitchen. | 보호자 댁 부엌에 강우�
   j: huh. it WAS | 어. 그러게 | anda. pues SÍ | 咦。真的耶
 end
 j: come on, big man. I have eleven turnips | 가자, 덩치. 나 순무 열한 개 있어 | vamos, grandullón. tengo once nabos | 走吧，大個子。我有十一顆蕪菁
+[MSG;f4_1_y]
+[MSG;f4_2_j]
 
 room 5 at=17:30 with=s,h,j late=d
 title Claiming Night | 찾아가는 밤 | La Noche de Reclamos | 認領之夜
@@ -148,6 +152,8 @@ end
 s: Carried. Thank you, Mr Holmwyck. Regards, Corvin. | 가결되었습니다. 감사합니다, 홈윅 선배님. 코르빈 드림. | Aprobado. Gracias, señor Holmwyck. Atentamente, Corvin. | 通過。謝謝您，霍姆威克先生。柯爾文敬上。
 * s: The sweep owes us a favour. I have given him your address. Kindly read his letter with care. | 굴뚝 청소부가 우리에게 신세 진 일이 있어 보호자님 주소를 알려 주었습니다. 편지를 꼼꼼히 읽어 주십시오. | El deshollinador nos debe un favor. Le he dado su dirección. Lea su carta con atención. | 煙囪清潔工欠我們一個人情，我把您的信箱給他了。請仔細讀他的信。
 [Add;sweep]
+[MSG;f5_1_s]
+[MSG;f5_2_j]
 
 room 6 at=21:00 with=y,j,g
 title What would you lose? | 잃어버린 날씨 | ¿Qué perderías tú? | 你弄丟過什麼天氣？
@@ -253,6 +259,29 @@ texts text_message_mc_answered
 
 text f7_g
 g: it was a drill | 훈련이었어 | era un simulacro | 那只是演習
+
+text f3_1_s
+s: Dear {0}, I have filed Form 1 with questions two to sixty left blank. It is the first unfinished form of my career. I feel curiously light. Regards, Corvin. | {0} 님께. 2번부터 60번 문항을 비워 둔 채 1호 서식을 철해 두었습니다. 제 경력 최초의 미완성 서식입니다. 묘하게 홀가분합니다. 코르빈 드림. | A la atención de {0}: he archivado el Impreso 1 con las preguntas dos a sesenta en blanco. Es el primer impreso sin terminar de mi carrera. Me siento curiosamente ligero. Atentamente, Corvin. | {0}台鑒：第一號表格已歸檔，第二至第六十題留白。這是我職業生涯中第一份沒填完的表格。心情竟意外輕鬆。柯爾文敬上。
+
+text f3_2_h
+h: A correction, my barometer. The great dry golden day has been postponed until further notice. And take the little one off the windowsill. It is showing off. | 정정 예보다, 나의 기압계야. 맑고 찬란한 황금빛 하루는 추후 통보가 있을 때까지 연기되었단다. 그리고 꼬마는 창턱에서 내려놓으렴. 잘난 척하는 중이니. | Una corrección, barómetro mío: el gran día seco y dorado queda aplazado hasta nuevo aviso. Y aparta a la pequeña del alféizar. Se está luciendo. | 我的氣壓計，發布更正：金光燦爛的大晴天延期，另行通知。還有，把小傢伙從窗台上抱下來吧。它在賣弄呢。
+
+text f4_1_y
+y: I did eat, in the end. Mirelka stood over me with a turnip until I had. Sorry about your kitchen floor. I think that was me. | 결국 먹었어요. 다 먹을 때까지 미렐카가 순무를 들고 지켜봤거든요. 부엌 바닥은 죄송해요. 아무래도 저 때문인 것 같아요. | Al final comí. Mirelka se quedó plantada a mi lado con un nabo hasta que terminé. Perdona lo del suelo de la cocina. Creo que fue cosa mía. | 我最後還是吃了。米蕾卡拿著蕪菁在旁邊盯到我吃完為止。你家廚房地板的事，抱歉。我想是我害的。
+
+text f4_2_j
+j: turnip count: eleven. eaten by Pellaro: four. eaten by the goose: SEVEN. we need a bigger lorry | 순무 집계: 열한 개. 펠라로가 먹은 거: 네 개. 거위가 먹은 거: 일곱 개!! 트럭이 더 커야 돼 | recuento de nabos: once. comidos por Pellaro: cuatro. comidos por el ganso: ¡¡SIETE!! necesitamos un camión más grande | 蕪菁統計：十一顆。佩拉羅吃了：四顆。鵝吃了：七顆！！需要更大的貨車
+
+text f5_1_s
+s: Dear {0}, ten witnesses. Last year two came, and one of them was lost. That leaves nine to find, and I have every confidence in you. Regards, Corvin. | {0} 님께. 증인은 열 명입니다. 작년에는 두 분이 오셨는데 그중 한 분은 길을 잃은 분이었습니다. 그러니 아홉 분만 더 모시면 됩니다. 보호자님을 굳게 믿습니다. 코르빈 드림. | A la atención de {0}: diez testigos. El año pasado vinieron dos, y uno de ellos se había perdido. Quedan, pues, nueve por encontrar, y confío plenamente en usted. Atentamente, Corvin. | {0}台鑒：十位見證人。去年來了兩位，其中一位是迷路的。所以只需再找九位，我對您深具信心。柯爾文敬上。
+
+text f5_2_j
+j: the goose STAMPED it!! it's official!! I'm making lanterns tonight. how many is too many | 거위가 도장 찍었어!! 공식이야!! 오늘 밤에 등불 만들 거야. 몇 개부터 너무 많은 걸까 | ¡¡el ganso lo ha SELLADO!! ¡¡es oficial!! esta noche hago farolillos. ¿cuántos son demasiados? | 鵝蓋章了！！正式通過！！我今晚要做燈籠。做幾個算太多？
+? One for every guest. | 손님마다 하나씩요. | Uno por invitado. | 一位客人一個。 +j
+  j: so at LEAST ten!! on it | 그럼 최소 열 개!! 간다!! | ¡¡o sea, diez como MÍNIMO!! a ello | 那至少十個！！開工！！
+? (Say nothing.) | (아무 말도 하지 않는다.) | (No decir nada.) | （什麼都不說。）
+  j: silence means four hundred. thank you | 침묵은 사백 개라는 뜻이지. 고마워 | quien calla otorga. cuatrocientos. gracias | 不說話就是四百個。謝啦
+end
 
 texts text_message
 

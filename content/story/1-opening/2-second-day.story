@@ -34,6 +34,8 @@ out j
 g: she won't go slow | 천천히 안 오겠지 | no irá despacio | 她才不會慢慢走
 [SFX;music_bongo_on]
 g: she's fine. cocoa isn't | 사람은 무사. 코코아는 아님 | ella está bien. el cacao no | 人沒事。可可有事
+[MSG;c1_1_1_1_g]
+[MSG;c1_1_1_2_j]
 
 room 2 at=08:00 with=h,y
 title The morning forecast | 아침 예보 | El pronóstico de la mañana | 晨間預報
@@ -62,6 +64,8 @@ h: You have gone quite pale, dear. For a man the colour of a loaf. | 얼굴이 �
   y: Thank you. I wouldn't know what to answer. | 고마워요. 뭐라고 대답해야 할지 몰랐을 거예요. | Gracias. No sabría qué contestar. | 謝謝。我也不知道該怎麼回答。
 end
 y: I'd better see to those vents. | 환기창 닫으러 가 볼게요. | Voy a ocuparme de esas ventilaciones. | 我去關通風窗了。
+[MSG;c1_1_2_1_y]
+[MSG;c1_1_2_2_h]
 
 room 3 at=11:30 with=j,s late=y
 title Posters | 포스터 | Carteles | 海報
@@ -91,6 +95,8 @@ j: it's PRECIPITATION | 이건 강수라고!! | es PRECIPITACIÓN | 這叫「降
   j: nobody goes down there but Drav. oh. you want him to HAVE one. aww | 거긴 드라브밖에 안 가는데. 아. 드라브한테 주고 싶은 거구나. 아우 귀여워!! | ahí solo baja Drav. ah. quieres que él TENGA uno. ooohh | 那裡只有德拉夫會去。喔。你是想送他一張。好貼心喔！！
 end
 s: Lamp posts first. Mr Holmwyck has eaten the drawing pins, so bring string. Regards, Corvin. | 가로등부터 하지요. 홈윅 선배님이 압정을 드셨으니 끈을 가져오십시오. 코르빈 드림. | Primero, las farolas. El señor Holmwyck se ha comido las chinchetas, así que traigan cuerda. Atentamente, Corvin. | 先從路燈開始。霍姆威克先生把圖釘吃了，請帶繩子來。柯爾文敬上。
+[MSG;c1_1_3_1_s]
+[MSG;c1_1_3_2_j]
 
 room 4 at=15:00 with=s,h late=g
 title The first claimant | 첫 번째 청구인 | El primer reclamante | 第一位認領人
@@ -123,6 +129,8 @@ end
 h: It is never the ones who come to the counter, you know. It is the ones who walk past it very fast. | 창구로 오는 사람들은 절대 아니란다. 창구 앞을 아주 빨리 지나가는 사람들이지. | Nunca son los que se acercan al mostrador, ¿sabes? Son los que pasan por delante muy deprisa. | 從來都不是走到櫃台前的人，你知道嗎？是那些快步走過櫃台的人。
 * h: Like the cheesemonger, though he has other reasons. I shall have him write to you. | 치즈 장수처럼 말이야. 그 사람은 사정이 따로 있지만. 너한테 편지를 쓰라고 하마. | Como el quesero, aunque él tiene otros motivos. Haré que te escriba. | 就像那位乳酪商，雖然他另有原因。我會叫他寫信給你。
 [Add;cheesemonger]
+[MSG;c1_1_4_1_g]
+[MSG;c1_1_4_2_h]
 
 room 5 at=19:00 call=5_6_j with=j,y
 title The strait | 해협 | El estrecho | 海峽
@@ -155,6 +163,8 @@ end
 y: I've left soup on the mooring post, Mirelka. It's leek. | 미렐카, 계류 기둥에 수프 놔뒀어요. 대파 수프예요. | Te he dejado sopa en el noray, Mirelka. Es de puerro. | 米蕾卡，我在繫纜柱上放了湯。是韭蔥湯。
 j: it's always leek | 맨날 대파야 | siempre es de puerro | 每次都是韭蔥
 j: thanks | 고마워 | gracias | 謝啦
+[MSG;c1_1_5_1_j]
+[MSG;c1_1_5_2_y]
 
 room 6 at=22:15 with=g,y,j
 title An experiment | 실험 | Un experimento | 實驗
@@ -189,6 +199,54 @@ j: ok that's the saddest thing I ever heard and I'm eating crisps | 와, 내가 
   m: No rainfall. | 강우 없음. | Sin lluvias. | 無降雨。
 end
 g: buy a bucket, keeper | 양동이 사 둬, 보호자 | cómprate un cubo, custodia | 去買個水桶，保管員
+[MSG;c1_1_6_1_g]
+[MSG;c1_1_6_2_y]
+
+texts text_message_mc_answered
+
+text c1_1_1_1_g
+g: ninth step. cocoa now | 아홉 번째 계단. 이제 코코아 | el noveno escalón. ahora es cacao | 第九階。現在是可可
+g: she's asleep on the sacks | 자루 위에서 잠듦 | se ha dormido en los sacos | 她在麻袋上睡著了
+
+text c1_1_1_2_j
+j: woke up in the cellar with a blanket on me. Drav says he didn't. also the jar was glowing a bit, is that normal | 지하실에서 깼는데 담요가 덮여 있었어. 드라브는 자기 아니래. 그리고 그 병 살짝 빛나던데, 원래 그래?? | me he despertado en el sótano con una manta encima. Drav dice que él no ha sido. y el tarro brillaba un poco, ¿eso es normal? | 在地窖醒來，身上蓋著毯子。德拉夫說不是他。還有那個罐子有點在發光，正常嗎？？
+
+text c1_1_2_1_y
+y: The vents are shut. It's raining, so Torvane's forecast is as reliable as ever. Sorry I went quiet about the plums. I don't know why it stuck. | 환기창 닫았어요. 비가 와요. 토르베인 예보는 오늘도 어김없이 틀렸어요. 그 점은 참 믿음직하죠. 자두 얘기에 말이 없어져서 죄송해요. 왜 그게 자꾸 걸리는지 모르겠어요. | Ya he cerrado las ventilaciones. Está lloviendo, así que el pronóstico de Torvane es tan fiable como siempre. Perdona que me quedara callado con lo de las ciruelas. No sé por qué se me ha quedado dentro. | 通風窗關好了。下雨了，所以托爾雯的預報一如往常地可靠。抱歉，講到李子時我突然不說話。不知道為什麼一直放在心上。
+
+text c1_1_2_2_h
+h: Today's correction, my barometer: a sun like a brass gong, exactly as forecast, only behind a great deal of rain. The infant shall have its first lesson when it is ready. Bring earplugs. | 오늘의 정정 예보다, 나의 기압계야. 예보대로 놋쇠 징 같은 해가 떴단다. 엄청난 비 뒤에 숨어서 말이지. 아기의 첫 수업은 준비가 되는 대로 하마. 귀마개를 챙기렴. | Corrección del día, barómetro mío: un sol como un gong de latón, tal como anuncié, solo que detrás de muchísima lluvia. La criatura tendrá su primera clase cuando esté preparada. Trae tapones para los oídos. | 我的氣壓計，今日更正：太陽亮如銅鑼，完全如我所報，只是躲在一大片雨後面。小寶貝準備好了，就給它上第一堂課。記得帶耳塞。
+
+text c1_1_3_1_s
+s: Dear {0}, thirty-six lamp posts now bear a poster. Mr Holmwyck has eaten the other four, and a length of string. He is not sorry. Regards, Corvin. | {0} 님께. 가로등 서른여섯 개에 포스터를 붙였습니다. 나머지 네 장은 홈윅 선배님이 끈 한 토막과 함께 드셨습니다. 반성하는 기색은 없으십니다. 코르빈 드림. | A la atención de {0}: treinta y seis farolas lucen ya un cartel. El señor Holmwyck se ha comido los otros cuatro, y un trozo de cuerda. No muestra arrepentimiento. Atentamente, Corvin. | {0}台鑒：三十六根路燈已貼上海報。其餘四張連同一截繩子，已被霍姆威克先生吃掉。他毫無悔意。柯爾文敬上。
+
+text c1_1_3_2_j
+j: dropped a box anyway. a SMALL one. from a LOW height. Corvin has written me down as precipitation | 결국 상자 하나 떨어뜨렸어. 작은 거!! 낮은 데서!! 코르빈이 나를 강수로 기록했어 | al final he soltado una caja. una PEQUEÑA. desde MUY poca altura. Corvin me ha apuntado como precipitación | 結果我還是丟了一箱。小箱的！！從很低的地方！！柯爾文把我登記成「降水」了
+
+text c1_1_4_1_g
+g: flagpole man came down | 깃대 남자 내려옴 | el del mástil ya bajó | 旗桿男下來了
+g: goose allowed it | 거위가 허락함 | el ganso lo permitió | 鵝准的
+
+text c1_1_4_2_h
+h: A true claimant will not say "wet", my barometer. They will say which wet. Remember that when the right one comes. I forecast that it will be a Tuesday. | 진짜 주인은 '축축했다'고만 하지 않는단다, 나의 기압계야. 어떤 축축함이었는지를 말하지. 제 주인이 나타나거든 기억하렴. 그날은 화요일이리라 예보하마. | Quien reclama de verdad no dice «mojado», barómetro mío. Dice qué clase de mojado. Recuérdalo cuando llegue la persona indicada. Pronostico que será un martes. | 真正的失主不會只說「濕濕的」，我的氣壓計。他會說出是哪一種濕。等對的人來了，你要記得。我預報那天會是星期二。
+
+text c1_1_5_1_j
+j: soup was leek. ate it on the mooring post, looking at the water. didn't like the water. liked the soup | 수프는 대파였어. 계류 기둥에 앉아서 바다 보면서 먹었어. 바다는 별로였고. 수프는 좋았어 | la sopa era de puerro. me la tomé en el noray mirando el agua. el agua no me gustó. la sopa sí | 湯是韭蔥的。我坐在繫纜柱上看著海喝完。海不怎麼樣。湯很好
+
+text c1_1_5_2_y
+y: The sunbeam off Gannet Rock can wait another season. It's been very patient. So has Mirelka, in her way. | 가넷 바위 햇살은 한 철 더 기다려도 돼요. 지금까지도 잘 참아 줬거든요. 미렐카도 나름대로 잘 참고 있고요. | El rayo de sol de la Roca del Alcatraz puede esperar otra temporada. Ha sido muy paciente. Y Mirelka también, a su manera. | 鰹鳥岩那道陽光可以再等一季。它一直很有耐心。米蕾卡也是，用她自己的方式。
+? Has she always been afraid of the sea? | 미렐카는 원래 바다를 무서워했어요? | ¿Siempre le ha dado miedo el mar? | 她一直都怕海嗎？ +y
+  y: Not always. Ask her about the race one day. Gently. | 원래는 아니었어요. 언젠가 그 경주 얘기를 물어봐 주세요. 살살요. | No siempre. Pregúntale por la carrera algún día. Con tacto. | 不是一直都怕。哪天問問她那場比賽吧。溫柔一點。
+? Thanks for the soup, Pellaro. | 수프 고마워요, 펠라로. | Gracias por la sopa, Pellaro. | 謝謝你的湯，佩拉羅。
+  y: Oh, it was hers. But you're welcome. There's more if Mizzle wants some. | 아, 그건 미렐카 몫이었어요. 그래도 천만에요. 미즐이 먹고 싶어 하면 더 있어요. | Oh, era para ella. Pero de nada. Queda más, si Mizzle quiere. | 啊，那是給她的。不過不客氣。濛濛想喝的話還有。
+end
+
+text c1_1_6_1_g
+g: got you a bucket | 양동이 사 옴 | te compré un cubo | 幫你買了水桶
+g: it's on your step | 문 앞에 둠 | está en tu escalón | 放你家門口
+
+text c1_1_6_2_y
+y: I've written the other words on a seed packet: splendid, middling, damp, bearing up. I'll practise on the leeks. | 다른 말들을 씨앗 봉투에 적어 뒀어요. 근사해요, 그럭저럭이에요, 눅눅해요, 버티는 중이에요. 대파들한테 연습해 볼게요. | He apuntado las otras palabras en un sobre de semillas: estupendo, regular, húmedo, tirando. Practicaré con los puerros. | 我把別的說法寫在種子袋上了：好極了、普普通通、有點潮、還撐得住。我先對韭蔥練習。
 
 texts text_message
 

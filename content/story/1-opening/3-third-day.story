@@ -28,6 +28,8 @@ g: twenty-two years adrift | 이십이 년째 표류 | veintidós años a la der
   g: nineteen for me. since home | 난 십구 년. 고향 떠난 지 | yo llevo diecinueve. desde casa | 我十九年。離家以後
 end
 g: check the tag tomorrow. back side | 내일 꼬리표 봐. 뒷면 | mañana mira la etiqueta. por detrás | 明天看吊牌。背面
+[MSG;c1_2_1_1_g]
+[MSG;c1_2_1_2_u]
 
 room 2 at=08:45 with=j,s,y
 title The back of the tag | 꼬리표 뒷면 | El dorso de la etiqueta | 吊牌背面
@@ -60,6 +62,8 @@ j: he didn't sign his name \bs | 이름을 안 썼어 \bs | no ha firmado con su
 ? ledgers live in the cellar | 장부는 지하실에 살죠 | los registros viven en el sótano | 帳本都住在地窖 ++g
   j: and who do we know in the cellar | 그리고 지하실엔 누가 있더라 | y a quién conocemos en el sótano | 那我們在地窖認識誰呢
 end
+[MSG;c1_2_2_1_y]
+[MSG;c1_2_2_2_j]
 
 room 3 at=12:30 with=h,y,j
 title Catering | 다과 준비 | El banquete | 餐點籌備
@@ -91,6 +95,8 @@ y: Which window? Only some of them open. | 어느 창문요? 열리는 건 몇 �
 ? a quiet room, for hiding | 조용한 방. 숨을 데 | un cuarto tranquilo, para esconderse | 一間安靜的房間，給人躲 ++g
   h: With a chair for Drav. Yes. Then he might even come. | 드라브의 의자도 하나 두고. 그래. 그럼 그 애도 올지 모르겠구나. | Con una silla para Drav. Sí. Así quizá hasta venga. | 再替德拉夫擺張椅子。對。這樣他說不定會來。
 end
+[MSG;c1_2_3_1_y]
+[MSG;c1_2_3_2_h]
 
 room 4 at=17:00 with=s,h
 title Forty years | 사십 년 | Cuarenta años | 四十年
@@ -121,6 +127,8 @@ s: It is of no consequence. I am perfectly fine. | 별일 아닙니다. 저는 �
 [SFX;drizzle]
 m: Heavy rainfall reported in the Keeper's kitchen. | 보호자 댁 부엌에 많은 비가 관측되었습니다. | Se registran fuertes lluvias en la cocina de la custodia. | 保管員家廚房測得大雨。
 s: Send me the bill for the ceiling. Regards, Corvin. | 천장 수리비 청구서는 제게 보내 주십시오. 코르빈 드림. | Envíeme la factura del techo. Atentamente, Corvin. | 天花板的帳單請寄給我。柯爾文敬上。
+[MSG;c1_2_4_1_s]
+[MSG;c1_2_4_2_h]
 
 room 5 at=20:30 with=y
 title Pricking out | 모종 옮기기 | El repicado | 移苗
@@ -147,6 +155,7 @@ y: Everyone said how good I was about it. | 다들 제가 참 의젓했다고 �
   y: Yes. With very neat edges. | 네. 가장자리가 아주 반듯한. | Sí. Con los bordes muy limpios. | 對。邊緣還很整齊。
 end
 y: Look at that, I've done two hundred. Good night. Mind the bucket. | 어머, 벌써 이백 개나 했네요. 잘 자요. 양동이 조심하고요. | Mira, ya llevo doscientos. Buenas noches. Cuidado con el cubo. | 你看，我都移了兩百株了。晚安。小心水桶。
+[MSG;c1_2_5_1_y]
 
 room 6 at=23:20 with=j,g
 title The heist | 잠입 작전 | El golpe | 潛入行動
@@ -178,6 +187,50 @@ g: hand shook though | 손은 떨렸고 | pero le temblaba la mano | 但手在�
 end
 j: ok. nobody say anything till morning. also I'm stuck | 좋아. 아침까지 다들 입 다물기. 그리고 나 끼었어 | vale. nadie dice nada hasta mañana. y me he quedado atascada | 好。天亮前誰都別說。還有，我卡住了
 g: fetching the butter | 버터 가져옴 | voy a por la mantequilla | 我去拿奶油
+[MSG;c1_2_6_1_j]
+[MSG;c1_2_6_2_g]
+
+texts text_message_mc_answered
+
+text c1_2_1_1_g
+g: mast's off air now | 송신탑 방송 끝남 | la antena ya calla | 電塔收播了
+g: it said good night | 잘 자라고 하더라 | dijo buenas noches | 它說了晚安
+
+text c1_2_1_2_u
+u: ...kssh... an amendment to the forecast... small cloud, kitchen: found. Outlook: kept warm... good night... | ...치직... 예보를 정정합니다... 작은 구름, 부엌: 발견되었습니다. 전망: 따뜻하게 지내겠습니다... 안녕히 주무세요... | ...kssh... corrección del pronóstico... nube pequeña, cocina: encontrada. Previsión: bien abrigada... buenas noches... | ……沙沙……預報更正……小雲，廚房：已尋獲。展望：保持溫暖……晚安……
+
+text c1_2_2_1_y
+y: I took Mr Corvin his tea. He said thank you three times and filed the saucer. I don't think he noticed. | 코르빈 씨한테 차를 갖다 드렸어요. 고맙다는 말을 세 번이나 하시고는 받침 접시를 서류철에 꽂으셨어요. 본인은 모르시는 것 같았어요. | Le he llevado el té al señor Corvin. Me ha dado las gracias tres veces y ha archivado el platito. Creo que ni se ha dado cuenta. | 我端茶給柯爾文先生了。他說了三次謝謝，然後把茶碟歸了檔。他自己好像沒發現。
+
+text c1_2_2_2_j
+j: heist plan. step one: find out who's in the cellar. step two: it's Drav. step three: snacks | 작전 계획. 1단계: 지하실에 누가 있는지 알아낸다. 2단계: 드라브다. 3단계: 간식 | plan del golpe. paso uno: averiguar quién está en el sótano. paso dos: es Drav. paso tres: merienda | 潛入計畫。第一步：查出地窖裡有誰。第二步：是德拉夫。第三步：零食
+
+text c1_2_3_1_y
+y: I washed the pots anyway. Just in case anybody does want to see the greenhouse. I'm not saying they will. | 화분은 그냥 씻어 뒀어요. 혹시 온실을 보고 싶은 사람이 있을지도 모르니까요. 있을 거라는 말은 아니에요. | Al final he lavado las macetas. Por si acaso alguien quiere ver el invernadero. No digo que vaya a querer nadie. | 我還是把花盆洗好了。萬一有人想看溫室呢。我不是說一定會有人想看。
+
+text c1_2_3_2_h
+h: The ice swan is withdrawn. In its place, my barometer: two hundred buns, stacked in the shape of a swan. I have never been so moved by a compromise. | 얼음 백조는 철회하마. 그 대신, 나의 기압계야, 빵 이백 개를 백조 모양으로 쌓을 거란다. 타협에 이토록 가슴이 뭉클하기는 처음이구나. | Retiro el cisne de hielo. En su lugar, barómetro mío: doscientos bollos apilados en forma de cisne. Nunca un acuerdo me había conmovido tanto. | 冰天鵝的提案撤回。取而代之的是，我的氣壓計：兩百個麵包疊成天鵝的形狀。我從沒被一個妥協感動成這樣。
+
+text c1_2_4_1_s
+s: Dear {0}, kindly disregard my hypothetical case. I have filed it under Things Not Said, which is a thicker folder than you would think. Regards, Corvin. | {0} 님께. 제가 말씀드린 가정은 잊어 주십시오. '하지 않은 말' 서류철에 넣어 두었습니다. 생각보다 두꺼운 서류철입니다. 코르빈 드림. | A la atención de {0}: le ruego que olvide mi supuesto. Lo he archivado en «Cosas no dichas», una carpeta más gruesa de lo que imagina. Atentamente, Corvin. | {0}台鑒：我提的那個假設，請您忘了吧。我已把它歸入「未說出口之事」檔案夾。那個檔案夾比您想像的還要厚。柯爾文敬上。
+
+text c1_2_4_2_h
+h: He has gone home by the long road, my barometer, which he does only when he is thinking. I followed him as far as the bakery, forecasting loudly, so that he would not feel watched. | 그 사람, 먼 길로 돌아서 집에 갔단다, 나의 기압계야. 생각이 많을 때만 그러지. 빵집까지 따라가며 큰 소리로 예보를 했다. 누가 지켜본다는 기분이 들지 않게. | Se ha ido a casa por el camino largo, barómetro mío, cosa que solo hace cuando piensa. Lo he seguido hasta la panadería, pronosticando a voz en grito, para que no se sintiera vigilado. | 他繞遠路回家了，我的氣壓計。他只有在心事重重時才這樣。我一路跟到麵包店，還大聲播報天氣，好讓他不覺得有人在看著他。
+
+text c1_2_5_1_y
+y: Two hundred and six, in the end. I've labelled them all. One says "for after". I don't know why I wrote that. | 결국 이백육 개 했어요. 전부 이름표도 붙였고요. 하나에는 '나중을 위해'라고 적었는데, 왜 그렇게 썼는지 모르겠어요. | Al final, doscientos seis. Les he puesto etiqueta a todos. En una pone «para después». No sé por qué lo he escrito. | 最後移了兩百零六株，全都貼好標籤了。有一張寫著「留到以後」。我也不知道為什麼會這樣寫。
+? Maybe your gran used to say it. | 할머니가 하시던 말일지도 몰라요. | Quizá lo decía tu abuela. | 也許是你奶奶以前常說的話。 +y
+  y: Maybe. It sounds like her. Everything nice sounds like her this week. | 그럴지도요. 할머니 말투 같아요. 이번 주엔 좋은 말은 다 할머니 말투 같네요. | Puede ser. Suena a ella. Esta semana todo lo bonito me suena a ella. | 也許吧。很像她會說的話。這禮拜，好聽的話聽起來都像她。
+? Good night, Pellaro. | 잘 자요, 펠라로. | Buenas noches, Pellaro. | 晚安，佩拉羅。
+  y: Good night. Thank you for staying. | 잘 자요. 곁에 있어 줘서 고마워요. | Buenas noches. Gracias por quedarte. | 晚安。謝謝你陪著我。
+end
+
+text c1_2_6_1_j
+j: still stuck. Drav is reading me the ledger index to pass the time. it's forty pages. send help. or snacks | 아직 끼어 있어. 드라브가 심심하지 말라고 장부 색인을 읽어 주는 중. 사십 쪽이야. 구조대 보내. 아니면 간식 | sigo atascada. Drav me lee el índice del registro para que se me pase el rato. son cuarenta páginas. manda ayuda. o merienda | 還卡著。德拉夫怕我無聊，在念帳本索引給我聽。四十頁。快派救兵。或零食
+
+text c1_2_6_2_g
+g: not a word to corvin | 코르빈한텐 말하지 마 | ni una palabra a corvin | 對柯爾文一個字都別說
+g: he'll tell it. or not | 말하겠지. 아니면 말고 | lo contará él. o no | 他會說的。或者不會
 
 texts text_message
 

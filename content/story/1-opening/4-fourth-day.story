@@ -28,6 +28,8 @@ j: what about you, Keeper. you never say if YOU'RE fine | 보호자는 어때. �
   g: [EMOTICON;happy]
 end
 g: sleep. both of you | 자. 둘 다 | a dormir. los dos | 睡吧。你們兩個
+[MSG;c1_3_1_1_j]
+[MSG;c1_3_1_2_g]
 
 room 2 at=09:15 with=y,s,h
 title Mizzle goes out | 미즐의 외출 | Mizzle sale de paseo | 濛濛出門了
@@ -58,6 +60,8 @@ h: He did the compost yesterday. | 퇴비는 어제 뒤집었잖니. | El compos
   s: So I have always been afraid. | 늘 그게 두려웠습니다. | Eso es lo que siempre he temido. | 我一直就怕這個。
 end
 m: Item 4471 is returning to the Keeper. Slowly. | 4471번 물품이 보호자님께 돌아가고 있습니다. 천천히. | El objeto 4471 regresa con la custodia. Despacio. | 4471號物品正返回保管員身邊。緩慢地。
+[MSG;c1_3_2_1_y]
+[MSG;c1_3_2_2_s]
 
 room 3 at=12:00 with=j,g,h
 title Nobody mentions it | 아무도 말 안 하기 | Nadie dice nada | 誰都不提
@@ -88,6 +92,8 @@ g: whole office is unclaimed | 센터 전체가 주인 없음 | toda la oficina 
 ? good place to be kept | 맡겨지기 좋은 곳이에요 | buen sitio para que te guarden | 是個適合被收留的地方 ++g
   g: dry, mostly | 대체로 건조함 | seco, casi siempre | 大致乾燥
 end
+[MSG;c1_3_3_1_h]
+[MSG;c1_3_3_2_j]
 
 room 4 at=15:45 with=s late=j
 title Page 212 | 212쪽 | La página 212 | 第212頁
@@ -115,6 +121,8 @@ s: It was that or weep. | 그러지 않았다면 울었을 겁니다. | Era eso 
   s: It is wearing thin. I do not think that it can hide another year. | 구름이 닳아 가고 있습니다. 한 해를 더 숨을 수는 없을 겁니다. | Se está desgastando. No creo que pueda esconderse otro año. | 它越來越稀薄了。我想它沒辦法再躲一年。
 end
 s: If he asks for it, it is his. Regards, and I do mean that, Corvin. | 그가 원한다면 그의 것입니다. 진심을 담아, 코르빈 드림. | Si la pide, es suya. Atentamente, y lo digo de corazón, Corvin. | 只要他開口，它就是他的。柯爾文誠心敬上。
+[MSG;c1_3_4_1_s]
+[MSG;c1_3_4_2_j]
 
 room 5 at=19:30 with=y,j,g
 title Soup | 수프 | Sopa | 湯
@@ -145,6 +153,8 @@ g: i brought a spoon | 난 숟가락 가져옴 | yo traje una cuchara | 我帶�
   g: it's my good one | 아끼는 거임 | es la buena | 是我最好的那支
 end
 y: [EMOTICON;happy]
+[MSG;c1_3_5_1_y]
+[MSG;c1_3_5_2_g]
 
 room 6 at=22:00 with=s,h,y,j,g story-with=y checkpoint=common1
 title The staff photograph | 직원 사진 | La foto del personal | 員工合照
@@ -167,6 +177,7 @@ s: From tomorrow there is a great deal to do, and the Keeper cannot help all of 
   g: mind the ninth step | 아홉 번째 계단 조심 | ojo con el noveno escalón | 小心第九階
 end
 s: Seven days. Good night, everyone. Regards, all of us. | 칠 일 남았습니다. 모두 안녕히 주무십시오. 저희 모두 드림. | Siete días. Buenas noches a todos. Atentamente, todos nosotros. | 還有七天。各位晚安。全體同仁敬上。
+[MSG;c1_3_6_1_y]
 story After the lamp is lit | 등불이 켜진 뒤 | Cuando se enciende el faro | 點燈之後
 [Bgm;y_sad]
 [Bg;lighthouse_night]
@@ -182,6 +193,44 @@ y: \exp\y\0\1 \dis\ven By the leaf, never the stem. That's right. | \exp\y\0\1 \
 y: \std\y\0\5\m2 \dis\y Who taught you that? | \std\y\0\5\m2 \dis\y 그거 누가 가르쳐 줬니? | \std\y\0\5\m2 \dis\y ¿Quién te enseñó eso? | \std\y\0\5\m2 \dis\y 這是誰教你的？
 [Bg;lighthouse_night]
 > Far out over the strait, the wind begins to think about turning. | 저 멀리 해협 너머에서, 바람이 방향을 틀까 생각하기 시작한다. | A lo lejos, sobre el estrecho, el viento empieza a pensar en dar la vuelta. | 遠方的海峽上空，風開始考慮轉向了。
+
+texts text_message_mc_answered
+
+text c1_3_1_1_j
+j: in bed. my pillow smells like a croissant now. this is my life | 침대 도착. 이제 베개에서 크루아상 냄새 나. 이게 내 인생이야 | en la cama. ahora la almohada huele a cruasán. esta es mi vida | 躺到床上了。現在枕頭也是可頌味。這就是我的人生
+j: thanks for staying up with us. people don't, usually. they just duck | 같이 밤새워 줘서 고마워. 보통은 다들 안 그래. 그냥 피하지 | gracias por trasnochar con nosotros. la gente no suele hacerlo. se apartan y ya | 謝謝你陪我們熬夜。一般人才不會。都直接閃開
+
+text c1_3_1_2_g
+g: glad i asked for work | 일자리 달라고 하길 잘함 | menos mal que pedí trabajo | 幸好當年改問工作
+g: night, keeper | 잘 자, 보호자 | buenas noches, custodia | 晚安，保管員
+
+text c1_3_2_1_y
+y: Sorry I rushed off. The compost didn't need turning. I think I needed to turn something. | 갑자기 가 버려서 죄송해요. 퇴비는 안 뒤집어도 됐어요. 뭐라도 뒤집어야 했던 건 저였나 봐요. | Perdona que saliera corriendo. El compost no necesitaba vuelta. Creo que era yo quien necesitaba darle la vuelta a algo. | 抱歉突然跑掉。堆肥其實不用翻。我想是我需要翻點什麼。
+
+text c1_3_2_2_s
+s: Dear {0}, Item 4471 should be with you by now. I should be grateful if it might sit somewhere warm tonight. It has done a brave thing, and so, I think, has he. Regards, Corvin. | {0} 님께. 4471번 물품이 지금쯤 도착했을 겁니다. 오늘 밤에는 따뜻한 곳에 앉혀 주시면 감사하겠습니다. 용감한 일을 했으니까요. 제 생각에는 그 사람도 그렇습니다. 코르빈 드림. | A la atención de {0}: el objeto 4471 ya debería estar con usted. Le agradecería que esta noche lo dejara en algún sitio caliente. Ha hecho algo valiente, y creo que él también. Atentamente, Corvin. | {0}台鑒：4471號物品現在應該已經回到您身邊了。今晚若能讓它待在溫暖的地方，不勝感激。它做了一件勇敢的事。我想，他也是。柯爾文敬上。
+
+text c1_3_3_1_h
+h: I have drawn up a list of the unclaimed, my barometer, and put myself at the bottom in very small letters. Do not read it. | 주인 없는 이들의 명단을 만들었단다, 나의 기압계야. 맨 아래에는 아주 작은 글씨로 내 이름도 적었다. 읽지 마라. | He hecho una lista de los que están sin reclamar, barómetro mío, y me he puesto al final, con letra muy pequeña. No la leas. | 我列了一份無人認領者的名單，我的氣壓計，還用很小的字把自己寫在最下面。不准看。
+
+text c1_3_3_2_j
+j: crowd recruitment, day one. I asked the sheep. the sheep are a maybe | 관중 모집 1일 차. 양들한테 물어봤어. 양들은 생각해 보겠대 | captación de público, día uno. se lo he pedido a las ovejas. las ovejas se lo están pensando | 群眾招募第一天。我問了那群羊。羊說再考慮看看
+
+text c1_3_4_1_s
+s: Dear {0}, I have ironed the page. After twenty-two years and two washes, it had earned it. It stays in my pocket, and it stays his, the moment he asks. Regards, Corvin. | {0} 님께. 그 페이지를 다렸습니다. 이십이 년에 세탁 두 번이면 그럴 자격이 있지요. 여전히 제 주머니에 있고, 그가 청하는 순간 여전히 그의 것입니다. 코르빈 드림. | A la atención de {0}: he planchado la página. Tras veintidós años y dos lavados, se lo había ganado. Sigue en mi bolsillo, y sigue siendo suya en cuanto la pida. Atentamente, Corvin. | {0}台鑒：我把那一頁燙平了。二十二年，外加洗過兩次，它值得這樣對待。它仍在我的口袋裡，而只要他開口，它仍然是他的。柯爾文敬上。
+
+text c1_3_4_2_j
+j: I hugged Corvin. he stood very still and said "thank you, that will do". then he didn't let go | 코르빈 안아 줬어. 꼼짝 않고 서서 "고맙습니다, 그만하면 됐습니다" 하더라. 그러고는 안 놓더라 | he abrazado a Corvin. se quedó quietísimo y dijo «gracias, con esto basta». y luego no me soltaba | 我抱了柯爾文。他站得直挺挺的，說「謝謝，這樣就可以了」。然後他一直沒放手
+
+text c1_3_5_1_y
+y: Thank you for staying while I had my soup. It was hot, as promised, and nothing else. I think that's the best kind. | 수프 먹는 동안 곁에 있어 줘서 고마워요. 약속대로 뜨거웠어요. 딱 그뿐이었고요. 그게 제일 좋은 수프인 것 같아요. | Gracias por quedarte mientras me tomaba la sopa. Estaba caliente, como me prometieron, y nada más. Creo que es la mejor clase de sopa. | 謝謝你在我喝湯的時候陪著我。湯是熱的，就像說好的那樣，就只是熱的。我覺得這種湯最好。
+
+text c1_3_5_2_g
+g: he ate all of it | 다 먹었음 | se lo comió todo | 他全喝光了
+g: good spoon | 숟가락 덕분 | buena cuchara | 湯匙立功
+
+text c1_3_6_1_y
+y: Mizzle's here in the greenhouse. I'll send it home when it's ready. I think it might be ready a bit later than usual tonight. | 미즐이 온실에 와 있어요. 준비되면 집으로 보낼게요. 오늘 밤은 평소보다 좀 늦게 준비될 것 같긴 해요. | Mizzle está aquí, en el invernadero. La mandaré a casa cuando esté lista. Creo que esta noche tardará un poco más que de costumbre. | 濛濛在溫室這裡。等它準備好，我就讓它回家。今晚它可能會比平常晚一點才準備好。
 
 texts text_message
 

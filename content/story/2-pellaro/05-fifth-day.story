@@ -33,6 +33,8 @@ end
 [Add;beekeeper]
 [Add;twins]
 s: Two invitations have gone. Regards, Corvin. | 초대장 두 장이 나갔습니다. 코르빈 드림. | Han salido dos invitaciones. Atentamente, Corvin. | 兩份邀請函已寄出。柯爾文敬上。
+[MSG;y1_1_1_1_s]
+[MSG;y1_1_1_2_y]
 
 room 2 at=13:00 with=y,j
 title The lodger | 하숙생 | La inquilina | 房客
@@ -66,6 +68,8 @@ end
 j: ANYWAY I landed on the shepherd again so I invited him. and the laundress. I was wearing her sheets at the time | 아무튼!! 양치기 위에 또 착륙해서 초대했어. 세탁부도. 그때 내가 그 집 이불을 뒤집어쓰고 있었거든 | EN FIN, he vuelto a aterrizar encima del pastor, así que lo he invitado. y a la lavandera. llevaba puestas sus sábanas | 總之！！我又降落在牧羊人身上了，所以就邀了他。還有洗衣婦。我當時正披著她的床單
 [Add;shepherd]
 [Add;laundress]
+[MSG;y1_1_2_1_j]
+[MSG;y1_1_2_2_y]
 
 room 3 at=18:00 with=h,g,y
 title Lessons in wanting | 바라는 연습 | Clases de querer | 練習想要
@@ -99,6 +103,8 @@ g: he's had four stamps | 우표 네 장 드셨음 | ya se ha comido cuatro sell
   g: fig. so, low stakes | 무화과. 그러니 별일 아님 | de higo. o sea, poca cosa | 無花果。所以沒差
 end
 h: Tomorrow, a chair. By the end of the week, who knows? Weather. | 내일은 의자로 하자. 주말쯤엔 또 모르지? 날씨일지도. | Mañana, una silla. Al final de la semana, ¿quién sabe? El tiempo. | 明天練椅子。到週末呢，誰知道？說不定是天氣。
+[MSG;y1_1_3_1_h]
+[MSG;y1_1_3_2_g]
 
 room 4 at=22:00 with=y
 title Lights out | 소등 | Luces fuera | 熄燈
@@ -124,6 +130,7 @@ y: Nobody ever tells a leek to buck up. | 대파한테 기운 내라고 하는 �
 ? Good night, Pellaro. | 잘 자요, 펠라로. | Buenas noches, Pellaro. | 晚安，佩拉羅。
   y: Good night. Mind the bucket. | 잘 자요. 양동이 조심하고요. | Buenas noches. Cuidado con el cubo. | 晚安。小心水桶。
 end
+[MSG;y1_1_4_1_y]
 
 texts text_message
 
@@ -135,3 +142,28 @@ y: If Mirelka tells you I've made Mizzle a bed, it's a seed tray. The pillow is 
 
 text y1_1_4_y
 y: Did it get home all right? Not that it's any business of mine. Did it, though? | 미즐은 잘 들어갔어요? 제가 상관할 일은 아니지만요. 잘 들어갔죠? | ¿Llegó bien a casa? No es que sea asunto mío. Pero ¿llegó? | 它平安到家了嗎？雖然不關我的事。但它到了嗎？
+
+texts text_message_mc_answered
+
+text y1_1_1_1_s
+s: Dear {0}, Holmwyck has been weighed. Four stamps heavier, as reported. I have entered them as postage. Regards, Corvin. | {0} 님께. 홈윅 선배님의 체중을 재 보았습니다. 보고드린 대로 우표 네 장만큼 늘었습니다. 우편 요금으로 처리해 두었습니다. 코르빈 드림. | A la atención de {0}: he pesado a Holmwyck. Cuatro sellos más, según lo informado. Los he anotado como franqueo. Atentamente, Corvin. | {0}台鑒：已為霍姆威克量過體重。如先前所報，重了四張郵票。已列為郵資。柯爾文敬上。
+
+text y1_1_1_2_y
+y: I watched the beekeeper's invitation go into the postbox. Then I stood there a bit, in case it wanted to come back. | 양봉가 분 초대장이 우체통에 들어가는 걸 지켜봤어요. 그러고는 좀 서 있었어요. 혹시 도로 나오고 싶어 할까 봐요. | He visto cómo la invitación de la apicultora entraba en el buzón. Luego me he quedado allí un rato, por si quería volver. | 我看著養蜂人的邀請函投進郵筒。然後在那裡站了一會兒，怕它想回來。
+
+text y1_1_2_1_j
+j: he's knitting it a BLANKET now | 이제 담요까지 뜨고 있어!! | ahora le está tejiendo una MANTA | 他現在還在幫它織毯子！！
+j: he says it's for the seed tray | 모종판용이래 | dice que es para la bandeja | 他說是給育苗盤用的
+
+text y1_1_2_2_y
+y: I measured the bit of floor it waters. Six feet exactly, every row. I've put a little cane at the end of each one, so it knows I noticed. | 미즐이 물 주는 바닥을 재 봤어요. 이랑마다 딱 2미터예요. 이랑 끝마다 작은 막대를 꽂아 뒀어요. 제가 알아챘다는 걸 알게요. | He medido el trozo de suelo que riega. Dos metros justos, en cada surco. He clavado una cañita al final de cada uno, para que sepa que me he dado cuenta. | 我量了它澆濕的那段地板。每一畦都剛好兩公尺。我在每一畦的盡頭插了一根小竹竿，讓它知道我注意到了。
+
+text y1_1_3_1_h
+h: Homework, my barometer. Pellaro is to say "my toothbrush" aloud before bed. I forecast that he will manage "the toothbrush", and apologise to it. | 숙제다, 나의 기압계야. 펠라로는 자기 전에 "내 칫솔"이라고 소리 내어 말해야 해. 내 예보로는 "그 칫솔"까지 말하고, 칫솔한테 사과할 게다. | Deberes, barómetro mío. Pellaro tiene que decir «mi cepillo de dientes» en voz alta antes de acostarse. Pronostico que llegará a «el cepillo de dientes», y que le pedirá perdón. | 功課來了，我的氣壓計。佩拉羅睡前得大聲說出「我的牙刷」。我預報他頂多說出「那支牙刷」，然後還跟它道歉。
+
+text y1_1_3_2_g
+g: bought fig biscuits. whole tin | 무화과 비스킷 샀음. 한 통 | compré galletas. lata entera | 買了無花果餅乾。一整罐
+g: his name's on it | 걔 이름 붙여 둠 | lleva su nombre | 上面寫他名字
+
+text y1_1_4_1_y
+y: Watered the leeks. I said good night to them, and to the empty seed tray, which seemed only fair. | 대파에 물 줬어요. 대파한테 잘 자라고 했고, 빈 모종판한테도 했어요. 그래야 공평할 것 같아서요. | He regado los puerros. Les he dado las buenas noches, y también a la bandeja vacía, que me parecía lo justo. | 澆過韭蔥了。我跟它們說了晚安，也跟空的育苗盤說了，這樣才公平。

@@ -30,6 +30,8 @@ end
 s: I have written to Doctor Ansley, who attended the household, and to the plumber, about your ceiling. Both may as well come to the party. | 그 댁 주치의셨던 앤슬리 선생님께, 그리고 보호자님 천장 건으로 배관공에게 편지를 보냈습니다. 두 분 다 파티에 오시는 편이 좋겠지요. | He escrito al doctor Ansley, que atendía a la familia, y a la fontanera, por lo de su techo. Ya puestos, que vengan los dos a la fiesta. | 我寫了信給當年替那家人看診的安斯里醫生，也為了您家天花板寫給水管工。兩位不妨都來參加派對。
 [Add;doctor]
 [Add;plumber]
+[MSG;y1_2_1_1_s]
+[MSG;y1_2_1_2_j]
 
 room 2 at=12:30 with=y,h late=o
 title The chair | 의자 | La silla | 椅子
@@ -62,6 +64,8 @@ h: I am still in the chair, dear. I have put my feet on your seed catalogue. | �
 ? I have to go, my ceiling is dripping. | 저 가 봐야 해요, 천장에서 물이 새요. | Me tengo que ir, me gotea el techo. | 我得走了，我家天花板在滴水。
   h: Exit, pursued by a plumber. | 퇴장. 배관공에게 쫓기며. | Mutis, con una fontanera detrás. | 下場，水管工隨後追上。
 end
+[MSG;y1_2_2_1_h]
+[MSG;y1_2_2_2_y]
 
 room 3 at=17:15 with=g,y
 title How to open a jar | 유리병 여는 법 | Cómo abrir un tarro | 怎麼打開罐子
@@ -98,6 +102,8 @@ g: i sent him an invitation | 초대장 보냈음 | le mandé una invitación | 
 y: DRAV. | 드라브!! | DRAV. | 德拉夫！！
 g: capitals. progress | 느낌표. 발전했네 | mayúsculas. progresos | 驚嘆號。有進步
 [Add;estateagent]
+[MSG;y1_2_3_1_g]
+[MSG;y1_2_3_2_y]
 
 room 4 at=21:30 with=y,j
 title The number nine bus | 9번 버스 | El autobús número nueve | 九路公車
@@ -126,6 +132,7 @@ y: What if it's just a car park? What if I stand there and don't feel anything a
 end
 j: oh and the postwoman's coming. she says she's been delivering your seed catalogues for years and wants to know how it ENDS | 아 그리고 우체부 아주머니도 온대. 몇 년째 네 씨앗 카탈로그를 배달해 왔는데 결말이 어떻게 되는지 알고 싶대!! | ah, y viene la cartera. dice que lleva años repartiéndote catálogos de semillas y quiere saber cómo ACABA | 對了，郵差也要來。她說幫你送種子目錄好多年了，想知道結局是什麼！！
 [Add;postwoman]
+[MSG;y1_2_4_1_y]
 
 texts text_message
 
@@ -134,3 +141,28 @@ j: you missed it!! Pellaro remembered a WHEELBARROW. I know that doesn't sound b
 
 text y1_2_2_y
 y: Torvane has been in my chair since noon. I've taken her some lunch. I don't think I'm passing. | 토르베인이 정오부터 제 의자에 앉아 있어요. 점심을 갖다 드렸어요. 아무래도 전 낙제인 것 같아요. | Torvane lleva en mi silla desde mediodía. Le he llevado algo de comer. Creo que no estoy aprobando. | 托爾雯從中午就坐在我的椅子上。我幫她送了午餐。我想我大概不及格。
+
+texts text_message_mc_answered
+
+text y1_2_1_1_s
+s: Dear {0}, I attach Form 31, Recollection (Unexpected). Question 4 asks, "By what were you conveyed?" I have left room for a bus. Regards, Corvin. | {0} 님께. 31호 서식, '예기치 않은 회상'을 첨부합니다. 4번 문항은 "무엇을 타고 이동하셨습니까?"입니다. 버스를 적을 칸도 넉넉히 남겨 두었습니다. 코르빈 드림. | A la atención de {0}: adjunto el Impreso 31, Recuerdo (Imprevisto). La pregunta 4 dice: «¿En qué medio se desplazaba?». He dejado sitio para un autobús. Atentamente, Corvin. | {0}台鑒：隨函附上第三十一號表格「回憶（意外）」。第四題為「當時以何種方式移動？」。我已留足空間，可填公車。柯爾文敬上。
+
+text y1_2_1_2_j
+j: found a green wheelbarrow in the shed!! not THE one | 창고에서 초록색 외바퀴 수레 찾았어!! 그 수레는 아니지만 | ¡¡he encontrado una carretilla verde en el cobertizo!! no es LA carretilla | 我在倉庫找到一台綠色手推車！！不是那一台啦
+j: but it's green and there's room for one Pellaro | 그래도 초록색이고 펠라로 하나는 들어가!! | pero es verde y cabe un Pellaro | 但它是綠的，還裝得下一個佩拉羅！！
+
+text y1_2_2_1_h
+h: I have risen from the chair at last, my barometer. He thanked me for keeping it warm. We have a long road ahead of us. | 드디어 의자에서 일어났단다, 나의 기압계야. 그 애는 의자를 데워 줘서 고맙다더구나. 갈 길이 멀어. | Por fin me he levantado de la silla, barómetro mío. Me ha dado las gracias por tenérsela calentita. Nos queda mucho camino. | 我終於從椅子上起來了，我的氣壓計。他還謝謝我幫他把椅子坐暖。我們的路還長著呢。
+
+text y1_2_2_2_y
+y: Ossric's left a currant bun on the counter with my name on it in icing. I keep walking past it. It's very well spelled. | 오스릭 씨가 계산대에 건포도빵을 하나 올려 두셨어요. 아이싱으로 제 이름까지 써서요. 자꾸 그 앞을 지나다니고 있어요. 철자가 아주 정확해요. | Ossric ha dejado en el mostrador un bollo de pasas con mi nombre escrito en glaseado. No paro de pasar por delante. Está muy bien escrito. | 奧斯里克在櫃台放了一個葡萄乾麵包，上面用糖霜寫著我的名字。我一直從它前面走過。字拼得很正確。
+
+text y1_2_3_1_g
+g: agent wrote back. he's coming | 중개인 답장 옴. 온대 | el agente contestó. viene | 仲介回信了。會來
+g: asked what to bring | 뭘 가져오냐고 물음 | pregunta qué traer | 問要帶什麼
+
+text y1_2_3_2_y
+y: Drav said capitals were progress, so I've been practising. MINE. It looks very rude written down. | 드라브가 느낌표가 발전이라고 해서 연습하고 있어요. 내 거!! 써 놓고 보니 되게 무례해 보여요. | Drav dijo que las mayúsculas eran un progreso, así que estoy practicando. MÍO. Por escrito queda de muy mala educación. | 德拉夫說驚嘆號是進步，所以我在練習。我的！！寫出來看起來好沒禮貌。
+
+text y1_2_4_1_y
+y: I've laid out my good trousers for tomorrow. It's like packing for a holiday somewhere I used to live. | 내일 입을 좋은 바지를 꺼내 놨어요. 예전에 살던 곳으로 휴가 가려고 짐 싸는 기분이에요. | He dejado preparados los pantalones buenos para mañana. Es como hacer la maleta para irse de vacaciones a un sitio donde vivía antes. | 我把明天要穿的好褲子拿出來了。好像在收拾行李，要去以前住過的地方度假。

@@ -28,6 +28,8 @@ s: Go to Orchard Lane, my boy. Then come and ask me anything that you like, and 
 end
 s: Your old schoolmistress has heard about the party, by the way. She asks whether you are sitting up straight. | 그건 그렇고, 자네 옛 담임 선생님께서 파티 소식을 들으셨네. 허리는 펴고 앉아 있느냐고 물으시는군. | Por cierto, su antigua maestra se ha enterado de la fiesta. Pregunta si se sienta derecho. | 對了，你以前的老師聽說了派對的事。她問你有沒有坐正。
 [Add;teacher]
+[MSG;y1_3_1_1_s]
+[MSG;y1_3_1_2_h]
 
 room 2 at=14:00 with=y,j
 title Orchard Lane | 과수원길 | La calle del Huerto | 果園巷
@@ -61,6 +63,8 @@ end
 y: The attendant's come over. He says I can have bay fourteen as long as I like, and he's put a cone out. | 관리인 아저씨가 왔어요. 14번 칸은 원하는 만큼 써도 된대요. 고깔도 세워 주셨어요. | Ha venido el encargado. Dice que puedo quedarme la plaza catorce todo el tiempo que quiera, y ha puesto un cono. | 管理員過來了。他說十四號車位我想待多久都行，還幫我擺了一個三角錐。
 j: INVITE THAT MAN | 저 아저씨 초대해!! | INVITA A ESE HOMBRE | 邀請那位大叔！！
 [Add;attendant]
+[MSG;y1_3_2_1_j]
+[MSG;y1_3_2_2_y]
 
 room 3 at=19:00 with=g,j,y checkpoint=yb
 title Bay fourteen | 14번 칸 | La plaza catorce | 十四號車位
@@ -88,6 +92,7 @@ y: If it's ours, it'll have a P on it, low down. And then all this really happen
   y: It is, rather. | 그러네요, 꽤. | Sí, bastante. | 是啊，挺黑了。
 end
 m: The pressure at Orchard Lane is changing. | 과수원길의 기압이 변하고 있습니다. | La presión en la calle del Huerto está cambiando. | 果園巷的氣壓正在變化。
+[MSG;y1_3_3_3_j]
 
 room 4 at=19:00 group=PELLARO1_3_GOOD story-with=y
 story The wall | 담장 | El muro | 那面牆
@@ -130,3 +135,22 @@ y: I'm sitting in a car park. It's going better than that sounds. | 주차장에
 text y1_3_3_2_g
 g: he kept checking his pocket | 계속 주머니를 확인하더라 | no paraba de mirarse el bolsillo | 他一直在摸口袋
 g: for you | 너 있나 보려고 | por ti | 確認你在不在
+
+texts text_message_mc_answered
+
+text y1_3_1_1_s
+s: Dear {0}, Pellaro's leave is approved, stamped and filed. In the margin I have also written "Good lad". That is not a recognised endorsement. Regards, Corvin. | {0} 님께. 펠라로의 휴가는 승인하고 날인하여 철해 두었습니다. 여백에는 "장하네"라고도 적었습니다. 규정에 있는 결재 문구는 아닙니다. 코르빈 드림. | A la atención de {0}: el permiso de Pellaro queda aprobado, sellado y archivado. En el margen he escrito además «Bien hecho, muchacho». No es una anotación reglamentaria. Atentamente, Corvin. | {0}台鑒：佩拉羅的假單已核准、蓋章並歸檔。我另在空白處寫了「好孩子」。這並非規定的批註用語。柯爾文敬上。
+
+text y1_3_1_2_h
+h: The forecast for Orchard Lane, revised: blizzards, frogs, and one brave man in a straw hat. Two of those I am quite sure of. | 과수원길 예보를 고치마. 눈보라, 개구리, 그리고 밀짚모자를 쓴 용감한 사내 하나. 그중 둘은 틀림없단다. | Pronóstico corregido para la calle del Huerto: ventisca, ranas y un hombre valiente con sombrero de paja. De dos de esas cosas estoy segurísima. | 果園巷預報修正：暴風雪、青蛙，外加一位戴草帽的勇敢男子。其中兩項我非常有把握。
+
+text y1_3_2_1_j
+j: got a photo of bay fourteen from up here | 위에서 14번 칸 사진 찍었어 | he sacado una foto de la plaza catorce desde aquí arriba | 我從上面拍了十四號車位
+j: it's just a car park. it's the most important car park in the WORLD | 그냥 주차장이야. 세상에서 제일 중요한 주차장!! | solo es un aparcamiento. es el aparcamiento más importante del MUNDO | 就只是個停車場。是全世界最重要的停車場！！
+
+text y1_3_2_2_y
+y: The attendant's brought me tea from his hut. It's got three sugars in. I didn't say anything to him. I'm saying it now, to you, so that counts. | 관리인 아저씨가 초소에서 차를 갖다주셨어요. 설탕이 세 개나 들었어요. 아저씨한테는 아무 말 못 했어요. 지금 당신한테 말하는 거니까, 이걸로 친 걸로 해요. | El encargado me ha traído un té de su caseta. Lleva tres de azúcar. A él no le he dicho nada. Te lo digo ahora a ti, así que cuenta. | 管理員從他的小亭子端了杯茶給我。加了三顆糖。我沒跟他說什麼。現在跟你說了，這樣就算數了吧。
+
+text y1_3_3_3_j
+j: dropped him a flask from the balloon. it BOUNCED | 열기구에서 보온병 떨어뜨려 줬어. 통통 튀었어!! | le he tirado un termo desde el globo. ha REBOTADO | 我從熱氣球上丟了一個保溫瓶給他。它彈起來了！！
+j: it's fine, it's a good flask | 괜찮아, 튼튼한 보온병이야 | tranquilidad, es un termo de los buenos | 沒事，是個好保溫瓶

@@ -32,6 +32,8 @@ s: I did not think of that. I have thought of very little else since. | 그건 �
 end
 out y
 s: He shut the door quite firmly. I have never been so proud, or felt so ill. Regards, Corvin. | 문을 꽤 세게 닫고 나갔습니다. 이렇게 뿌듯하고, 이렇게 속이 쓰린 적은 처음입니다. 코르빈 드림. | Ha cerrado la puerta con bastante firmeza. Nunca me había sentido tan orgulloso, ni tan mal. Atentamente, Corvin. | 他關門關得相當用力。我從沒這麼驕傲過，也從沒這麼難受過。柯爾文敬上。
+[MSG;y2_1_1_1_s]
+[MSG;y2_1_1_2_y]
 
 room 2 at=14:30 with=j,h,y late=g
 title Hot ears | 뜨거운 귀 | Orejas ardiendo | 耳朵發燙
@@ -67,6 +69,8 @@ m: Thunder reported in the greenhouse. Item 4471 looks as surprised as anyone. |
 end
 j: the bellringer just came round to ask who's doing that and can he JOIN. I gave him an invitation | 방금 종지기가 와서 누가 이러냐고, 자기도 끼면 안 되냐고 물었어!! 초대장 줬어 | acaba de venir el campanero a preguntar quién hace eso y si puede UNIRSE. le he dado una invitación | 敲鐘人剛剛跑來問是誰在吵，他能不能一起！！我給了他邀請函
 [Add;bellringer]
+[MSG;y2_1_2_1_j]
+[MSG;y2_1_2_2_h]
 
 room 3 at=20:00 with=y checkpoint=yb2
 title Crocks | 깨진 화분 | Tiestos rotos | 碎盆片
@@ -92,6 +96,7 @@ y: What do you even do with forty-one broken pots? | 깨진 화분 마흔한 개
   y: They're all the same colour. | 전부 같은 색이에요. | Son todas del mismo color. | 它們全都是同一個顏色。
 end
 m: The counter closes in one hour. | 창구 마감 한 시간 전입니다. | El mostrador cierra dentro de una hora. | 櫃台將於一小時後關閉。
+[MSG;y2_1_3_1_y]
 
 room 4 at=20:00 group=PELLARO2_1_GOOD story-with=y,s
 story After hours | 마감 이후 | Fuera de horario | 下班之後
@@ -120,3 +125,21 @@ y: Still cross. Slept beautifully. | 아직 화나 있어요. 잠은 아주 잘 
 
 text y2_1_4_2_s
 s: Dear {0}, I have been told off. I recommend it. Regards, Corvin. | {0} 님께. 혼이 났습니다. 권해 드립니다. 코르빈 드림. | A la atención de {0}: me han echado una bronca. Se lo recomiendo. Atentamente, Corvin. | {0}台鑒：我被罵了。推薦您也試試。柯爾文敬上。
+
+texts text_message_mc_answered
+
+text y2_1_1_1_s
+s: Dear {0}, I have put my other tie away. I find that I cannot sharpen anything. If he asks for me, I am at my desk, and there I shall stay. Regards, Corvin. | {0} 님께. 다른 넥타이는 도로 넣어 두었습니다. 연필 하나 제대로 깎이지 않습니다. 펠라로가 저를 찾거든, 저는 제 책상에 있습니다. 계속 있을 겁니다. 코르빈 드림. | A la atención de {0}: he guardado la otra corbata. No consigo sacarle punta a nada. Si pregunta por mí, estoy en mi mesa, y ahí seguiré. Atentamente, Corvin. | {0}台鑒：另一條領帶已收起。我發現自己什麼都削不好。他若找我，我就在辦公桌前，會一直在。柯爾文敬上。
+
+text y2_1_1_2_y
+y: I keep reading the form in my head. "Gran has enough to carry." I was nine, and I was doing her sums for her. | 머릿속으로 그 신청서를 자꾸 읽어요. "할머니는 들 게 이미 많아서." 아홉 살짜리가 할머니 대신 셈을 하고 있었던 거예요. | No paro de leer el impreso en la cabeza. «La abuela ya carga con bastante». Tenía nueve años y le estaba haciendo las cuentas a ella. | 我腦子裡一直在讀那張單子。「奶奶要扛的東西已經夠多了。」我才九歲，就在替奶奶算帳了。
+
+text y2_1_2_1_j
+j: the bellringer rang the big bell for Pellaro. ONE BONG | 종지기가 펠라로를 위해 큰 종을 쳤어!! 딱 한 번 댕!! | el campanero ha tocado la campana grande por Pellaro. UN SOLO DONG | 敲鐘人為佩拉羅敲了大鐘！！就噹一聲！！
+j: the whole island looked UP | 온 섬이 고개를 들었어 | toda la isla ha levantado la VISTA | 全島的人都抬頭了
+
+text y2_1_2_2_h
+h: My barometer, I have not heard thunder like it since my days in the theatre. The boy has a voice! I shall teach him to project. | 나의 기압계야, 극장 시절 이후로 이런 천둥은 처음 들어 봤단다. 그 애한테도 목청이 있었어! 발성을 가르쳐 줘야겠구나. | Barómetro mío, no oía un trueno así desde mis tiempos de teatro. ¡El chico tiene voz! Le enseñaré a proyectarla. | 我的氣壓計，自從我在劇院的日子以來，就沒聽過這樣的雷聲。那孩子是有嗓子的！我得教他發聲。
+
+text y2_1_3_1_y
+y: I've swept up. The pieces are in a bucket by the door. I haven't decided what they're for yet. | 다 쓸어 담았어요. 조각들은 문 옆 양동이에 있어요. 어디에 쓸지는 아직 못 정했어요. | Ya he barrido. Los trozos están en un cubo junto a la puerta. Todavía no he decidido para qué son. | 我掃乾淨了。碎片都放在門邊的水桶裡。還沒決定要拿來做什麼。

@@ -32,6 +32,8 @@ y: But they'll all be looking. They'll be sad on my account. They'll have come o
 end
 j: I've asked the umbrella mender. seemed wise | 우산 수리공도 불렀어. 현명해 보여서 | he invitado a la paragüera. parecía sensato | 我邀了修傘匠。感覺是明智之舉
 [Add;mender]
+[MSG;y2_2_1_1_g]
+[MSG;y2_2_1_2_j]
 
 room 2 at=15:00 with=y,s,g
 title Wearing thin | 닳아 가는 구름 | Cada vez más fina | 越來越稀薄
@@ -61,6 +63,8 @@ s: Then the Wind will not have much to carry. | 그러면 바람이 실어 갈 �
 ? Two days isn't long. | 이틀이면 금방이에요. | Dos días no es mucho. | 兩天不長。
   g: is for two ounces | 60그램한텐 길어 | para sesenta gramos, sí | 對六十公克來說很長
 end
+[MSG;y2_2_2_1_s]
+[MSG;y2_2_2_2_g]
 
 room 3 at=22:30 with=y call=1_11_y
 title Sitting up | 밤샘 | En vela | 守夜
@@ -87,6 +91,7 @@ y: I've been practising wanting things, and it's hard to keep it to furniture. |
 ? It also says Unpaid. | '무급'이라고도 적혀 있어요. | También pone «Sin Sueldo». | 上面也寫著「無給職」。
   y: I could do you some leeks. | 대파로 드릴 수 있어요. | Podría pagarte en puerros. | 我可以用韭蔥付你。
 end
+[MSG;y2_2_3_1_y]
 
 calls y22r download=y
 
@@ -108,3 +113,23 @@ texts text_message
 
 text y2_2_2_y
 y: Mizzle's poorly. Could you send its teapot over? I think it'd like something from home. From its other home. | 미즐이 아파요. 미즐 찻주전자 좀 보내 줄래요? 집에 있던 걸 갖고 싶어 할 것 같아요. 또 하나의 집에 있던 걸요. | Mizzle está pachucha. ¿Me mandas su tetera? Creo que le gustaría tener algo de casa. De su otra casa. | 濛濛不太舒服。可以把它的茶壺送過來嗎？我想它會想要家裡的東西。它另一個家的。
+
+texts text_message_mc_answered
+
+text y2_2_1_1_g
+g: he tidied the cellar | 걔가 지하실 정리함 | me ha ordenado el sótano | 他整理了地窖
+g: it's better. annoying | 나아짐. 짜증 남 | ha mejorado. qué rabia | 變好了。可惡
+
+text y2_2_1_2_j
+j: gave him the ladder back. he said THANK YOU | 사다리 돌려줬어. 고맙다고 하더라!! | le he devuelto la escalera. me ha dado las GRACIAS | 我把梯子還他了。他說謝謝！！
+j: and then he said ABOUT TIME | 그러고 나서 "이제야"래!! | y luego ha dicho YA ERA HORA | 然後他說「也該還了」！！
+
+text y2_2_2_1_s
+s: Dear {0}, Item 4471 weighs two ounces on the letter scales. I have checked the scales against a coin. They are right. I had hoped that they were not. Regards, Corvin. | {0} 님께. 4471번 물품은 편지 저울로 60그램입니다. 동전으로 저울을 확인해 보았습니다. 저울은 정확합니다. 틀렸기를 바랐습니다만. 코르빈 드림. | A la atención de {0}: en la balanza de cartas, el Objeto 4471 pesa sesenta gramos. He comprobado la balanza con una moneda. Es exacta. Esperaba que no lo fuera. Atentamente, Corvin. | {0}台鑒：4471號物品在信件秤上重六十公克。我用一枚硬幣校過秤。秤是準的。我原本希望它不準。柯爾文敬上。
+
+text y2_2_2_2_g
+g: cellar's damp. bring it | 지하실 눅눅함. 데려와 | el sótano está húmedo. tráela | 地窖很潮。帶它來
+g: it can borrow some | 좀 빌려 가도 됨 | que coja un poco | 可以借一點
+
+text y2_2_3_1_y
+y: It's three o'clock. The hat's gone a little bit heavier, or I've gone a little bit lighter. Don't answer, you'll be asleep. | 새벽 세 시예요. 모자가 조금 무거워졌어요. 아니면 제가 조금 가벼워졌거나요. 답장 안 해도 돼요, 주무실 테니까. | Son las tres. El sombrero pesa un poquito más, o yo un poquito menos. No contestes, que estarás durmiendo. | 凌晨三點了。帽子好像重了一點，也可能是我輕了一點。不用回，你應該睡了。

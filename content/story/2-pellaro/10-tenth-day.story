@@ -29,6 +29,8 @@ y: it made a little shape like its fine | 괜찮다는 모양을 조그맣게 �
 ? Get your breath back. | 숨부터 돌려요. | Recupera el aliento. | 先喘口氣。
   y: It's in the hat. I'm going to be sick, but it's in the hat. | 모자 속에 있어요. 토할 것 같지만, 모자 속에 있어요. | Está en el sombrero. Voy a vomitar, pero está en el sombrero. | 它在帽子裡。我快吐了，但它在帽子裡。
 end
+[MSG;y2_3_1_1_h]
+[MSG;y2_3_1_2_j]
 
 room 2 at=13:30 with=s,g,y,j
 title Page 213 | 213쪽 | La página 213 | 第213頁
@@ -62,6 +64,8 @@ y: She wasn't remembering it all by herself, then. She was keeping my place. | �
 ? It's a lovely jar. | 예쁜 병이네요. | Es un tarro precioso. | 好漂亮的罐子。
   y: It's her piccalilli one. | 할머니 피클 병이에요. | Es el de sus encurtidos. | 是她裝醃菜的那個。
 end
+[MSG;y2_3_2_1_s]
+[MSG;y2_3_2_2_y]
 
 room 3 at=21:00 with=s,y,h,j,g checkpoint=yb3
 title The eve | 전날 밤 | La víspera | 前夕
@@ -89,6 +93,7 @@ y: {0}, do you think I can? | {0} 님, 제가 할 수 있을까요? | {0}, ¿cre
   y: No. Sorry. Silly question. | 그렇죠. 죄송해요. 바보 같은 질문이었어요. | No. Perdón. Qué pregunta más tonta. | 也是。抱歉，問了個傻問題。
 end
 s: My pen is ready. | 펜은 준비되었습니다. | Tengo la pluma preparada. | 我的筆準備好了。
+[MSG;y2_3_3_1_g]
 
 room 4 at=21:00 group=PELLARO2_3_GOOD story-with=y
 story The last sip | 마지막 한 모금 | El último sorbo | 最後一口
@@ -125,6 +130,7 @@ y: I've washed the hat. I've potted up a bit of the plum. I've been sick twice, 
 end
 y: Come in by the greenhouse door. I'd like to see you first, before it's everybody. | 온실 문으로 들어와요. 다 같이 모이기 전에, 먼저 얼굴 보고 싶어요. | Entra por la puerta del invernadero. Me gustaría verte primero, antes que a todo el mundo. | 從溫室的門進來吧。在大家到齊之前，我想先見到你。
 s: To your stations. Regards, and good luck, Corvin. | 모두 제자리로. 행운을 빌며, 코르빈 드림. | Cada uno a su puesto. Atentamente, y buena suerte, Corvin. | 各就各位。祝好運，柯爾文敬上。
+[MSG;y2_4_1_1_y]
 
 texts text_message
 
@@ -133,3 +139,24 @@ y: Mizzle tried to run away to sea. I ran after it. We're both having a lie-down
 
 text y2_3_2_j
 j: GO AND READ ABOUT PAGE 213. bring a towel | 213쪽 얘기 꼭 읽어!!! 수건 챙기고 | VE A LEER LO DE LA PÁGINA 213. llévate una toalla | 快去看第213頁的事！！！帶條毛巾
+
+texts text_message_mc_answered
+
+text y2_3_1_1_h
+h: I forecast, my barometer, that nobody on this island will ever see Pellaro run again. You know how often I am right. | 예보하마, 나의 기압계야. 이 섬에서 펠라로가 뛰는 모습을 다시 볼 사람은 아무도 없을 게다. 내 예보가 얼마나 맞는지는 너도 알지. | Pronostico, barómetro mío, que nadie en esta isla volverá a ver correr a Pellaro. Ya sabes cuánto acierto. | 我預報，我的氣壓計：這座島上再也不會有人看到佩拉羅奔跑。你也知道我的預報有多準。
+
+text y2_3_1_2_j
+j: I've tied a ribbon to the end of the harbour wall | 방파제 끝에 리본 묶어 놨어!! | he atado un lazo al final del muelle | 我在防波堤盡頭綁了緞帶！！
+j: so it knows that's NOT the way out | 거긴 나가는 길 아니라고 알려 주려고 | para que sepa que por ahí NO se sale | 讓它知道那裡不是出口
+
+text y2_3_2_1_s
+s: Dear {0}, I have written to the relief clerk, who is ninety-one, to thank him for his note. He replied at once: "She called me a dibber." Regards, Corvin. | {0} 님께. 올해 아흔하나인 대리 서기에게 그 기록에 감사하는 편지를 보냈습니다. 곧바로 답장이 왔습니다. "그분이 날 모종 꼬챙이라고 불렀지." 코르빈 드림. | A la atención de {0}: he escrito al oficial suplente, que tiene noventa y un años, para agradecerle su anotación. Me ha contestado enseguida: «Me llamó plantador». Atentamente, Corvin. | {0}台鑒：我寫信給那位代班書記，感謝他當年的記錄，他今年九十一歲。他立刻回信：「她罵我是播種棒。」柯爾文敬上。
+
+text y2_3_2_2_y
+y: I went down and sat by shelf ninety for a bit. Drav's given me a cushion. I haven't touched the jar. It says after. | 구십 번 선반 옆에 내려가서 좀 앉아 있었어요. 드라브가 방석을 줬어요. 병은 안 건드렸어요. '나중'이라고 적혀 있으니까요. | He bajado a sentarme un rato junto al estante noventa. Drav me ha dado un cojín. No he tocado el tarro. Pone «después». | 我下去在九十號架子旁坐了一會兒。德拉夫給了我一個坐墊。我沒碰那個罐子。上面寫著「以後」。
+
+text y2_3_3_1_g
+g: big day tomorrow. sleep | 내일 중요한 날. 자 | mañana es el día. duerme | 明天大日子。睡吧
+
+text y2_4_1_1_y
+y: The greenhouse door's open. I've put a chair by it. It's my chair, and you can have it. | 온실 문 열어 뒀어요. 문 옆에 의자 하나 놔뒀어요. 제 의자예요. 앉으셔도 돼요. | He dejado abierta la puerta del invernadero. He puesto una silla al lado. Es mi silla, y te la dejo. | 溫室的門我開著了。我在門邊放了張椅子。那是我的椅子，給你坐。

@@ -13,6 +13,8 @@ h: He means us. He retires in ten days, and I have been wrong for thirty years. 
   h: What a horrid, clever thing to say. Have a lozenge. | 얄밉고도 영리한 소리로구나. 사탕 하나 먹으렴. | Qué cosa tan horrible e inteligente acabas de decir. Toma una pastilla. | 這話說得真可惡，又真聰明。來，吃顆喉糖。
 ? I only came up for a stapler. | 스테이플러 가지러 왔을 뿐인데요. | Yo solo subía a por una grapadora. | 我只是上來拿釘書機的。
 end
+[MSG;c2_1_1_1_s]
+[MSG;c2_1_1_2_h]
 [Add;organist]
 
 script c22 key=COMMON2_2 absent=ca22 present=cp22 route=c2 group=COMMON2_2 download=c2
@@ -29,6 +31,8 @@ s: We have never asked one another. It is the basis of our friendship. | 저희�
   h: It is my last performance. It has not finished. | 내 마지막 공연이란다. 아직 끝나지 않았어. | Es mi última función. No ha terminado. | 那是我最後一場演出。還沒演完。
 ? I respect a locked drawer. | 잠긴 서랍은 존중해요. | Respeto los cajones cerrados. | 我尊重上鎖的抽屜。
 end
+[MSG;c2_2_1_1_h]
+[MSG;c2_2_1_2_s]
 [Add;archivist]
 
 script c23 key=COMMON2_3 absent=ca23 present=cp23 route=c2 group=COMMON2_3 download=c2
@@ -45,6 +49,8 @@ h: Claiming Night is in a week. You have time to be the ruin of one of us, my ba
   h: So should I. That is what is so tiresome. | 나도 그렇단다. 그게 참 성가신 점이지. | Y yo. Eso es lo fastidioso. | 我也想。這就是最煩人的地方。
 ? Give it back to the goose. | 거위한테 돌려줘요. | Devuélvanla al ganso. | 還給那隻鵝吧。
 end
+[MSG;c2_3_1_1_s]
+[MSG;c2_3_1_2_h]
 
 script c23b key=COMMON2_3_BAD absent=cp23b route=c2b group=COMMON2_4_BAD download=c2
 
@@ -56,6 +62,26 @@ s: \std\s\0\0\l We have talked it over, and think it best to leave things as the
 h: \std\h\0\0\r It would have been draughty, being understood. | \std\h\0\0\r 이해받는다는 건, 외풍이 들었을 거야. | \std\h\0\0\r Habría corrido mucha corriente, siendo comprendidos. | \std\h\0\0\r 被人理解，大概會很透風吧。
 > The key goes back under the goose. One drawer ticks and the other rumbles, a little more faintly each year. | 열쇠는 다시 거위 밑으로 들어간다. 한 서랍은 째깍거리고 다른 서랍은 우르릉거린다. 해마다 조금씩 희미하게. | La llave vuelve a quedar bajo el ganso. Un cajón hace tictac y el otro retumba, cada año un poco más débilmente. | 鑰匙又回到鵝的屁股底下。一個抽屜滴答響，另一個隆隆響，一年比一年微弱。
 [GameOver;bad]
+
+texts text_message_mc_answered
+
+text c2_1_1_1_s
+s: Dear {0}, thank you for coming upstairs. Very few people do; the stairs have a reputation. There will be tea at eight tomorrow, in the good cups. Regards, Corvin. | {0} 님께. 위층까지 올라와 주셔서 감사합니다. 계단이 악명 높아서 올라오는 분이 거의 없습니다. 내일 여덟 시에 좋은 찻잔으로 차를 내겠습니다. 코르빈 드림. | A la atención de {0}: gracias por subir. Muy poca gente lo hace; la escalera tiene mala fama. Mañana a las ocho habrá té, en las tazas buenas. Atentamente, Corvin. | {0}台鑒：感謝您上樓來。這道樓梯名聲不好，很少有人肯上來。明早八點備茶，用好杯子。柯爾文敬上。
+
+text c2_1_1_2_h
+h: You climbed all those stairs, my barometer, and not once did you pretend to be out of breath. I find that suspicious, and very promising. | 그 많은 계단을 다 올라오고도, 나의 기압계야, 숨찬 척 한 번을 안 하더구나. 수상하고, 아주 유망하다. | Subiste toda esa escalera, barómetro mío, y ni una vez fingiste que te faltaba el aliento. Me parece sospechoso, y muy prometedor. | 爬了那麼多級樓梯，我的氣壓計，你居然一次都沒假裝喘氣。真可疑，也真有前途。
+
+text c2_2_1_1_h
+h: The drawer has rumbled all afternoon, my barometer. It does that when somebody has been kind near it. I put a cushion over it. It did not help. | 서랍이 오후 내내 우르릉거렸단다, 나의 기압계야. 누가 곁에서 다정하게 굴면 그러지. 방석을 덮어 두었다만 소용없었어. | El cajón ha estado retumbando toda la tarde, barómetro mío. Lo hace cuando alguien ha sido amable cerca de él. Le he puesto un cojín encima. No ha servido de nada. | 抽屜整個下午都在隆隆響，我的氣壓計。只要有人在它旁邊溫柔待人，它就會這樣。我拿了個坐墊蓋住它，沒用。
+
+text c2_2_1_2_s
+s: Dear {0}, I have oiled the lock of my drawer. I cannot think why. Regards, Corvin. | {0} 님께. 제 서랍 자물쇠에 기름을 쳤습니다. 왜 그랬는지는 저도 모르겠습니다. 코르빈 드림. | A la atención de {0}: he engrasado la cerradura de mi cajón. No se me ocurre por qué. Atentamente, Corvin. | {0}台鑒：我替抽屜的鎖上了油。我也想不出為什麼。柯爾文敬上。
+
+text c2_3_1_1_s
+s: Dear {0}, Mr Holmwyck has been issued a receipt for the key. He ate it. Regards, Corvin. | {0} 님께. 홈윅 선배님께 열쇠 수령증을 발급해 드렸습니다. 드셨습니다. 코르빈 드림. | A la atención de {0}: se le ha expedido al señor Holmwyck un recibo por la llave. Se lo ha comido. Atentamente, Corvin. | {0}台鑒：已為霍姆威克先生開立鑰匙收據。他把收據吃了。柯爾文敬上。
+
+text c2_3_1_2_h
+h: Whichever drawer you choose, my barometer, the other will forgive you. Eventually. Loudly. | 네가 어느 서랍을 고르든, 나의 기압계야, 다른 서랍은 너를 용서할 거란다. 언젠가는. 요란하게. | Elijas el cajón que elijas, barómetro mío, el otro te perdonará. Algún día. A lo grande. | 不管你選哪個抽屜，我的氣壓計，另一個都會原諒你的。總有一天。而且很大聲。
 
 texts text_message
 

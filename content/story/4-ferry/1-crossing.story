@@ -14,6 +14,8 @@ u: ...kssh... for one small passenger, outward bound... fair, becoming fair... \
   x: I am neither small nor outward bound. It is a fault in a valve. | 저는 작지도 않고 출항하지도 않습니다. 진공관 고장입니다. | No soy pequeña ni estoy zarpando. Es un fallo de una válvula. | 我既不小，也沒有要出航。那是真空管故障。
 ? Where do I collect my luggage? | 짐은 어디서 찾아요? | ¿Dónde recojo el equipaje? | 行李要去哪裡領？
 end
+[MSG;fdas_1_1_v]
+[MSG;fdas_1_2_x]
 
 script c31 key=COMMON3_1 absent=ca31 present=cp31 route=c3 group=COMMON3_1 download=c3
 
@@ -30,6 +32,8 @@ x: When the Office closes, the ferry will stop too. I note that it has one lette
   x: Certainly not. The third stair creaks. I do not know how I know that. | 물론 없습니다. 세 번째 계단이 삐걱거리는군요. 그걸 제가 어떻게 아는지는 모르겠습니다. | Desde luego que no. El tercer escalón cruje. No sé cómo lo sé. | 當然沒有。第三階樓梯會嘎吱響。我不知道我怎麼會知道。
 ? What does the goose earn? | 거위 월급은 얼마예요? | ¿Cuánto cobra el ganso? | 那隻鵝薪水多少？
 end
+[MSG;c3_1_1_1_x]
+[MSG;c3_1_1_2_s]
 [Add;pilot]
 
 script c32 key=COMMON3_2 absent=ca32 present=cp32 route=c3 group=COMMON3_2 download=c3
@@ -47,6 +51,8 @@ v: He was reading the night I first took the ferry out. Never missed a tide. | �
   r: It's the commonest one I see. | 내가 제일 흔하게 보는 전원인데. | Es la que más veo. | 那是我最常見到的一種。
 ? Have you tried switching it on and off? | 껐다 켜 봤어요? | ¿Habéis probado a apagarlo y encenderlo? | 試過關掉再打開嗎？
 end
+[MSG;c3_2_1_1_r]
+[MSG;c3_2_1_2_v]
 [Add;cook]
 
 script c33 key=COMMON3_3 absent=ca33 present=cp33 route=c3 group=COMMON3_3 download=c3
@@ -65,6 +71,8 @@ v: Nor me. | 나도 아니오. | Yo tampoco. | 我也沒有。
   x: Then I had better come and see that you do it properly. | 그렇다면 제대로 하는지 제가 가서 봐야겠군요. | Entonces será mejor que vaya a comprobar que lo hace como es debido. | 那我最好過去看看你有沒有好好做。
 ? I'll be observing from bed. | 저는 침대에서 참관할게요. | Yo observaré desde la cama. | 我會在床上觀察。
 end
+[MSG;c3_3_1_1_v]
+[MSG;c3_3_1_2_x]
 
 script c33u key=COMMON3_3U absent=cp33u route=u group=COMMON3_3_UNKNOWN_GOOD download=c3 voices=c33u_*_v
 
@@ -86,6 +94,32 @@ x: \std\x\0\0\l The observer has observed nothing in particular. I can therefore
 v: \std\v\0\0\r Last boat's on the ebb. Bring your cloud. | \std\v\0\0\r 마지막 배는 썰물 때 떠나오. 구름도 데려오시오. | \std\v\0\0\r El último barco sale con la bajamar. Trae tu nube. | \std\v\0\0\r 最後一班船趁退潮開。帶上你的雲。
 > From then on it is eighteen degrees and overcast on Nimbra, every day. Nobody ever loses any of it. | 그 뒤로 님브라는 매일 18도에 흐림이다. 그 날씨를 잃어버리는 사람은 아무도 없다. | Desde entonces, en Nimbra hace dieciocho grados y está nublado, todos los días. Nadie pierde nunca ni un poco. | 從此寧布拉每天都是十八度、陰天。再也沒有人弄丟任何一點天氣。
 [GameOver;bad]
+
+texts as_text_message_mc_answered
+
+text fdas_1_1_v
+v: Saw you up the steps. You looked back twice. Most don't. Tide's at six, if you need anything brought over. | 계단 올라가는 거 봤소. 두 번이나 돌아보더군. 대개는 안 그러오. 실어 올 게 있으면 여섯 시 물때에 가져오겠소. | Te vi subir la escalinata. Miraste atrás dos veces. Casi nadie lo hace. La marea es a las seis, por si necesitas que te traiga algo. | 看著你走上階梯。你回頭看了兩次。大多數人不會。六點漲潮，需要什麼我幫你捎來。
+
+text fdas_1_2_x
+x: For the record: I stood on the quay for eleven minutes and nothing fell on me. I do not know why I waited to see. | 기록해 둡니다. 부두에 11분 동안 서 있었지만 제게는 아무것도 떨어지지 않았습니다. 왜 그걸 확인하려고 기다렸는지는 모르겠습니다. | Para que conste: estuve once minutos en el muelle y no me cayó nada encima. No sé por qué me quedé a comprobarlo. | 特此記錄：我在碼頭站了十一分鐘，沒有任何東西落在我身上。我不知道自己為什麼要留下來確認。
+
+text c3_1_1_1_x
+x: Finding three, which I have not written down: the Office smells of toast and wet wool. This is not in the regulations. I found it difficult to object. | 지적 사항 셋. 기록하지는 않았습니다. 센터에서는 토스트와 젖은 양털 냄새가 납니다. 규정에 없는 사항입니다. 이의를 제기하기가 어려웠습니다. | Hallazgo tres, que no he anotado: la Oficina huele a tostadas y a lana mojada. No figura en el reglamento. Me ha costado objetar. | 發現三，我沒有寫下來：招領處聞起來有吐司和濕羊毛的味道。規章裡沒有這一條。我很難提出異議。
+
+text c3_1_1_2_s
+s: Dear {0}, the Inspector asked for nineteen files. I have sent her twenty, and a bun. The twentieth is the ferry timetable. I thought she ought to see it. Regards, Corvin. | {0} 님께. 감사관님이 서류 열아홉 건을 요청하셨습니다. 스무 건과 빵 하나를 보내 드렸습니다. 스무 번째는 연락선 시간표입니다. 보셔야 할 것 같았습니다. 코르빈 드림. | A la atención de {0}: la inspectora pidió diecinueve expedientes. Le he enviado veinte, y un bollo. El vigésimo es el horario del ferri. Me pareció que debía verlo. Atentamente, Corvin. | {0}台鑒：督察要了十九份檔案。我寄了二十份給她，外加一個麵包。第二十份是渡輪時刻表。我想她應該看一看。柯爾文敬上。
+
+text c3_2_1_1_r
+r: Went back up the mast. Still nothing plugged in. Somebody had left a flask at the top, though. Still warm. I didn't drink it. It didn't feel like mine. | 송신탑에 다시 올라가 봤어. 여전히 아무것도 안 꽂혀 있어. 근데 꼭대기에 누가 보온병을 두고 갔더라. 아직 따뜻했어. 안 마셨어. 내 것 같지가 않아서. | He vuelto a subir a la antena. Sigue sin haber nada enchufado. Pero alguien ha dejado un termo arriba. Todavía caliente. No me lo he bebido. No me parecía mío. | 我又爬上電塔一次。還是什麼都沒插電。不過頂上有人留了一個保溫瓶，還是熱的。我沒喝。感覺不是給我的。
+
+text c3_2_1_2_v
+v: Thirty years I've listened to him. Never thought to ask who he was reading for. Tide's turning. Good night. | 삼십 년을 그 목소리를 들었소. 누굴 위해 읽는지는 물어볼 생각도 못 했지. 물때가 바뀌오. 잘 자시오. | Treinta años escuchándolo. Nunca se me ocurrió preguntar para quién leía. Cambia la marea. Buenas noches. | 我聽了他三十年。從沒想過要問他是播給誰聽的。潮水要轉了。晚安。
+
+text c3_3_1_1_v
+v: Washed both mugs anyway. The wheelhouse is warm, if observing gets cold. | 머그잔은 어쨌든 둘 다 씻어 뒀소. 참관하다 추워지면 조타실은 따뜻하오. | He lavado las dos tazas de todos modos. La timonera está caliente, por si observar da frío. | 兩個馬克杯我還是都洗好了。觀察時要是冷了，駕駛艙很暖和。
+
+text c3_3_1_2_x
+x: The drizzle during the meeting fell on the observer and on the captain. It did not fall on me. I have begun to find this less of a comfort. | 회의 중 내린 이슬비는 참관인과 선장님에게 떨어졌습니다. 제게는 떨어지지 않았습니다. 이제는 그것이 예전만큼 위안이 되지 않습니다. | La llovizna de la reunión cayó sobre quien observaba y sobre el capitán. Sobre mí, no. Empieza a consolarme menos. | 開會時下的毛毛雨落在觀察員和船長身上，沒有落在我身上。我開始覺得這不那麼令人安慰了。
 
 texts as_text_message
 

@@ -18,7 +18,8 @@ in you
 ? I'm only here to watch. | 저는 구경만 하러 왔어요. | Yo solo he venido a mirar. | 我只是來看熱鬧的。
   g: same | 나도 | igual | 我也是
 end
-@500 [MSG;spf_1_1_g]
+[MSG;spf_1_1_g]
+[MSG;spf_1_2_s]
 
 room 2
 title First orders | 첫 번째 지시 | Primeras órdenes | 第一道命令
@@ -32,6 +33,8 @@ g: no. yes | 안 돼. 돼 | no. sí | 不行。可以
 ? Louder, we can't hear you. | 더 크게요, 안 들려요. | Más alto, que no te oímos. | 大聲點，聽不到。 +5gb
   g: stop it | 그만해 | para ya | 別鬧
 end
+@500 [MSG;spf_2_1_j]
+@501 [MSG;spf_2_2_y]
 story The big chair | 큰 의자 | El sillón grande | 大椅子
 [Bg;office]
 > The Chief's chair has been empty for so long that a small drizzle is nesting in it. | 센터장 의자는 너무 오래 비어 있어서, 작은 이슬비 하나가 그 안에 둥지를 틀었다. | El sillón del Jefe lleva tanto tiempo vacío que una llovizna pequeña ha anidado en él. | 處長的椅子空了太久，一小片毛毛雨已經在裡面築了巢。
@@ -49,6 +52,8 @@ h: Three words! I need three pages merely to clear my throat. | 세 단어라니
 ? Do it again, with feeling. | 감정을 실어서 다시 해 봐요. | Otra vez, con sentimiento. | 再來一次，帶點感情。 +5gb
   g: that was with feeling | 방금 감정 실은 거 | eso era con sentimiento | 剛剛就有感情了
 end
+[MSG;spf_3_3_h]
+[MSG;spf_3_4_g]
 
 room 4
 title The in-tray | 결재함 | La bandeja de entrada | 待辦公文
@@ -64,6 +69,8 @@ y: It's gone through to the desk. | 책상까지 뚫고 들어갔어요. | Ha tr
 ? The leeks got their window, at least. | 그래도 대파들은 창문을 얻었네요. | Al menos los puerros tienen su ventana. | 至少韭蔥們有窗戶了。 +10y
   y: They're overwhelmed. | 감격해서 어쩔 줄 몰라요. | Están abrumados. | 它們感動得不得了。
 end
+@500 [MSG;spf_4_1_s]
+@501 [MSG;spf_4_2_g]
 story Elevenses | 열한 시의 간식 | El tentempié de las once | 十一點的點心
 [Bg;kitchen]
 y: \std\y\0\1\l You get the biscuit with the jam in. It goes with the job. | \std\y\0\1\l 잼 든 비스킷은 센터장님 거예요. 직책에 딸린 거죠. | \std\y\0\1\l A ti te toca la galleta con mermelada. Va con el cargo. | \std\y\0\1\l 夾果醬的餅乾給你。這是職位附帶的。
@@ -83,6 +90,8 @@ j: DO something, you're the CHIEF!! | 뭐라도 해 봐, 센터장이잖아!! | 
 ? Put the kettle on. | 주전자 올려요. | Pon agua a hervir. | 去燒水。
   j: ON IT!! | 바로 할게!! | ¡¡VOY!! | 馬上！！
 end
+@500 [MSG;spf_5_5_j]
+@501 [MSG;spf_5_6_g]
 story At the counter | 창구에서 | En el mostrador | 在櫃檯
 [Bg;office]
 > She has lost the mist from the morning she got engaged. Drav says nothing for ten minutes, and she tells him all of it. | 그녀는 약혼한 날 아침의 안개를 잃어버렸다. 드라브가 십 분 동안 아무 말도 하지 않자, 그녀는 그에게 모든 걸 털어놓는다. | Ha perdido la bruma de la mañana en que se prometió. Drav no dice nada durante diez minutos, y ella se lo cuenta todo. | 她弄丟了訂婚那天早上的薄霧。德拉夫十分鐘沒說一句話，她便把一切都告訴了他。
@@ -100,6 +109,8 @@ h: He notices things. How sinister. | 저 애는 다 알아챈단 말이야. 오
 ? Make a rule about talking more! | 말 많이 하기 규칙도 만들어요! | ¡Haz una norma para hablar más! | 訂個多講話的規定吧！ +5gb
   g: vetoed | 거부 | vetado | 否決
 end
+[MSG;spf_6_1_s]
+[MSG;spf_6_2_h]
 
 room 7
 title The speech | 연설 | El discurso | 演說
@@ -114,6 +125,8 @@ h: Since I thought of it. | 내가 생각해 낸 순간부터. | Desde que se me
 ? You could always hide. | 숨어 버려도 돼요. | Siempre puedes esconderte. | 你也可以躲起來。
   g: considered it | 생각해 봤음 | lo he pensado | 考慮過了
 end
+@500 [MSG;spf_7_1_j]
+@501 [MSG;spf_7_2_g]
 story Ninth step | 아홉 번째 계단 | El noveno escalón | 第九階
 [Bg;fog_cellar]
 g: \std\g\0\2\m had a stammer once | \std\g\0\2\m 예전에 말을 더듬었음 | \std\g\0\2\m antes tartamudeaba | \std\g\0\2\m 我以前會口吃
@@ -150,6 +163,8 @@ g: thats all of it | 그게 다임 | eso es todo | 就這樣
 ? Everyone will laugh, you know. | 다들 웃을 거예요. | Todo el mundo se va a reír, ¿sabes? | 大家會笑的喔。 +5gb
   g: yes | 응 | sí | 嗯
 end
+[MSG;spf_8_3_g]
+[MSG;spf_8_4_y]
 
 room 9
 title Four hours to go | 네 시간 전 | Faltan cuatro horas | 還剩四小時
@@ -164,6 +179,7 @@ g: noted | 알았음 | anotado | 記下了
 ? See you at midnight. | 자정에 봐요. | Nos vemos a medianoche. | 午夜見。
   g: maybe | 아마 | quizá | 也許
 end
+[MSG;spf_9_1_u]
 
 script spfge absent=spfgea present=spfgep titles=aprilfools.good.title. voices=spfge_* download=spf
 
@@ -333,3 +349,57 @@ default_j_0: HAIL TO THE CELLAR!! | 지하실 만세!! | ¡¡VIVA EL SÓTANO!! |
 default_g_0: not my idea | 내 생각 아님 | no fue idea mía | 不是我的主意
 default_s_0: Acting under orders. Regards, Corvin. | 지시에 따르는 중. 코르빈 드림. | Cumplo órdenes. Atentamente, Corvin. | 奉命行事中。柯爾文敬上。
 default_h_0: Passed over for a footprint. | 발자국에 밀리다니. | Postergada por una huella. | 竟然輸給一個腳印。
+
+texts spf_text_message_mc_answered
+
+text spf_1_2_s
+s: The Chief's crown is entered in the inventory as "Regalia, one, slightly bent". Regards, Corvin. | 센터장님의 왕관을 '예장품 1점, 약간 휨'으로 비품 목록에 올렸습니다. 코르빈 드림. | He inscrito la corona del Jefe en el inventario como «Insignia, una, algo torcida». Atentamente, Corvin. | 處長的王冠已登記入財產清冊：「王冠一頂，略有彎曲。」柯爾文敬上。
+
+text spf_2_1_j
+j: I'm APPEALING. I've written it on a sandbag | 나 항소할 거야!! 모래주머니에 써 놨어 | voy a RECURRIR. lo he escrito en un saco de arena | 我要上訴！！我把訴狀寫在沙包上了
+
+text spf_2_2_y
+y: The leeks have got their window. They've all leaned towards it. So have I, a bit. | 대파들이 창문을 얻었어요. 다들 그쪽으로 기울었어요. 저도 조금요. | Los puerros ya tienen su ventana. Se han inclinado todos hacia ella. Yo también, un poco. | 韭蔥們有窗戶了。它們全都朝窗戶那邊歪過去。我也有一點。
+
+text spf_3_3_h
+h: My barometer, I have sent the Chief a thesaurus. It has come back with one page folded down: "brief". | 나의 기압계야, 센터장에게 유의어 사전을 보냈단다. 한 쪽만 접힌 채 돌아왔지. '간결'. | Barómetro mío, le he enviado al Jefe un diccionario de sinónimos. Me lo ha devuelto con una sola página doblada: «breve». | 我的氣壓計，我送了一本同義詞辭典給處長。退回來時只折了一頁：「簡潔」。
+
+text spf_3_4_g
+g: bulletin two: still weather | 공지 2: 아직 날씨 있음 | boletín dos: sigue habiendo tiempo | 快報二：仍有天氣
+
+text spf_4_1_s
+s: Dear {0}, the Chief's signature has been found on the desk, the blotter and a drawer below. I have filed the desk. Regards, Corvin. | {0} 님께. 센터장님의 서명이 책상과 압지, 그리고 아래 서랍에서 발견되었습니다. 책상을 철해 두었습니다. 코르빈 드림. | A la atención de {0}: la firma del Jefe ha aparecido en la mesa, en el secante y en un cajón de abajo. He archivado la mesa. Atentamente, Corvin. | {0}台鑒：處長的簽名出現在桌面、吸墨紙，以及下面的一個抽屜上。我已將桌子歸檔。柯爾文敬上。
+
+text spf_4_2_g
+g: smallest piece was best | 제일 작은 조각이 제일 맛있음 | el trozo pequeño, el mejor | 最小塊最好吃
+
+text spf_5_5_j
+j: the lady came BACK with a cake | 그 아주머니가 케이크 들고 다시 왔어!! | la señora ha VUELTO con una tarta | 那位女士帶著蛋糕回來了！！
+j: it says "to the quiet one" | "조용한 분께"라고 써 있어 | pone «para el callado» | 上面寫著「給那位安靜的先生」
+
+text spf_5_6_g
+g: shelf nine's empty now | 9번 선반 비었음 | el estante nueve está vacío | 九號架空了
+g: the good kind | 좋은 쪽으로 | vacío del bueno | 好的那種空
+
+text spf_6_1_s
+s: Dear {0}, I have taken the longer lunch, under protest. I finished it. I had not realised. Regards, Corvin. | {0} 님께. 항의하는 마음으로 연장된 점심시간을 썼습니다. 다 먹었습니다. 미처 몰랐습니다. 코르빈 드림. | A la atención de {0}: me he tomado la comida larga, bajo protesta. Me la he terminado. No me había dado cuenta. Atentamente, Corvin. | {0}台鑒：我在抗議之下享用了延長的午休。我吃完了。之前竟從未察覺。柯爾文敬上。
+
+text spf_6_2_h
+h: What else has he noticed, my barometer? I have checked my hair twice. | 그 애가 또 뭘 알아챘을까, 나의 기압계야? 머리를 두 번이나 확인했단다. | ¿Qué más habrá notado, barómetro mío? Me he mirado el pelo dos veces. | 他還注意到了什麼，我的氣壓計？我已經檢查了兩次頭髮。
+
+text spf_7_1_j
+j: made him a LECTERN out of my basket. he said no | 내 바구니로 연설대 만들어 줬어!! 싫대 | le he hecho un ATRIL con mi cesta. ha dicho que no | 我用我的吊籃幫他做了一個講台！！他說不要
+j: it's in the cellar anyway | 그래도 지하실에 갖다 놨어 | igualmente está en el sótano | 反正已經放在地窖了
+
+text spf_7_2_g
+g: told you about the stammer | 말 더듬는 거 얘기했지 | te conté lo del tartamudeo | 跟你說了口吃的事
+g: nobody else knows | 딴 사람은 모름 | nadie más lo sabe | 沒有別人知道
+
+text spf_8_3_g
+g: draft two: hello. thursday | 초안 2: 안녕. 목요일 | borrador dos: hola. jueves | 草稿二：你好。星期四
+
+text spf_8_4_y
+y: He's asked me for a bigger pencil. I think that's a good sign. I've given him the carpenter's one. | 더 굵은 연필을 달래요. 좋은 징조 같아요. 목수용 연필을 줬어요. | Me ha pedido un lápiz más gordo. Creo que es buena señal. Le he dado el de carpintero. | 他跟我要一支粗一點的鉛筆。我覺得是好兆頭。我把木工用的那支給他了。
+
+text spf_9_1_u
+u: Good luck... to the Chief. I shall be... listening. | 센터장님께... 행운을 빕니다. 저도... 듣고 있겠습니다. | Suerte... al Jefe. Estaré... escuchando. | 祝處長……好運。我會……一直聽著。

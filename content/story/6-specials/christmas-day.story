@@ -14,6 +14,8 @@ s: The lamp is lit, and the mast has begun reading the shipping forecast by itse
   s: Do not stay long. People lose track of time up there. | 오래 계시지는 마십시오. 거기 올라가면 다들 시간 가는 줄 모릅니다. | No se quede mucho. Allí arriba la gente pierde la noción del tiempo. | 別待太久。人在上面會忘了時間。
   [MSG;spcd2_1_u]
 end
+[MSG;spcd2_1_1_g]
+[MSG;spcd2_1_2_s]
 
 room 1s
 story The second sandwich | 두 번째 샌드위치 | El segundo sándwich | 第二個三明治
@@ -30,6 +32,7 @@ j: I've checked the fuel. Me. I CHECKED it. | 연료 확인했어. 내가. 내�
 ? Go back to sleep. | 다시 자요. | Vuelve a dormirte. | 回去睡吧。
   j: can't. wearing goggles | 못 자. 고글 썼어 | no puedo. llevo las gafas puestas | 睡不著。戴著護目鏡
 end
+[MSG;spcd2_2_1_j]
 
 room 2y
 story The other mitten | 나머지 벙어리장갑 | La otra manopla | 另一隻手套
@@ -52,6 +55,7 @@ y: She says she isn't cold. Mizzle's raining on her. | 안 춥대요. 미즐이 
 ? The voice says that the boat is near. | 그 목소리가 배가 가까이 왔대요. | La voz dice que el barco está cerca. | 那個聲音說船快到了。 +u
   y: It's said that about a lot of boats. | 그 목소리는 많은 배들한테 그렇게 말했잖아요. | Eso lo ha dicho de muchos barcos. | 它對很多艘船都這麼說過。
 end
+[MSG;spcd2_3_1_y]
 
 room 3h
 story An honest glass | 정직한 기압계 | Un barómetro sincero | 誠實的氣壓計
@@ -71,6 +75,7 @@ h: I am trying very hard. | 아주 열심히 노력하는 중이란다. | Me est
   h: That is forty years old, my barometer. | 그건 사십 년 묵은 예보란다, 나의 기압계야. | Ese tiene cuarenta años, barómetro mío. | 那是四十年前的預報了，我的氣壓計。
   [MSG;spcd2_4_2_u]
 end
+[MSG;spcd2_4_1_j]
 
 room 4g
 story Foghorn | 무적 | Sirena de niebla | 霧笛
@@ -88,6 +93,7 @@ y: Holmwyck would like it minuted that it's a nut roast. | 홈윅 선배님이 �
 ? I'm not hungry anyway. | 어차피 배 안 고파요. | Total, no tengo hambre. | 反正我也不餓。
   y: I'll keep you a parsnip. | 파스닙 하나 남겨 둘게요. | Te guardo una chirivía. | 我幫你留一根歐防風。
 end
+[MSG;spcd2_5_1_y]
 
 room 5s
 story Form 25 | 25호 서식 | El Impreso 25 | 第二十五號表格
@@ -112,6 +118,7 @@ g: a speck | 점 하나 | un puntito | 一個小點
 ? The mast saw it first. | 송신탑이 먼저 봤어요. | La antena lo vio primero. | 電塔先看到的。 +u
   g: come down from there | 거기서 내려와 | baja de ahí | 從上面下來
 end
+[MSG;spcd2_6_1_h]
 
 room 7
 title The Patience | 페이션스호 | El Patience | 忍耐號
@@ -123,6 +130,8 @@ j: I'm right over him!! He's waving an OAR!! | 내가 바로 위에 있어!! 노
 ? I'll stay by the radio. | 저는 무전기 옆에 있을게요. | Yo me quedo junto a la radio. | 我留在無線電旁邊。
   j: you'll miss the good bit!! | 제일 좋은 장면 놓친다!! | ¡¡te vas a perder lo mejor!! | 你會錯過最精彩的部分！！
 end
+[MSG;spcd2_7_1_j]
+[MSG;spcd2_7_u]
 
 room 7h
 title She said it aloud | 소리 내어 말하다 | Lo dijo en voz alta | 她說出口了
@@ -131,6 +140,7 @@ in y
 y: Nothing's fallen down, Torvane. | 아무것도 안 무너졌어요, 토르베인. | No se ha caído nada, Torvane. | 什麼都沒塌喔，托爾雯。
 h: Give it a moment. | 조금만 기다려 보렴. | Dale un momento. | 再等一下。
 y: Still nothing. | 아직도 멀쩡해요. | Sigue sin pasar nada. | 還是什麼都沒有。
+[MSG;spch2_7_1_y]
 
 room 7y
 story On the sea wall | 방파제 위에서 | En el rompeolas | 在防波堤上
@@ -144,6 +154,8 @@ y: There's only about a snowball left in the crate. | 상자에 눈덩이 하나
 g: enough. it multiplies | 충분함. 불어남 | basta. se multiplica | 夠了。會變多
 y: Does it? | 그래요? | ¿Ah, sí? | 會嗎？
 g: if its wanted | 원하는 사람이 있으면 | si se la quiere | 如果有人想要它
+[MSG;spcd2_8_4_g]
+[MSG;spcd2_8_3_u]
 
 room 8h
 title Right for once | 처음으로 맞힌 날 | Por una vez, acierta | 難得報對
@@ -154,12 +166,14 @@ g: shes asking for you | 너 찾음 | pregunta por ti | 她在找你
 ? Tell her bravo. | 브라보라고 전해 줘요. | Dile bravo. | 幫我跟她說好極了。 +h
   j: she BOWED | 인사했어!! 무대 인사!! | ha hecho una REVERENCIA | 她鞠躬了！！
 end
+[MSG;spch2_8_u]
 
 room 8g
 title A path of fog | 안개 길 | Un camino de niebla | 霧之路
 g: laid the fog | 안개 깔았음 | he tendido la niebla | 霧鋪好了
 j: It's a ROAD!! A road on the SEA!! You can hear the bell all the way down it!! | 길이다!! 바다 위에 길이 생겼어!! 길 따라 끝까지 종소리가 들려!! | ¡¡Es una CARRETERA!! ¡¡Una carretera sobre el MAR!! ¡¡Se oye la campana a lo largo de todo el camino!! | 是一條路！！海上的路！！沿路一直聽得到鐘聲！！
 g: had help | 도움 받았음 | me ayudaron | 有人幫忙
+[MSG;spcg2_8_2_u]
 
 room 8s
 title The last of the oil | 마지막 기름 | El último aceite | 最後的燈油
@@ -167,11 +181,13 @@ y: The lamp's running low. | 등불 기름이 떨어져 가요. | A la lámpara 
 s: I have put in the oil from my own stove. I shall wear a second waistcoat. | 제 난로의 기름을 넣었습니다. 조끼를 하나 더 껴입겠습니다. | He puesto el aceite de mi propia estufa. Me pondré un segundo chaleco. | 我把自家暖爐的油加進去了。我會多穿一件背心。
 y: Corvin, it's December. | 코르빈 씨, 지금 12월이에요. | Corvin, estamos en diciembre. | 柯爾文，現在是十二月耶。
 s: I am told that I shall have company. I expect to be quite warm. | 함께할 사람이 있을 거라고 들었습니다. 꽤 따뜻할 것 같습니다. | Me dicen que tendré compañía. Espero estar bastante calentito. | 聽說會有人陪我。我想應該會挺暖和的。
+[MSG;spcs2_8_2_u]
 
 room 8y
 title Two thumbs | 엄지 두 개 | Dos pulgares | 兩個大拇指
 y: She likes the mitten. She says the extra thumb is for emergencies. | 그 애가 장갑을 마음에 들어 해요. 남는 엄지는 비상용이래요. | Le gusta la manopla. Dice que el pulgar de más es para emergencias. | 她很喜歡那隻手套。她說多出來的大拇指是緊急備用的。
 g: sensible child | 똑똑한 애 | niña sensata | 懂事的孩子
+@500 [MSG;spcy2_8_2_u]
 story Rehearsing | 연습 | Ensayo | 排練
 [Bg;greenhouse]
 y: \std\y\0\5\m Would you like to... no. There's a dinner, and... no. | \std\y\0\5\m 혹시... 아니야. 저녁 식사가 있는데... 아니야. | \std\y\0\5\m ¿Te gustaría...? no. Hay una cena, y... no. | \std\y\0\5\m 你想不想……不對。有個晚餐，然後……不對。
@@ -181,6 +197,7 @@ room 8j
 title Over the strait | 해협 너머 | Sobre el estrecho | 飛越海峽
 h: She is a mile out and has not screamed once. I am almost disappointed. | 1마일이나 나갔는데 비명 한 번 안 질렀어. 좀 서운할 지경이구나. | Está a una milla y no ha gritado ni una vez. Casi me decepciona. | 她飛出去一英里了，一次都沒尖叫。我幾乎有點失望。
 g: shes got a line on him | 배에 줄 걸었음 | le ha echado un cabo | 她把繩子拋到他那裡了
+@500 [MSG;spcj2_8_u]
 story Towing | 예인 | Remolque | 拖航
 [Bg;open_sky]
 j: \std\j\0\4\m Don't look down. I looked down. It's all SEA. | \std\j\0\4\m 밑에 보지 마. 나 봤어. 전부 바다야!! | \std\j\0\4\m No mires abajo. He mirado abajo. Es todo MAR. | \std\j\0\4\m 別往下看。我看了。全都是海！！
@@ -191,6 +208,7 @@ title Landfall | 상륙 | Tierra a la vista | 靠岸
 j: HE'S IN!! He's IN!! | 들어왔다!! 들어왔어!! | ¡¡YA ESTÁ!! ¡¡HA LLEGADO!! | 進港了！！他進港了！！
 g: she signed. in crayon | 그 애가 서명했음. 크레용으로 | ha firmado. con cera | 她簽名了。用蠟筆
 j: So why isn't it SNOWING?? | 그럼 왜 눈이 안 와?? | ¿¿Y entonces por qué no NIEVA?? | 那為什麼還沒下雪？？
+@500 [MSG;spcd2_9_4_g]
 story The lid | 뚜껑 | La tapa | 蓋子
 [Bg;harbour]
 > The crate stands open on the quay. The snow looks at all the faces, and waits to be sure. | 상자는 부두 위에 열린 채 놓여 있다. 눈은 모든 얼굴을 둘러보며, 확신이 설 때까지 기다린다. | La caja está abierta en el muelle. La nieve mira todas las caras y espera a estar segura. | 箱子在碼頭上敞開著。雪看著每一張臉，等到確定了才動。
@@ -199,6 +217,7 @@ room 9h
 title By dusk | 해 질 녘까지 | Al anochecer | 天黑之前
 v: Tied up at dusk, to the minute. Who called it? | 해 질 녘 정각에 배를 댔소. 누가 맞혔지? | Amarrado al anochecer, clavado. ¿Quién lo ha predicho? | 天黑時靠岸，分秒不差。是誰報準的？
 h: I did, Captain. Kindly do not spread it about. | 나란다, 선장. 부디 소문내지 말아 다오. | Yo, capitán. Tenga la bondad de no ir contándolo. | 是我，船長。請別到處張揚。
+@500 [MSG;spch2_9_2_v]
 story Her cue | 그녀의 신호 | Su pie de entrada | 她的提示
 [Bg;harbour]
 h: \std\h\1\1\m It only wants a cue. Stand by me, my barometer. I have stage fright. | \std\h\1\1\m 신호만 있으면 된단다. 내 곁에 있어 주렴, 나의 기압계야. 무대 공포증이 왔구나. | \std\h\1\1\m Solo le falta el pie. Quédate a mi lado, barómetro mío. Tengo miedo escénico. | \std\h\1\1\m 只差一個提示。待在我身邊，我的氣壓計。我怯場了。
@@ -207,6 +226,7 @@ room 9g
 title Down the fog road | 안개 길을 따라 | Por el camino de niebla | 沿著霧之路
 y: He rowed straight down the middle of it. He says it smelled of biscuits. | 그분이 안개 길 한가운데로 곧장 노를 저어 오셨대요. 비스킷 냄새가 났대요. | Vino remando justo por el centro. Dice que olía a galletas. | 他沿著正中間一路划過來。他說聞起來有餅乾味。
 s: I shall overlook the use of office fog. Regards, Corvin. | 센터 안개를 사용한 건 눈감아 드리겠습니다. 코르빈 드림. | Pasaré por alto el uso de niebla de la Oficina. Atentamente, Corvin. | 挪用公家霧的事，我就不追究了。柯爾文敬上。
+@500 [MSG;spcg2_9_1_s]
 story Rolling it up | 걷어 말기 | Enrollándola | 捲起來
 [Bg;harbour]
 g: \std\g\0\1\m take that end | \std\g\0\1\m 그쪽 끝 잡아 | \std\g\0\1\m coge ese extremo | \std\g\0\1\m 拿著那頭
@@ -216,6 +236,7 @@ room 9s
 title Signed for | 수령 완료 | Firmado | 已簽收
 g: receipt is signed | 수령증 서명됐음 | el recibo está firmado | 收據簽好了
 j: Corvin's got something in his eye!! BOTH eyes!! | 코르빈 눈에 뭐 들어갔대!! 두 눈 다!! | ¡¡A Corvin se le ha metido algo en el ojo!! ¡¡En LOS DOS!! | 柯爾文眼睛進東西了！！兩隻眼睛都是！！
+@500 [MSG;spcs2_9_1_j]
 story Duplicate | 사본 | Duplicado | 副本
 [Bg;office]
 s: \std\s\0\1\m She has drawn me on the back. I appear to be an egg. | \std\s\0\1\m 그 아이가 뒷면에 제 그림을 그렸습니다. 저는 달걀인 모양입니다. | \std\s\0\1\m Me ha dibujado en el dorso. Parece que soy un huevo. | \std\s\0\1\m 她在背面畫了我。我看起來像一顆蛋。
@@ -225,11 +246,13 @@ room 9y
 title Home | 집으로 | En casa | 回家
 h: The child has been picked up and whirled. I have seen it done worse at the opera. | 아이가 번쩍 들려서 빙글빙글 돌았단다. 오페라에서도 그보다 못한 장면을 봤지. | Han levantado a la niña y le han dado vueltas en el aire. En la ópera lo he visto hacer peor. | 那孩子被抱起來轉圈圈。我在歌劇裡看過演得更差的。
 j: and Pellaro's put on a TIE!! who's THAT for!! | 그리고 펠라로가 넥타이 맸어!! 누구 보라고!! | ¡¡y Pellaro se ha puesto CORBATA!! ¡¡para QUIÉN será!! | 而且佩拉羅打領帶了！！是要給誰看的！！
+[MSG;spcy2_9_1_h]
 
 room 9j
 title Soft landing | 사뿐한 착륙 | Aterrizaje suave | 輕輕降落
 s: Mirelka has landed. On the ground, and on purpose. | 미렐카가 착륙했습니다. 땅 위에, 그것도 의도적으로. | Mirelka ha aterrizado. En tierra, y a propósito. | 米蕾卡降落了。降在地上，而且是故意的。
 y: She's asking if you saw. She's asked four times. | 봤냐고 물어봐요. 벌써 네 번째예요. | Pregunta si lo has visto. Lo ha preguntado cuatro veces. | 她在問你有沒有看到。已經問四次了。
+[MSG;spcj2_9_1_y]
 
 room 10h
 title Beginners, please | 첫 장면 배우들, 입장 | Primeros actores, a escena | 開場演員請就位
@@ -426,14 +449,6 @@ call 8j_10_j
 end
 j: That's all. I'll be ringing again in a minute to say it again. | 그게 다야. 조금 있다가 또 말하려고 다시 전화할 거야. | Eso es todo. Te volveré a llamar dentro de un minuto para decírtelo otra vez. | 就這樣。等一下我會再打來再說一次。
 
-texts spc_text_message_mc_answered
-
-text spcd2_1_u
-u: Merry... Christmas. Is that still... what one says? | 메리... 크리스마스. 요즘도... 그렇게 말합니까? | Feliz... Navidad. ¿Todavía... se dice así? | 聖誕……快樂。現在還……這樣說嗎？
-
-text spcd2_4_2_u
-u: You listened. Stay... for the next one. | 들어 주셨군요. 다음 예보까지... 있어 주십시오. | Has escuchado. Quédate... para el siguiente. | 你聽了。留下來……聽下一則。
-
 texts spc_text_message
 
 text spcd2_2_j
@@ -485,3 +500,82 @@ texts spc_text_message_mc_answered
 
 text spc1_1_1_y
 y: Thank you for coming to see the crate. I think it noticed. | 상자 보러 와 줘서 고마워요. 상자도 알아챈 것 같아요. | Gracias por venir a ver la caja. Creo que se ha dado cuenta. | 謝謝你來看箱子。我想它有感覺到。
+
+texts spc_text_message_mc_answered
+
+text spcd2_1_u
+u: Merry... Christmas. Is that still... what one says? | 메리... 크리스마스. 요즘도... 그렇게 말합니까? | Feliz... Navidad. ¿Todavía... se dice así? | 聖誕……快樂。現在還……這樣說嗎？
+
+text spcd2_4_2_u
+u: You listened. Stay... for the next one. | 들어 주셨군요. 다음 예보까지... 있어 주십시오. | Has escuchado. Quédate... para el siguiente. | 你聽了。留下來……聽下一則。
+
+text spcd2_1_1_g
+g: crate's listening to the mast | 상자가 송신탑 소리 듣는 중 | la caja escucha la antena | 箱子在聽電塔
+
+text spcd2_1_2_s
+s: Dear {0}, I have stayed up. It is the first Christmas in forty years that the lamp and I have had company. Regards, Corvin. | {0} 님께. 밤을 새웠습니다. 등불과 제가 사십 년 만에 처음으로 혼자가 아닌 크리스마스입니다. 코르빈 드림. | A la atención de {0}: he pasado la noche en vela. Es la primera Navidad en cuarenta años en que la lámpara y yo tenemos compañía. Atentamente, Corvin. | {0}台鑒：我守了一夜。四十年來，這是燈和我第一次有人作伴的聖誕節。柯爾文敬上。
+
+text spcd2_2_1_j
+j: fuel: FULL. I wrote it on my hand so I'd believe it | 연료: 가득!! 믿기지 않아서 손에 적어 놨어 | combustible: LLENO. me lo he escrito en la mano para creérmelo | 燃料：滿的！！我寫在手上，好讓自己相信
+
+text spcd2_3_1_y
+y: She's told me the boat's name four times. The Patience. She says it's because her dad has a lot of it. | 그 애가 배 이름을 네 번이나 말해 줬어요. 페이션스호. 아빠가 참을성이 많아서 그런 이름이래요. | Me ha dicho cuatro veces el nombre del barco. El Patience. Dice que es porque su padre tiene mucha paciencia. | 她跟我說了四次船的名字。忍耐號。她說是因為她爸爸很有耐心。
+
+text spcd2_4_1_j
+j: packed a frog umbrella. in CASE she's right for once | 개구리용 우산 챙겼어. 혹시 이번엔 맞을까 봐!! | he metido un paraguas para ranas. por si por una vez ACIERTA | 我帶了一把防青蛙的傘。萬一她這次報對了呢！！
+
+text spcd2_5_1_y
+y: The nut roast is in a low oven. Holmwyck is in front of the low oven. I've put a chair between them. | 견과 구이는 약불 오븐에 들어 있어요. 홈윅 선배님은 그 오븐 앞에 계시고요. 그 사이에 의자를 하나 놔뒀어요. | El asado de nueces está en el horno, a fuego lento. Holmwyck está delante del horno. He puesto una silla en medio. | 堅果烤餅在小火的烤箱裡。霍姆威克守在烤箱前面。我在他們中間放了一張椅子。
+
+text spcd2_6_1_h
+h: I maintain that it is a critic, my barometer. Pray that I am wrong, as usual. | 나는 그게 평론가라고 우기련다, 나의 기압계야. 늘 그렇듯 내가 틀리길 빌어 주렴. | Sostengo que es un crítico, barómetro mío. Reza para que me equivoque, como siempre. | 我堅持那是個劇評家，我的氣壓計。祈禱我跟往常一樣報錯吧。
+
+text spcd2_7_1_j
+j: he waved the oar at ME. I waved the whole BALLOON | 그 사람이 나한테 노를 흔들었어. 나는 열기구를 통째로 흔들었지!! | me ha saludado con el remo. yo le he saludado con el GLOBO entero | 他對我揮槳。我整個熱氣球都在揮！！
+
+text spcd2_7_u
+u: Patience... nearly home. Wind... fair. | 페이션스호... 거의 다 왔습니다. 바람은... 순풍. | Patience... ya casi en casa. Viento... favorable. | 忍耐號……快到家了。風向……順風。
+
+text spch2_7_1_y
+y: Still nothing's fallen down. I've checked the greenhouse twice. | 아직도 아무것도 안 무너졌어요. 온실도 두 번 확인했어요. | Sigue sin caerse nada. He revisado el invernadero dos veces. | 還是什麼都沒塌。我把溫室檢查了兩遍。
+
+text spcd2_8_4_g
+g: i want it | 난 원해 | yo la quiero | 我想要
+g: said it out loud | 소리 내서 말함 | lo dije en alto | 大聲說出來了
+
+text spcd2_8_3_u
+u: Snow... wanted by many. Outlook... good. | 많은 이가... 바라는 눈. 전망은... 좋음. | Nieve... deseada por muchos. Previsión... buena. | 被許多人……期盼的雪。展望……良好。
+
+text spch2_8_u
+u: A correct forecast... is a lonely thing. Go to her. | 맞는 예보란... 외로운 법입니다. 그분께 가 보십시오. | Un pronóstico acertado... es algo solitario. Vaya con ella. | 報準的預報……是寂寞的。去她身邊吧。
+
+text spcg2_8_2_u
+u: I heard the bell... all the way down. Thank you... for the road. | 종소리가... 끝까지 들렸습니다. 길을... 고맙습니다. | Oí la campana... hasta el final. Gracias... por el camino. | 我聽見鐘聲……一路傳到底。謝謝……這條路。
+
+text spcs2_8_2_u
+u: The lamp... is the brightest... in forty years. | 등불이... 사십 년 만에... 가장 밝습니다. | La lámpara... es la más brillante... en cuarenta años. | 這盞燈……是四十年來……最亮的。
+
+text spcy2_8_2_u
+u: Someone is... rehearsing. Say yes... I would have. | 누군가... 연습하고 있군요. 그렇다고... 대답해 주십시오. 저라면 그랬을 겁니다. | Alguien está... ensayando. Diga que sí... Yo lo habría dicho. | 有人……在排練。請答應……換作我，會答應的。
+
+text spcj2_8_u
+u: Balloon... over the strait. Visibility... good. She will... make it. | 해협 위... 열기구 한 대. 시정... 양호. 그녀는... 해낼 겁니다. | Globo... sobre el estrecho. Visibilidad... buena. Lo... conseguirá. | 海峽上空……一顆熱氣球。能見度……良好。她會……成功的。
+
+text spcd2_9_4_g
+g: crayon was on the quay | 크레용 부두에 있었음 | la cera, en el muelle | 蠟筆掉在碼頭上
+g: kept it | 챙겨 둠 | me la he guardado | 我收起來了
+
+text spch2_9_2_v
+v: Tide and Torvane, both on time. First for everything. | 물때도 토르베인도 제때 왔소. 뭐든 처음이 있는 법이지. | La marea y Torvane, las dos puntuales. Siempre hay una primera vez. | 潮水和托爾雯都準時到了。凡事總有第一次。
+
+text spcg2_9_1_s
+s: Dear {0}, I have entered the office fog as "Lent, and returned with interest". Regards, Corvin. | {0} 님께. 센터 안개는 '대여 후 이자를 붙여 반환됨'으로 기록했습니다. 코르빈 드림. | A la atención de {0}: he anotado la niebla de la Oficina como «Prestada, y devuelta con intereses». Atentamente, Corvin. | {0}台鑒：公家霧已登記為「出借，連本帶利歸還」。柯爾文敬上。
+
+text spcs2_9_1_j
+j: Corvin says it's HAY FEVER. in DECEMBER | 코르빈은 꽃가루 알레르기래!! 12월에!! | Corvin dice que es ALERGIA AL POLEN. en DICIEMBRE | 柯爾文說是花粉症！！在十二月！！
+
+text spcy2_9_1_h
+h: Pellaro is wearing a tie, my barometer. I forecast nothing whatever. I am holding my breath. | 펠라로가 넥타이를 맸단다, 나의 기압계야. 이번엔 아무것도 예보하지 않으마. 숨을 죽이고 있을 뿐이야. | Pellaro lleva corbata, barómetro mío. No pronostico nada de nada. Estoy conteniendo el aliento. | 佩拉羅打了領帶，我的氣壓計。這次我什麼都不預報。我正屏住呼吸。
+
+text spcj2_9_1_y
+y: She's kissed the ground. Then the balloon. Then me, on the hat, which I'll allow. | 미렐카가 땅에 입을 맞췄어요. 그다음엔 열기구에. 그다음엔 제 모자에요. 그 정도는 봐줄게요. | Ha besado el suelo. Luego el globo. Luego a mí, en el sombrero, cosa que le permito. | 她親了地面。然後親了熱氣球。然後親了我，親在帽子上，這我就允許了。

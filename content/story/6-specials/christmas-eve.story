@@ -20,6 +20,7 @@ in you
 end
 g: it cant fall unclaimed | 주인 없으면 못 내림 | no puede caer sin que la reclamen | 沒人認領就不能落下
 @500 [MSG;spc1_1_1_y]
+@501 [MSG;spc1_1_2_g]
 story The first flake | 첫 눈송이 | El primer copo | 第一片雪花
 [Bg;snowy_lighthouse]
 > One flake gets out between the boards, looks round, and does not know where to go. | 눈송이 하나가 판자 틈으로 빠져나와 주위를 둘러보지만, 어디로 가야 할지 모른다. | Un copo se escapa entre las tablas, mira a su alrededor y no sabe adónde ir. | 一片雪花從木板縫裡溜出來，四處張望，不知道該往哪裡去。
@@ -39,6 +40,8 @@ h: Snow is not tipped, my barometer. It is unveiled. | 눈은 쏟는 게 아니�
   j: There are RULES for snow?? | 눈에도 규칙이 있어?? | ¿¿Hay NORMAS para la nieve?? | 下雪也有規定？？
 end
 h: I forecast a green Christmas. So there is hope. | 나는 눈 없는 크리스마스를 예보했단다. 그러니 희망이 있지. | He pronosticado una Navidad sin nieve. Así que hay esperanza. | 我預報今年聖誕不下雪。所以還有希望。
+[MSG;spc1_2_1_j]
+[MSG;spc1_2_2_h]
 
 room 3
 title Regulation 24 | 규정 제24조 | El artículo 24 | 第二十四條規定
@@ -52,6 +55,8 @@ v: It was in crayon. | 크레용으로 적혀 있었소. | Estaba escrito con ce
 ? Can't anyone sign? | 아무나 서명하면 안 돼요? | ¿No puede firmar cualquiera? | 不能隨便誰簽嗎？
   s: Only whoever wished for it. | 그 눈을 바란 사람만 할 수 있습니다. | Solo quien la deseó. | 只有許願要它的人才能簽。
 end
+[MSG;spc1_3_1_s]
+[MSG;spc1_3_2_v]
 
 room 4
 title Door to door | 집집마다 | Puerta a puerta | 挨家挨戶
@@ -63,6 +68,8 @@ y: Mrs Orrin thought it was a vision. | 오린 부인은 환영인 줄 아셨대
 ? Try the farms next, Mirelka. | 다음엔 농장들을 가 봐요, 미렐카. | Ahora prueba en las granjas, Mirelka. | 米蕾卡，接下來試試農場。 +7j
   j: ON IT!! Which way is farms!! | 알았어!! 농장은 어느 쪽이야!! | ¡¡VOY!! ¡¡Por dónde caen las granjas!! | 收到！！農場在哪邊！！
 end
+[MSG;spc1_4_1_y]
+[MSG;spc1_4_2_j]
 
 room 5
 title The carol rehearsal | 캐럴 연습 | El ensayo de villancicos | 聖誕頌歌排練
@@ -74,6 +81,8 @@ s: The last rehearsal cracked a barometer. Regards, Corvin. | 지난번 연습 �
 ? I'll fetch the accident book. | 사고 기록부 가져올게요. | Voy a por el libro de incidencias. | 我去拿事故登記簿。 +7s
   s: Second shelf. It falls open at her page. | 두 번째 선반입니다. 펼치면 저절로 토르베인 쪽이 나옵니다. | Segundo estante. Se abre solo por su página. | 第二層架子。一翻就會翻到她那頁。
 end
+@500 [MSG;spc1_5_1_s]
+@501 [MSG;spc1_5_2_h]
 story One verse | 한 소절 | Una estrofa | 一段歌
 [Bg;lamp_room]
 h: \std\h\1\1\m I shall do it quietly. I have never tried. | \std\h\1\1\m 조용히 불러 보마. 한 번도 해 본 적이 없지만. | \std\h\1\1\m Lo haré bajito. Nunca lo he intentado. | \std\h\1\1\m 我會輕輕地唱。我從沒試過。
@@ -90,6 +99,8 @@ h: Then it is a tragedy, and I must change. | 그렇다면 비극이로구나. �
 ? Wear the silver, Torvane. | 은색 옷 입어요, 토르베인. | Póngase la plateada, Torvane. | 穿銀色那套吧，托爾雯。 +7h
   h: You read my soul. | 내 영혼을 읽었구나. | Me lees el alma. | 你看穿了我的靈魂。
 end
+[MSG;spc1_6_1_g]
+[MSG;spc1_6_2_h]
 
 room 7
 title Lost property | 분실물 | Objetos perdidos | 遺失物
@@ -101,6 +112,8 @@ s: Then we are looking for a child with one cold hand. | 그렇다면 한 손이
 ? Check the school register. | 학교 명부를 확인해 봐요. | Mire el registro de la escuela. | 查查學校的名冊。 +7s
   s: I have it by heart, but I shall enjoy checking. | 다 외우고 있지만, 확인하는 즐거움은 누리겠습니다. | Me lo sé de memoria, pero disfrutaré comprobándolo. | 我都背起來了，不過我很樂意查一查。
 end
+[MSG;spc1_7_3_s]
+[MSG;spc1_7_4_y]
 
 room 7y
 story Green wool | 초록 털실 | Lana verde | 綠色毛線
@@ -138,6 +151,8 @@ j: it BIT me | 그게 나 물었어!! | me ha MORDIDO | 它咬我！！
 ? Is that safe? | 그거 안전해요? | ¿Eso es seguro? | 那樣安全嗎？
   h: It is festive. | 축제 분위기란다. | Es festivo. | 那叫喜氣洋洋。
 end
+[MSG;spc1_8_1_h]
+[MSG;spc1_8_2_j]
 
 room 9
 title The night watch | 밤샘 당번 | La guardia de noche | 守夜
@@ -150,6 +165,8 @@ s: I have drawn up a rota. It has your name on it eight times. Regards, Corvin. 
 ? Good night, both. | 두 분 다 잘 자요. | Buenas noches a los dos. | 兩位晚安。
   g: night | 잘 자 | buenas | 晚安
 end
+[MSG;spc1_9_1_s]
+[MSG;spc1_9_2_g]
 
 room 9h
 story Under the tree | 트리 아래에서 | Bajo el árbol | 聖誕樹下
@@ -170,6 +187,7 @@ y: It says "For when Dad's boat comes in". There's no name. | "아빠 배가 돌
 ? Oh. | 아. | Oh. | 噢。
   y: Yes. That's what I said. | 네. 저도 그렇게 말했어요. | Sí. Eso mismo dije yo. | 對。我也是這麼說的。
 end
+[MSG;spc1_10_1_y]
 
 room 11
 title One boat out | 바다에 남은 배 한 척 | Un barco en el mar | 一艘船還在海上
@@ -183,6 +201,7 @@ s: Then we shall keep the lamp lit, whatever it does to the budget. | 그렇다�
 ? Until tomorrow, then. | 그럼 내일 봐요. | Hasta mañana, entonces. | 那就明天見。
   s: Until tomorrow. Regards, all of us. | 내일 뵙겠습니다. 저희 모두 드림. | Hasta mañana. Atentamente, todos nosotros. | 明天見。全體同仁敬上。
 end
+[MSG;spc1_11_1_s]
 
 room 11s
 story Trimming the wick | 심지 다듬기 | Recortando la mecha | 修剪燈芯
@@ -267,3 +286,65 @@ default_j_0: HO HO UP!! | 호호, 위로!! | ¡¡JO JO ARRIBA!! | 呵呵，往�
 default_g_0: festive | 축제 기분 | festivo | 過節中
 default_s_0: Season's regards, Corvin. | 성탄 인사 드립니다. 코르빈 드림. | Felices fiestas. Atentamente, Corvin. | 佳節愉快。柯爾文敬上。
 default_h_0: Outlook: tinsel. | 전망: 반짝이. | Pronóstico: espumillón. | 展望：金蔥閃閃。
+
+texts spc_text_message_mc_answered
+
+text spc1_1_2_g
+g: it sighed again | 또 한숨 쉬었음 | ha vuelto a suspirar | 它又嘆氣了
+g: i sighed back | 나도 쉬어 줌 | le he suspirado yo | 我也嘆回去
+
+text spc1_2_1_j
+j: Torvane's written the snow a SPEECH. it's longer than the snow | 토르베인이 눈한테 줄 연설문을 썼어!! 눈보다 길어 | Torvane le ha escrito un DISCURSO a la nieve. es más largo que la nieve | 托爾雯幫雪寫了一篇致詞！！比雪還長
+
+text spc1_2_2_h
+h: A green Christmas, my barometer. Say it with me, and believe it, for both our sakes. | 눈 없는 크리스마스란다, 나의 기압계야. 나를 따라 말하고, 믿으렴. 우리 둘을 위해서. | Una Navidad sin nieve, barómetro mío. Dilo conmigo, y créetelo, por el bien de los dos. | 今年聖誕不下雪，我的氣壓計。跟我一起說，然後相信它，為了我們倆。
+
+text spc1_3_1_s
+s: Dear {0}, I have found eleven ledgers that mention crayon. I have put out a third stool, for hope. Regards, Corvin. | {0} 님께. 크레용이 언급된 장부를 열한 권 찾았습니다. 희망을 위해 의자를 하나 더 내놓았습니다. 코르빈 드림. | A la atención de {0}: he encontrado once libros que mencionan la cera. He sacado un tercer taburete, por la esperanza. Atentamente, Corvin. | {0}台鑒：我找到十一本提到蠟筆的帳本。為了希望，我多擺了第三張凳子。柯爾文敬上。
+
+text spc1_3_2_v
+v: Tide turns at four. Might remember by then. | 네 시에 물때가 바뀌오. 그때쯤이면 생각날지도 모르지. | La marea cambia a las cuatro. Puede que para entonces me acuerde. | 四點轉潮。到時候也許就想起來了。
+
+text spc1_4_1_y
+y: Mrs Orrin has sent round a mince pie, in case we're angels. I didn't like to say. | 오린 부인이 민스파이를 보내셨어요. 혹시 우리가 천사일지도 모른다고요. 아니라고 말을 못 했어요. | La señora Orrin nos ha mandado un pastelito de frutas, por si somos ángeles. No me he atrevido a decirle que no. | 歐林太太送來一個百果餡餅，說萬一我們是天使呢。我不好意思跟她說不是。
+
+text spc1_4_2_j
+j: chimneys: 96. soot on me: ALL OF IT | 굴뚝 96개 돌았어. 검댕 묻은 데: 전부!! | chimeneas: 96. hollín encima: TODO | 煙囪數：96。身上的煤灰：全部！！
+
+text spc1_5_1_s
+s: Dear {0}, no glassware was harmed. I have entered the rehearsal in the accident book all the same, under "Unexpectedly lovely". Regards, Corvin. | {0} 님께. 깨진 유리그릇은 없습니다. 그래도 오늘 연습을 사고 기록부의 '뜻밖에 아름다움' 항목에 적어 두었습니다. 코르빈 드림. | A la atención de {0}: no ha sufrido daños ninguna pieza de cristalería. Aun así, he anotado el ensayo en el libro de incidencias, en «Inesperadamente precioso». Atentamente, Corvin. | {0}台鑒：沒有任何玻璃器皿受損。儘管如此，我仍將這次排練記入事故登記簿，歸在「意外地動人」一欄。柯爾文敬上。
+
+text spc1_5_2_h
+h: Do not tell anyone that it was quiet, my barometer. I have a reputation. | 조용했다고 아무한테도 말하지 마라, 나의 기압계야. 내게도 명성이란 게 있단다. | No le digas a nadie que fue bajito, barómetro mío. Tengo una reputación. | 別告訴任何人那很輕柔，我的氣壓計。我是有名聲要顧的。
+
+text spc1_6_1_g
+g: crate's in the cold corner | 상자 추운 구석에 둠 | caja en el rincón frío | 箱子放在冷角落
+g: dripping slower | 덜 떨어짐 | gotea menos | 滴得慢了
+
+text spc1_6_2_h
+h: I have changed three times. Tragedy, then farce, then something in between with sequins. | 옷을 세 번 갈아입었단다. 비극, 소극, 그리고 그 사이 어디쯤의 반짝이 옷. | Me he cambiado tres veces. Tragedia, luego farsa, luego algo intermedio con lentejuelas. | 我換了三次衣服。悲劇、鬧劇，然後是介於兩者之間、綴滿亮片的那套。
+
+text spc1_7_3_s
+s: Dear {0}, the register gives four children of six. Three have both mittens. I am composing a tactful letter to the fourth. Regards, Corvin. | {0} 님께. 명부에 여섯 살 아이가 넷 있습니다. 셋은 장갑이 두 짝 다 있습니다. 넷째에게 보낼 편지를 조심스럽게 쓰는 중입니다. 코르빈 드림. | A la atención de {0}: el registro da cuatro niños de seis años. Tres tienen las dos manoplas. Estoy redactando una carta con mucho tacto para el cuarto. Atentamente, Corvin. | {0}台鑒：名冊上有四個六歲的孩子。其中三個的手套都是成對的。我正在斟酌措辭，寫信給第四個。柯爾文敬上。
+
+text spc1_7_4_y
+y: I've cast on. It's going to be green whatever happens, so I hope whoever it is likes green. | 코를 잡았어요. 어쨌든 초록색이 될 테니까, 누구든 초록색을 좋아하면 좋겠어요. | Ya he montado los puntos. Va a ser verde pase lo que pase, así que ojalá a quien sea le guste el verde. | 我起針了。不管怎樣都會是綠色的，希望那個孩子喜歡綠色。
+
+text spc1_8_1_h
+h: The tree has been fed, my barometer. One small lightning a day, and it stops biting. | 트리에게 밥을 줬단다, 나의 기압계야. 하루에 작은 번개 하나면 더는 물지 않지. | Ya le he dado de comer al árbol, barómetro mío. Un rayito al día y deja de morder. | 聖誕樹餵過了，我的氣壓計。一天一道小閃電，它就不咬人了。
+
+text spc1_8_2_j
+j: the bite's GLOWING. I'm using it as a torch | 물린 데가 빛나!! 손전등으로 쓰는 중 | el mordisco BRILLA. lo uso de linterna | 被咬的地方在發光！！我拿它當手電筒用
+
+text spc1_9_1_s
+s: Dear {0}, the rota is pinned up. Drav has initialled all eight of his watches and added a ninth. Regards, Corvin. | {0} 님께. 당번표를 붙였습니다. 드라브가 자기 당번 여덟 칸에 모두 서명하고, 아홉 번째를 더 적어 넣었습니다. 코르빈 드림. | A la atención de {0}: el cuadrante de guardias está colgado. Drav ha rubricado sus ocho guardias y ha añadido una novena. Atentamente, Corvin. | {0}台鑒：值班表已經貼出。德拉夫在自己的八個班次上都簽了名，還自己加了第九班。柯爾文敬上。
+
+text spc1_9_2_g
+g: it's asleep. i think | 잠들었음. 아마도 | se ha dormido. creo | 它睡了。大概
+g: snoring or melting | 코 고는 건지 녹는 건지 | ronca o se derrite | 在打呼還是在融化
+
+text spc1_10_1_y
+y: I've read the label forty times. "For when Dad's boat comes in." The crayon's pressed so hard it's gone right through. | 꼬리표를 마흔 번은 읽었어요. "아빠 배가 돌아올 때를 위해." 크레용을 얼마나 꾹꾹 눌렀는지 뒷면까지 배어 나왔어요. | He leído la etiqueta cuarenta veces. «Para cuando vuelva el barco de papá». Apretó tanto la cera que ha traspasado el papel. | 那張吊牌我讀了四十遍。「等爸爸的船回來時用。」蠟筆壓得好用力，都透到背面了。
+
+text spc1_11_1_s
+s: Dear {0}, the lamp is lit. I have asked it to be particularly bright tonight, which is not a request the Regulations foresee. Regards, Corvin. | {0} 님께. 등불을 밝혔습니다. 오늘 밤은 특히 밝게 빛나 달라고 부탁했습니다. 규정에는 없는 요청입니다. 코르빈 드림. | A la atención de {0}: la lámpara está encendida. Le he pedido que brille especialmente esta noche, una petición que el Reglamento no contempla. Atentamente, Corvin. | {0}台鑒：燈已點亮。我請它今晚特別亮一些，這項請求規章上可沒有。柯爾文敬上。
