@@ -86,7 +86,7 @@ g: now? | 지금? | ¿ya? | 現在？
 y: \dis\s\y Now. It's after. | \dis\s\y 지금요. 이제 '나중'이에요. | \dis\s\y Ya. Ya es después. | \dis\s\y 現在。已經是「之後」了。
 [Bg;pellaro_rain]
 > Drav unscrews a piccalilli jar. It is ten past five on an August afternoon, all the way up the stairs, and it smells of plums. | 드라브가 피클 병 뚜껑을 돌려 연다. 계단 꼭대기까지 팔월 오후 다섯 시 십 분이 번지고, 자두 냄새가 난다. | Drav desenrosca un tarro de encurtidos. Son las cinco y diez de una tarde de agosto, escalera arriba, y huele a ciruelas. | 德拉夫轉開一個醃菜罐。整座樓梯都成了八月午後的五點十分，空氣裡有李子的香味。
-h: Rain, then sun. Oh, my dears. I was right. | 비 온 뒤 맑음. 아, 얘들아. 내가 맞혔구나. | Lluvia, y luego sol. Ay, queridos míos. He acertado. | 先雨後晴。啊，親愛的們。我說中了。
+h: Rain, then sun. Oh, my dears. I was right. | 비 온 뒤 맑음. 아, 얘들아. 내가 맞혔구나. | Lluvia, y luego sol. Ay, tesoros míos. He acertado. | 先雨後晴。啊，親愛的們。我說中了。
 
 room 1
 story
