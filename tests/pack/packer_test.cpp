@@ -87,13 +87,14 @@ y: Later | =
 
 TEST_F(Packer, CallsAndTextMessagesTakeTheirOwnForms) {
     Write(kStory,
-          "calls c11r\n\ncall 5_6_y\ny: Hi | =\n\ntexts tm\n\ntext f3_y\n[Heart;y;5]\ny: Hi | =\n[Heart;end]\n");
+          "calls c11r\n\ncall 5_6_y\ny: Hi | =\n\ntexts text_message\n\ntext f4_y\n[Heart;y;5]\ny: Hi | =\n"
+          "[Heart;end]\n");
     Pack();
 
     EXPECT_EQ(Entry("Text/phone_zh", "c11r.txt"), "//5_6_y\nc11r_020001:\ty;Hi\n");
     EXPECT_TRUE(Entry("Audio/Phone/c11r_5_6_y", "20001.wav").starts_with("RIFF"));
-    EXPECT_EQ(Entry("Text/text_en", "tm.txt"),
-              "[f3_y]\nf3_y_000001:[Heart;y;5]\nf3_y_000002:\ty;Hi\nf3_y_000003:[Heart;end]\n[/f3_y]\n");
+    EXPECT_EQ(Entry("Text/text_en", "text_message.txt"),
+              "[f4_y]\nf4_y_000001:[Heart;y;5]\nf4_y_000002:\ty;Hi\nf4_y_000003:[Heart;end]\n[/f4_y]\n");
 }
 
 TEST_F(Packer, PicturesAreComposedDerivedAndGivenThumbnails) {
@@ -131,6 +132,16 @@ TEST_F(Packer, FaultsAreReportedWithFileAndLineAndNothingIsWritten) {
         {kStory, room + "y: [IMG;sea]\n", ":4: there is no picture sea"},
         {kStory, room + "[Bgm;loud]\n", ":4: there is no music loud"},
         {kStory, room + "[MSG;f1_y]\n", ":4: there is no text block f1_y"},
+        {kStory, room + "y: a | =\n\ntexts text_message_mc_answered\n\ntext f1_y\ny: b | =\n",
+         ":8: this text is never sent: no room has [MSG;f1_y]"},
+        {kStory, room + "y: a | =\n\ntexts text_message\n\ntext f1_y\ny: b | =\n",
+         ":8: this text is never sent: the missed-texts table has no row that releases f1_y"},
+        {kStory, room + "y: a | =\n\ntexts spc_text_message\n\ntext f4_y\ny: b | =\n",
+         ":8: this text is never sent: the missed-texts table has no row that releases f4_y"},
+        {kStory, room + "y: a | =\n\ntexts tm\n\ntext f4_y\ny: b | =\n",
+         ":8: this text is never sent: the game reads no text file tm"},
+        {kStory, room + "[MSG;f4_y]\n\ntexts text_message\n\ntext f4_y\ny: b | =\n",
+         ":4: a room sends only the texts of a played-room file, and f4_y is in text_message"},
         {kStory, room + "[Add;nobody]\n", ":4: there is no guest nobody"},
         {kStory, "script a\n\nroom 1\n\nscript b absent=a\n\nroom 1\n", ":7: another script has put a section 1"},
         {kStory, "route y Y forks=7,8,10\n\nending b1\nTitle\n", ":1: day 7 needs a room with checkpoint=yb"},

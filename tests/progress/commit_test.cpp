@@ -11,6 +11,7 @@
 #include "progress/storage/temporary/arbiter.h"
 #include "script_engine/archive/stem.h"
 #include "script_engine/phone/incoming_call.h"
+#include "story_tables/config/arbiter.h"
 
 namespace Nimbra::Cloud {
 namespace {
@@ -22,6 +23,60 @@ using testing::UnorderedElementsAre;
 class Commit : public Testing::PlayedGame {
 protected:
     void SetUp() override { SignIn(); }
+
+    /// Writes each text that these rooms send when they are missed, as one line.
+    static void WriteMissedTexts(const ChatroomList::Chatrooms& rooms) {
+        std::string script;
+        for (const auto& room : rooms) {
+            for (const auto& id : Config::Arbiter::GetMissedTextMessageIdsByChatroom(room))
+                script += "[" + id + "]\n" + id + "_1:" + id.back() + ";Missed you\n[/" + id + "]\n";
+        }
+        Archive::Stem::TextMessageManager().ReadScriptSections(script, false);
+    }
+
+    /// An open room, not the last one, that sends texts when it is missed. Only its texts are written.
+    static ChatroomList::ChatroomPtr MissedRoomWithTexts() {
+        const auto rooms = Rooms::GetAvailableChatrooms(true);
+        if (rooms.size() < 2) throw std::logic_error("fewer than two rooms are open");
+        const auto found = std::find_if(rooms.begin(), rooms.end() - 1, [](const auto& room) {
+            return !Config::Arbiter::GetMissedTextMessageIdsByChatroom(room).empty();
+        });
+        if (found == rooms.end() - 1) throw std::logic_error("no open room sends missed texts");
+        WriteMissedTexts({*found});
+        return *found;
+    }
+
+    /// Opens the room after its successor, as the player does who reads what was said there, and leaves it at its end.
+    static void ReadAsMissed(const ChatroomList::ChatroomPtr& room) {
+        Rooms::SelectedRoom = ChatroomList::Chatroom::ActiveChatroom = room;
+        Chats::CreateDialogueScriptIfNeeded(room->ScriptName(), false, true, room);
+        Chats::SaveScriptState(true);
+        ASSERT_TRUE(Player().CurrentScript->Seen);
+        ASSERT_FALSE(Player().HasParticipatedInChatroom(room));
+    }
+
+    /// The sections of the threads, by sender.
+    static std::map<std::string, std::string> Threads() {
+        std::map<std::string, std::string> threads;
+        for (const auto& thread : Player().TextMessages) threads[thread->Npc] = thread->Section;
+        return threads;
+    }
+
+    /// The sections that the missed texts of these rooms, in their order, leave the threads at.
+    static std::map<std::string, std::string> ThreadsFor(const ChatroomList::Chatrooms& rooms) {
+        std::map<std::string, std::string> threads;
+        for (const auto& room : rooms) {
+            for (const auto& id : Config::Arbiter::GetMissedTextMessageIdsByChatroom(room)) threads[{id.back()}] = id;
+        }
+        return threads;
+    }
+
+    /// Every line given to each thread.
+    static std::map<std::string, std::vector<std::string>> Lines() {
+        std::map<std::string, std::vector<std::string>> lines;
+        for (const auto& thread : Player().TextMessages) lines[thread->Npc] = thread->DatedUids.Keys();
+        return lines;
+    }
 };
 
 TEST_F(Commit, ReachesTheCloudAndBothFoldersAndSurvivesDamage) {
@@ -195,6 +250,56 @@ TEST_F(Commit, TextThreadIsReleasedOnceAndItsHeartsCountOnce) {
     EXPECT_TRUE(stored->Seen && stored->AnticipatingMessage);
     EXPECT_EQ(SaveFiles::LoadHeart()->Pellaro, 3);
     EXPECT_EQ(Stored("User", userId, "LTH"), Value(3));
+}
+
+// The game was in a chat, or the computer asleep, through the minute in which the next room opened: the missed
+// rooms' texts come at the next look, once.
+TEST_F(Commit, AMissedRoomsTextsComeThoughItsSuccessorOpenedUnseen) {
+    Jump(30);
+    const auto rooms = Rooms::GetAvailableChatrooms(true);
+    WriteMissedTexts(rooms);
+    ASSERT_TRUE(Player().TextMessages.empty());
+
+    RealTime::DataArbiter::ShowNewChatrooms();
+    ASSERT_THAT(Threads(), testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(Threads(), ThreadsFor({rooms.begin(), rooms.end() - 1}));
+    const auto lines = Lines();
+    RealTime::DataArbiter::ShowNewChatrooms();
+    EXPECT_EQ(Lines(), lines);
+}
+
+// Reading a missed room sends its missed texts, once, and a start afterwards finds nothing more to send.
+TEST_F(Commit, AMissedRoomSendsItsTextsWhenItIsRead) {
+    Jump(30);
+    const auto room = MissedRoomWithTexts();
+    ReadAsMissed(room);
+    EXPECT_EQ(Threads(), ThreadsFor({room}));
+    const auto lines = Lines();
+
+    RealTime::DataArbiter::ResetShownItems();
+    RealTime::DataArbiter::ScheduleAndShowUnlockedItemsFromLogin();
+    RealTime::DataArbiter::ShowNewChatrooms();
+    EXPECT_EQ(Lines(), lines);
+}
+
+TEST_F(Commit, ARouteSkipSendsNoMissedTexts) {
+    Await([](const auto& done) { SubManager::SkipRouteSystem::DoCommonRouteSkip("y", done); });
+    const auto rooms = Rooms::GetAvailableChatrooms(true);
+    WriteMissedTexts(rooms);
+    ASSERT_THAT(ThreadsFor(rooms), testing::Not(testing::IsEmpty()));
+    RealTime::DataArbiter::ResetShownItems();
+    RealTime::DataArbiter::ScheduleAndShowUnlockedItemsFromLogin();
+    RealTime::DataArbiter::ShowNewChatrooms();
+    EXPECT_THAT(Threads(), testing::IsEmpty());
+}
+
+TEST_F(Commit, AMissedTextWithoutItsBlockSendsNothing) {
+    Archive::Stem::TextMessageManager().ReadScriptSections("[f3_g]\nf3_g_1:g;hello\n[/f3_g]\n", false);
+    EXPECT_EQ(SubManager::TextMessageScriptSystem::CreateTextScriptIfNeeded("y", "f4_y", false), 0);
+    EXPECT_TRUE(Player().TextMessages.empty());
+    EXPECT_EQ(SubManager::TextMessageScriptSystem::CreateTextScriptIfNeeded("g", "f3_g", false), 1);
+    EXPECT_EQ(SubManager::TextMessageScriptSystem::CreateTextScriptIfNeeded("g", "f4_g", false), 0);
+    EXPECT_EQ(Threads(), (std::map<std::string, std::string>{{"g", "f3_g"}}));
 }
 
 TEST_F(Commit, RepairPutsTheSlotBackOnTheDayOfItsLastRoom) {

@@ -4,6 +4,8 @@
 
 #include "backends/qt/item_node.h"
 #include "drive/arguments.h"
+#include "foundation/config/setting_constants.h"
+#include "foundation/localization/locality.h"
 #include "platform/engine/rich_text.h"
 #include "platform/text.h"
 
@@ -39,6 +41,20 @@ bool TakesPresses(const QQuickItem& item) {
            (item.inherits("QQuickMouseArea") || item.inherits("QQuickFlickable") || item.inherits("QQuickTextInput"));
 }
 
+/// A text written as the story writes one, "English | Korean | Spanish | Chinese", is the one of the game's language;
+/// "=" reads as the English.
+std::string InGameLanguage(const std::string& text) {
+    const auto texts = Text::Split(text, " | ");
+    if (texts.size() != 4) return text;
+    namespace LOCALE = Config::Constants::LOCALE;
+    const std::string language = Localization::Locality::GetLanguage();
+    const auto position = language == LOCALE::KOREAN    ? 1
+                          : language == LOCALE::SPANISH ? 2
+                          : language == LOCALE::TAIWAN  ? 3
+                                                        : 0;
+    return texts[position] == "=" ? texts[0] : texts[position];
+}
+
 /// One step of a path: a name or a quoted text, with an optional [index]. A whole text is better than a part of one.
 Items Narrow(const Items& scopes, std::string step) {
     std::optional<int> index;
@@ -46,7 +62,8 @@ Items Narrow(const Items& scopes, std::string step) {
         index = Text::ParseInt(step.substr(open + 1, step.size() - open - 2));
         step.resize(open);
     }
-    const std::string wanted = Arguments::Unquote(step);
+    const std::string unquoted = Arguments::Unquote(step);
+    const std::string wanted = step.starts_with('"') ? InGameLanguage(unquoted) : unquoted;
     const QString name = QString::fromStdString(wanted);
     Items whole, partial;
     for (QQuickItem* scope : scopes) {

@@ -28,12 +28,19 @@ class Life {
 public:
     explicit Life(Driver& driver) : driver(driver) {}
 
-    /// Stops before the party, or at the picture of an ending.
-    void PlayDay(int day, const std::string& answer) {
+    /// Stops before the party, or at the picture of an ending. The rooms of `missed` open and pass unplayed, and are
+    /// read, as missed, when the next has opened.
+    void PlayDay(int day, const std::string& answer, const std::set<std::string>& missed) {
         if (!driver.RunUntil([] { return !Timetable().empty(); })) throw Failure("no story is in progress");
+        std::vector<ChatroomPtr> unread;
         while (const auto room = NextRoom(day)) {
             AwaitOpening(*room);
+            if (missed.contains(room->Section)) {
+                unread.push_back(room);
+                continue;
+            }
             OpenDay(day);
+            for (const auto& late : std::exchange(unread, {})) Play(ButtonOf(*late), answer);
             if (room->HasNormalMode()) Play(ButtonOf(*room), answer);
             if (room->HasStoryMode()) Play(fmt::format("story_{}/button", room->Section), answer);
             if (HasEnded()) return;
@@ -161,7 +168,16 @@ private:
 const Command kCommands[] = {
     {"play day",
      [](Driver& driver, const Arguments& words) {
-         Life(driver).PlayDay(static_cast<int>(words.Number(0)), words.Count() > 1 ? words.Text(1) : "1");
+         size_t next = 1;
+         const std::string answer = words.Count() > next && words.Text(next) != "miss" ? words.Text(next++) : "1";
+         std::set<std::string> missed;
+         if (words.Count() > next && words.Text(next++) == "miss") {
+             while (next < words.Count()) missed.insert(words.Text(next++));
+             if (missed.empty()) throw Failure("name the rooms to miss after \"miss\"");
+         } else if (next < words.Count()) {
+             throw Failure("\"play day\" takes a day, an answer and \"miss\" with rooms");
+         }
+         Life(driver).PlayDay(static_cast<int>(words.Number(0)), answer, missed);
      }},
     {"answer letters", [](Driver& driver, const Arguments&) { Life(driver).AnswerLetters(); }},
     {"open party", [](Driver& driver, const Arguments&) { Life(driver).OpenParty(); }},

@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "foundation/config/story_constants.h"
 #include "pack/gallery.h"
 #include "pack/outline.h"
 #include "platform/regex.h"
+#include "story_tables/config/archives/missed_texts.h"
 
 namespace Nimbra::Pack {
 namespace {
@@ -94,6 +96,29 @@ Wording CallTitle(const Section& call) {
     return title;
 }
 
+/// The ids that a missed room releases from each file of missed-room texts, as the game's table lists them. The texts
+/// of a played-room file arrive only through a room's [MSG;...].
+std::map<std::string, std::set<std::string>> ReleasedByMissedRooms() {
+    namespace Archives = Config::Archives::TEXT_MESSAGE;
+    namespace Files = Config::Constants::TEXT_MESSAGE;
+    const std::pair<const char*, const Archives::MissedTexts*> tables[] = {
+        {Files::NAME, &Archives::MISSED_TEXTS},
+        {Files::AS_NAME, &Archives::MISSED_TEXTS},
+        {Files::SPC_NAME, &Archives::SPC_MISSED_TEXTS},
+        {Files::SPF_NAME, &Archives::SPF_MISSED_TEXTS},
+        {Files::IVREL_NAME, &Archives::IVREL_MISSED_TEXTS},
+    };
+    std::map<std::string, std::set<std::string>> released;
+    for (const auto& [file, table] : tables) {
+        for (const auto& [script, sections] : *table) {
+            for (const auto& [section, ids] : sections) released[file].insert(ids.begin(), ids.end());
+        }
+    }
+    return released;
+}
+
+bool IsPlayedRoomFile(const std::string& file) { return file.ends_with("_mc_answered"); }
+
 }  // namespace
 
 void Story::Read(const Path& folder) {
@@ -115,10 +140,38 @@ void Story::Read(const Path& folder) {
         for (const auto& paragraph : ReadParagraphs(source)) std::ranges::for_each(outline.Expand(paragraph), add);
     }
     outline.Finish();
-    for (const auto& [place, block] : sentTextBlocks) {
-        if (!textBlocks.contains(block)) place.Fail("there is no text block " + block);
-    }
+    CheckTextBlocksAreSent();
     Emit();
+}
+
+void Story::CheckTextBlocksAreSent() const {
+    std::set<std::string> sent;
+    for (const auto& [place, name] : sentTextBlocks) {
+        const auto block = textBlocks.find(name);
+        if (block == textBlocks.end()) place.Fail("there is no text block " + name);
+        if (!IsPlayedRoomFile(block->second.File)) {
+            place.Fail(fmt::format("a room sends only the texts of a played-room file, and {} is in {}", name,
+                                   block->second.File));
+        }
+        sent.insert(name);
+    }
+    static const auto kReleased = ReleasedByMissedRooms();
+    for (const auto& [name, block] : textBlocks) {
+        if (IsPlayedRoomFile(block.File)) {
+            if (!sent.contains(name))
+                block.Where.Fail(fmt::format("this text is never sent: no room has [MSG;{}]", name));
+            continue;
+        }
+        const auto released = kReleased.find(block.File);
+        if (released == kReleased.end()) {
+            block.Where.Fail(fmt::format("this text is never sent: the game reads no text file {}", block.File));
+        }
+        if (!released->second.contains(name)) {
+            block.Where.Fail(
+                fmt::format("this text is never sent: the missed-texts table has no row that releases {} from {}", name,
+                            block.File));
+        }
+    }
 }
 
 bool Story::HasSection(const std::string& script, const std::string& section) const {
@@ -231,7 +284,9 @@ void Story::AddTextBlock(const Paragraph& block) {
     Wording text = RenderLines("[" + name + "]", name, 0, Parse(block, "texts"));
     AppendPlain(text, "[/" + name + "]");
     Append("Text/text", fileName, text);
-    if (!textBlocks.insert(name).second) block.Where.Fail("repeated line ids: another file has the block " + name);
+    if (!textBlocks.try_emplace(name, TextBlock{block.Where, fileName}).second) {
+        block.Where.Fail("repeated line ids: another file has the block " + name);
+    }
 }
 
 void Story::AddFreeTalk(const Paragraph& talk) {

@@ -37,6 +37,8 @@ private:
     /// The digits of a line id that tell the sections of a file apart.
     int BlockNumber(const Paragraph& paragraph);
     void Append(const std::string& bundle, const std::string& name, const Wording& text);
+    /// Refuses a text block that neither a room's [MSG;...] nor a missed room's row ever sends.
+    void CheckTextBlocksAreSent() const;
     void Emit();
 
     PackJob& job;
@@ -56,7 +58,12 @@ private:
     /// Kind of file, its name, section.
     std::set<std::array<std::string, 3>> sections;
     std::map<std::string, int> namedSectionCounts;
-    std::set<std::string> textBlocks;
+    struct TextBlock {
+        Place Where;
+        std::string File;
+    };
+    /// By name.
+    std::map<std::string, TextBlock> textBlocks;
     std::vector<Line> sentTextBlocks;
 };
 

@@ -59,7 +59,7 @@ h: You have gone quite pale, dear. For a man the colour of a loaf. | 얼굴이 �
 ? Does that remind you of something? | 뭔가 생각나는 거 있어요? | ¿Te recuerda a algo? | 這讓你想起什麼了嗎？ ++y
   y: No. I don't think so. It's like a word on the tip of my nose. | 아뇨. 아닌 것 같아요. 혀끝이 아니라 코끝에서 맴도는 말 같아요. | No. Creo que no. Es como tener una palabra en la punta de la nariz. | 沒有，應該沒有。就像話已經到了鼻尖，卻說不出來。
 ? A clue! To the orchards! | 단서다! 과수원으로! | ¡Una pista! ¡A los huertos! | 線索！去果園！ ++j
-  h: There is not a plum tree left on Nimbra. They built the ferry car park on the last. | 님브라에는 자두나무가 한 그루도 안 남았단다. 마지막 나무 자리에 여객선 주차장을 지었지. | No queda ni un ciruelo en Nimbra. Sobre el último construyeron el aparcamiento del ferri. | 寧布拉島上一棵李子樹都不剩了。最後一棵那裡蓋成了渡輪停車場。
+  h: There is not a plum tree left on Nimbra. They built the ferry car park on the last. | 님브라에는 자두나무가 한 그루도 안 남았단다. 마지막 나무 자리에 연락선 주차장을 지었지. | No queda ni un ciruelo en Nimbra. Sobre el último construyeron el aparcamiento del ferri. | 寧布拉島上一棵李子樹都不剩了。最後一棵那裡蓋成了渡輪停車場。
 ? noted. not asking | 알았어요. 안 물을게요 | apuntado. no pregunto | 知道了。不問 ++g
   y: Thank you. I wouldn't know what to answer. | 고마워요. 뭐라고 대답해야 할지 몰랐을 거예요. | Gracias. No sabría qué contestar. | 謝謝。我也不知道該怎麼回答。
 end
@@ -238,7 +238,7 @@ y: The sunbeam off Gannet Rock can wait another season. It's been very patient. 
 ? Has she always been afraid of the sea? | 미렐카는 원래 바다를 무서워했어요? | ¿Siempre le ha dado miedo el mar? | 她一直都怕海嗎？ +y
   y: Not always. Ask her about the race one day. Gently. | 원래는 아니었어요. 언젠가 그 경주 얘기를 물어봐 주세요. 살살요. | No siempre. Pregúntale por la carrera algún día. Con tacto. | 不是一直都怕。哪天問問她那場比賽吧。溫柔一點。
 ? Thanks for the soup, Pellaro. | 수프 고마워요, 펠라로. | Gracias por la sopa, Pellaro. | 謝謝你的湯，佩拉羅。
-  y: Oh, it was hers. But you're welcome. There's more if the cloud wants some. | 아, 그건 미렐카 몫이었어요. 그래도 천만에요. 구름이 먹고 싶어 하면 더 있어요. | Oh, era para ella. Pero de nada. Queda más, si la nube quiere. | 啊，那是給她的。不過不客氣。雲想喝的話還有。
+  y: Oh, it was hers. But you're welcome. There's more if Mizzle wants some. | 아, 그건 미렐카 몫이었어요. 그래도 천만에요. 미즐이 먹고 싶어 하면 더 있어요. | Oh, era para ella. Pero de nada. Queda más, si Mizzle quiere. | 啊，那是給她的。不過不客氣。濛濛想喝的話還有。
 end
 
 text c1_1_6_1_g

@@ -10,8 +10,8 @@ g: old radio. reads the forecast | 낡은 무전기. 예보 읽음 | radio vieja
 g: for boats long home | 진작 돌아온 배들한테 | para barcos que volvieron hace mucho | 給早就回港的船
 ? That sounds lonely. | 외로운 소리네요. | Suena muy solitario. | 聽起來好寂寞。 ++y
   g: yes. i listen, mostly | 응. 듣는 건 주로 나 | sí. casi siempre escucho yo | 嗯。多半是我在聽
-? Hello, mast! Over! | 안녕, 송신탑! 오버! | ¡Hola, antena! ¡Cambio! | 哈囉，電塔！請回答！ ++j
-  u: ...kssh... oh... hello... nobody says over any more... \fm | ...치직... 아... 안녕하세요... 요즘은 아무도 오버라고 하지 않는데... \fm | ...kssh... oh... hola... ya nadie dice cambio... \fm | ……沙沙……啊……你好……已經沒有人說「請回答」了…… \fm
+? Hello, mast! Over! | 안녕, 송신탑! 오버! | ¡Hola, antena! ¡Cambio! | 哈囉，電塔！完畢！ ++j
+  u: ...kssh... oh... hello... nobody says over any more... \fm | ...치직... 아... 안녕하세요... 요즘은 아무도 오버라고 하지 않는데... \fm | ...kssh... oh... hola... ya nadie dice cambio... \fm | ……沙沙……啊……你好……已經沒有人說「完畢」了…… \fm
 ? let it finish | 끝까지 들어요 | deja que acabe | 讓它播完 ++g
   g: knew you'd get it | 알아들을 줄 알았음 | sabía que lo pillarías | 就知道你懂
 end
@@ -104,7 +104,7 @@ title Forty years | 사십 년 | Cuarenta años | 四十年
 in you
 s: I was abrupt this morning. I have issued myself a written warning. | 오늘 아침에는 제가 무례했습니다. 스스로에게 서면 경고를 발부했습니다. | Esta mañana fui brusco. Me he impuesto una amonestación por escrito. | 今早我失禮了。我已對自己發出書面警告。
 h: He framed it. | 액자에 넣어 걸었단다. | Y la ha enmarcado. | 他還把它裱框了。
-s: I retire after Claiming Night, you see. Forty years. One would like to leave the books in order. | 실은 찾아가는 밤이 지나면 퇴직합니다. 사십 년입니다. 장부만큼은 가지런히 해 두고 떠나고 싶군요. | Es que me jubilo después de la Noche de Reclamos. Cuarenta años. Uno quisiera dejar los libros en orden. | 是這樣的，認領之夜過後我就退休了。四十年。總希望離開前把帳冊整理妥當。
+s: I retire after Claiming Night, you see. Forty years. One would like to leave the books in order. | 실은 찾아가는 밤이 지나면 퇴직합니다. 사십 년입니다. 장부만큼은 가지런히 해 두고 떠나고 싶군요. | Es que me jubilo después de la Noche de Reclamos. Cuarenta años. Uno quisiera dejar los libros en orden. | 是這樣的，認領之夜過後我就退休了。四十年。總希望離開前把帳本整理妥當。
 h: They are in order, you old paperweight. They are the only thing on this island that is. | 이미 가지런하다, 이 늙은 문진 양반아. 이 섬에서 가지런한 건 그것뿐이야. | Están en orden, viejo pisapapeles. Es lo único en orden de toda la isla. | 早就很妥當了，你這個老紙鎮。這座島上就只有它們井井有條。
 ? You don't have to explain until you're ready. | 준비되실 때까지 설명 안 하셔도 돼요. | No tiene que explicar nada hasta que esté listo. | 等您準備好再說就好。 ++y ++s
   s: That is handsome of you. It makes it considerably harder. | 너그러우시군요. 그래서 더 말씀드리기 어렵습니다. | Es muy noble por su parte. Eso lo hace bastante más difícil. | 您真是寬厚。這反而讓我更難開口。

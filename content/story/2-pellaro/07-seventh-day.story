@@ -16,7 +16,7 @@ h: The forecast for Orchard Lane is blizzards, with frogs. So you shall have a l
   h: Tenors. | 테너들이지. | Tenores. | 男高音。
 end
 y: Mr Corvin, you've been funny with me all week. You keep starting to say something and then offering me a paperclip. | 코르빈 씨, 이번 주 내내 좀 이상하세요. 뭔가 말하려다 말고 클립을 주시잖아요. | Señor Corvin, lleva toda la semana raro conmigo. Empieza a decirme algo y luego me ofrece un clip. | 柯爾文先生，您這禮拜對我怪怪的。每次話說到一半，就遞給我一個迴紋針。
-s: Have I? How many have you now? | 그랬습니까? 지금 몇 개나 있나? | ¿Ah, sí? ¿Cuántos tiene ya? | 是嗎？你現在有幾個了？
+s: Have I? How many have you now? | 그랬나? 지금 몇 개나 되나? | ¿Ah, sí? ¿Cuántos tiene ya? | 是嗎？你現在有幾個了？
 y: Thirty-one. | 서른한 개요. | Treinta y uno. | 三十一個。
 s: Go to Orchard Lane, my boy. Then come and ask me anything that you like, and I shall not offer you a paperclip. | 과수원길에 다녀오게, 이 사람아. 그다음에 무엇이든 물어보게. 클립은 내밀지 않겠네. | Vaya a la calle del Huerto, muchacho. Luego venga a preguntarme lo que quiera, y no le ofreceré ningún clip. | 去果園巷吧，孩子。回來之後想問什麼都行，我不會再遞迴紋針給你。
 ? He means it, Pellaro. And it'll keep until you're ready. | 진심이에요, 펠라로. 그리고 준비될 때까지 기다려 줄 거예요. | Lo dice en serio, Pellaro. Y puede esperar hasta que estés listo. | 他是認真的，佩拉羅。而且可以等到你準備好。 +6y
@@ -85,7 +85,7 @@ end
 y: There's a bit of old wall behind the ticket machine. I've been not looking at it since two o'clock. | 정산기 뒤에 오래된 담장이 조금 남아 있어요. 두 시부터 계속 안 쳐다보고 있었어요. | Detrás de la máquina de tiques hay un trozo de muro viejo. Llevo sin mirarlo desde las dos. | 繳費機後面還留著一小段舊牆。我從兩點開始就一直沒去看它。
 y: If it's ours, it'll have a P on it, low down. And then all this really happened, and to me. | 우리 담이면 아래쪽에 P가 새겨져 있을 거예요. 그러면 이 모든 게 진짜 있었던 일이 되는 거예요. 저한테요. | Si es el nuestro, tendrá una P, abajo del todo. Y entonces todo esto pasó de verdad, y me pasó a mí. | 如果是我們家的，下面會有個 P。那這一切就真的發生過了，而且是發生在我身上。
 ? Go and look. I'm in your pocket. | 가서 봐요. 제가 주머니 속에 있잖아요. | Ve a mirar. Estoy en tu bolsillo. | 去看吧。我就在你口袋裡。 +6y
-  y: Yes. You're a bit warm, actually. It's nice. | 네. 사실 좀 따끈하네요. 좋아요. | Sí. Estás calentito, la verdad. Se agradece. | 嗯。其實你有點暖暖的。很舒服。
+  y: Yes. You're a bit warm, actually. It's nice. | 네. 사실 좀 따끈하네요. 좋아요. | Sí. Das calorcito, la verdad. Se agradece. | 嗯。其實你有點暖暖的。很舒服。
 ? Leave it. Then it needn't have. | 그냥 둬요. 그러면 없었던 일이 될 수도 있잖아요. | Déjalo. Así no tiene por qué haber pasado. | 別管它了。那就可以當作沒發生過。 +3yb
   y: No. It needn't, need it? | 그렇죠. 없었던 일이어도 되는 거죠? | No. No tiene por qué, ¿verdad? | 對。可以當作沒發生過，對吧？
 ? It's getting dark. | 날이 저물어요. | Está oscureciendo. | 天快黑了。

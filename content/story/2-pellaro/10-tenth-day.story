@@ -46,7 +46,7 @@ g: [IMG;gran_sun]
 j: what IS it | 그게 뭔데!! | ¿qué ES eso? | 那到底是什麼！！
 s: "Ten minutes of sun. For after." | "햇살 십 분. 나중을 위해." | «Diez minutos de sol. Para después». | 「十分鐘的陽光。留到以後。」
 ? She knew you'd come back for it. She never doubted you. | 할머니는 펠라로가 찾으러 올 줄 아셨어요. 한 번도 의심하지 않으셨어요. | Sabía que volverías a por él. Nunca dudó de ti. | 她知道你會回來拿。她從來沒懷疑過你。 +6y
-  y: She never said. Four years, and she just let me be ready when I was ready. | 말씀 한 번 안 하셨어요. 사 년 동안, 제가 준비될 때까지 그냥 기다려 주셨어요. | Nunca dijo nada. Cuatro años, y me dejó estar listo cuando lo estuviera. | 她從來沒說過。四年來，她就讓我在準備好的時候再準備好。
+  y: She never said. Four years, and she just let me be ready when I was ready. | 말씀 한 번 안 하셨어요. 사 년 동안, 제가 준비될 때까지 그냥 기다려 주셨어요. | Nunca dijo nada. Cuatro años, y me dejó estar listo cuando lo estuviera. | 她從來沒說過。整整四年，她就這樣等著，等我自己準備好。
   y: By the leaf. Never the stem. | 모종은 잎을 잡으라고 하셨죠. 줄기는 절대 잡지 말고. | Por la hoja. Nunca por el tallo. | 要捏葉子，絕不捏莖。
 ? Open that one and skip the rain. | 그걸 열고 비는 건너뛰어요. | Abre ese y sáltate la lluvia. | 打開那個，跳過那場雨。 +5yb
   g: says after | 나중이라잖아 | pone después | 上面寫以後

@@ -58,7 +58,7 @@ ending normal
 Not enough chairs filled | 다 채우지 못한 의자 | Sillas vacías | 沒坐滿的椅子
 [Bg;lamp_room]
 > Corvin counts the guests twice, and then counts Holmwyck, and then takes off his glasses. | 코르빈은 손님을 두 번 세고, 홈윅까지 센 다음, 안경을 벗는다. | Corvin cuenta a los invitados dos veces, luego cuenta a Holmwyck, y luego se quita las gafas. | 柯爾文把賓客數了兩遍，又把霍姆威克算進去，然後摘下了眼鏡。
-s: \std\s\0\0\l We have not ten witnesses. I am so sorry. It cannot go in the ledger. | \std\s\0\0\l 증인이 열 명이 안 됩니다. 정말 죄송합니다. 장부에 올릴 수가 없습니다. | \std\s\0\0\l No tenemos diez testigos. Lo siento muchísimo. No puede constar en el registro. | \std\s\0\0\l 見證人不到十位。非常抱歉。這無法記入帳冊。
+s: \std\s\0\0\l We have not ten witnesses. I am so sorry. It cannot go in the ledger. | \std\s\0\0\l 증인이 열 명이 안 됩니다. 정말 죄송합니다. 장부에 올릴 수가 없습니다. | \std\s\0\0\l No tenemos diez testigos. Lo siento muchísimo. No puede constar en el registro. | \std\s\0\0\l 見證人不到十位。非常抱歉。這無法記入帳本。
 y: \std\y\0\0\r That's all right. No, it isn't. But I'm going to say it anyway. | \std\y\0\0\r 괜찮아요. 아뇨, 안 괜찮아요. 그래도 말할 거예요. | \std\y\0\0\r No pasa nada. No, sí que pasa. Pero voy a decirlo de todos modos. | \std\y\0\0\r 沒關係。不，有關係。但我還是要說。
 y: \dis\s\y It's mine. It's the day they sold Gran's garden, and I wasn't fine, and it's mine. | \dis\s\y 제 거예요. 할머니 정원이 팔린 날이고, 전 괜찮지 않았어요. 그리고 이건 제 거예요. | \dis\s\y Es mía. Es el día que vendieron el jardín de la abuela, y yo no estaba bien, y es mía. | \dis\s\y 它是我的。那是奶奶的花園被賣掉的那天，我一點也不好，它是我的。
 [Bg;harbour]
@@ -86,7 +86,7 @@ g: now? | 지금? | ¿ya? | 現在？
 y: \dis\s\y Now. It's after. | \dis\s\y 지금요. 이제 '나중'이에요. | \dis\s\y Ya. Ya es después. | \dis\s\y 現在。已經是「之後」了。
 [Bg;pellaro_rain]
 > Drav unscrews a piccalilli jar. It is ten past five on an August afternoon, all the way up the stairs, and it smells of plums. | 드라브가 피클 병 뚜껑을 돌려 연다. 계단 꼭대기까지 팔월 오후 다섯 시 십 분이 번지고, 자두 냄새가 난다. | Drav desenrosca un tarro de encurtidos. Son las cinco y diez de una tarde de agosto, escalera arriba, y huele a ciruelas. | 德拉夫轉開一個醃菜罐。整座樓梯都成了八月午後的五點十分，空氣裡有李子的香味。
-h: Rain, then sun. Oh, my dears. I was right. | 비 온 뒤 맑음. 아, 얘들아. 내가 맞혔구나. | Lluvia, y luego sol. Ay, queridos míos. He acertado. | 先雨後晴。啊，親愛的們。我說中了。
+h: Rain, then sun. Oh, my dears. I was right. | 비 온 뒤 맑음. 아, 얘들아. 내가 맞혔구나. | Lluvia, y luego sol. Ay, tesoros míos. He acertado. | 先雨後晴。啊，親愛的們。我說中了。
 
 room 1
 story

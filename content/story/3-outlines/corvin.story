@@ -48,11 +48,11 @@ end
 
 day 9
 Page 212 | 212쪽 | La página 212 | 第212頁
-s: I have given Pellaro his page back. It leaves a cold place in the breast pocket. The books are now in order, and I find that I am not. | 펠라로에게 그 페이지를 돌려주었습니다. 가슴 주머니에 서늘한 자리가 남는군요. 장부는 이제 정리가 되었는데, 저는 아닌 모양입니다. | Le he devuelto a Pellaro su página. Deja un hueco frío en el bolsillo del pecho. Los libros ya están en orden, y resulta que yo no. | 我把那一頁還給佩拉羅了。胸前口袋空出一塊冷冷的地方。帳簿現在整理好了，我卻發現自己沒有。
+s: I have given Pellaro his page back. It leaves a cold place in the breast pocket. The books are now in order, and I find that I am not. | 펠라로에게 그 페이지를 돌려주었습니다. 가슴 주머니에 서늘한 자리가 남는군요. 장부는 이제 정리가 되었는데, 저는 아닌 모양입니다. | Le he devuelto a Pellaro su página. Deja un hueco frío en el bolsillo del pecho. Los libros ya están en orden, y resulta que yo no. | 我把那一頁還給佩拉羅了。胸前口袋空出一塊冷冷的地方。帳本現在整理好了，我卻發現自己沒有。
 ? You are allowed to be an outstanding item. | 코르빈 씨도 미결 서류여도 돼요. | Usted puede ser un asunto pendiente. | 您也可以當一筆懸而未決的項目。 +25s
   s: I have been called outstanding before, but never so accurately. | "훌륭하다"는 말은 들어 봤어도, 이렇게 정확한 평은 처음입니다. | Me han llamado muchas cosas, pero nunca con tanta exactitud. | 有人說過我出類拔萃，但從沒人說得這麼準。
 ? There must be other errors. Audit everything. | 다른 오류도 있을 거예요. 전부 감사해요. | Seguro que hay más errores. Revíselo todo. | 一定還有別的錯誤。全部查帳吧。 +18sb
-  s: Eighty ledgers. It might take years. Oh, good. | 장부가 여든 권입니다. 몇 년은 걸리겠군요. 아, 다행입니다. | Ochenta libros de registro. Podría llevar años. Ah, qué bien. | 八十本帳簿。可能要好幾年。啊，太好了。
+  s: Eighty ledgers. It might take years. Oh, good. | 장부가 여든 권입니다. 몇 년은 걸리겠군요. 아, 다행입니다. | Ochenta libros de registro. Podría llevar años. Ah, qué bien. | 八十本帳本。可能要好幾年。啊，太好了。
 ? Try a handkerchief in it. | 거기에 손수건을 넣어 봐요. | Pruebe a meter un pañuelo. | 在口袋裡放條手帕試試。
 end
 
@@ -98,7 +98,7 @@ s: I told him that I was working. It is so nearly true. | 그분께는 일하는
 ending b2r
 No covering note | 첨부 서신 없음 | Sin carta de presentación | 無附函
 [Bg;harbour]
-s: \std\s\0\0\m I got as far as the ferry. I had hoped that someone might tell me not to be an old fool, but one cannot requisition that. | \std\s\0\0\m 여객선까지는 갔습니다. 누가 늙은 바보처럼 굴지 말라고 말해 주길 바랐지만, 그건 청구할 수 있는 물품이 아니더군요. | \std\s\0\0\m Llegué hasta el ferri. Esperaba que alguien me dijera que no fuera un viejo tonto, pero eso no se puede solicitar por impreso. | \std\s\0\0\m 我走到了渡輪那裡。我本希望有人叫我別當個老傻瓜，但這種東西是沒法申領的。
+s: \std\s\0\0\m I got as far as the ferry. I had hoped that someone might tell me not to be an old fool, but one cannot requisition that. | \std\s\0\0\m 연락선까지는 갔습니다. 누가 늙은 바보처럼 굴지 말라고 말해 주길 바랐지만, 그건 청구할 수 있는 물품이 아니더군요. | \std\s\0\0\m Llegué hasta el ferri. Esperaba que alguien me dijera que no fuera un viejo tonto, pero eso no se puede solicitar por impreso. | \std\s\0\0\m 我走到了渡輪那裡。我本希望有人叫我別當個老傻瓜，但這種東西是沒法申領的。
 > He is home in time to lock up. | 그는 문단속할 시간에 맞춰 집에 돌아온다. | Vuelve a casa a tiempo para cerrar. | 他及時回到家鎖門。
 
 ending normal

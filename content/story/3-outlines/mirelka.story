@@ -87,7 +87,7 @@ j: \std\j\0\0\m I looked down for my ground crew and it was a goose. no offence.
 ending b2
 Empty | 빈 탱크 | Vacío | 空了
 [Bg;harbour]
-> She goes at night, with no lamp and an eighth of a tank. The mail ferry picks her up at dawn. | 그녀는 등불도 없이, 탱크를 팔분의 일만 채운 채 밤에 떠난다. 새벽에 우편선이 그녀를 건져 올린다. | Se va de noche, sin farol y con un octavo de depósito. El ferri del correo la recoge al amanecer. | 她在夜裡出發，沒帶燈，油箱只剩八分之一。天亮時郵務渡輪把她撈了起來。
+> She goes at night, with no lamp and an eighth of a tank. The mail ferry picks her up at dawn. | 그녀는 등불도 없이, 탱크를 팔분의 일만 채운 채 밤에 떠난다. 새벽에 우편 연락선이 그녀를 건져 올린다. | Se va de noche, sin farol y con un octavo de depósito. El ferri del correo la recoge al amanecer. | 她在夜裡出發，沒帶燈，油箱只剩八分之一。天亮時郵船把她撈了起來。
 j: \std\j\0\0\m sell the balloon. I'm fine. I'm going to try being a person who walks | \std\j\0\0\m 열기구 팔아. 난 괜찮아. 걸어 다니는 사람이 돼 볼래 | \std\j\0\0\m vended el globo. estoy bien. voy a probar a ser una persona que anda | \std\j\0\0\m 把熱氣球賣了吧。我沒事。我要試著當個用走的人
 
 ending b3
@@ -108,7 +108,7 @@ One crossing | 한 번의 횡단 | Una travesía | 一次橫渡
 s: \std\s\0\0\l We are short of witnesses. It must go at midnight. | \std\s\0\0\l 증인이 모자랍니다. 자정에는 떠나야 합니다. | \std\s\0\0\l Nos faltan testigos. Tendrá que irse a medianoche. | \std\s\0\0\l 見證人不夠。它午夜就得走。
 j: \std\j\0\0\r \dis\s\j then I'm going WITH it. as far as the other side. I've checked the fuel TWICE | \std\j\0\0\r \dis\s\j 그럼 나도 같이 갈래!! 건너편까지. 연료는 두 번이나 확인했어!! | \std\j\0\0\r \dis\s\j entonces me voy CON él. hasta el otro lado. he mirado el combustible DOS VECES | \std\j\0\0\r \dis\s\j 那我就「跟它一起」走！！飛到對岸。燃料我檢查兩次了！！
 [Bg;mirelka_aloft]
-> They finish the race six years late, and part friends. She comes home by ferry, leaning over the rail to look at the water. | 그들은 육 년 늦게 경주를 마치고, 친구로 헤어진다. 그녀는 여객선을 타고 돌아온다. 난간에 기대어 물을 내려다보면서. | Terminan la carrera con seis años de retraso y se despiden como amigos. Ella vuelve en ferri, asomada a la barandilla para mirar el agua. | 他們晚了六年跑完那場比賽，以朋友的身分道別。她搭渡輪回家，一路倚著欄杆看海。
+> They finish the race six years late, and part friends. She comes home by ferry, leaning over the rail to look at the water. | 그들은 육 년 늦게 경주를 마치고, 친구로 헤어진다. 그녀는 연락선을 타고 돌아온다. 난간에 기대어 물을 내려다보면서. | Terminan la carrera con seis años de retraso y se despiden como amigos. Ella vuelve en ferri, asomada a la barandilla para mirar el agua. | 他們晚了六年跑完那場比賽，以朋友的身分道別。她搭渡輪回家，一路倚著欄杆看海。
 
 ending good
 Tailwind | 순풍 | Viento de cola | 順風

@@ -1,10 +1,10 @@
 script pas key=PROLOGUE_AS group=PROLOGUE_AS download=c3
 
 room 0 at=00:00 with=v late=x,s
-title The mail ferry | 우편선 | El ferri del correo | 郵船
+title The mail ferry | 우편 연락선 | El ferri del correo | 郵船
 [Bgm;v]
 in you
-v: Evening. This is the mail ferry. You'll be the passenger with the wet luggage. | 저녁이오. 여긴 우편선이오. 짐이 젖은 승객이 당신이겠군. | Buenas noches. Este es el ferri del correo. Tú debes de ser quien trae el equipaje mojado. | 晚上好。這裡是郵船。你就是那位行李濕答答的乘客吧。
+v: Evening. This is the mail ferry. You'll be the passenger with the wet luggage. | 저녁이오. 여긴 우편 연락선이오. 짐이 젖은 승객이 당신이겠군. | Buenas noches. Este es el ferri del correo. Tú debes de ser quien trae el equipaje mojado. | 晚上好。這裡是郵船。你就是那位行李濕答答的乘客吧。
 ? It's a cloud. It followed me aboard. | 구름이에요. 배까지 따라왔어요. | Es una nube. Me ha seguido a bordo. | 那是一朵雲。它跟著我上船了。
   v: Half fare, then, if it stays off the seats. | 그럼 반값이오. 좌석에만 안 올라가면. | Media tarifa, entonces, si no se sube a los asientos. | 那就半票，只要它別上座位。
 ? I think I'm on the wrong boat. | 배를 잘못 탄 것 같아요. | Creo que me he equivocado de barco. | 我好像搭錯船了。

@@ -45,7 +45,7 @@ in you
 r: Nerith, electrics. I've been up the mast to cut off that voice like the Inspector asked. Small snag. It's been cut off since before I was born. | 전기 담당 네리스야. 감사관이 시킨 대로 저 목소리 끊으러 송신탑에 올라갔다 왔어. 작은 문제가 있어. 내가 태어나기 전부터 끊겨 있었더라고. | Nerith, electricidad. He subido a la antena a cortar esa voz, como pidió la inspectora. Pequeño problema: lleva cortada desde antes de que yo naciera. | 電工奈莉絲。我照督察說的爬上電塔去切斷那個聲音。有個小問題：它在我出生前就已經斷電了。
 v: He was reading the night I first took the ferry out. Never missed a tide. | 내가 처음 연락선을 몰고 나간 밤에도 그가 예보를 읽고 있었소. 물때 한 번 거른 적이 없지. | Estaba leyendo la noche que saqué el ferri por primera vez. Nunca ha faltado a una marea. | 我第一次開渡輪出海那晚，他就在播了。一次潮都沒錯過。
 ? What made you take the ferry, that night? | 그날 밤엔 왜 연락선을 몰고 나갔어요? | ¿Por qué sacaste el ferri aquella noche? | 那天晚上，你為什麼開渡輪出海？ +22v
-  v: Had words with my sister. It was the nearest thing leaving. | 누이랑 말다툼을 했소. 마침 제일 가까이에서 떠나는 게 그 배였지. | Discutí con mi hermana. Era lo primero que zarpaba. | 跟我妹妹吵了一架。那是最近一班要離開的東西。
+  v: Had words with my sister. It was the nearest thing leaving. | 누이랑 말다툼을 했소. 마침 제일 가까이에서 떠나는 게 그 배였지. | Discutí con mi hermana. Era lo primero que zarpaba. | 跟我妹妹吵了一架。那時眼前正要開走的，就只有它。
 ? Then somebody is keeping it going by wanting to. | 그럼 누군가 간절히 바라서 계속 돌아가는 거네요. | Entonces alguien lo mantiene en marcha a base de desearlo. | 那就是有人靠著一心盼望，讓它一直運作。 +20u
   x: That is not a recognised power supply. | 그건 공인된 전원이 아닙니다. | Esa no es una fuente de alimentación homologada. | 那不是認可的電源。
   r: It's the commonest one I see. | 내가 제일 흔하게 보는 전원인데. | Es la que más veo. | 那是我最常見到的一種。

@@ -2,7 +2,7 @@ route v TOLVEK forks=7,9,10 trust-at-second guests=beekeeper,twins,shepherd,laun
 
 day 5
 Behind the clock | 시계 뒤에 | Detrás del reloj | 時鐘後面
-v: Took your invitations round with the mail. Seventeen's a full house, the Inspector says. | 초대장은 우편물이랑 같이 돌렸소. 감사관 말로는 열일곱이면 만석이라더군. | He repartido tus invitaciones con el correo. Diecisiete es lleno total, dice la inspectora. | 你的邀請函我跟郵件一起送了。視察員說，十七個人就算滿座。
+v: Took your invitations round with the mail. Seventeen's a full house, the Inspector says. | 초대장은 우편물이랑 같이 돌렸소. 감사관 말로는 열일곱이면 만석이라더군. | He repartido tus invitaciones con el correo. Diecisiete es lleno total, dice la inspectora. | 你的邀請函我跟郵件一起送了。督察說，十七個人就算滿座。
 v: That's the letter, behind the clock. It's for me. There's a breeze in it. You can see it breathe. | 시계 뒤에 있는 게 그 편지요. 내 앞으로 온 거지. 안에 산들바람이 들었소. 숨 쉬는 게 보일 거요. | Esa es la carta, detrás del reloj. Es para mí. Lleva una brisa dentro. Se la ve respirar. | 時鐘後面那封就是那封信。寄給我的。裡面裝著一陣微風。看得出它在呼吸。
 ? Whose writing is it? | 누구 글씨예요? | ¿De quién es la letra? | 是誰的筆跡？ +45v
   v: Marit's. My sister. She presses hard. | 마리트. 내 누이요. 펜을 꾹꾹 눌러 쓰지. | De Marit. Mi hermana. Aprieta mucho al escribir. | 瑪莉特的。我妹妹。她下筆很重。
@@ -23,7 +23,7 @@ end
 
 day 7
 The green door | 초록 대문 | La puerta verde | 綠色的門
-y: There's a lady who comes to the quay every day at high water, and looks at the ferry, and buys one fish. | 매일 밀물 때 부두에 와서 여객선을 바라보고, 생선을 한 마리 사 가는 부인이 있어요. | Hay una señora que viene al muelle todos los días con la pleamar, mira el ferri y compra un pescado. | 有位太太每天漲潮時都會到碼頭，看著渡輪，然後買一條魚。
+y: There's a lady who comes to the quay every day at high water, and looks at the ferry, and buys one fish. | 매일 밀물 때 부두에 와서 연락선을 바라보고, 생선을 한 마리 사 가는 부인이 있어요. | Hay una señora que viene al muelle todos los días con la pleamar, mira el ferri y compra un pescado. | 有位太太每天漲潮時都會到碼頭，看著渡輪，然後買一條魚。
 v: She never liked fish. | 누이는 생선을 좋아한 적이 없소. | Nunca le gustó el pescado. | 她從來不愛吃魚。
 ? That's eleven thousand fish, Tolvek. | 그럼 생선이 만 천 마리예요, 톨베크. | Eso son once mil pescados, Tolvek. | 那是一萬一千條魚了，托維克。 +45v
   v: Aye. I've counted too. | 그렇소. 나도 세어 봤지. | Sí. Yo también los he contado. | 是啊。我也數過。
@@ -68,13 +68,13 @@ end
 day 11
 The plank | 발판 | La pasarela | 跳板
 v: Tied up at the steps. Both ropes. | 계단 앞에 배를 댔소. 밧줄 두 개 다. | Amarrado junto a la escalera. Con los dos cabos. | 在階梯邊繫好了。兩條纜繩都綁了。
-s: Doors at noon. The Inspector requires seventeen witnesses, so answer every letter that you can. Regards, Corvin. | 문은 정오에 엽니다. 감사관께서 증인 열일곱 명을 요구하시니, 답장할 수 있는 편지에는 모두 답장해 주십시오. 코르빈 드림. | Las puertas se abren a mediodía. La inspectora exige diecisiete testigos, así que responda a todas las cartas que pueda. Atentamente, Corvin. | 中午開門。視察員要求十七位見證人，所以請盡量回覆每一封信。柯爾文敬上。
+s: Doors at noon. The Inspector requires seventeen witnesses, so answer every letter that you can. Regards, Corvin. | 문은 정오에 엽니다. 감사관께서 증인 열일곱 명을 요구하시니, 답장할 수 있는 편지에는 모두 답장해 주십시오. 코르빈 드림. | Las puertas se abren a mediodía. La inspectora exige diecisiete testigos, así que responda a todas las cartas que pueda. Atentamente, Corvin. | 中午開門。督察要求十七位見證人，所以請盡量回覆每一封信。柯爾文敬上。
 
 ending b1
 A man of his word | 약속을 지킨 남자 | Un hombre de palabra | 說話算話的人
 [Bg;harbour]
 v: \std\v\0\0\m You've put my mind at rest. I was close to doing something. | \std\v\0\0\m 덕분에 마음이 놓였소. 하마터면 뭔가 저지를 뻔했지. | \std\v\0\0\m Me has dejado tranquilo. Estuve a punto de hacer algo. | \std\v\0\0\m 你讓我安心了。我差點就做了什麼。
-> The ferry is withdrawn in the autumn. He anchors it forty yards out, where he can see a green door. | 가을에 여객선 운항이 끝난다. 그는 초록 대문이 보이는 곳, 뭍에서 사십 미터 떨어진 바다에 닻을 내린다. | En otoño retiran el ferri. Él lo fondea a cuarenta metros de la orilla, desde donde se ve una puerta verde. | 渡輪在秋天停駛了。他把船錨泊在離岸四十公尺處，從那裡看得見一扇綠色的門。
+> The ferry is withdrawn in the autumn. He anchors it forty yards out, where he can see a green door. | 가을에 연락선 운항이 끝난다. 그는 초록 대문이 보이는 곳, 뭍에서 사십 미터 떨어진 바다에 닻을 내린다. | En otoño retiran el ferri. Él lo fondea a cuarenta metros de la orilla, desde donde se ve una puerta verde. | 渡輪在秋天停駛了。他把船錨泊在離岸四十公尺處，從那裡看得見一扇綠色的門。
 
 ending b1r
 Passenger | 승객 | Pasajero | 乘客
@@ -91,7 +91,7 @@ v: \std\v\0\0\m Letter's stopped breathing. Must be the climate. | \std\v\0\0\m 
 ending b2r
 Two flagstones | 판석 두 장 | Dos losas | 兩塊石板
 [Bg;harbour]
-v: \std\v\0\0\m Put out my arm and there was nobody on the end of it. No blame. I've given Nerith her quay back. | \std\v\0\0\m 팔을 내밀었더니 그 끝에 아무도 없더군. 탓하는 건 아니오. 네리스한테 부두는 돌려줬소. | \std\v\0\0\m Estiré el brazo y no había nadie al otro lado. No te culpo. Le he devuelto a Nerith su muelle. | \std\v\0\0\m 我伸出手臂，另一頭卻沒有人。不怪誰。我把碼頭還給奈莉絲了。
+v: \std\v\0\0\m Put out my arm and there was nobody on the end of it. No blame. I've given Nerith her quay back. | \std\v\0\0\m 팔을 내밀었더니 그 끝에 아무도 없더군. 탓하는 건 아니오. 네리스한테 부두는 돌려줬소. | \std\v\0\0\m Estiré el brazo y no había nadie al otro lado. No culpo a nadie. Le he devuelto a Nerith su muelle. | \std\v\0\0\m 我伸出手臂，另一頭卻沒有人。不怪誰。我把碼頭還給奈莉絲了。
 > He keeps the dandelion, in the other mug. | 그는 민들레를 다른 머그잔에 꽂아 둔다. | Se queda el diente de león, en la otra taza. | 他把蒲公英留了下來，插在另一個馬克杯裡。
 
 ending b3

@@ -30,7 +30,7 @@ h: Ivrel finishes my sentences. Nobody has ever found the end of one before. | �
 h: I saw that snow go up, you know. I had no remarks. Tell no one. | 그 눈이 올라가는 걸 나도 봤단다. 아무 말도 안 나오더구나. 아무한테도 말하지 마라. | Vi subir aquella nieve, ¿sabes? No tuve nada que comentar. No se lo digas a nadie. | 那場雪往上飛的時候我也看到了。我一句話也說不出來。別告訴任何人。
 
 talk hdlc_h
-h: Daltorvane. You may use all of it, now that you have seen all of me. | 달토르베인. 이제 나를 전부 봤으니, 이름도 전부 불러도 된단다. | Daltorvane. Puedes usarlo entero, ahora que me has visto entera. | 達托爾雯。你已經看過完整的我，現在可以叫我完整的名字了。
+h: Daltorvane. You may use all of it, now that you have seen all of me. | 달토르베인. 이제 나를 전부 봤으니, 이름도 전부 불러도 된단다. | Daltorvane. Puedes usarlo entero, ahora que me has visto entera. | 達爾托爾雯。你已經看過完整的我，現在可以叫我完整的名字了。
 h: There was a night when I nearly let the storm have the last word. Thank you for interrupting. | 폭풍에게 마지막 말을 넘겨줄 뻔한 밤이 있었지. 끼어들어 줘서 고맙다. | Hubo una noche en que casi dejé que la tormenta dijera la última palabra. Gracias por interrumpir. | 曾經有一晚，我差點讓暴風雨說了最後一句話。謝謝你打斷它。
 
 talk g
@@ -65,7 +65,7 @@ g: we have a club. quiet | 우리 모임 생겼음. 조용한 | tenemos un club.
 talk s
 s: Is it recording? Statement of Corvin, chief clerk, made freely. | 녹음되고 있습니까? 수석 서기 코르빈의 자발적 진술입니다. | ¿Está grabando? Declaración de Corvin, oficial mayor, prestada libremente. | 在錄了嗎？主任書記柯爾文之自願陳述。
 s: In forty years I broke one rule, and I was frightened of it every day. You read the page and simply handed it back. | 사십 년 동안 규칙을 딱 하나 어겼고, 그 일이 매일 두려웠습니다. 보호자님은 그 페이지를 읽고, 그저 돌려주셨지요. | En cuarenta años rompí una norma, y me dio miedo todos los días. Usted leyó la página y sencillamente la devolvió. | 四十年來我只違反過一條規定，每天都為此害怕。您讀了那一頁，只是把它還了回去。
-s: There is no form for what I owe you. I have looked. Regards. No: warm regards. | 제가 보호자님께 진 빚을 적을 서식은 없습니다. 찾아봤습니다. 코르빈 드림. 아니, 마음을 담아 드림. | No hay impreso para lo que le debo. Lo he buscado. Atentamente. No: afectuosamente. | 我欠您的，沒有表格可以填。我找過了。敬上。不對，是溫暖地敬上。
+s: There is no form for what I owe you. I have looked. Regards. No: warm regards. | 제가 보호자님께 진 빚을 적을 서식은 없습니다. 찾아봤습니다. 코르빈 드림. 아니, 마음을 담아 드림. | No hay impreso para lo que le debo. Lo he buscado. Atentamente. No: afectuosamente. | 我欠您的，沒有哪張表格填得下。我找過了。柯爾文敬上。不，是柯爾文衷心敬上。
 
 talk spc_s
 s: I have wrapped your present in triplicate. | 선물을 세 부로 포장했습니다. | He envuelto su regalo por triplicado. | 我把您的禮物包成一式三份。
@@ -164,12 +164,12 @@ v: No sailings today. I came down anyway, to tell her. | 오늘은 운항이 없
 v: There's a sprig of holly on the wheel. I don't know who did that. It was me. | 키에 호랑가시나무 가지가 하나 꽂혀 있소. 누가 했는지 모르겠군. 나요. | Hay una ramita de acebo en el timón. No sé quién la ha puesto. Fui yo. | 舵輪上插了一枝冬青。不知道是誰放的。是我。
 
 talk vr_v
-v: I used to think that a ferry never gets anywhere. Same two piers. | 여객선은 아무 데도 못 간다고 생각했었소. 늘 같은 부두 두 개뿐이니. | Antes pensaba que un ferri nunca llega a ninguna parte. Siempre los mismos dos embarcaderos. | 我以前覺得渡輪哪裡也到不了。永遠是同樣兩座碼頭。
+v: I used to think that a ferry never gets anywhere. Same two piers. | 연락선은 아무 데도 못 간다고 생각했었소. 늘 같은 부두 두 개뿐이니. | Antes pensaba que un ferri nunca llega a ninguna parte. Siempre los mismos dos embarcaderos. | 我以前覺得渡輪哪裡也到不了。永遠是同樣兩座碼頭。
 v: Then you were on one of them. It makes a difference to the direction. | 그러다 그쪽이 그중 한 부두에 서 있었지. 그러니 방향이 달라지더군. | Luego tú estabas en uno de ellos. Eso cambia la dirección. | 後來你站在其中一座上。方向就不一樣了。
 
 talk ur_v
 v: I steered by that voice for years and never thanked it. | 몇 년이고 그 목소리를 듣고 키를 잡았는데, 한 번도 고맙다고 안 했소. | Me guié por esa voz durante años y nunca le di las gracias. | 我靠那個聲音掌舵好多年，卻從沒謝過它。
-v: I sound the horn now, passing the mast. Twice. It knows. | 이제는 안테나 앞을 지날 때 뱃고동을 울리오. 두 번. 그쪽도 알지. | Ahora toco la bocina al pasar por el mástil. Dos veces. Él ya sabe. | 現在經過桅杆時我會鳴笛。兩聲。它懂的。
+v: I sound the horn now, passing the mast. Twice. It knows. | 이제는 송신탑 앞을 지날 때 뱃고동을 울리오. 두 번. 그쪽도 알지. | Ahora toco la bocina al pasar por la antena. Dos veces. Ya lo sabe. | 現在經過電塔時我會鳴笛。兩聲。它懂的。
 
 talk sa_v
 v: Ivrel asked me what the tide was for letting go of things. | 이브렐이 뭔가를 놓아줄 때는 어느 물때가 좋으냐고 묻더군. | Ivrel me preguntó cuál es la marea para dejar ir las cosas. | 伊芙芮問我，放手該選什麼潮。
@@ -181,7 +181,7 @@ r: I like a fault. It's the only time that a thing tells you the truth about how
 r: People too. You found all of ours and didn't replace anybody. Good job. | 사람도 마찬가지야. 넌 우리 고장을 전부 찾아냈는데 아무도 갈아 치우지 않았어. 잘했어. | La gente también. Tú encontraste todas las nuestras y no sustituiste a nadie. Buen trabajo. | 人也一樣。你找出了我們所有的毛病，卻沒把誰換掉。幹得好。
 
 talk spc_r
-r: Nine hundred fairy lights on one socket. Don't tell the inspector. | 콘센트 하나에 꼬마전구 구백 개. 감사관한텐 비밀이야. | Novecientas lucecitas en un solo enchufe. No se lo digas a la inspectora. | 一個插座接九百顆小燈泡。別告訴視察員。
+r: Nine hundred fairy lights on one socket. Don't tell the inspector. | 콘센트 하나에 꼬마전구 구백 개. 감사관한텐 비밀이야. | Novecientas lucecitas en un solo enchufe. No se lo digas a la inspectora. | 一個插座接九百顆小燈泡。別告訴督察。
 r: If you see a glow in the north tonight, make a wish. Then bring a bucket. | 오늘 밤 북쪽에서 불빛이 보이면 소원을 빌어. 그다음에 양동이 가져오고. | Si esta noche ves un resplandor al norte, pide un deseo. Luego trae un cubo. | 今晚如果看到北邊有亮光，就許個願。然後拿桶子來。
 
 talk vr_r
@@ -288,4 +288,4 @@ v: I ring it more than I need to. | 필요 이상으로 자주 울리오. | La t
 
 talk vae_forgive_clear
 v: You've seen me go both ways now, and come home by each. | 이제 그쪽은 내가 양쪽으로 가는 걸 다 봤소. 어느 쪽으로든 집에 돌아오는 것도. | Ya me has visto ir en los dos sentidos, y volver a casa por cada uno. | 你已經看過我往兩個方向走，也看過我從兩邊都回了家。
-v: That's all a ferry does. Thank you for crossing with me. | 여객선이 하는 일이 그게 다요. 같이 건너 줘서 고맙소. | Es todo lo que hace un ferri. Gracias por cruzar conmigo. | 渡輪做的也就是這些。謝謝你陪我橫渡。
+v: That's all a ferry does. Thank you for crossing with me. | 연락선이 하는 일이 그게 다요. 같이 건너 줘서 고맙소. | Es todo lo que hace un ferri. Gracias por cruzar conmigo. | 渡輪做的也就是這些。謝謝你陪我橫渡。

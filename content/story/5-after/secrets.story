@@ -18,7 +18,7 @@ end
 
 room 2 at=20:00 with=r,g
 [Bgm;strange]
-r: The wire goes through the fog cellar. Drav, did you know? | 선이 안개 지하실을 지나가. 드라브, 알고 있었어? | El cable pasa por el sótano de las nieblas. Drav, ¿lo sabías? | 電線穿過霧的地窖。德拉夫，你知道嗎？
+r: The wire goes through the fog cellar. Drav, did you know? | 선이 안개 지하실을 지나가. 드라브, 알고 있었어? | El cable pasa por el sótano de la niebla. Drav, ¿lo sabías? | 電線穿過霧窖。德拉夫，你知道嗎？
 g: i dry socks on it | 거기다 양말 말림 | seco los calcetines en él | 我在上面晾襪子
 novel
 [Bg;fog_cellar]
@@ -34,8 +34,8 @@ r: Best beans on the island, I bet. | 섬에서 제일 좋은 콩이겠네. | Se
 y: They do glow a bit. | 좀 빛나긴 해요. | Brillan un poco, eso sí. | 它們確實有點發光。
 novel
 [Bg;greenhouse]
-> Under the leeks there is a brass plate: PROPERTY OF THE MAIL FERRY. | 대파 아래에 놋쇠 명판이 있다. '우편선 소유'. | Bajo los puerros hay una placa de latón: PROPIEDAD DEL FERRI DEL CORREO. | 韭蔥底下有一塊黃銅牌：郵船財產。
-y: \std\y\0\4\m But the ferry's never been in my greenhouse. | \std\y\0\4\m 하지만 우편선이 제 온실에 들어온 적은 없는데요. | \std\y\0\4\m Pero el ferri nunca ha estado en mi invernadero. | \std\y\0\4\m 可是郵船從來沒進過我的溫室啊。
+> Under the leeks there is a brass plate: PROPERTY OF THE MAIL FERRY. | 대파 아래에 놋쇠 명판이 있다. '우편 연락선 소유'. | Bajo los puerros hay una placa de latón: PROPIEDAD DEL FERRI DEL CORREO. | 韭蔥底下有一塊黃銅牌：郵船財產。
+y: \std\y\0\4\m But the ferry's never been in my greenhouse. | \std\y\0\4\m 하지만 연락선이 제 온실에 들어온 적은 없는데요. | \std\y\0\4\m Pero el ferri nunca ha estado en mi invernadero. | \std\y\0\4\m 可是郵船從來沒進過我的溫室啊。
 end
 
 room 4 at=20:00 with=r,v
@@ -55,11 +55,11 @@ end
 
 room 5 at=20:00 with=v,s
 [Bgm;v_sad]
-s: The ledger lists eleven late boats. Ten are marked as returned. | 장부에는 늦은 배가 열한 척 올라 있습니다. 열 척은 귀항으로 표시되어 있습니다. | El registro recoge once barcos retrasados. Diez figuran como regresados. | 帳冊上記著十一艘遲歸的船。其中十艘註記為已返航。
+s: The ledger lists eleven late boats. Ten are marked as returned. | 장부에는 늦은 배가 열한 척 올라 있습니다. 열 척은 귀항으로 표시되어 있습니다. | El registro recoge once barcos retrasados. Diez figuran como regresados. | 帳本上記著十一艘遲歸的船。其中十艘註記為已返航。
 v: The Petrel. | 바다제비호. | El Petrel. | 海燕號。
 novel
 [Bg;office]
-> Corvin turns the ledger round. The last line has been left open for thirty-one years. | 코르빈이 장부를 돌려 보여 준다. 마지막 줄은 삼십일 년째 비어 있다. | Corvin gira el registro. La última línea lleva treinta y un años abierta. | 柯爾文把帳冊轉過來。最後一行空了三十一年。
+> Corvin turns the ledger round. The last line has been left open for thirty-one years. | 코르빈이 장부를 돌려 보여 준다. 마지막 줄은 삼십일 년째 비어 있다. | Corvin gira el registro. La última línea lleva treinta y un años abierta. | 柯爾文把帳本轉過來。最後一行空了三十一年。
 s: \std\s\0\2\m She came in at another port, all hands safe. Nobody sent the form. | \std\s\0\2\m 그 배는 다른 항구로 들어왔고, 선원 모두 무사했습니다. 아무도 서식을 보내지 않았을 뿐입니다. | \std\s\0\2\m Entró en otro puerto, con toda la tripulación a salvo. Nadie envió el impreso. | \std\s\0\2\m 它停靠在別的港口，船員全部平安。只是沒人寄來表格。
 end
 

@@ -4,7 +4,7 @@ script vae key=AE_V
 room 1
 [Bgm;v]
 in you
-v: We had the ferry's floor up today. There was a mailbag under it. | 오늘 여객선 바닥을 뜯어 올렸소. 그 밑에 우편 자루가 있더군. | Hoy hemos levantado el suelo del ferri. Debajo había una saca de correo. | 今天我們把渡輪的地板掀開了。底下有一個郵袋。
+v: We had the ferry's floor up today. There was a mailbag under it. | 오늘 연락선 바닥을 뜯어 올렸소. 그 밑에 우편 자루가 있더군. | Hoy hemos levantado el suelo del ferri. Debajo había una saca de correo. | 今天我們把渡輪的地板掀開了。底下有一個郵袋。
 v: Six letters. All to me. All from my brother Aurik. | 편지 여섯 통. 전부 내 앞으로. 전부 내 동생 아우릭이 보낸 거요. | Seis cartas. Todas para mí. Todas de mi hermano Aurik. | 六封信。全是寄給我的。全是我弟弟歐瑞克寄的。
 v: The first says: I am taking the boat for a week. | 첫 번째엔 이렇게 적혀 있소. 배를 일주일만 가져갈게. | La primera dice: me llevo el barco una semana. | 第一封寫著：我把船借走一個禮拜。
 ? Perhaps he meant it. | 진심이었을지도 몰라요. | Quizá lo decía en serio. | 也許他是真心的。

@@ -344,7 +344,7 @@ text spf_1_1_g
 g: thanks for not laughing | 안 웃어 줘서 고마워 | gracias por no reírte | 謝謝你沒笑
 
 lines Text/profile profile_aprilfools
-default_y_0: I voted for him, in my heart. | 마음속으로 그에게 한 표 던졌어요. | Yo le voté, de corazón. | 我在心裡投了他一票。
+default_y_0: I voted for him, in my heart. | 마음속으로 그에게 한 표 던졌어요. | Le voté, pero solo en mi corazón. | 我在心裡投了他一票。
 default_j_0: HAIL TO THE CELLAR!! | 지하실 만세!! | ¡¡VIVA EL SÓTANO!! | 地窖萬歲！！
 default_g_0: not my idea | 내 생각 아님 | no fue idea mía | 不是我的主意
 default_s_0: Acting under orders. Regards, Corvin. | 지시에 따르는 중. 코르빈 드림. | Cumplo órdenes. Atentamente, Corvin. | 奉命行事中。柯爾文敬上。

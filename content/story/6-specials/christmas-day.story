@@ -7,10 +7,10 @@ title Midnight | 자정 | Medianoche | 午夜
 g: merry christmas | 메리 크리스마스 | feliz navidad | 聖誕快樂
 g: crate is half water | 상자 절반이 물 됐음 | la caja está medio en agua | 箱子裡一半變成水了
 in s
-s: The lamp is lit, and the mast has begun reading the shipping forecast by itself. | 등불을 밝혔습니다. 안테나가 혼자서 해상 예보를 읽기 시작했습니다. | La lámpara está encendida, y el mástil ha empezado a leer el parte marítimo él solo. | 燈點亮了，桅杆自己開始唸起航海氣象預報。
+s: The lamp is lit, and the mast has begun reading the shipping forecast by itself. | 등불을 밝혔습니다. 송신탑이 혼자서 해상 예보를 읽기 시작했습니다. | La lámpara está encendida, y la antena ha empezado a leer el parte marítimo ella sola. | 燈點亮了，電塔自己開始唸起航海氣象預報。
 ? Merry Christmas, both of you. | 두 분 다 메리 크리스마스. | Feliz Navidad a los dos. | 兩位聖誕快樂。 +15g
   g: said it first | 내가 먼저 말했음 | lo he dicho yo primero | 我先說的
-? I'll go and listen to the mast. | 안테나 소리 들으러 갈게요. | Voy a escuchar el mástil. | 我去聽聽桅杆。 +u
+? I'll go and listen to the mast. | 송신탑 소리 들으러 갈게요. | Voy a escuchar la antena. | 我去聽聽電塔。 +u
   s: Do not stay long. People lose track of time up there. | 오래 계시지는 마십시오. 거기 올라가면 다들 시간 가는 줄 모릅니다. | No se quede mucho. Allí arriba la gente pierde la noción del tiempo. | 別待太久。人在上面會忘了時間。
   [MSG;spcd2_1_u]
 end
@@ -71,7 +71,7 @@ j: that's the worst one you've EVER done | 지금까지 중에 최악이다!! | 
 h: I am trying very hard. | 아주 열심히 노력하는 중이란다. | Me estoy esforzando mucho. | 我很努力了。
 ? It's perfect. Keep being wrong. | 완벽해요. 계속 틀려 주세요. | Es perfecto. Siga equivocándose. | 太完美了。請繼續報錯。 +15h
   h: Frogs by teatime! | 차 마실 때쯤엔 개구리! | ¡Ranas a la hora del té! | 下午茶時間會下青蛙！
-? I prefer the forecast on the mast. | 저는 안테나 예보가 더 좋아요. | Prefiero el pronóstico del mástil. | 我比較喜歡桅杆的預報。 +u
+? I prefer the forecast on the mast. | 저는 송신탑 예보가 더 좋아요. | Prefiero el pronóstico de la antena. | 我比較喜歡電塔的預報。 +u
   h: That is forty years old, my barometer. | 그건 사십 년 묵은 예보란다, 나의 기압계야. | Ese tiene cuarenta años, barómetro mío. | 那是四十年前的預報了，我的氣壓計。
   [MSG;spcd2_4_2_u]
 end
@@ -115,7 +115,7 @@ h: A sail? A whale? A critic? | 돛? 고래? 평론가? | ¿Una vela? ¿Una ball
 g: a speck | 점 하나 | un puntito | 一個小點
 ? Keep your eyes on it, Drav. | 눈 떼지 마요, 드라브. | No le quites el ojo, Drav. | 盯緊它，德拉夫。 +15g
   g: havent blinked | 눈 한 번 안 깜빡였음 | no he parpadeado | 眼睛都沒眨
-? The mast saw it first. | 안테나가 먼저 봤어요. | El mástil lo vio primero. | 桅杆先看到的。 +u
+? The mast saw it first. | 송신탑이 먼저 봤어요. | La antena lo vio primero. | 電塔先看到的。 +u
   g: come down from there | 거기서 내려와 | baja de ahí | 從上面下來
 end
 [MSG;spcd2_6_1_h]
@@ -216,7 +216,7 @@ story The lid | 뚜껑 | La tapa | 蓋子
 room 9h
 title By dusk | 해 질 녘까지 | Al anochecer | 天黑之前
 v: Tied up at dusk, to the minute. Who called it? | 해 질 녘 정각에 배를 댔소. 누가 맞혔지? | Amarrado al anochecer, clavado. ¿Quién lo ha predicho? | 天黑時靠岸，分秒不差。是誰報準的？
-h: I did, Captain. Kindly do not spread it about. | 나예요, 선장. 부디 소문내지 말아 주세요. | Yo, capitán. Tenga la bondad de no ir contándolo. | 是我，船長。請別到處張揚。
+h: I did, Captain. Kindly do not spread it about. | 나란다, 선장. 부디 소문내지 말아 다오. | Yo, capitán. Tenga la bondad de no ir contándolo. | 是我，船長。請別到處張揚。
 @500 [MSG;spch2_9_2_v]
 story Her cue | 그녀의 신호 | Su pie de entrada | 她的提示
 [Bg;harbour]

@@ -55,7 +55,7 @@ g: whose was it | 누구 거였는데 | de quién era | 是誰的
 u: Ask... who learned to swim. | 누가... 수영을 배웠는지 물어보십시오. | Pregunte... quién aprendió a nadar. | 去問……誰學會了游泳。
 
 room 8 at=09:00 with=s,h
-title The ledger | 장부 | El registro | 帳冊
+title The ledger | 장부 | El registro | 帳本
 s: Eleven children learned to swim that summer. Ten have left the island. | 그해 여름 아이 열한 명이 수영을 배웠습니다. 열 명은 섬을 떠났고요. | Aquel verano once niños aprendieron a nadar. Diez se han ido de la isla. | 那年夏天有十一個孩子學會了游泳。十個已經離開了島。
 h: And the eleventh? | 그럼 열한 번째는? | ¿Y el undécimo? | 那第十一個呢？
 s: He brings the post. | 우편물을 나르고 있습니다. | Trae el correo. | 他在送郵件。

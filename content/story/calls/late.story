@@ -171,7 +171,7 @@ end
 calls g13c download=g
 
 call 1_11_g
-g: letter from my sister | 누나한테 편지 옴 | carta de mi hermana | 我姊來信
+g: letter from my sister | 여동생한테 편지 옴 | carta de mi hermana | 妹妹來信
 ? What does she say? | 뭐래요? | ¿Qué dice? | 她說什麼？
   g: harbour's foggy. come see | 항구에 안개 꼈대. 보러 오래 | el puerto tiene niebla. ven a verla | 港口起霧了。叫我回去看
 ? Will you write back? | 답장 쓸 거예요? | ¿Le vas a contestar? | 你會回信嗎？
@@ -275,7 +275,7 @@ h: I have written tomorrow's forecast, and I have not turned it upside down. | �
 ? Read it to me. | 읽어 주세요. | Léamelo. | 唸給我聽。
   h: Fair. That is all. Fair. | 맑음. 그게 다야. 맑음. | Despejado. Nada más. Despejado. | 晴。就這樣。晴。
 ? Are you nervous? | 떨리세요? | ¿Está nerviosa? | 您緊張嗎？
-  h: Darling, I am an opening night. | 얘야, 나는 초연의 밤 그 자체란다. | Querido, soy una noche de estreno. | 親愛的，我就是首演之夜。
+  h: Darling, I am an opening night. | 얘야, 나는 초연의 밤 그 자체란다. | Cariño, soy una noche de estreno. | 親愛的，我就是首演之夜。
 end
 
 calls j11c download=j
@@ -425,7 +425,7 @@ s: Corvin speaking. For the last time in an official capacity. | 코르빈입니
 end
 
 call 1_1_y
-y: We've hidden his cake behind the ledgers. Was that silly? | 케이크를 장부 뒤에 숨겼어요. 바보 같았나요? | Hemos escondido su tarta detrás de los libros de registro. ¿Ha sido una tontería? | 我們把他的蛋糕藏在帳簿後面了。這樣很傻嗎？
+y: We've hidden his cake behind the ledgers. Was that silly? | 케이크를 장부 뒤에 숨겼어요. 바보 같았나요? | Hemos escondido su tarta detrás de los libros de registro. ¿Ha sido una tontería? | 我們把他的蛋糕藏在帳本後面了。這樣很傻嗎？
 ? He'll find it at once. | 금방 찾으실 거예요. | La encontrará enseguida. | 他馬上就會發現。
   y: He has. He's pretending not to, bless him. | 벌써 찾으셨어요. 못 찾은 척하고 계세요, 귀여우셔라. | Ya la ha encontrado. Hace como que no, el pobre. | 他已經發現了。還假裝沒看到，真可愛。
 ? What kind is it? | 무슨 케이크예요? | ¿De qué es? | 什麼蛋糕？
@@ -543,7 +543,7 @@ end
 calls c31c download=c3
 
 call 1_11_v
-v: The inspector has counted my lifebelts twice. | 감사관이 구명부표를 두 번이나 세었소. | La inspectora ha contado mis salvavidas dos veces. | 那位視察員把我的救生圈數了兩遍。
+v: The inspector has counted my lifebelts twice. | 감사관이 구명부표를 두 번이나 세었소. | La inspectora ha contado mis salvavidas dos veces. | 那位督察把我的救生圈數了兩遍。
 ? Were they all there? | 다 있었어요? | ¿Estaban todos? | 都在嗎？
   v: One more, the second time. She is thinking about it. | 두 번째엔 하나가 더 많았소. 그걸 곰곰이 생각하는 중이오. | La segunda vez había uno más. Se lo está pensando. | 第二次多了一個。她正在想這件事。
 ? Is she so bad? | 그렇게 깐깐한 사람이에요? | ¿Tan mala es? | 她有那麼糟嗎？
@@ -563,7 +563,7 @@ end
 calls c33c download=c3
 
 call 1_11_v
-v: That voice on the mast read out my father's boat last night. | 어젯밤 그 안테나 목소리가 우리 아버지 배 이름을 읽었소. | Anoche esa voz del mástil leyó el barco de mi padre. | 昨晚桅杆上那個聲音唸出了我父親的船。
+v: That voice on the mast read out my father's boat last night. | 어젯밤 그 송신탑 목소리가 우리 아버지 배 이름을 읽었소. | Anoche esa voz de la antena leyó el barco de mi padre. | 昨晚電塔上那個聲音唸出了我父親的船。
 ? What did it say? | 뭐라고 했어요? | ¿Qué dijo? | 它說了什麼？
   v: Fair, and making for home. | 맑음, 귀항 중. | Despejado, y rumbo a casa. | 天氣晴，正在返航。
 ? Are you all right? | 괜찮아요? | ¿Estás bien? | 你還好嗎？
@@ -653,7 +653,7 @@ end
 calls u12c download=u
 
 call 1_11_x
-x: The mast is disconnected. I have seen the wire. And yet it wished me good night. | 안테나는 연결이 끊겨 있습니다. 전선을 직접 봤습니다. 그런데도 제게 잘 자라고 하더군요. | El mástil está desconectado. He visto el cable. Y aun así me ha deseado buenas noches. | 那座桅杆沒有接電。我看過電線了。可它還是跟我說晚安。
+x: The mast is disconnected. I have seen the wire. And yet it wished me good night. | 송신탑은 연결이 끊겨 있습니다. 전선을 직접 봤습니다. 그런데도 제게 잘 자라고 하더군요. | La antena está desconectada. He visto el cable. Y aun así me ha deseado buenas noches. | 那座電塔沒有接電。我看過電線了。可它還是跟我說晚安。
 ? Did you answer? | 대답했어요? | ¿Le contestó? | 妳有回答嗎？
   x: I said, noted. Then I said good night. | "확인함"이라고 했습니다. 그다음에 안녕히 주무시라고 했습니다. | Dije: tomo nota. Y luego dije buenas noches. | 我說：已記錄。然後我說了晚安。
 ? It's only lonely. | 그냥 외로운 거예요. | Lo que pasa es que se siente solo. | 它只是寂寞而已。
@@ -673,7 +673,7 @@ end
 calls u21c download=u
 
 call 1_11_x
-x: I have the order to take down the mast. It lacks only my signature. | 안테나 철거 명령서를 받았습니다. 제 서명만 남았습니다. | Tengo la orden de desmontar el mástil. Solo falta mi firma. | 我拿到了拆除桅杆的命令。只差我的簽名。
+x: I have the order to take down the mast. It lacks only my signature. | 송신탑 철거 명령서를 받았습니다. 제 서명만 남았습니다. | Tengo la orden de desmontar la antena. Solo falta mi firma. | 我拿到了拆除電塔的命令。只差我的簽名。
 ? Have you a pen? | 펜 있어요? | ¿Tiene bolígrafo? | 妳有筆嗎？
   x: Four. They have all, unaccountably, run dry. | 네 자루 있습니다. 하나같이, 설명할 수 없게도, 잉크가 말라 버렸습니다. | Cuatro. Todos, inexplicablemente, se han quedado sin tinta. | 四支。不知為何，全都沒水了。
 ? Please don't. | 제발 하지 마세요. | Por favor, no lo haga. | 拜託不要。
@@ -713,7 +713,7 @@ end
 calls spfc download=spf
 
 call 1_11_g
-g: HELLO THERE, DEAR FRIEND, WHAT AN ABSOLUTELY MARVELLOUS DAY IT IS! | 안녕하신가, 친애하는 벗이여!!! 오늘은 정말이지 눈부시게 멋진 날이로구나!!! | ¡HOLA, QUERIDO AMIGO, QUÉ DÍA TAN ABSOLUTAMENTE MARAVILLOSO HACE! | 哈囉，親愛的朋友！！！今天真是無比美妙的一天啊！！！
+g: HELLO THERE, DEAR FRIEND, WHAT AN ABSOLUTELY MARVELLOUS DAY IT IS! | 안녕하신가, 친애하는 벗이여!!! 오늘은 정말이지 눈부시게 멋진 날이로구나!!! | ¡HOLA, QUERIDA CUSTODIA, QUÉ DÍA TAN ABSOLUTAMENTE MARAVILLOSO HACE! | 哈囉，親愛的朋友！！！今天真是無比美妙的一天啊！！！
 ? Drav? Are you ill? | 드라브? 어디 아파요? | ¿Drav? ¿Estás enfermo? | 德拉夫？你生病了嗎？
   g: april fool. throat hurts | 만우절. 목 아픔 | inocentada. me duele la garganta | 愚人節。喉嚨痛
 ? HELLO, DRAV! | 안녕하세요, 드라브!!! | ¡HOLA, DRAV! | 哈囉，德拉夫！！！

@@ -48,6 +48,19 @@ bool WasMissed(const ChatroomPtr& room) {
     return !script || (!script->ForceAvailable && !script->Seen);
 }
 
+/// Releases the texts of each missed room but the last open one, which can still be played. A room's texts are sent
+/// once, so this finds only those that nothing released yet, such as a room whose successor opened while the game
+/// could not look (in a chat, or asleep). A room that the player reads as missed releases its own. Returns how many
+/// texts it added.
+int ReleaseMissedTexts(const Chatrooms& rooms) {
+    int texts = 0;
+    for (std::size_t index = 0; index + 1 < rooms.size(); ++index) {
+        if (WasMissed(rooms[index]))
+            texts += TextMessageScriptSystem::UnlockTextMessagesForChatroom(rooms[index], rooms[index + 1], true);
+    }
+    return texts;
+}
+
 /// The call after the last room before the party waits for the party to open.
 bool IsCallDueBefore(const ChatroomPtr& next) {
     const auto* party = next->AsParty();
@@ -75,15 +88,13 @@ void DataArbiter::ScheduleAndShowUnlockedItemsFromLogin() {
 
     const Chatrooms rooms = RoomResolver::GetAvailableChatrooms(false);
     const int mails = GetUnreadEmailCount();
-    int texts = 0;
+    const int texts = ReleaseMissedTexts(rooms);
     std::vector<std::string> callSections;
     // The last open room can still be played, so its texts and its call are not missed yet, even when the player
     // entered it and left before its end; they are released when the next room opens (ShowNewChatrooms).
     for (std::size_t index = 0; index + 1 < rooms.size(); ++index) {
         const ChatroomPtr& room = rooms[index];
-        if (!WasMissed(room)) continue;
-        texts += TextMessageScriptSystem::UnlockTextMessagesForChatroom(room, rooms[index + 1], true);
-        if (IsCallDueBefore(rooms[index + 1]) && SaveMissedCall(room))
+        if (WasMissed(room) && IsCallDueBefore(rooms[index + 1]) && SaveMissedCall(room))
             callSections.push_back(room->PhoneCall->Section());
     }
 
@@ -102,12 +113,15 @@ void DataArbiter::ScheduleAndShowUnlockedItemsFromLogin() {
 void DataArbiter::ShowNewChatrooms() {
     if (IsOnScene("Dialogue") || IsOnScene("ModeSelect") || !IsSignedIn()) return;
 
-    RoomResolver::GetAvailableChatrooms(true);  // Finds the room that opens in this minute.
+    const Chatrooms rooms = RoomResolver::GetAvailableChatrooms(true);  // Finds the room that opens in this minute.
     const ChatroomPtr newRoom = RoomResolver::NewRoom;
     const ChatroomPtr oldRoom = RoomResolver::OldRoom;
-    if (!newRoom || RoomResolver::WasNewRoomSeen()) return;
+    const bool isNew = newRoom && !RoomResolver::WasNewRoomSeen();
+    if (isNew) RoomResolver::MarkNewRoomAsSeen();
+    // Oldest first, so that a thread ends at its sender's latest text.
+    ReleaseMissedTexts(rooms);
+    if (!isNew) return;
 
-    RoomResolver::MarkNewRoomAsSeen();
     UserInterface::ShowPopupOK(Translation::Get("chat.new_chatroom"), [wasOnList = IsOnScene("ChatroomList")] {
         if (wasOnList && IsOnScene("ChatroomList")) Level::ReloadChatroomListScene();
     });

@@ -156,6 +156,10 @@ void DialogueScriptSystem::CreateDialogueScriptIfNeeded(const std::string& scrip
         script->Forfeited = script->IntentionalForfeited = false;
     }
     if (isInThePast) script->IsInThePast = true;
+    // A room opened after its successor counts as missed, and its missed texts come now if nothing has sent them yet.
+    if (nextRoomAvailable && script->Forfeited && !script->ForceAvailable)
+        TextMessageScriptSystem::UnlockTextMessagesForChatroom(room, RoomResolver::GetNextChatroomOfChatroom(room),
+                                                               true);
 
     Manager::SetCurrentScript(script);
     callback(script);

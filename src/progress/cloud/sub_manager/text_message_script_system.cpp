@@ -77,7 +77,9 @@ int TextMessageScriptSystem::CreateTextScriptIfNeeded(const std::string& npc, co
     const auto existing = FindTextByNpc(Manager::Player, npc);
     if (existing && Text::EqualsIgnoreCase(existing->Section, section)) return 0;
 
+    // A missed room's row may name a text that nobody has written: it sends nothing.
     const auto& archive = Archive::Stem::TextMessageManager();
+    if (!archive.HasSection(section, isPresent)) return 0;
     const auto thread = existing ? existing : std::make_shared<Save::TextMessage>(Save::TextMessage{.Npc = npc});
     const int added = thread->AppendDatedUidsFromCollection(archive.BuildNextDatedUids(section, npc, isPresent, time));
     if (existing && added == 0) return 0;

@@ -80,6 +80,10 @@ Lines Manager::ReadScriptAtSection(const std::string& section, bool usePresentSc
     return found == sections.end() ? Lines{""} : found->second;
 }
 
+bool Manager::HasSection(const std::string& section, bool usePresentScript) const {
+    return (usePresentScript ? presentScriptSections : absentScriptSections).contains(section);
+}
+
 std::string Manager::FindContentFromUid(const std::string& uid) const {
     for (const auto* lines : {&PresentUidLines, &AbsentUidLines}) {
         if (const auto found = lines->find(uid); found != lines->end()) return found->second;

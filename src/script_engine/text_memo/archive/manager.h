@@ -27,6 +27,7 @@ public:
 
     using BaseManager::ReadScriptAtSection;
     Lines ReadScriptAtSection(const std::string& section, bool usePresentScript) const;
+    bool HasSection(const std::string& section, bool usePresentScript) const;
     std::string FindContentFromUid(const std::string& uid) const;
 
     /// The lines given to the thread so far, oldest first.
