@@ -1,19 +1,11 @@
 #include "backends/qt/host.h"
 
-#include <poll.h>
 #include <private/qquickwindow_p.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
 
 #include <QAnimationDriver>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
-#include <QOpenGLFunctions>
 #include <QTimer>
 #include <QVariantAnimation>
 
@@ -23,6 +15,7 @@
 #include "backends/qt/image_codec.h"
 #include "backends/qt/item_node.h"
 #include "backends/qt/mixer.h"
+#include "backends/qt/opengl_question.h"
 #include "platform/clock.h"
 #include "platform/engine/application.h"
 #include "platform/engine/frame.h"
@@ -40,6 +33,7 @@ namespace {
 /// After a longer stall the game goes on from where it was, rather than racing to catch up.
 constexpr int kMostFramesAtOnce = 12;
 constexpr int kLongestRequestMilliseconds = 120'000;
+constexpr std::chrono::milliseconds kOpenGlPatience{5000};
 
 void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     using Level = Platform::Log::Level;
@@ -50,60 +44,18 @@ void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QStri
     Platform::Log::Write(type == QtFatalMsg ? Level::Error : level, message.toStdString());
 }
 
-/// What OpenGL says draws it; empty where there is no OpenGL.
-std::string OpenGlRenderer() {
-    QOpenGLContext context;
-    if (!context.create()) return {};
-    QOffscreenSurface surface;
-    surface.setFormat(context.format());
-    surface.create();
-    if (!context.makeCurrent(&surface)) return {};
-    const auto* name = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
-    std::string renderer = name ? name : "";
-    context.doneCurrent();
-    return renderer;
-}
-
-/// The same, asked in a process of its own: a driver that draws on the processor, once loaded, would keep tens of
-/// megabytes of this one for nothing. Empty where the answer does not come.
-std::string OpenGlRendererAside() {
-    constexpr int kPatienceMilliseconds = 5000;
-    int channel[2];
-    if (pipe(channel) != 0) return {};
-    const pid_t asker = fork();
-    if (asker == 0) {
-        close(channel[0]);
-        static char name[] = "nimbra";
-        static char* arguments[] = {name, nullptr};
-        static int count = 1;
-        const QGuiApplication application(count, arguments);
-        const std::string renderer = OpenGlRenderer();
-        const bool written =
-            write(channel[1], renderer.data(), renderer.size()) == static_cast<ssize_t>(renderer.size());
-        _exit(written ? 0 : 1);
-    }
-    close(channel[1]);
-    std::string renderer;
-    if (asker > 0) {
-        pollfd waiting{.fd = channel[0], .events = POLLIN};
-        char part[256];
-        for (ssize_t got = 0;
-             poll(&waiting, 1, kPatienceMilliseconds) > 0 && (got = read(channel[0], part, sizeof part)) > 0;)
-            renderer.append(part, static_cast<size_t>(got));
-        kill(asker, SIGKILL);
-        waitpid(asker, nullptr, 0);
-    }
-    close(channel[0]);
-    return renderer;
-}
-
 Renderer ChooseRenderer(Host::Mode mode, std::optional<Renderer> forced) {
     if (mode == Host::Mode::Offscreen) return Renderer::Software;
     if (!forced) forced = RendererNamed(qEnvironmentVariable("QT_QUICK_BACKEND").toStdString());
     if (forced) return *forced;
-    const std::string openGl = OpenGlRendererAside();
-    const Renderer chosen = RendererFor(openGl);
-    Platform::Log::Info("The window draws with the {} renderer, for OpenGL's \"{}\"", NameOf(chosen), openGl);
+    const std::optional<std::string> openGl = AskOpenGlRenderer(kOpenGlPatience);
+    const Renderer chosen = RendererFor(openGl.value_or(""));
+    if (openGl) {
+        Platform::Log::Info("The window draws with the {} renderer, for OpenGL's \"{}\"", NameOf(chosen), *openGl);
+    } else {
+        Platform::Log::Warning("OpenGL did not say within {} s what draws it; the window draws with the {} renderer",
+                               kOpenGlPatience.count() / 1000, NameOf(chosen));
+    }
     return chosen;
 }
 
