@@ -44,10 +44,14 @@ void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QStri
     Platform::Log::Write(type == QtFatalMsg ? Level::Error : level, message.toStdString());
 }
 
-Renderer ChooseRenderer(Host::Mode mode, std::optional<Renderer> forced) {
+/// The renderer that the mode, the caller or the environment decide; nothing where the machine does.
+std::optional<Renderer> DecidedRenderer(Host::Mode mode, std::optional<Renderer> forced) {
     if (mode == Host::Mode::Offscreen) return Renderer::Software;
-    if (!forced) forced = RendererNamed(qEnvironmentVariable("QT_QUICK_BACKEND").toStdString());
-    if (forced) return *forced;
+    return forced ? forced : RendererNamed(qEnvironmentVariable("QT_QUICK_BACKEND").toStdString());
+}
+
+Renderer ChooseRenderer(Host::Mode mode, std::optional<Renderer> forced) {
+    if (const auto decided = DecidedRenderer(mode, forced)) return *decided;
     const std::optional<std::string> openGl = AskOpenGlRenderer(kOpenGlPatience);
     const Renderer chosen = RendererFor(openGl.value_or(""));
     if (openGl) {
@@ -67,12 +71,13 @@ std::unique_ptr<QGuiApplication> StartQt(Host::Mode mode, std::optional<Renderer
     qputenv("QSG_RENDER_LOOP", "basic");
     qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
     qInstallMessageHandler(LogQtMessage);
-    const Renderer renderer = ChooseRenderer(mode, forced);
     static char name[] = "nimbra";
     static char* arguments[] = {name, nullptr};
     static int count = 1;
     auto application = std::make_unique<QGuiApplication>(count, arguments);
     QGuiApplication::setApplicationDisplayName("Nimbra");
+    // The renderer is needed from the first window on.
+    const Renderer renderer = ChooseRenderer(mode, forced);
     if (renderer == Renderer::Software) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     } else {
@@ -199,6 +204,10 @@ struct Host::Members {
     Platform::World world{stage};
     WindowWatcher watcher;
 };
+
+void Host::LookAhead(Mode mode, std::optional<Renderer> renderer) {
+    if (!DecidedRenderer(mode, renderer)) StartAskingOpenGlRenderer();
+}
 
 Host::Host(Mode mode, std::optional<Renderer> renderer) : members(std::make_unique<Members>(mode, renderer)) {
     QQuickWindow& window = Window();

@@ -69,27 +69,50 @@ pid_t StartAsker(int answer) {
     return asker;
 }
 
-std::optional<std::string> Ask(std::chrono::milliseconds patience) {
-    int channel[2];
-    if (pipe2(channel, O_CLOEXEC) != 0) return std::nullopt;
-    const pid_t asker = StartAsker(channel[1]);
-    close(channel[1]);
-    std::string heard;
-    if (asker > 0) {
-        const auto deadline = std::chrono::steady_clock::now() + patience;
-        pollfd waiting{.fd = channel[0], .events = POLLIN};
-        char part[256];
-        for (ssize_t got = 0; heard.find('\n') == std::string::npos;) {
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-            if (left.count() <= 0 || poll(&waiting, 1, static_cast<int>(left.count())) <= 0) break;
-            if ((got = read(channel[0], part, sizeof part)) <= 0) break;
-            heard.append(part, static_cast<size_t>(got));
-        }
-        kill(asker, SIGKILL);
-        waitpid(asker, nullptr, 0);
+/// The question of this process, from its start to its answer.
+struct Question {
+    std::once_flag started, answered;
+    pid_t asker = 0;
+    int channel = -1;
+    std::chrono::steady_clock::time_point since;
+    std::optional<std::string> answer;
+};
+
+Question& TheQuestion() {
+    static Question question;
+    return question;
+}
+
+void Start(Question& question) {
+    std::call_once(question.started, [&] {
+        question.since = std::chrono::steady_clock::now();
+        int channel[2];
+        if (pipe2(channel, O_CLOEXEC) != 0) return;
+        question.asker = StartAsker(channel[1]);
+        close(channel[1]);
+        question.channel = channel[0];
+    });
+}
+
+std::optional<std::string> Hear(Question& question, std::chrono::milliseconds patience) {
+    if (question.asker <= 0) {
+        if (question.channel >= 0) close(question.channel);
+        return std::nullopt;
     }
-    close(channel[0]);
+    const auto deadline = question.since + patience;
+    std::string heard;
+    pollfd waiting{.fd = question.channel, .events = POLLIN};
+    char part[256];
+    for (ssize_t got = 0; heard.find('\n') == std::string::npos;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0 || poll(&waiting, 1, static_cast<int>(left.count())) <= 0) break;
+        if ((got = read(question.channel, part, sizeof part)) <= 0) break;
+        heard.append(part, static_cast<size_t>(got));
+    }
+    kill(question.asker, SIGKILL);
+    waitpid(question.asker, nullptr, 0);
+    close(question.channel);
     const size_t end = heard.find('\n');
     if (end == std::string::npos) return std::nullopt;
     return heard.substr(0, end);
@@ -97,11 +120,13 @@ std::optional<std::string> Ask(std::chrono::milliseconds patience) {
 
 }  // namespace
 
+void StartAskingOpenGlRenderer() { Start(TheQuestion()); }
+
 std::optional<std::string> AskOpenGlRenderer(std::chrono::milliseconds patience) {
-    static std::once_flag asked;
-    static std::optional<std::string> answer;
-    std::call_once(asked, [&] { answer = Ask(patience); });
-    return answer;
+    Question& question = TheQuestion();
+    Start(question);
+    std::call_once(question.answered, [&] { question.answer = Hear(question, patience); });
+    return question.answer;
 }
 
 }  // namespace Nimbra::Backends::Quick
