@@ -79,6 +79,19 @@ void Cycle::AdvanceAll(int frames, bool awake) {
     }
 }
 
+std::optional<int64_t> Cycle::FramesToNextStep(bool awake) {
+    if (!awake) return std::nullopt;
+    std::optional<int64_t> soonest;
+    for (const Cycle* cycle : Cycles()) {
+        if (!cycle->Runs()) continue;
+        const double next = static_cast<double>(StepsBy(awakeFrames, cycle->rate) + 1);
+        const auto at = static_cast<int64_t>(std::ceil(next * Frame::kPerSecond / cycle->rate - 1e-9));
+        const int64_t frames = std::max<int64_t>(at - awakeFrames, 1);
+        if (!soonest || frames < *soonest) soonest = frames;
+    }
+    return soonest;
+}
+
 bool Cycle::Runs() const { return running && seconds > 0 && rate > 0; }
 
 bool Cycle::Steps(int frames, int64_t before) {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <cstdint>
+#include <optional>
 
 namespace Nimbra::Backends::Quick {
 
@@ -27,6 +28,8 @@ public:
 
     /// Moves every running cycle on by that many frames, unless the window rests.
     static void AdvanceAll(int frames, bool awake);
+    /// How many frames from now the next step of a running cycle is; none while the window rests.
+    static std::optional<int64_t> FramesToNextStep(bool awake);
 
 signals:
     void shapeChanged();

@@ -34,6 +34,21 @@ namespace {
 constexpr int kMostFramesAtOnce = 12;
 constexpr int kLongestRequestMilliseconds = 120'000;
 constexpr std::chrono::milliseconds kOpenGlPatience{5000};
+/// A window at rest still looks in this often, for what changes without telling the game, such as an item that QML
+/// shows by itself.
+constexpr int64_t kLongestRestFrames = 15;
+
+/// Wakes the window at rest; set while it runs in real time. Only the main thread touches it.
+std::function<void()> wakeRunning;
+
+void WakeFromAnyThread() {
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] {
+            if (wakeRunning) wakeRunning();
+        },
+        Qt::QueuedConnection);
+}
 
 void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     using Level = Platform::Log::Level;
@@ -118,7 +133,11 @@ public:
 
     bool Focused() const { return focused; }
 
+    /// Called for each event that may give the game work.
+    std::function<void()> onEvent;
+
     bool eventFilter(QObject*, QEvent* event) override {
+        if (onEvent && Wakes(event->type())) onEvent();
         switch (event->type()) {
             case QEvent::KeyPress: {
                 const auto& key = *static_cast<QKeyEvent*>(event);
@@ -150,6 +169,28 @@ public:
     }
 
 private:
+    static bool Wakes(QEvent::Type type) {
+        switch (type) {
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseMove:
+            case QEvent::Wheel:
+            case QEvent::TouchBegin:
+            case QEvent::TouchUpdate:
+            case QEvent::TouchEnd:
+            case QEvent::FocusIn:
+            case QEvent::FocusOut:
+            case QEvent::Expose:
+            case QEvent::Resize:
+            case QEvent::Close:
+                return true;
+            default:
+                return false;
+        }
+    }
+
     static void ReportPointer(const QPointerEvent& event) {
         if (event.points().isEmpty()) return;
         const QQuickItem& canvas = *ItemNode::Canvas;
@@ -241,23 +282,50 @@ void Host::Run() {
     QElapsedTimer sinceStart;
     sinceStart.start();
     qint64 framesCounted = 0;
+    // Frames that may pass without running, because nothing was due on them; and whether an event wants a frame.
+    qint64 restable = 0;
+    bool wanted = false;
     QTimer ticker;
     ticker.setTimerType(Qt::PreciseTimer);
     ticker.setSingleShot(true);
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         const qint64 due = sinceStart.elapsed() * Frame::kPerSecond / 1000;
-        const qint64 owed = std::min<qint64>(due - std::exchange(framesCounted, due), kMostFramesAtOnce);
-        for (qint64 frame = 0; frame < owed && !Platform::Application::IsQuitting(); ++frame) {
+        const qint64 owed = due - std::exchange(framesCounted, due);
+        // The frames of a rest pass on the frame clock without running; the last one runs.
+        const qint64 passed = std::clamp<qint64>(std::exchange(restable, 0), 0, std::max<qint64>(owed - 1, 0));
+        for (qint64 frame = 0; frame < passed; ++frame) {
+            if (Platform::Clock::IsVirtual()) Platform::Clock::Advance(FrameSpan());
+            World().PassFrames(1);
+        }
+        const qint64 run = std::min<qint64>(owed - passed, kMostFramesAtOnce);
+        for (qint64 frame = 0; frame < run && !Platform::Application::IsQuitting(); ++frame) {
             if (Platform::Clock::IsVirtual()) Platform::Clock::Advance(FrameSpan());
             World().RunFrame();
         }
-        Cycle::AdvanceAll(static_cast<int>(owed), members->Awake());
+        if (run > 0) wanted = false;
+        Cycle::AdvanceAll(static_cast<int>(passed + run), members->Awake());
         if (Platform::Application::IsQuitting()) QCoreApplication::quit();
-        const qint64 nextAt = ((due + 1) * 1000 + Frame::kPerSecond - 1) / Frame::kPerSecond;
+        // Sleeps until the next frame that has something to do.
+        int64_t wait = 1;
+        if (!wanted) {
+            wait = std::min(World().NextDueFrame() - Frame::Count(), kLongestRestFrames);
+            if (const auto step = Cycle::FramesToNextStep(members->Awake())) wait = std::min(wait, *step);
+        }
+        restable = wait - 1;
+        const qint64 nextAt = ((due + wait) * 1000 + Frame::kPerSecond - 1) / Frame::kPerSecond;
         ticker.start(static_cast<int>(std::max<qint64>(nextAt - sinceStart.elapsed(), 0)));
     });
+    wakeRunning = [&] {
+        wanted = true;
+        if (restable > 0) ticker.start(0);
+    };
+    members->watcher.onEvent = wakeRunning;
+    Platform::Application::OnFrameWanted = WakeFromAnyThread;
     ticker.start(0);
     QGuiApplication::exec();
+    Platform::Application::OnFrameWanted = nullptr;
+    members->watcher.onEvent = nullptr;
+    wakeRunning = nullptr;
 }
 
 void Host::Step() {
