@@ -42,8 +42,10 @@ constexpr int64_t kLongestRestFrames = 15;
 std::function<void()> wakeRunning;
 
 void WakeFromAnyThread() {
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application) return;
     QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
+        application,
         [] {
             if (wakeRunning) wakeRunning();
         },
