@@ -29,9 +29,18 @@ void Game::Options::AddTo(CLI::App& commandLine) {
     commandLine.add_flag("--verbose", verbose, "Logs more than warnings");
 }
 
+namespace {
+
+/// What the services need; first, the window begins to find out what the machine can do.
+Services::Options BeginStart(const Game::Options& options, Backends::Quick::Host::Mode mode) {
+    Backends::Quick::Host::LookAhead(mode, Backends::Quick::RendererNamed(options.renderer));
+    return {options.dataDir, options.servicesDir, options.requestBounds};
+}
+
+}  // namespace
+
 Game::Game(const Options& options, Backends::Quick::Host::Mode mode)
-    : services({options.dataDir, options.servicesDir, options.requestBounds}),
-      host(mode, Backends::Quick::RendererNamed(options.renderer)) {
+    : services(BeginStart(options, mode)), host(mode, Backends::Quick::RendererNamed(options.renderer)) {
     if (options.verbose) Platform::Log::SetThreshold(Platform::Log::Level::Info);
     if (options.seed) Platform::Random::Seed(*options.seed);
     if (!options.locale.empty()) Platform::Device::SetLanguage(options.locale);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/contain.h"
+#include "platform/engine/application.h"
 
 namespace Nimbra::Platform {
 namespace {
@@ -39,9 +40,14 @@ Inbox::Work::Work() : token(nullptr, EndWork) {
 }
 
 void Inbox::Post(Action action) {
-    std::lock_guard lock(guard);
-    posted.push_back(std::move(action));
+    {
+        std::lock_guard lock(guard);
+        posted.push_back(std::move(action));
+    }
+    Application::WantFrame();
 }
+
+bool Inbox::HasPosted() { return !IsEmpty(); }
 
 void Inbox::Drain() {
     for (const auto& action : TakePosted()) Contain("a posted action", action);

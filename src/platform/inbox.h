@@ -19,10 +19,13 @@ public:
         std::shared_ptr<void> token;
     };
 
-    /// Runs `action` on the main thread at the start of a later frame. Any thread may call this.
+    /// Runs `action` on the main thread at the start of a later frame, and wakes a game at rest for it. Any thread may
+    /// call this.
     static void Post(Action action);
     /// Runs what has been posted so far. The engine does this every frame.
     static void Drain();
+    /// Whether something waits to be drained.
+    static bool HasPosted();
     /// Blocks until no work is in flight, or for `seconds` at the most. True when none is.
     static bool WaitForWork(double seconds);
     /// Waits and drains until nothing is left: for tests that run no frames.

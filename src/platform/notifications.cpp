@@ -1,5 +1,7 @@
 #include "platform/notifications.h"
 
+#include <algorithm>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -43,6 +45,15 @@ std::vector<Notifications::Notification> Notifications::Scheduled() {
 }
 
 void Notifications::OnArrival(Callback<const Notification&> listener) { listeners.push_back(std::move(listener)); }
+
+std::optional<double> Notifications::SecondsToNext() {
+    if (scheduled.empty()) return std::nullopt;
+    const DateTime now = Clock::UtcNow();
+    double seconds = std::numeric_limits<double>::max();
+    for (const auto& [id, notification] : scheduled)
+        seconds = std::min(seconds, std::max(0.0, (notification.fireTimeUtc - now).TotalSeconds()));
+    return seconds;
+}
 
 void Notifications::Deliver() {
     if (scheduled.empty()) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ public:
 
     /// Delivers what is due. The engine does this every frame.
     static void Deliver();
+    /// How long until the next scheduled notification is due; nothing when none is scheduled.
+    static std::optional<double> SecondsToNext();
 };
 
 }  // namespace Nimbra::Platform

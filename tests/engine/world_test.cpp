@@ -4,6 +4,7 @@
 #include "platform/engine.h"
 #include "platform/engine/audio_source.h"
 #include "platform/engine/completion.h"
+#include "platform/inbox.h"
 #include "platform/log.h"
 #include "support/game_test.h"
 
@@ -47,6 +48,19 @@ Routine Nested(Completion<int> answer) {
     }
     notes.push_back(std::to_string(co_await answer));
 }
+
+Routine WaitForANote() {
+    co_await Until([] { return !notes.empty(); });
+}
+
+/// Has work on every frame, as far as the world can tell.
+class Busy : public Component {
+    void Update() override {}
+};
+
+class Sleepy : public Component {
+    void Update() override { RestFor(2); }
+};
 
 Routine StopItself(Ref<Component> owner) {
     co_await NextFrame();
@@ -108,6 +122,48 @@ TEST_F(WorldTest, RoutinesNestPassExceptionsUpAndMayStopThemselves) {
     Game().Step();
     EXPECT_THAT(TakeNotes(), ElementsAre("first", "inner", "7"));
     EXPECT_TRUE(routine.IsDone());
+}
+
+TEST_F(WorldTest, AWorldAtRestIsDueOnlyWhereSomethingWaits) {
+    Game().Step(2);
+    World& world = *World::Current();
+    const auto framesToDue = [&] { return world.NextDueFrame() - Frame::Count(); };
+    EXPECT_GT(framesToDue(), 60) << "on the empty scene";
+
+    const struct {
+        const char* what;
+        std::function<void(Component&)> start;
+        int64_t frames;
+    } cases[] = {
+        {"a routine on the frame clock", [](Component& owner) { owner.StartRoutine(NoteAfter(0.5f, "late")); }, 29},
+        {"a call after a second", [](Component& owner) { owner.Invoke(1, [] {}); }, 59},
+        {"an update that rests", [](Component& owner) { owner.Self().AddComponent<Sleepy>(); }, 120},
+        {"a routine that asks every frame", [](Component& owner) { owner.StartRoutine(WaitForANote()); }, 1},
+        {"an update that never rests", [](Component& owner) { owner.Self().AddComponent<Busy>(); }, 1},
+        {"a tween", [](Component& owner) { Tween::Fade(owner.Self(), 0, 1); }, 1},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        const Object object = NewObject();
+        test.start(*object.AddComponent<Component>());
+        Game().Step();
+        EXPECT_EQ(framesToDue(), test.frames);
+        object.Destroy();
+        Game().Step();
+        TakeNotes();
+    }
+
+    Inbox::Post([] {});
+    EXPECT_EQ(framesToDue(), 1) << "with posted work";
+    Game().Step();
+
+    // Frames passed over at rest keep the frame clock's waits on time.
+    NewObject().AddComponent<Component>()->StartRoutine(NoteAfter(0.5f, "on time"));
+    Game().Step();
+    world.PassFrames(framesToDue() - 1);
+    EXPECT_THAT(notes, IsEmpty());
+    Game().Step();
+    EXPECT_THAT(TakeNotes(), ElementsAre("on time"));
 }
 
 TEST_F(WorldTest, AButtonsActionsMayBeReplacedWhileTheyRun) {

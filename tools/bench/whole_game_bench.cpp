@@ -8,6 +8,7 @@
 #include "drive/scratch_folder.h"
 #include "foundation/control/level.h"
 #include "platform/engine/application.h"
+#include "platform/engine/scenes.h"
 #include "platform/files.h"
 
 // Each of these needs a process of its own, so the benchmark starts itself again with "--measure NAME FOLDER SINCE".
@@ -72,9 +73,8 @@ Figures SceneChanges(Drive::Driver& game, double) {
             {"growth_MB", Megabytes("VmRSS") - before}};
 }
 
-/// Budget: 120 MB.
-Figures ChatPeakMemory(Drive::Driver& game, double) {
-    game.Include("steps/come-back.journey");
+/// From the main menu of a player fresh from the prologue: the first chat, painted as it plays and played out.
+Figures PlayFirstChat(Drive::Driver& game) {
     game.Run("tap chatroomButton\ntap day_1/startButton\ntap room_2/bubbleButton");
     for (int second = 0; second < 30; ++second) {
         game.Advance(1);
@@ -83,6 +83,39 @@ Figures ChatPeakMemory(Drive::Driver& game, double) {
     game.Run("play");
     Paint(game);
     return {{"peak_MB", Megabytes("VmHWM")}};
+}
+
+/// A returning player. Budget: 120 MB.
+Figures ChatPeakMemory(Drive::Driver& game, double) {
+    game.Include("steps/come-back.journey");
+    return PlayFirstChat(game);
+}
+
+/// A new player, in one process from the first start through the prologue and the first chat. Budget: 110 MB.
+Figures NewPlayerPeakMemory(Drive::Driver& game, double) {
+    game.Include("steps/new-player.journey");
+    return PlayFirstChat(game);
+}
+
+/// The splash sequence's own waits, which are its design: 0.5, 1.1, 2 and 1.1 s.
+constexpr double kSplashWaitsMilliseconds = 4700;
+
+/// In real time, from the start of the process until the title and its picture are on the screen; `FirstFrame` is the
+/// splash's. Budget: 300 ms beyond the splash's own waits.
+Figures TitleShown(Drive::Driver& game, double start) {
+    Figures figures;
+    QQuickWindow& window = game.Host().Window();
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] {
+        if (figures.contains("title_ms") || Platform::Scenes::ActiveName() != "Title" || !game.Shows("startButton"))
+            return;
+        figures["title_ms"] = NowMilliseconds() - start;
+        figures["beyond_waits_ms"] = figures["title_ms"] - kSplashWaitsMilliseconds;
+        Platform::Application::Quit();
+    });
+    QTimer::singleShot(60'000, [] { Platform::Application::Quit(); });
+    game.Host().Run();
+    if (!figures.contains("title_ms")) throw std::runtime_error("The title never showed");
+    return figures;
 }
 
 /// A screen left alone in the window, and the way to it from a player in the middle of the first story: a journey of
@@ -138,13 +171,18 @@ Figures RestOn(Drive::Driver& game, const StillScreen& screen) {
         figures[fmt::format("{}frames_per_second", name)] = frames / static_cast<double>(kStillSeconds);
     };
     const int settle = 2000, still = 1000 * kStillSeconds;
+    bool lostFocus = false;
+    QObject::connect(&window, &QWindow::activeChanged, &window, [&] { lostFocus |= !window.isActive(); });
     const auto restart = [&] {
         share.emplace();
         frames = 0;
+        lostFocus = !window.isActive();
     };
     QTimer::singleShot(settle, restart);
     QTimer::singleShot(settle + still, Qt::PreciseTimer, [&] {
         measure("");
+        // A focused figure is one only if the window had the focus all along.
+        if (!window.isActive() || lostFocus) figures["cpu_percent"] = NAN;
         elsewhere.show();
         elsewhere.requestActivate();
     });
@@ -160,8 +198,12 @@ Figures RestOn(Drive::Driver& game, const StillScreen& screen) {
 
 const std::map<std::string, Figures (*)(Drive::Driver&, double)> kMeasurements = {
     {"MakePlayer", MakePlayer},     {"FirstFrame", FirstFrame},         {"ReturnToMenu", ReturnToMenu},
-    {"SceneChanges", SceneChanges}, {"ChatPeakMemory", ChatPeakMemory},
+    {"SceneChanges", SceneChanges}, {"ChatPeakMemory", ChatPeakMemory}, {"NewPlayerPeakMemory", NewPlayerPeakMemory},
+    {"TitleShown", TitleShown},
 };
+
+/// These begin with an empty data folder; the others with a player fresh from the prologue.
+bool StartsAnew(const std::string& name) { return name == "NewPlayerPeakMemory"; }
 
 /// `renderer` is "offscreen", or "default", "opengl" or "software" in a real window.
 void MeasureHere(const std::string& name, const std::string& renderer, const std::filesystem::path& folder,
@@ -214,7 +256,7 @@ void WholeGame(benchmark::State& state, const std::string& name, const std::stri
     const Drive::ScratchFolder folder;
     for (auto _ : state) {
         try {
-            MeasureInNewProcess("MakePlayer", "offscreen", folder.Path());
+            if (!StartsAnew(name)) MeasureInNewProcess("MakePlayer", "offscreen", folder.Path());
             for (const auto& [figure, value] : MeasureInNewProcess(name, renderer, folder.Path())) {
                 state.counters[figure] = value;
             }
@@ -234,15 +276,26 @@ int main(int argc, char** argv) {
         return 0;
     }
     EnvironmentAtStart();
-    const auto add = [](const std::string& name, const std::string& renderer) {
+    const auto add = [](const std::string& name, const std::string& renderer, int runs = 1) {
         const std::string title = renderer == "offscreen" ? name : name + "/" + renderer;
-        benchmark::RegisterBenchmark(title.c_str(), WholeGame, name, renderer)->Iterations(1)->Unit(benchmark::kSecond);
+        auto* benchmark = benchmark::RegisterBenchmark(title.c_str(), WholeGame, name, renderer);
+        benchmark->Iterations(1)->Unit(benchmark::kSecond);
+        // A figure that the machine's other work moves is the median of several runs, beside its spread.
+        if (runs > 1) {
+            benchmark->Repetitions(runs)
+                ->ComputeStatistics("min", [](const std::vector<double>& v) { return std::ranges::min(v); })
+                ->ComputeStatistics("max", [](const std::vector<double>& v) { return std::ranges::max(v); })
+                ->ReportAggregatesOnly(true);
+        }
     };
-    for (const char* name : {"FirstFrame", "ReturnToMenu", "SceneChanges", "ChatPeakMemory"}) add(name, "offscreen");
+    constexpr int kRuns = 5;
+    for (const char* name : {"FirstFrame", "ReturnToMenu", "SceneChanges", "ChatPeakMemory", "NewPlayerPeakMemory"})
+        add(name, "offscreen");
     // In a real window: the renderer that the machine chooses, and each of them forced.
     for (const char* renderer : {"default", "opengl", "software"}) {
-        for (const char* name : {"FirstFrame", "ChatPeakMemory"}) add(name, renderer);
-        for (const auto& screen : kStillScreens) add(screen.name, renderer);
+        for (const char* name : {"FirstFrame", "ChatPeakMemory", "NewPlayerPeakMemory"}) add(name, renderer);
+        add("TitleShown", renderer, kRuns);
+        for (const auto& screen : kStillScreens) add(screen.name, renderer, kRuns);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -26,14 +26,15 @@ Item {
 
     Card {
         id: card
-        // Opaque: the loops that it hides rest.
-        objectName: "cover"
+
         anchors.centerIn: parent
         width: popup.cardWidth
         height: Math.min(popup.height - 2 * Theme.gap, Math.ceil(column.implicitHeight) + 2 * popup.padding)
         radius: Theme.radius + 8
         border.color: Theme.line
 
+        // The loops that it hides rest.
+        Cover {}
         NumberAnimation on scale {
             id: entrance
             from: 0.94

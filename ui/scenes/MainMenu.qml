@@ -5,31 +5,55 @@ import Nimbra
 Scene {
     id: scene
 
-    // Turns once in `seconds`, counter-clockwise unless `clockwise`. The ring fits its square, which clips it, so that
-    // a step redraws only the square and not the wider box of the square turned.
+    // Turns once in `seconds`, counter-clockwise unless `clockwise`. Where the window draws in software, each step shows
+    // the ring as it was drawn turned on that step's first showing, so that a step copies the square and does not turn
+    // its pixels; a graphics card turns it as it draws. Its children, such as moons, turn with it.
     component Orbit: Item {
         id: frame
 
         property alias name: orbit.objectName
         property alias source: orbit.source
         property alias shown: orbit.visible
+        // The times that the ring repeats itself in a turn; turns a repeat apart share their drawing.
+        property alias symmetry: orbit.symmetry
+        default property alias moons: orbit.data
         property real seconds
         property bool clockwise: false
 
         anchors.centerIn: parent
         height: width
-        clip: true
 
         Picture {
             id: orbit
 
+            readonly property bool copies: GraphicsInfo.api === GraphicsInfo.Software
+            readonly property real angle: (frame.clockwise ? 360 : -360) * turn.phase
+
             anchors.fill: parent
             smooth: true
-            rotation: (frame.clockwise ? 360 : -360) * turn.phase
+            rotation: copies ? 0 : angle
+            turn: copies ? angle : 0
+            turnSteps: copies ? Math.round(frame.seconds * turn.rate) : 0
 
             // The rims move a few units a step, which the eye takes for a steady turn.
             Cycle { id: turn; seconds: frame.seconds; rate: 15; running: orbit.visible }
         }
+    }
+    // A moon on an orbit's ring: `degrees` round from the top, clockwise, and `distance` from the middle as a share of
+    // the orbit's half width. Its size is a share of the orbit's width. A ring of a route's own has moons of its own.
+    component Moon: Rectangle {
+        property real degrees
+        property real distance
+        property real share
+        readonly property real angle: (degrees + parent.angle - parent.rotation - 90) * Math.PI / 180
+
+        x: parent.width / 2 * (1 + distance * Math.cos(angle)) - width / 2
+        y: parent.height / 2 * (1 + distance * Math.sin(angle)) - height / 2
+        width: parent.width * share
+        height: width
+        radius: width / 2
+        antialiasing: true
+        visible: parent.showsSource
     }
     // A round entry around the point (`cx`, `cy`). Its parts are named after `stem`.
     component Entry: Pressable {
@@ -174,9 +198,19 @@ Scene {
             height: 180
 
             Picture { anchors.centerIn: parent; width: 260; height: width; source: "Menu/lamp" }
-            Orbit { name: "buttonInnerCircle3"; width: 156; source: "Menu/orbit_inner"; seconds: 6 }
-            Orbit { name: "buttonBigCircle1"; width: 196; source: "Menu/orbit_arcs"; seconds: 10 }
-            Orbit { name: "buttonBigCircle2"; width: 224; source: "Menu/orbit_dots"; seconds: 10; clockwise: true }
+            Orbit { name: "buttonInnerCircle3"; width: 156; source: "Menu/orbit_inner"; symmetry: 40; seconds: 6 }
+            Orbit { name: "buttonBigCircle1"; width: 196; source: "Menu/orbit_arcs"; symmetry: 3; seconds: 10 }
+            Orbit {
+                name: "buttonBigCircle2"
+                width: 224
+                source: "Menu/orbit_dots_ring"
+                symmetry: 60
+                seconds: 10
+                clockwise: true
+
+                Moon { degrees: 0; distance: 110 / 115; share: 9 / 230; color: "#FFD27A" }
+                Moon { degrees: 239.93; distance: 109.77 / 115; share: 7 / 230; color: "#FF7D9C" }
+            }
             Orbit { name: "buttonBigCircle3"; shown: false; width: 242; seconds: 20; clockwise: true }
             Picture { objectName: "chatroomIcon"; x: 60; y: 42; width: 60; height: 60; source: "Icons/chat"; color: Theme.accentText }
             Label {

@@ -5,10 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <deque>
-#include <optional>
 #include <vector>
 
+#include "backends/qt/cover.h"
 #include "platform/engine/frame.h"
 
 namespace Nimbra::Backends::Quick {
@@ -45,35 +44,14 @@ bool DrawnAbove(const QQuickItem& upper, const QQuickItem& lower) {
     return siblings.indexOf(&mine) > siblings.indexOf(&theirs);
 }
 
-/// The opaque items that are shown, such as a popup's card, by the name "cover".
-std::vector<const QQuickItem*> FindCovers(const QQuickItem& root) {
-    std::vector<const QQuickItem*> covers;
-    for (std::deque<const QQuickItem*> waiting{&root}; !waiting.empty(); waiting.pop_front()) {
-        const QQuickItem& item = *waiting.front();
-        if (!item.isVisible() || item.opacity() < 1) continue;
-        if (item.objectName() == QLatin1String("cover")) covers.push_back(&item);
-        for (const QQuickItem* child : item.childItems()) waiting.push_back(child);
-    }
-    return covers;
-}
-
-/// Whether the point lies in the cover's rectangle with its rounded corners.
-bool Inside(const QQuickItem& cover, QPointF point) {
-    const qreal corner = std::min({cover.property("radius").toReal(), cover.width() / 2, cover.height() / 2});
-    if (!QRectF(QPointF(), cover.size()).contains(point)) return false;
-    const QPointF nearest(std::clamp(point.x(), corner, cover.width() - corner),
-                          std::clamp(point.y(), corner, cover.height() - corner));
-    const QPointF off = point - nearest;
-    return QPointF::dotProduct(off, off) <= corner * corner;
-}
-
 /// Whether one of the covers hides the whole of `item`, so that nothing of its loop would show. Both are convex, so it
 /// is enough that each corner of the item, turned as it is drawn, lies inside.
 bool Covered(const QQuickItem& item, const std::vector<const QQuickItem*>& covers) {
     const std::array corners{item.mapToScene({0, 0}), item.mapToScene({item.width(), 0}),
                              item.mapToScene({0, item.height()}), item.mapToScene({item.width(), item.height()})};
     return std::ranges::any_of(covers, [&](const QQuickItem* cover) {
-        return std::ranges::all_of(corners, [&](QPointF at) { return Inside(*cover, cover->mapFromScene(at)); }) &&
+        return std::ranges::all_of(corners,
+                                   [&](QPointF at) { return Cover::Hides(*cover, cover->mapFromScene(at)); }) &&
                DrawnAbove(*cover, item);
     });
 }
@@ -89,21 +67,34 @@ void Cycle::AdvanceAll(int frames, bool awake) {
     const int64_t before = std::exchange(awakeFrames, awakeFrames + frames);
     // A change of phase may make or destroy cycles.
     const std::vector<Cycle*> cycles = Cycles();
-    std::optional<std::vector<const QQuickItem*>> covers;
+    const std::vector<const QQuickItem*> covers = Cover::Hiding();
     for (Cycle* cycle : cycles) {
-        if (std::ranges::find(Cycles(), cycle) == Cycles().end() || !cycle->Steps(frames, before)) continue;
+        if (std::ranges::find(Cycles(), cycle) == Cycles().end() || !cycle->Runs()) continue;
+        // A loop under a cover keeps its place: no time passes for it.
         const auto* item = qobject_cast<const QQuickItem*>(cycle->parent());
-        if (item && item->window()) {
-            if (!covers) covers = FindCovers(*item->window()->contentItem());
-            if (Covered(*item, *covers)) continue;
-        }
+        if (!covers.empty() && item && item->window() && Covered(*item, covers)) continue;
+        if (!cycle->Steps(frames, before)) continue;
         cycle->phase = cycle->elapsed / cycle->seconds;
         emit cycle->phaseChanged();
     }
 }
 
+std::optional<int64_t> Cycle::FramesToNextStep(bool awake) {
+    if (!awake) return std::nullopt;
+    std::optional<int64_t> soonest;
+    for (const Cycle* cycle : Cycles()) {
+        if (!cycle->Runs()) continue;
+        const double next = static_cast<double>(StepsBy(awakeFrames, cycle->rate) + 1);
+        const auto at = static_cast<int64_t>(std::ceil(next * Frame::kPerSecond / cycle->rate - 1e-9));
+        const int64_t frames = std::max<int64_t>(at - awakeFrames, 1);
+        if (!soonest || frames < *soonest) soonest = frames;
+    }
+    return soonest;
+}
+
+bool Cycle::Runs() const { return running && seconds > 0 && rate > 0; }
+
 bool Cycle::Steps(int frames, int64_t before) {
-    if (!running || seconds <= 0 || rate <= 0) return false;
     elapsed = std::fmod(elapsed + static_cast<double>(frames) / Frame::kPerSecond, seconds);
     return StepsBy(before + frames, rate) != StepsBy(before, rate);
 }

@@ -2,14 +2,15 @@
 
 #include <QObject>
 #include <cstdint>
+#include <optional>
 
 namespace Nimbra::Backends::Quick {
 
 /// The QML type `Cycle`: a `phase` that goes from 0 to 1 once in `seconds`, for the loops that play while a screen
 /// rests. It moves with the frames but only `rate` times a second, so that a slow loop redraws only as often as the
 /// eye needs; a rate that divides 60 keeps it in step with the other cycles. Every cycle stands still while the window
-/// is hidden or out of focus, and goes on from there. A loop whose item lies wholly under a cover (an opaque item named
-/// "cover", drawn above it, such as a popup's card) keeps its place until it shows again.
+/// is hidden or out of focus, and goes on from there. A loop whose item lies wholly under a `Cover` drawn above it,
+/// such as a popup's card, keeps its place until it shows again.
 ///
 ///     Cycle { id: bob; seconds: 3.8; rate: 12; running: cloud.visible }
 class Cycle : public QObject {
@@ -27,6 +28,8 @@ public:
 
     /// Moves every running cycle on by that many frames, unless the window rests.
     static void AdvanceAll(int frames, bool awake);
+    /// How many frames from now the next step of a running cycle is; none while the window rests.
+    static std::optional<int64_t> FramesToNextStep(bool awake);
 
 signals:
     void shapeChanged();
@@ -34,12 +37,13 @@ signals:
     void phaseChanged();
 
 private:
+    bool Runs() const;
     /// Lets the time pass; true when the loop takes a step on these frames.
     bool Steps(int frames, int64_t before);
 
     qreal seconds = 1, rate = 10, phase = 0;
     bool running = true;
-    /// Seconds into the round; they pass only while it runs and the window is awake.
+    /// Seconds into the round; they pass only while it runs, shows and the window is awake.
     double elapsed = 0;
 };
 

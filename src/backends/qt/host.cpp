@@ -1,19 +1,11 @@
 #include "backends/qt/host.h"
 
-#include <poll.h>
 #include <private/qquickwindow_p.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
 
 #include <QAnimationDriver>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
-#include <QOpenGLFunctions>
 #include <QTimer>
 #include <QVariantAnimation>
 
@@ -23,6 +15,7 @@
 #include "backends/qt/image_codec.h"
 #include "backends/qt/item_node.h"
 #include "backends/qt/mixer.h"
+#include "backends/qt/opengl_question.h"
 #include "platform/clock.h"
 #include "platform/engine/application.h"
 #include "platform/engine/frame.h"
@@ -40,6 +33,24 @@ namespace {
 /// After a longer stall the game goes on from where it was, rather than racing to catch up.
 constexpr int kMostFramesAtOnce = 12;
 constexpr int kLongestRequestMilliseconds = 120'000;
+constexpr std::chrono::milliseconds kOpenGlPatience{5000};
+/// A window at rest still looks in this often, for what changes without telling the game, such as an item that QML
+/// shows by itself.
+constexpr int64_t kLongestRestFrames = 15;
+
+/// Wakes the window at rest; set while it runs in real time. Only the main thread touches it.
+std::function<void()> wakeRunning;
+
+void WakeFromAnyThread() {
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application) return;
+    QMetaObject::invokeMethod(
+        application,
+        [] {
+            if (wakeRunning) wakeRunning();
+        },
+        Qt::QueuedConnection);
+}
 
 void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     using Level = Platform::Log::Level;
@@ -50,60 +61,22 @@ void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QStri
     Platform::Log::Write(type == QtFatalMsg ? Level::Error : level, message.toStdString());
 }
 
-/// What OpenGL says draws it; empty where there is no OpenGL.
-std::string OpenGlRenderer() {
-    QOpenGLContext context;
-    if (!context.create()) return {};
-    QOffscreenSurface surface;
-    surface.setFormat(context.format());
-    surface.create();
-    if (!context.makeCurrent(&surface)) return {};
-    const auto* name = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
-    std::string renderer = name ? name : "";
-    context.doneCurrent();
-    return renderer;
-}
-
-/// The same, asked in a process of its own: a driver that draws on the processor, once loaded, would keep tens of
-/// megabytes of this one for nothing. Empty where the answer does not come.
-std::string OpenGlRendererAside() {
-    constexpr int kPatienceMilliseconds = 5000;
-    int channel[2];
-    if (pipe(channel) != 0) return {};
-    const pid_t asker = fork();
-    if (asker == 0) {
-        close(channel[0]);
-        static char name[] = "nimbra";
-        static char* arguments[] = {name, nullptr};
-        static int count = 1;
-        const QGuiApplication application(count, arguments);
-        const std::string renderer = OpenGlRenderer();
-        const bool written =
-            write(channel[1], renderer.data(), renderer.size()) == static_cast<ssize_t>(renderer.size());
-        _exit(written ? 0 : 1);
-    }
-    close(channel[1]);
-    std::string renderer;
-    if (asker > 0) {
-        pollfd waiting{.fd = channel[0], .events = POLLIN};
-        char part[256];
-        for (ssize_t got = 0;
-             poll(&waiting, 1, kPatienceMilliseconds) > 0 && (got = read(channel[0], part, sizeof part)) > 0;)
-            renderer.append(part, static_cast<size_t>(got));
-        kill(asker, SIGKILL);
-        waitpid(asker, nullptr, 0);
-    }
-    close(channel[0]);
-    return renderer;
+/// The renderer that the mode, the caller or the environment decide; nothing where the machine does.
+std::optional<Renderer> DecidedRenderer(Host::Mode mode, std::optional<Renderer> forced) {
+    if (mode == Host::Mode::Offscreen) return Renderer::Software;
+    return forced ? forced : RendererNamed(qEnvironmentVariable("QT_QUICK_BACKEND").toStdString());
 }
 
 Renderer ChooseRenderer(Host::Mode mode, std::optional<Renderer> forced) {
-    if (mode == Host::Mode::Offscreen) return Renderer::Software;
-    if (!forced) forced = RendererNamed(qEnvironmentVariable("QT_QUICK_BACKEND").toStdString());
-    if (forced) return *forced;
-    const std::string openGl = OpenGlRendererAside();
-    const Renderer chosen = RendererFor(openGl);
-    Platform::Log::Info("The window draws with the {} renderer, for OpenGL's \"{}\"", NameOf(chosen), openGl);
+    if (const auto decided = DecidedRenderer(mode, forced)) return *decided;
+    const std::optional<std::string> openGl = AskOpenGlRenderer(kOpenGlPatience);
+    const Renderer chosen = RendererFor(openGl.value_or(""));
+    if (openGl) {
+        Platform::Log::Info("The window draws with the {} renderer, for OpenGL's \"{}\"", NameOf(chosen), *openGl);
+    } else {
+        Platform::Log::Warning("OpenGL did not say within {} s what draws it; the window draws with the {} renderer",
+                               kOpenGlPatience.count() / 1000, NameOf(chosen));
+    }
     return chosen;
 }
 
@@ -115,12 +88,13 @@ std::unique_ptr<QGuiApplication> StartQt(Host::Mode mode, std::optional<Renderer
     qputenv("QSG_RENDER_LOOP", "basic");
     qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
     qInstallMessageHandler(LogQtMessage);
-    const Renderer renderer = ChooseRenderer(mode, forced);
     static char name[] = "nimbra";
     static char* arguments[] = {name, nullptr};
     static int count = 1;
     auto application = std::make_unique<QGuiApplication>(count, arguments);
     QGuiApplication::setApplicationDisplayName("Nimbra");
+    // The renderer is needed from the first window on.
+    const Renderer renderer = ChooseRenderer(mode, forced);
     if (renderer == Renderer::Software) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     } else {
@@ -161,7 +135,11 @@ public:
 
     bool Focused() const { return focused; }
 
+    /// Called for each event that may give the game work.
+    std::function<void()> onEvent;
+
     bool eventFilter(QObject*, QEvent* event) override {
+        if (onEvent && Wakes(event->type())) onEvent();
         switch (event->type()) {
             case QEvent::KeyPress: {
                 const auto& key = *static_cast<QKeyEvent*>(event);
@@ -193,6 +171,28 @@ public:
     }
 
 private:
+    static bool Wakes(QEvent::Type type) {
+        switch (type) {
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseMove:
+            case QEvent::Wheel:
+            case QEvent::TouchBegin:
+            case QEvent::TouchUpdate:
+            case QEvent::TouchEnd:
+            case QEvent::FocusIn:
+            case QEvent::FocusOut:
+            case QEvent::Expose:
+            case QEvent::Resize:
+            case QEvent::Close:
+                return true;
+            default:
+                return false;
+        }
+    }
+
     static void ReportPointer(const QPointerEvent& event) {
         if (event.points().isEmpty()) return;
         const QQuickItem& canvas = *ItemNode::Canvas;
@@ -248,6 +248,10 @@ struct Host::Members {
     WindowWatcher watcher;
 };
 
+void Host::LookAhead(Mode mode, std::optional<Renderer> renderer) {
+    if (!DecidedRenderer(mode, renderer)) StartAskingOpenGlRenderer();
+}
+
 Host::Host(Mode mode, std::optional<Renderer> renderer) : members(std::make_unique<Members>(mode, renderer)) {
     QQuickWindow& window = Window();
     window.installEventFilter(&members->watcher);
@@ -280,23 +284,50 @@ void Host::Run() {
     QElapsedTimer sinceStart;
     sinceStart.start();
     qint64 framesCounted = 0;
+    // Frames that may pass without running, because nothing was due on them; and whether an event wants a frame.
+    qint64 restable = 0;
+    bool wanted = false;
     QTimer ticker;
     ticker.setTimerType(Qt::PreciseTimer);
     ticker.setSingleShot(true);
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         const qint64 due = sinceStart.elapsed() * Frame::kPerSecond / 1000;
-        const qint64 owed = std::min<qint64>(due - std::exchange(framesCounted, due), kMostFramesAtOnce);
-        for (qint64 frame = 0; frame < owed && !Platform::Application::IsQuitting(); ++frame) {
+        const qint64 owed = due - std::exchange(framesCounted, due);
+        // The frames of a rest pass on the frame clock without running; the last one runs.
+        const qint64 passed = std::clamp<qint64>(std::exchange(restable, 0), 0, std::max<qint64>(owed - 1, 0));
+        for (qint64 frame = 0; frame < passed; ++frame) {
+            if (Platform::Clock::IsVirtual()) Platform::Clock::Advance(FrameSpan());
+            World().PassFrames(1);
+        }
+        const qint64 run = std::min<qint64>(owed - passed, kMostFramesAtOnce);
+        for (qint64 frame = 0; frame < run && !Platform::Application::IsQuitting(); ++frame) {
             if (Platform::Clock::IsVirtual()) Platform::Clock::Advance(FrameSpan());
             World().RunFrame();
         }
-        Cycle::AdvanceAll(static_cast<int>(owed), members->Awake());
+        if (run > 0) wanted = false;
+        Cycle::AdvanceAll(static_cast<int>(passed + run), members->Awake());
         if (Platform::Application::IsQuitting()) QCoreApplication::quit();
-        const qint64 nextAt = ((due + 1) * 1000 + Frame::kPerSecond - 1) / Frame::kPerSecond;
+        // Sleeps until the next frame that has something to do.
+        int64_t wait = 1;
+        if (!wanted) {
+            wait = std::min(World().NextDueFrame() - Frame::Count(), kLongestRestFrames);
+            if (const auto step = Cycle::FramesToNextStep(members->Awake())) wait = std::min(wait, *step);
+        }
+        restable = wait - 1;
+        const qint64 nextAt = ((due + wait) * 1000 + Frame::kPerSecond - 1) / Frame::kPerSecond;
         ticker.start(static_cast<int>(std::max<qint64>(nextAt - sinceStart.elapsed(), 0)));
     });
+    wakeRunning = [&] {
+        wanted = true;
+        if (restable > 0) ticker.start(0);
+    };
+    members->watcher.onEvent = wakeRunning;
+    Platform::Application::OnFrameWanted = WakeFromAnyThread;
     ticker.start(0);
     QGuiApplication::exec();
+    Platform::Application::OnFrameWanted = nullptr;
+    members->watcher.onEvent = nullptr;
+    wakeRunning = nullptr;
 }
 
 void Host::Step() {

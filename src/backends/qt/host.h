@@ -24,6 +24,9 @@ public:
         SteppedWindow,
     };
 
+    /// Starts what a host of these options will need to know from the machine, so that it comes while the rest of the
+    /// game starts.
+    static void LookAhead(Mode mode, std::optional<Renderer> renderer = std::nullopt);
     /// The renderer is chosen by the machine unless given; offscreen it is always the software one.
     explicit Host(Mode mode, std::optional<Renderer> renderer = std::nullopt);
     ~Host();

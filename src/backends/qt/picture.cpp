@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <numeric>
 
 #include "backends/qt/convert.h"
 #include "backends/qt/image_codec.h"
@@ -17,6 +18,8 @@ namespace {
 
 constexpr qsizetype kCacheBytes = 8 << 20;
 constexpr int kLongestSide = 4096;
+/// What the turned drawings of one picture may keep.
+constexpr qsizetype kTurnsBytes = 12 << 20;
 
 qreal density = 1;
 
@@ -99,6 +102,9 @@ void Picture::SetSource(const QString& path) {
     source = path;
     const auto loaded = Platform::Resources::LoadSprite(path.toStdString());
     if (!loaded && !path.isEmpty()) Platform::Log::Defect("There is no picture \"{}\"", path.toStdString());
+    const bool showed = ShowsSource();
+    sourceSprite = loaded;
+    if (sprite == loaded && !showed) emit spriteChanged();
     SetSprite(QVariant::fromValue(loaded));
 }
 
@@ -135,9 +141,13 @@ QImage Picture::Shape(QSize pixels) const {
         .copy(QRect(QPoint(spare.width() / 2, spare.height() / 2), pixels));
 }
 
+size_t Picture::Look(QSize pixels) const {
+    return qHashMulti(0, sprite.Fingerprint(), pixels, static_cast<int>(fit), color.rgba(), radius, slice, mirror,
+                      fillAmount, static_cast<int>(fillDirection), density);
+}
+
 QImage Picture::Compose(QSize pixels) const {
-    const size_t key = qHashMulti(0, sprite.Fingerprint(), pixels, static_cast<int>(fit), color.rgba(), radius, slice,
-                                  mirror, fillAmount, static_cast<int>(fillDirection), density);
+    const size_t key = Look(pixels);
     if (const QImage* known = Cache().object(key)) return *known;
 
     QImage image = Shape(pixels);
@@ -155,12 +165,38 @@ QImage Picture::Compose(QSize pixels) const {
     return image;
 }
 
+QImage Picture::Turned(QSize pixels) {
+    const int repeats = ShowsSource() ? std::max(symmetry, 1) : 1;
+    if (const size_t look = qHashMulti(Look(pixels), turnSteps, repeats); std::exchange(turnsLook, look) != look)
+        turns.clear();
+    // Steps a whole repeat apart look the same.
+    const int repeat = turnSteps / std::gcd(turnSteps, repeats);
+    const int step = (static_cast<int>(std::lround(turn / 360 * turnSteps)) % repeat + repeat) % repeat;
+    if (const auto known = turns.constFind(step); known != turns.cend()) return *known;
+
+    const QImage flat = Compose(pixels);
+    if (flat.isNull()) return flat;
+    QImage turned(flat.size(), QImage::Format_ARGB32_Premultiplied);
+    turned.fill(Qt::transparent);
+    QPainter painter(&turned);
+    painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing);
+    const QPointF middle = QRectF(turned.rect()).center();
+    painter.translate(middle);
+    painter.rotate(360.0 * step / turnSteps);
+    painter.translate(-middle);
+    painter.drawImage(0, 0, flat);
+    painter.end();
+    // A large picture with many steps keeps only the first that fit.
+    if ((turns.size() + 1) * turned.sizeInBytes() <= kTurnsBytes) turns.insert(step, turned);
+    return turned;
+}
+
 QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     delete old;
     if (!sprite || !drawn || fillAmount <= 0) return nullptr;
     const QRectF rect = DrawnRect();
     const QSize pixels = (rect.size() * density).toSize().boundedTo({kLongestSide, kLongestSide});
-    const QImage image = pixels.isEmpty() ? QImage() : Compose(pixels);
+    const QImage image = pixels.isEmpty() ? QImage() : turnSteps > 0 ? Turned(pixels) : Compose(pixels);
     if (image.isNull()) return nullptr;
 
     QSGImageNode* node = window()->createImageNode();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QQuickItem>
 
@@ -14,6 +15,8 @@ class Picture : public QQuickItem {
     Q_PROPERTY(QString source READ Source WRITE SetSource NOTIFY spriteChanged)
     Q_PROPERTY(QVariant sprite READ GetSprite WRITE SetSprite NOTIFY spriteChanged)
     Q_PROPERTY(bool hasSprite READ HasSprite NOTIFY spriteChanged)
+    /// Whether the sprite is the picture of `source`, and not one given since.
+    Q_PROPERTY(bool showsSource READ ShowsSource NOTIFY spriteChanged)
     Q_PROPERTY(Fit fit MEMBER fit NOTIFY lookChanged)
     Q_PROPERTY(QColor color MEMBER color NOTIFY lookChanged)
     Q_PROPERTY(qreal radius MEMBER radius NOTIFY lookChanged)
@@ -22,6 +25,13 @@ class Picture : public QQuickItem {
     Q_PROPERTY(bool drawn MEMBER drawn NOTIFY lookChanged)
     Q_PROPERTY(qreal fillAmount MEMBER fillAmount NOTIFY lookChanged)
     Q_PROPERTY(FillDirection fillDirection MEMBER fillDirection NOTIFY lookChanged)
+    /// Degrees, clockwise, that the sprite is turned about its middle, in steps of a whole turn divided by `turnSteps`.
+    /// Each step is drawn once and kept while the look stays, so that a loop that turns the picture costs a copy a
+    /// step and not a turn of its pixels. Turns that differ by a whole `symmetry`th of a turn, the times the picture
+    /// of `source` repeats itself in a turn, share their drawing; another sprite is taken to repeat only once.
+    Q_PROPERTY(qreal turn MEMBER turn NOTIFY lookChanged)
+    Q_PROPERTY(int turnSteps MEMBER turnSteps NOTIFY lookChanged)
+    Q_PROPERTY(int symmetry MEMBER symmetry NOTIFY lookChanged)
 
 public:
     enum Fit { Contain, Cover, Stretch };
@@ -40,6 +50,7 @@ public:
     QVariant GetSprite() const;
     void SetSprite(const QVariant& value);
     bool HasSprite() const { return static_cast<bool>(sprite); }
+    bool ShowsSource() const { return sprite == sourceSprite; }
 
 signals:
     void spriteChanged();
@@ -51,14 +62,22 @@ protected:
 
 private:
     QRectF DrawnRect() const;
+    /// Everything that decides how the sprite is drawn at that size.
+    size_t Look(QSize pixels) const;
     QImage Compose(QSize pixels) const;
     QImage Shape(QSize pixels) const;
+    /// The drawing for `turn`, made on its first showing.
+    QImage Turned(QSize pixels);
 
     QString source;
-    Platform::Sprite sprite;
+    Platform::Sprite sprite, sourceSprite;
     Fit fit = Contain;
     QColor color = Qt::white;
-    qreal radius = 0, slice = 0, fillAmount = 1;
+    qreal radius = 0, slice = 0, fillAmount = 1, turn = 0;
+    int turnSteps = 0, symmetry = 1;
+    /// The drawings of the turns, by step, and the look that they were drawn for.
+    QHash<int, QImage> turns;
+    size_t turnsLook = 0;
     FillDirection fillDirection = Rightwards;
     bool mirror = false, drawn = true;
 };

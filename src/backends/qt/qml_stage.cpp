@@ -4,6 +4,7 @@
 
 #include "backends/qt/behaviour.h"
 #include "backends/qt/convert.h"
+#include "backends/qt/cover.h"
 #include "backends/qt/cycle.h"
 #include "backends/qt/item_node.h"
 #include "backends/qt/picture.h"
@@ -36,6 +37,7 @@ void CollectShown(QQuickItem& item, const char* property, const QString& value,
 
 QmlStage::QmlStage() {
     qmlRegisterType<Behaviour>(kModule, 1, 0, "Behaviour");
+    qmlRegisterType<Cover>(kModule, 1, 0, "Cover");
     qmlRegisterType<Cycle>(kModule, 1, 0, "Cycle");
     qmlRegisterType<Picture>(kModule, 1, 0, "Picture");
     qmlRegisterType<RoundedRectangle>(kModule, 1, 0, "RoundedRectangle");

@@ -22,6 +22,7 @@ namespace {
 /// In single precision these make a pause of 49 frames.
 constexpr float kBackCoolStep = 0.1f;
 constexpr float kBackCoolLimit = 5.0f;
+constexpr int kSecondsPerMinute = 60;
 
 std::mutex queueLock;
 std::deque<Platform::Routine> routineQueue;
@@ -48,13 +49,19 @@ void MainThread::Construct() {
 }
 
 void MainThread::EnqueueAction(Platform::Action action) {
-    const std::lock_guard guard(queueLock);
-    actionQueue.push_back(std::move(action));
+    {
+        const std::lock_guard guard(queueLock);
+        actionQueue.push_back(std::move(action));
+    }
+    Platform::Application::WantFrame();
 }
 
 void MainThread::EnqueueCoroutine(Platform::Routine routine) {
-    const std::lock_guard guard(queueLock);
-    routineQueue.push_back(std::move(routine));
+    {
+        const std::lock_guard guard(queueLock);
+        routineQueue.push_back(std::move(routine));
+    }
+    Platform::Application::WantFrame();
 }
 
 void MainThread::SetAndroidBackButtonToShowAppQuitPopUp(const std::string& messageKey) {
@@ -71,6 +78,12 @@ void MainThread::Update() {
     if (auto routine = TakeOldest(routineQueue)) StartRoutine(std::move(routine));
     TakeOldest(actionQueue)();
     TickMinute();
+    // With nothing queued, what is left is the back key, which wakes the game, and the turn of the minute.
+    const bool queued = [] {
+        const std::lock_guard guard(queueLock);
+        return !routineQueue.empty() || !actionQueue.empty();
+    }();
+    if (!queued && backCoolTimeCount == 0) RestFor(kSecondsPerMinute - 1 - Platform::Clock::UtcNow().Second());
 }
 
 void MainThread::HandleBackKey() {

@@ -8,6 +8,8 @@ namespace Nimbra {
 
 void TouchFX::Update() {
     namespace SETTING = Constants::SETTING;
+    // Only a touch, which wakes the game, brings work.
+    Rest();
     if (!Platform::Input::PointerPressed() || m_Particle.Get("playing").AsBool()) return;
     if (Platform::StoredSettings::GetInt(SETTING::PREFS::FX::TOUCHFX, SETTING::DEFAULT::FX::TOUCHFX) == 0) return;
     m_Particle.MoveCenterTo(Platform::Input::PointerPosition());

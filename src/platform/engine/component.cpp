@@ -1,5 +1,10 @@
 #include "platform/engine/component.h"
 
+#include <cmath>
+#include <limits>
+
+#include "platform/engine/frame.h"
+
 #include "platform/contain.h"
 #include "platform/engine/world.h"
 
@@ -51,6 +56,12 @@ Component::Component() {
 Component::~Component() {
     StopAllRoutines();
     CancelInvokes();
+}
+
+void Component::Rest() { restingUntil = std::numeric_limits<int64_t>::max(); }
+
+void Component::RestFor(double seconds) {
+    restingUntil = Frame::Count() + std::max<int64_t>(1, static_cast<int64_t>(std::floor(seconds * Frame::kPerSecond)));
 }
 
 void Component::SetEnabled(bool value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,8 +24,10 @@ public:
     virtual void OnEnable() {}
     /// Once, before the first `Update`.
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    /// Every frame. One that has nothing to do before a later frame says so with `Rest` or `RestFor`, so that a window
+    /// at rest need not wake for it; the hooks that are not overridden rest.
+    virtual void Update() { Rest(); }
+    virtual void LateUpdate() { Rest(); }
     virtual void OnDisable() {}
     /// Only for a component that was awake.
     virtual void OnDestroy() {}
@@ -59,6 +62,13 @@ public:
         return handles;
     }
 
+protected:
+    /// Inside `Update` or `LateUpdate`: this frame's call of it had nothing left to do, and only an event (input,
+    /// focus, posted work) gives it some.
+    void Rest();
+    /// The same, until `seconds` from now.
+    void RestFor(double seconds);
+
 private:
     friend class Object;
     friend class World;
@@ -69,6 +79,8 @@ private:
     /// The `Behaviour` that asked for this component, and the root of its scene or template.
     Object declaration, fileRoot;
     std::vector<Routine> routines, invokes;
+    /// The frames on which `Update` and `LateUpdate` next have work, as the last calls said.
+    int64_t updateDue = 0, lateUpdateDue = 0, restingUntil = 0;
     bool enabled = true, shown = false, awake = false, live = false, started = false;
 };
 

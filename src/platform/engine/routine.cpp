@@ -28,6 +28,7 @@ void Advance(std::shared_ptr<Routine::State> state) {
     try {
         if ((!promise.mayResume || promise.mayResume()) && !state->stopped) {
             promise.mayResume = nullptr;
+            promise.dueFrame = 0;
             state->handle.resume();
         }
     } catch (...) {
@@ -71,7 +72,15 @@ bool Routine::await_ready() {
     return IsDone();
 }
 
+int64_t Routine::DueFrame() const {
+    const int64_t next = Frame::Count() + 1;
+    if (!state || !state->handle || !state->started) return next;
+    const auto& promise = state->handle.promise();
+    return promise.mayResume && promise.dueFrame > 0 ? std::max(promise.dueFrame, next) : next;
+}
+
 void Routine::await_suspend(Handle waiting) {
+    waiting.promise().dueFrame = 0;
     waiting.promise().mayResume = [awaited = *this] {
         if (awaited.runsInside) Advance(awaited.state);
         return awaited.IsDone();
@@ -92,7 +101,7 @@ Until Seconds(float seconds) {
     // The allowance keeps 0.1f, which is a little over a tenth, at six frames.
     const double frames = std::ceil(static_cast<double>(seconds) * Frame::kPerSecond - 1e-3);
     const double due = static_cast<double>(Frame::Count()) + std::max(1.0, frames);
-    return Until([due] { return static_cast<double>(Frame::Count()) >= due; });
+    return Until([due] { return static_cast<double>(Frame::Count()) >= due; }, static_cast<int64_t>(due));
 }
 
 }  // namespace Nimbra::Platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -27,6 +28,9 @@ public:
 
         /// Asked once a frame while the routine waits.
         std::function<bool()> mayResume;
+        /// For a wait on the frame clock alone, the frame on which it ends; 0 for a wait that must be asked every
+        /// frame.
+        int64_t dueFrame = 0;
         std::exception_ptr failure;
     };
     using Handle = std::coroutine_handle<promise_type>;
@@ -40,6 +44,9 @@ public:
     void Stop() const;
     /// Starts the routine, or resumes it when its wait is over. Throws what the routine throws.
     void Step() const;
+    /// The first frame on which `Step` may find something to do: the next one, unless the routine waits on the frame
+    /// clock alone.
+    int64_t DueFrame() const;
 
     /// Awaiting runs a new routine as a part of this one, and waits for one that has been started elsewhere.
     bool await_ready();
@@ -54,14 +61,20 @@ private:
 /// Waits until the condition holds; not at all when it holds already.
 class Until {
 public:
-    explicit Until(std::function<bool()> condition) : condition(std::move(condition)) {}
+    explicit Until(std::function<bool()> condition, int64_t dueFrame = 0)
+        : condition(std::move(condition)), dueFrame(dueFrame) {}
 
     bool await_ready() { return condition(); }
-    void await_suspend(Routine::Handle waiting) { waiting.promise().mayResume = std::move(condition); }
+    void await_suspend(Routine::Handle waiting) {
+        waiting.promise().mayResume = std::move(condition);
+        waiting.promise().dueFrame = dueFrame;
+    }
     void await_resume() {}
 
 private:
     std::function<bool()> condition;
+    /// When the condition is only the frame clock's: the frame from which it holds.
+    int64_t dueFrame;
 };
 
 Until While(std::function<bool()> condition);

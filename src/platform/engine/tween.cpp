@@ -211,6 +211,11 @@ Until Tween::Finished() const {
     return Until([tween = *this] { return !tween.IsActive(); });
 }
 
+bool Tween::IsAnyRunning() {
+    return std::ranges::any_of(
+        running, [](const auto& state) { return !state->inSequence && !state->paused && Tween(state).IsActive(); });
+}
+
 void Tween::StepAll() {
     std::erase_if(running, [](const auto& state) { return state->inSequence || !Tween(state).IsActive(); });
     for (const auto& state : std::vector(running)) {

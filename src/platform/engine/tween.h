@@ -57,6 +57,8 @@ public:
 
     /// Moves every tween on by a frame. The engine does this.
     static void StepAll();
+    /// Whether a tween has frames to play.
+    static bool IsAnyRunning();
 
 private:
     explicit Tween(std::shared_ptr<State> state);

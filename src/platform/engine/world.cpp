@@ -1,5 +1,7 @@
 #include "platform/engine/world.h"
 
+#include <cmath>
+#include <limits>
 #include <map>
 
 #include "platform/contain.h"
@@ -46,6 +48,10 @@ void Application::Quit() { quitting = true; }
 
 bool Application::IsQuitting() { return quitting; }
 
+void Application::WantFrame() {
+    if (const auto wake = OnFrameWanted.load()) wake();
+}
+
 World::World(Stage& stage) : stage(stage) { current = this; }
 
 World::~World() {
@@ -80,10 +86,10 @@ void World::RunFrame() {
     AdoptDeclarations();
     Refresh();
     StartNewComponents();
-    CallLive("Update", &Component::Update);
+    CallLive("Update", &Component::Update, &Component::updateDue);
     StepRoutines();
     Tween::StepAll();
-    CallLive("LateUpdate", &Component::LateUpdate);
+    CallLive("LateUpdate", &Component::LateUpdate, &Component::lateUpdateDue);
     EndFrame();
 }
 
@@ -159,11 +165,36 @@ void World::StartNewComponents() {
     });
 }
 
-void World::CallLive(const char* name, Hook hook) {
+void World::CallLive(const char* name, Hook hook, int64_t Component::*due) {
     ForEachComponent([&](Component& component) {
-        if (component.live && component.started) Contain(name, [&] { (component.*hook)(); });
+        if (!component.live || !component.started) return;
+        component.restingUntil = 0;
+        Contain(name, [&] { (component.*hook)(); });
+        component.*due = component.restingUntil > 0 ? component.restingUntil : Frame::Count() + 1;
     });
 }
+
+int64_t World::NextDueFrame() const {
+    const int64_t next = Frame::Count() + 1;
+    if (nextScene || Tween::IsAnyRunning() || Inbox::HasPosted()) return next;
+    int64_t due = std::numeric_limits<int64_t>::max();
+    for (const auto& component : components) {
+        if (component->live && !component->started) return next;
+        if (component->live) due = std::min({due, component->updateDue, component->lateUpdateDue});
+        for (const auto* list : {&component->routines, &component->invokes}) {
+            for (const Routine& routine : *list) {
+                if (!routine.IsDone()) due = std::min(due, routine.DueFrame());
+            }
+        }
+    }
+    for (const auto& destruction : destructions)
+        due = std::min(due, static_cast<int64_t>(std::ceil(destruction.time * Frame::kPerSecond)));
+    if (const auto seconds = Notifications::SecondsToNext())
+        due = std::min(due, Frame::Count() + static_cast<int64_t>(std::floor(*seconds * Frame::kPerSecond)));
+    return std::max(due, next);
+}
+
+void World::PassFrames(int64_t frames) { frameCount += std::max<int64_t>(frames, 0); }
 
 void World::StepRoutines() {
     ForEachComponent([](Component& component) {

@@ -22,6 +22,11 @@ public:
     /// Makes the objects that live for the whole process, then loads the first scene.
     void Boot(std::string_view firstScene);
     void RunFrame();
+    /// The first frame on which a frame may find something to do: the next one, unless everything waits on the frame
+    /// clock or for an event (input, focus, posted work). Frames before it may be passed over with `PassFrames`.
+    int64_t NextDueFrame() const;
+    /// Moves the frame clock on without running the frames.
+    void PassFrames(int64_t frames);
     void ReportFocus(bool focused);
     void ReportPause(bool paused);
     /// Tells every component, once.
@@ -46,7 +51,7 @@ private:
     void Refresh(const Node* root = nullptr);
     void Refresh(Component& component);
     void StartNewComponents();
-    void CallLive(const char* name, Hook hook);
+    void CallLive(const char* name, Hook hook, int64_t Component::*due);
     void StepRoutines();
     void EndFrame();
     void DestroyNow(const Object& object);

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <thread>
+
+#include "platform/engine.h"
+#include "platform/engine/application.h"
+#include "platform/inbox.h"
+#include "support/game_test.h"
+
+namespace Nimbra::Platform {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Counts the frames that run, and has nothing to do on them.
+class FrameCounter : public Component {
+public:
+    void Update() override {
+        ++frames;
+        if (onFrame) std::exchange(onFrame, nullptr)();
+        Rest();
+    }
+
+    int frames = 0;
+    std::function<void()> onFrame;
+};
+
+class RestTest : public Testing::GameTest {};
+
+TEST_F(RestTest, AWindowAtRestRunsAFewFramesASecondAndWakesAtOnceForPostedWork) {
+    Game().Step();
+    const auto counter = Object::Create("counter", Scenes::ActiveRoot()).AddComponent<FrameCounter>();
+    Game().Step(2);
+
+    int framesAtRest = -1;
+    QElapsedTimer sincePost;
+    std::optional<qint64> heardAfter;
+    std::thread poster;
+    QTimer::singleShot(200, [&] { counter->frames = 0; });
+    QTimer::singleShot(1200, [&] {
+        framesAtRest = counter->frames;
+        // Just after a frame, so that the next look-in is a quarter of a second away.
+        counter->onFrame = [&] {
+            sincePost.start();
+            poster = std::thread([&] {
+                std::this_thread::sleep_for(20ms);
+                Inbox::Post([&] { heardAfter = sincePost.elapsed(); });
+            });
+        };
+    });
+    QTimer::singleShot(2500, [] { Application::Quit(); });
+    Game().Host().Run();
+    if (poster.joinable()) poster.join();
+
+    EXPECT_GE(framesAtRest, 0);
+    EXPECT_LE(framesAtRest, 8) << "frames in a second with nothing due";
+    ASSERT_TRUE(heardAfter.has_value());
+    EXPECT_LT(*heardAfter, 150) << "milliseconds until posted work ran";
+}
+
+}  // namespace
+}  // namespace Nimbra::Platform
