@@ -15,9 +15,13 @@ Window {
     minimumHeight: 400
     color: "black"
 
+    // Scaled from its top left corner and placed on whole pixels, so that it meets the window's edges where its shape
+    // fills them: scaled about its centre, it began half a pixel in and left a black line along the top and the left.
     Rectangle {
         objectName: "canvas"
-        anchors.centerIn: parent
+        transformOrigin: Item.TopLeft
+        x: Math.floor((window.width - width * scale) / 2)
+        y: Math.floor((window.height - height * scale) / 2)
         width: 480
         height: Math.max(800, Math.min(1040, Math.round(window.height / scale)))
         scale: Math.max(0.1, Math.min(window.width / 480, window.height / 800))
