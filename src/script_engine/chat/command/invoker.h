@@ -21,6 +21,8 @@ public:
     void Drive(const std::shared_ptr<Controller::General>& controller);
     void SetEnabled(bool enable) { Self().SetActive(enable); }
     void Update() override;
+    /// Rests until the engine's next command is due, once this frame's routines and tweens have had their say.
+    void LateUpdate() override;
 
     std::weak_ptr<Engine> CommandEngine;
 };
