@@ -11,7 +11,8 @@ namespace Controller {
 class General;
 }
 
-/// Steps a command engine once a frame, while its object is shown.
+/// Steps a command engine on each frame that runs while its object is shown, and lets the window rest while the
+/// engine has nothing due.
 class Invoker : public Platform::Component {
 public:
     /// Makes an invoker under `parent` that drives `controller`, which may be null.
