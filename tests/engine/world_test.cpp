@@ -49,6 +49,12 @@ Routine Nested(Completion<int> answer) {
     notes.push_back(std::to_string(co_await answer));
 }
 
+Routine NoteAfterAWait(float seconds) { co_await NoteAfter(seconds, "inner"); }
+
+Routine WaitForANoteByEvent() {
+    co_await UntilEvent([] { return !notes.empty(); });
+}
+
 Routine WaitForANote() {
     co_await Until([] { return !notes.empty(); });
 }
@@ -129,6 +135,8 @@ TEST_F(WorldTest, AWorldAtRestIsDueOnlyWhereSomethingWaits) {
     World& world = *World::Current();
     const auto framesToDue = [&] { return world.NextDueFrame() - Frame::Count(); };
     EXPECT_GT(framesToDue(), 60) << "on the empty scene";
+    // Due on no frame of the clock: only an event brings the next one.
+    constexpr int64_t kNever = -1;
 
     const struct {
         const char* what;
@@ -136,6 +144,10 @@ TEST_F(WorldTest, AWorldAtRestIsDueOnlyWhereSomethingWaits) {
         int64_t frames;
     } cases[] = {
         {"a routine on the frame clock", [](Component& owner) { owner.StartRoutine(NoteAfter(0.5f, "late")); }, 29},
+        {"a routine that waits for one on the frame clock",
+         [](Component& owner) { owner.StartRoutine(NoteAfterAWait(0.5f)); }, 29},
+        {"a routine that waits for an event", [](Component& owner) { owner.StartRoutine(WaitForANoteByEvent()); },
+         kNever},
         {"a call after a second", [](Component& owner) { owner.Invoke(1, [] {}); }, 59},
         {"an update that rests", [](Component& owner) { owner.Self().AddComponent<Sleepy>(); }, 120},
         {"a routine that asks every frame", [](Component& owner) { owner.StartRoutine(WaitForANote()); }, 1},
@@ -147,7 +159,11 @@ TEST_F(WorldTest, AWorldAtRestIsDueOnlyWhereSomethingWaits) {
         const Object object = NewObject();
         test.start(*object.AddComponent<Component>());
         Game().Step();
-        EXPECT_EQ(framesToDue(), test.frames);
+        if (test.frames == kNever) {
+            EXPECT_GT(framesToDue(), 600);
+        } else {
+            EXPECT_EQ(framesToDue(), test.frames);
+        }
         object.Destroy();
         Game().Step();
         TakeNotes();

@@ -53,7 +53,11 @@ void SpaceShipController::LateUpdate() {
     const auto place = GetCurrentPosition();
     // Where the ship stands follows from the clock, so it may wait while the player is away.
     if (inFocus) MoveTowards(place, time);
-    if (!isDue || User().ABS) return;
+    if (!isDue || User().ABS) {
+        // Away from the player the ship only waits to arrive, which a look once a second finds soon enough.
+        if (!inFocus) RestFor(1);
+        return;
+    }
     ActiveRewardChip();
     StartRoutine(SettleAt(ChipObj.Offset()));
     User().ASS = false;

@@ -125,7 +125,7 @@ void SpaceShipController::RestartGaugeLabel() {
 Routine SpaceShipController::SetRandomTimeText() {
     const std::string touch_text = Localization::Translation::Get("spaceship.text_effect");
     for (bool arrived = false; !arrived && Manager::Player;) {
-        co_await Platform::Until([this] { return inFocus || !Manager::Player; });
+        co_await Platform::UntilEvent([this] { return inFocus || !Manager::Player; });
         if (!Manager::Player) co_return;
         arrived = Manager::Player->User->ABS;
         const auto estimate =

@@ -7,8 +7,9 @@ namespace Nimbra::Layout {
 
 void TimeContainer::Update() {
     using SpriteControl::General;
-    if (Platform::Frame::Time() < updateTime) return;
+    if (Platform::Frame::Time() < updateTime) return RestFor(updateTime - Platform::Frame::Time());
     updateTime = Platform::Frame::Time() + delayTime;
+    RestFor(delayTime);
     const auto now = TimeZone::Tracker::GetLocalGameTime(true);
     const int hour = now.Hour() > 12 ? now.Hour() - 12 : now.Hour();
     HourDigit2.SetSprite(General::GetDigitSprite(hour / 10));

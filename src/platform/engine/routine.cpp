@@ -1,5 +1,7 @@
 #include "platform/engine/routine.h"
 
+#include <limits>
+
 #include "platform/engine/frame.h"
 
 namespace Nimbra::Platform {
@@ -29,6 +31,7 @@ void Advance(std::shared_ptr<Routine::State> state) {
         if ((!promise.mayResume || promise.mayResume()) && !state->stopped) {
             promise.mayResume = nullptr;
             promise.dueFrame = 0;
+            promise.awaited = nullptr;
             state->handle.resume();
         }
     } catch (...) {
@@ -76,11 +79,17 @@ int64_t Routine::DueFrame() const {
     const int64_t next = Frame::Count() + 1;
     if (!state || !state->handle || !state->started) return next;
     const auto& promise = state->handle.promise();
+    if (promise.mayResume && promise.awaited) {
+        Routine awaited;
+        awaited.state = promise.awaited;
+        return awaited.DueFrame();
+    }
     return promise.mayResume && promise.dueFrame > 0 ? std::max(promise.dueFrame, next) : next;
 }
 
 void Routine::await_suspend(Handle waiting) {
     waiting.promise().dueFrame = 0;
+    waiting.promise().awaited = state;
     waiting.promise().mayResume = [awaited = *this] {
         if (awaited.runsInside) Advance(awaited.state);
         return awaited.IsDone();
@@ -93,6 +102,10 @@ void Routine::await_resume() {
 
 Until While(std::function<bool()> condition) {
     return Until([condition = std::move(condition)] { return !condition(); });
+}
+
+Until UntilEvent(std::function<bool()> condition) {
+    return Until(std::move(condition), std::numeric_limits<int64_t>::max());
 }
 
 Until NextFrame() { return Seconds(0); }

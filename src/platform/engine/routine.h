@@ -31,6 +31,8 @@ public:
         /// For a wait on the frame clock alone, the frame on which it ends; 0 for a wait that must be asked every
         /// frame.
         int64_t dueFrame = 0;
+        /// The routine this one waits for, which tells when it may end.
+        std::shared_ptr<State> awaited;
         std::exception_ptr failure;
     };
     using Handle = std::coroutine_handle<promise_type>;
@@ -78,6 +80,9 @@ private:
 };
 
 Until While(std::function<bool()> condition);
+/// Waits until the condition holds, asking it only on frames that run for another reason: for a condition that only
+/// an event changes (input, focus, posted work), so that the window may rest meanwhile.
+Until UntilEvent(std::function<bool()> condition);
 Until NextFrame();
 /// On the frame clock; at least one frame.
 Until Seconds(float seconds);

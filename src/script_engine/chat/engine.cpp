@@ -67,6 +67,7 @@ void Engine::Start() {
 }
 
 void Engine::LateUpdate() {
+    if (waiting.empty()) return Rest();
     for (const auto& child : std::exchange(waiting, {})) {
         const auto item = child.GetComponent<Chat::Component::BaseComponent>();
         if (item && child.Parent() == loadingSpace) item->ResizeContent();

@@ -81,7 +81,7 @@ Routine LoadAndContinue(Action successAction) {
 Routine TextEffector(Platform::Label label, std::string text, float secondsPerLetter, bool loops, const bool& inFocus) {
     do {
         for (int length = 1; length <= Platform::RichText::VisibleLength(text); ++length) {
-            co_await Platform::Until([&inFocus] { return inFocus; });
+            co_await Platform::UntilEvent([&inFocus] { return inFocus; });
             label.SetText(Platform::RichText::Truncate(text, length));
             co_await Platform::Seconds(secondsPerLetter);
             co_await Platform::NextFrame();

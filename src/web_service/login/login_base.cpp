@@ -55,7 +55,7 @@ void LoginBase::LoginAsGuest() {
 Platform::Routine LoginBase::TextEffector(Platform::Label component, std::string defaultText, bool loop) {
     while (true) {
         for (int length = 1; length <= Text::Length(defaultText); ++length) {
-            co_await Platform::Until([this] { return inFocus; });
+            co_await Platform::UntilEvent([this] { return inFocus; });
             component.SetText(Text::Substring(defaultText, 0, length));
             co_await Platform::Seconds(UIModel->effectSpeed);
             co_await Platform::NextFrame();

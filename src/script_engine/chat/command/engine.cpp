@@ -31,6 +31,15 @@ bool Engine::CanRunCommands() {
     return true;
 }
 
+double Engine::SecondsUntilReady() const {
+    constexpr double kPlayerLookSeconds = 0.25;
+    const auto& config = ParentController->Config;
+    if (ParentController->HasCache || config.IsSkipping || (config.AutoPlay && !config.AutoPlaySelect)) return 0;
+    if (!config.CanContinue || config.IsPaused) return kPlayerLookSeconds;
+    if (!Control::Extra::ExtraMode && config.CanIgnoreTime()) return 0;
+    return std::max(0.0, static_cast<double>(config.CommandTime) - Platform::Frame::Time());
+}
+
 void Engine::RunCommands() {
     // A command may replace the listing, or the controller, that runs it.
     const auto controller = ParentController->shared_from_this();

@@ -17,6 +17,10 @@ public:
 
     void ExecuteCommandsWhenReady();
     bool CanRunCommands();
+    /// How long `ExecuteCommandsWhenReady` has nothing to do, by what it asks now; 0 when it may have on the next
+    /// frame. While the chat waits for the player it looks again now and then, because some of what lets it go on (a
+    /// voice or a video that ends) comes without a frame.
+    double SecondsUntilReady() const;
     void RunCommands();
     /// Holds the script and queues the controller's `ContentFinished`, once per listing.
     void ReportEnd();

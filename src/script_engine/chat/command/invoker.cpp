@@ -17,6 +17,13 @@ void Invoker::Drive(const std::shared_ptr<Controller::General>& controller) {
 
 void Invoker::Update() {
     if (const auto engine = CommandEngine.lock()) engine->ExecuteCommandsWhenReady();
+    Rest();
+}
+
+void Invoker::LateUpdate() {
+    const auto engine = CommandEngine.lock();
+    if (!engine) return Rest();
+    if (const double seconds = engine->SecondsUntilReady(); seconds > 0) RestFor(seconds);
 }
 
 }  // namespace Nimbra::Chat::Command

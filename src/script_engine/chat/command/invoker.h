@@ -11,7 +11,8 @@ namespace Controller {
 class General;
 }
 
-/// Steps a command engine once a frame, while its object is shown.
+/// Steps a command engine on each frame that runs while its object is shown, and lets the window rest while the
+/// engine has nothing due.
 class Invoker : public Platform::Component {
 public:
     /// Makes an invoker under `parent` that drives `controller`, which may be null.
@@ -21,6 +22,8 @@ public:
     void Drive(const std::shared_ptr<Controller::General>& controller);
     void SetEnabled(bool enable) { Self().SetActive(enable); }
     void Update() override;
+    /// Rests until the engine's next command is due, once this frame's routines and tweens have had their say.
+    void LateUpdate() override;
 
     std::weak_ptr<Engine> CommandEngine;
 };
