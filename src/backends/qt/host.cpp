@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QThreadPool>
 #include <QTimer>
 #include <QVariantAnimation>
 
@@ -97,6 +98,11 @@ std::unique_ptr<QGuiApplication> StartQt(Host::Mode mode, std::optional<Renderer
     const Renderer renderer = ChooseRenderer(mode, forced);
     if (renderer == Renderer::Software) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        // The software renderer hands each fill of more than a hundred lines to Qt's shared pool, a thread for every 64
+        // lines, and waits for them: on a still screen that small work cost more in waking threads than in drawing.
+        // One helper thread keeps that cost to a single wake-up a fill; nothing else of ours uses the pool. Offscreen,
+        // where whole pictures are drawn for the tests, the pool stays as it is.
+        if (mode != Host::Mode::Offscreen) QThreadPool::globalInstance()->setMaxThreadCount(1);
     } else {
         // Qt would otherwise look for a plugin of that name.
         qunsetenv("QT_QUICK_BACKEND");
