@@ -1,5 +1,6 @@
 import QtQuick
 import Nimbra
+import Nimbra.Native
 
 // The stray cloud, bobbing in place.
 Item {
@@ -17,7 +18,8 @@ Item {
     Picture {
         width: cloud.width
         height: cloud.height
-        y: 5 * Math.cos(2 * Math.PI * bob.phase)
+        // On whole pixels of the window: a step that would move it by less than one leaves it, and nothing is drawn.
+        y: Math.round(5 * Host.density * Math.cos(2 * Math.PI * bob.phase)) / Host.density
         source: "Title/mizzle"
     }
 }

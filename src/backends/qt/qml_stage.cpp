@@ -53,8 +53,10 @@ QmlStage::QmlStage() {
     if (!window) throw std::runtime_error("The window could not be made from " + UiFolder().string());
     QQuickItem* canvas = ItemNode::Canvas = window->findChild<QQuickItem*>("canvas");
     const auto followScale = [this, canvas] {
-        Picture::SetDensity(canvas->scale() * window->effectiveDevicePixelRatio(), *canvas);
+        const qreal density = canvas->scale() * window->effectiveDevicePixelRatio();
+        Picture::SetDensity(density, *canvas);
         RoundedRectangle::FollowDensity(*canvas);
+        helpers.SetDensity(density);
     };
     QObject::connect(canvas, &QQuickItem::scaleChanged, canvas, followScale);
     QObject::connect(window.get(), &QWindow::screenChanged, canvas, followScale);

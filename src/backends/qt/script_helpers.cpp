@@ -22,6 +22,12 @@ ScriptHelpers::~ScriptHelpers() { Translator::OnChanged(nullptr); }
 
 QString ScriptHelpers::Locale() const { return ToQt(Translator::Locale()); }
 
+void ScriptHelpers::SetDensity(qreal pixels) {
+    if (pixels == density) return;
+    density = pixels;
+    emit densityChanged();
+}
+
 QString ScriptHelpers::translate(const QString& key) const { return ToQt(Translator::Translate(key.toStdString())); }
 
 QString ScriptHelpers::toHtml(const QString& text, qreal fontSize) const {
