@@ -6,6 +6,7 @@
 #include <QQuickWindow>
 
 #include "backends/qt/cover.h"
+#include "backends/qt/cycle.h"
 #include "backends/qt/item_node.h"
 #include "platform/engine.h"
 #include "support/game_test.h"
@@ -106,6 +107,18 @@ TEST_F(CoveredLoopTest, RestsOnlyWhileAnOpaqueCoverAboveItHidesAllOfIt) {
         EXPECT_EQ(MovesIn(drop, 60), test.moves);
     }
     EXPECT_EQ(MovesIn(drop, 60), 30) << "once the cover is gone";
+}
+
+TEST_F(CoveredLoopTest, AHiddenLoopWakesNoFrame) {
+    using Backends::Quick::Cycle;
+    ASSERT_TRUE(Cycle::FramesToNextStep(true));
+    {
+        const auto cover = CoverOver(SpinnerArea().adjusted(-20, -20, 20, 20));
+        Game().Step();
+        EXPECT_FALSE(Cycle::FramesToNextStep(true));
+    }
+    Game().Step();
+    EXPECT_TRUE(Cycle::FramesToNextStep(true)) << "once the cover is gone";
 }
 
 TEST_F(CoveredLoopTest, GoesOnFromWhereItWasWhenTheCoverGoes) {

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QQuickItem>
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace Nimbra::Backends::Quick {
 
@@ -32,6 +34,21 @@ qreal SeeThroughEdge(const QQuickItem& item) {
     return width > 0 && !IsOpaque(border->property("color")) ? width : 0;
 }
 
+/// Whether `upper` is drawn after `lower`: its child, or a later sibling of one of its ancestors.
+bool DrawnAbove(const QQuickItem& upper, const QQuickItem& lower) {
+    std::vector<const QQuickItem*> above, below;
+    for (const QQuickItem* item = &upper; item; item = item->parentItem()) above.insert(above.begin(), item);
+    for (const QQuickItem* item = &lower; item; item = item->parentItem()) below.insert(below.begin(), item);
+    size_t shared = 0;
+    while (shared < above.size() && shared < below.size() && above[shared] == below[shared]) ++shared;
+    if (shared == 0 || shared == above.size()) return false;
+    if (shared == below.size()) return true;
+    const QQuickItem &mine = *above[shared], &theirs = *below[shared];
+    if (mine.z() != theirs.z()) return mine.z() > theirs.z();
+    const auto siblings = above[shared - 1]->childItems();
+    return siblings.indexOf(&mine) > siblings.indexOf(&theirs);
+}
+
 }  // namespace
 
 Cover::Cover() { Covers().push_back(this); }
@@ -57,6 +74,16 @@ bool Cover::Hides(const QQuickItem& item, QPointF point) {
                           std::clamp(point.y(), opaque.top() + corner, opaque.bottom() - corner));
     const QPointF off = point - nearest;
     return QPointF::dotProduct(off, off) <= corner * corner;
+}
+
+/// Both are convex, so it is enough that each corner of the item, turned as it is drawn, lies inside.
+bool Cover::HideWhole(const QQuickItem& item, const std::vector<const QQuickItem*>& covers) {
+    const std::array corners{item.mapToScene({0, 0}), item.mapToScene({item.width(), 0}),
+                             item.mapToScene({0, item.height()}), item.mapToScene({item.width(), item.height()})};
+    return std::ranges::any_of(covers, [&](const QQuickItem* cover) {
+        return std::ranges::all_of(corners, [&](QPointF at) { return Hides(*cover, cover->mapFromScene(at)); }) &&
+               DrawnAbove(*cover, item);
+    });
 }
 
 }  // namespace Nimbra::Backends::Quick

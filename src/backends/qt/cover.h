@@ -25,6 +25,8 @@ public:
     /// Whether the point, in the item's own coordinates, lies where it hides: inside its rounded corners and any
     /// see-through border.
     static bool Hides(const QQuickItem& item, QPointF point);
+    /// Whether one of these covers, drawn above the item, hides the whole of it.
+    static bool HideWhole(const QQuickItem& item, const std::vector<const QQuickItem*>& covers);
 };
 
 }  // namespace Nimbra::Backends::Quick

@@ -3,8 +3,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "backends/qt/cover.h"
@@ -29,33 +29,6 @@ int64_t StepsBy(int64_t frames, qreal rate) {
     return static_cast<int64_t>(std::floor(static_cast<double>(frames) * rate / Frame::kPerSecond + 1e-9));
 }
 
-/// Whether `upper` is drawn after `lower`: its child, or a later sibling of one of its ancestors.
-bool DrawnAbove(const QQuickItem& upper, const QQuickItem& lower) {
-    std::vector<const QQuickItem*> above, below;
-    for (const QQuickItem* item = &upper; item; item = item->parentItem()) above.insert(above.begin(), item);
-    for (const QQuickItem* item = &lower; item; item = item->parentItem()) below.insert(below.begin(), item);
-    size_t shared = 0;
-    while (shared < above.size() && shared < below.size() && above[shared] == below[shared]) ++shared;
-    if (shared == 0 || shared == above.size()) return false;
-    if (shared == below.size()) return true;
-    const QQuickItem &mine = *above[shared], &theirs = *below[shared];
-    if (mine.z() != theirs.z()) return mine.z() > theirs.z();
-    const auto siblings = above[shared - 1]->childItems();
-    return siblings.indexOf(&mine) > siblings.indexOf(&theirs);
-}
-
-/// Whether one of the covers hides the whole of `item`, so that nothing of its loop would show. Both are convex, so it
-/// is enough that each corner of the item, turned as it is drawn, lies inside.
-bool Covered(const QQuickItem& item, const std::vector<const QQuickItem*>& covers) {
-    const std::array corners{item.mapToScene({0, 0}), item.mapToScene({item.width(), 0}),
-                             item.mapToScene({0, item.height()}), item.mapToScene({item.width(), item.height()})};
-    return std::ranges::any_of(covers, [&](const QQuickItem* cover) {
-        return std::ranges::all_of(corners,
-                                   [&](QPointF at) { return Cover::Hides(*cover, cover->mapFromScene(at)); }) &&
-               DrawnAbove(*cover, item);
-    });
-}
-
 }  // namespace
 
 Cycle::Cycle() { Cycles().push_back(this); }
@@ -66,13 +39,16 @@ void Cycle::AdvanceAll(int frames, bool awake) {
     if (!awake || frames <= 0) return;
     const int64_t before = std::exchange(awakeFrames, awakeFrames + frames);
     // A change of phase may make or destroy cycles.
-    const std::vector<Cycle*> cycles = Cycles();
+    std::vector<Cycle*> cycles;
+    std::ranges::copy_if(Cycles(), std::back_inserter(cycles), &Cycle::Runs);
+    if (cycles.empty()) return;
     const std::vector<const QQuickItem*> covers = Cover::Hiding();
     for (Cycle* cycle : cycles) {
         if (std::ranges::find(Cycles(), cycle) == Cycles().end() || !cycle->Runs()) continue;
         // A loop under a cover keeps its place: no time passes for it.
         const auto* item = qobject_cast<const QQuickItem*>(cycle->parent());
-        if (!covers.empty() && item && item->window() && Covered(*item, covers)) continue;
+        cycle->covered = !covers.empty() && item && item->window() && Cover::HideWhole(*item, covers);
+        if (cycle->covered) continue;
         if (!cycle->Steps(frames, before)) continue;
         cycle->phase = cycle->elapsed / cycle->seconds;
         emit cycle->phaseChanged();
@@ -83,7 +59,9 @@ std::optional<int64_t> Cycle::FramesToNextStep(bool awake) {
     if (!awake) return std::nullopt;
     std::optional<int64_t> soonest;
     for (const Cycle* cycle : Cycles()) {
-        if (!cycle->Runs()) continue;
+        // A covered loop wakes nothing: the window looks again at its covers on the frames it runs anyway, and at the
+        // latest a quarter of a second later.
+        if (!cycle->Runs() || cycle->covered) continue;
         const double next = static_cast<double>(StepsBy(awakeFrames, cycle->rate) + 1);
         const auto at = static_cast<int64_t>(std::ceil(next * Frame::kPerSecond / cycle->rate - 1e-9));
         const int64_t frames = std::max<int64_t>(at - awakeFrames, 1);

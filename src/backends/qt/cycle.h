@@ -43,6 +43,8 @@ private:
 
     qreal seconds = 1, rate = 10, phase = 0;
     bool running = true;
+    /// Whether a cover hid the loop when the frames last ran.
+    bool covered = false;
     /// Seconds into the round; they pass only while it runs, shows and the window is awake.
     double elapsed = 0;
 };
