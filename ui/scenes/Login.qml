@@ -32,15 +32,20 @@ Scene {
         spacing: Theme.gap
 
         Avatar { Layout.alignment: Qt.AlignHCenter; Layout.preferredWidth: 104; Layout.preferredHeight: 104; source: "Portraits/mizzle" }
-        Label {
-            objectName: "effectText"
+        // The typed line has a box of its own, so that a letter lays out the line alone and not the whole column.
+        Item {
             Layout.fillWidth: true
             Layout.preferredHeight: 30
-            leftPadding: 20
-            size: Theme.small + 1
-            color: Theme.accent
-            wrapMode: Text.NoWrap
-            verticalAlignment: Text.AlignVCenter
+
+            Label {
+                objectName: "effectText"
+                anchors.fill: parent
+                leftPadding: 20
+                size: Theme.small + 1
+                color: Theme.accent
+                wrapMode: Text.NoWrap
+                verticalAlignment: Text.AlignVCenter
+            }
         }
 
         Card {

@@ -176,14 +176,19 @@ Scene {
 
             Button { objectName: "saveLoadButton"; Layout.fillWidth: true; kind: "secondary"; icon: "save"; textKey: "titlebanner.save_load" }
 
-            RichLabel {
-                objectName: "EffectText"
+            // The typed line has a box of its own, so that a letter lays out the line alone and not the whole column.
+            Item {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 16
-                leftPadding: 6
-                size: Theme.caption
-                characterSpacing: 8
-                color: Theme.alpha(Theme.accent, 0.7)
+
+                RichLabel {
+                    objectName: "EffectText"
+                    anchors.fill: parent
+                    leftPadding: 6
+                    size: Theme.caption
+                    characterSpacing: 8
+                    color: Theme.alpha(Theme.accent, 0.7)
+                }
             }
         }
     }
