@@ -1,0 +1,63 @@
+#include "backends/qt/video_item.h"
+
+#include <gtest/gtest.h>
+#include <private/qquickitem_p.h>
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQuickWindow>
+
+#include "platform/paths.h"
+
+namespace Nimbra::Backends::Quick {
+namespace {
+
+bool HoldsAPicture(QQuickItem& item) { return QQuickItemPrivate::get(&item)->paintNode != nullptr; }
+
+bool IsLit(const QImage& picture) {
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qGray(picture.pixel(x, y)) > 64) return true;
+        }
+    }
+    return false;
+}
+
+// The software renderer keeps a picture of the item's size for what it paints. A video screen keeps one only while a
+// video plays, and not for the rest of the scene once it has ended.
+TEST(VideoItemTest, HoldsAPictureOnlyWhileAVideoPlays) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    static char name[] = "test";
+    static char* arguments[] = {name, nullptr};
+    int count = 1;
+    QGuiApplication application(count, arguments);
+    QQuickWindow window;
+    window.setColor(Qt::black);
+    window.resize(320, 240);
+    VideoItem video(window.contentItem());
+    video.setSize(window.size());
+    window.show();
+
+    window.grabWindow();
+    EXPECT_FALSE(HoldsAPicture(video)) << "before a video";
+    video.play(QString::fromStdString((Platform::Paths::Share() / "server/videos/opening.mp4").string()));
+    // Its first pictures are dark; a later one shows.
+    QImage playing;
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        playing = window.grabWindow();
+    } while (!IsLit(playing) && waited.elapsed() < 10'000);
+    EXPECT_TRUE(HoldsAPicture(video)) << "while it plays";
+    EXPECT_TRUE(IsLit(playing)) << "its picture shows";
+    video.stop();
+    const QImage stopped = window.grabWindow();
+    EXPECT_FALSE(HoldsAPicture(video)) << "once it has ended";
+    EXPECT_EQ(stopped.pixel(160, 120), QColor(Qt::black).rgb());
+}
+
+}  // namespace
+}  // namespace Nimbra::Backends::Quick
