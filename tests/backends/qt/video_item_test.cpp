@@ -4,9 +4,8 @@
 #include <private/qquickitem_p.h>
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
-#include <QQuickWindow>
 
+#include "backends/qt/software_window.h"
 #include "platform/paths.h"
 
 namespace Nimbra::Backends::Quick {
@@ -26,16 +25,8 @@ bool IsLit(const QImage& picture) {
 // The software renderer keeps a picture of the item's size for what it paints. A video screen keeps one only while a
 // video plays, and not for the rest of the scene once it has ended.
 TEST(VideoItemTest, HoldsAPictureOnlyWhileAVideoPlays) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QSG_RENDER_LOOP", "basic");
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    static char name[] = "test";
-    static char* arguments[] = {name, nullptr};
-    int count = 1;
-    QGuiApplication application(count, arguments);
-    QQuickWindow window;
-    window.setColor(Qt::black);
-    window.resize(320, 240);
+    SoftwareWindow software({320, 240});
+    QQuickWindow& window = software.Window();
     VideoItem video(window.contentItem());
     video.setSize(window.size());
     window.show();
