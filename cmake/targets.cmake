@@ -53,3 +53,13 @@ function(nimbra_program name folder)
   add_executable(${name})
   nimbra_sources(${name} ${folder} ${ARGN})
 endfunction()
+
+# nimbra_packed_relocations(TARGET...): programs that hold the whole game keep their relative relocations packed. There
+# are some 170,000, for vtables and the pointers of tables, and the loader reads every one as the program starts: a
+# list of 4 MB that then stays resident in each process. mold 1.10 packs them without the version that the C library
+# asks for, so these link with GNU ld.
+function(nimbra_packed_relocations)
+  foreach(target IN LISTS ARGN)
+    target_link_options(${target} PRIVATE -fuse-ld=bfd -Wl,-z,pack-relative-relocs)
+  endforeach()
+endfunction()

@@ -6,6 +6,7 @@
 #include "platform/device.h"
 #include "platform/engine/application.h"
 #include "platform/log.h"
+#include "platform/memory.h"
 #include "platform/random.h"
 #include "platform/stored_settings.h"
 
@@ -31,8 +32,9 @@ void Game::Options::AddTo(CLI::App& commandLine) {
 
 namespace {
 
-/// What the services need; first, the window begins to find out what the machine can do.
+/// What the services need; first, the memory policy is set and the window begins to find out what the machine can do.
 Services::Options BeginStart(const Game::Options& options, Backends::Quick::Host::Mode mode) {
+    Platform::Memory::ReturnLargeBlocksWhenFreed();
     Backends::Quick::Host::LookAhead(mode, Backends::Quick::RendererNamed(options.renderer));
     return {options.dataDir, options.servicesDir, options.requestBounds};
 }

@@ -24,6 +24,7 @@ struct VideoItem::Playback : QObject {
 };
 
 VideoItem::VideoItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
+    setFlag(ItemHasContents, false);
     connect(this, &VideoItem::volumeChanged, [this] {
         if (playback && playback->audio) playback->audio->setVolume(static_cast<float>(volume));
     });
@@ -52,13 +53,16 @@ void VideoItem::play(const QString& address) {
     on(&run->virtualRun, &QAbstractAnimation::finished, [this] { Finish(std::nullopt); });
     run->player.setSource(address.startsWith('/') ? QUrl::fromLocalFile(address) : QUrl(address));
     run->player.play();
+    setFlag(ItemHasContents);
     emit playingChanged();
 }
 
 void VideoItem::stop() {
     playback.reset();
     frame = {};
+    // Marked first, as an item without contents is not, so that the window lets go of its picture.
     update();
+    setFlag(ItemHasContents, false);
     emit playingChanged();
 }
 

@@ -6,7 +6,8 @@
 
 namespace Nimbra::Backends::Quick {
 
-/// The QML type `Video`. On the virtual clock it shows the first picture only, and ends when that clock says so.
+/// The QML type `Video`. On the virtual clock it shows the first picture only, and ends when that clock says so. It
+/// draws only while a video plays, so that the window keeps no picture of its size for it otherwise.
 class VideoItem : public QQuickPaintedItem {
     Q_OBJECT
     Q_PROPERTY(bool playing READ IsPlaying NOTIFY playingChanged)
