@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
-#include <QQuickWindow>
-
 #include "backends/qt/picture.h"
+#include "backends/qt/software_window.h"
 
 namespace Nimbra::Backends::Quick {
 namespace {
@@ -17,16 +15,8 @@ bool Near(QRgb pixel, QColor colour) {
 }
 
 TEST(RoundedRectangleTest, StaysAtItsPlaceWhenTheSoftwareRendererPaintsItAnew) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QSG_RENDER_LOOP", "basic");
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    static char name[] = "test";
-    static char* arguments[] = {name, nullptr};
-    int count = 1;
-    QGuiApplication application(count, arguments);
-    QQuickWindow window;
-    window.setColor(Qt::black);
-    window.resize(300, 300);
+    SoftwareWindow drawn({300, 300}, Qt::black);
+    QQuickWindow& window = drawn.Window();
     // Painted whole only where a canvas unit is not one pixel.
     Picture::SetDensity(1.5, *window.contentItem());
     RoundedRectangle rectangle(window.contentItem());
