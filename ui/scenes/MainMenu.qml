@@ -235,7 +235,7 @@ Scene {
             dims: false
             onClicked: wobble.restart()
 
-            FloatingMizzle { id: mizzle; y: -6; width: 84 }
+            FloatingMizzle { id: mizzle; y: -6; width: 84; rate: 15 }
             NumberAnimation { id: wobble; target: mizzle; property: "rotation"; from: 18; to: 0; duration: 900; easing.type: Easing.OutElastic }
         }
         Entry {

@@ -1,10 +1,12 @@
 #include "backends/qt/picture.h"
 
 #include <QCache>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSGTexture>
 #include <numeric>
 
 #include "backends/qt/convert.h"
@@ -70,6 +72,14 @@ void KeepOnly(QImage& image, const QPainterPath& shape) {
     painter.fillPath(outside, Qt::black);
 }
 
+bool Opaque(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        const auto line = std::span(reinterpret_cast<const QRgb*>(image.constScanLine(y)), image.width());
+        if (!std::ranges::all_of(line, [](QRgb pixel) { return qAlpha(pixel) == 255; })) return false;
+    }
+    return true;
+}
+
 QPainterPath FilledPart(const QRectF& rect, Picture::FillDirection direction, qreal amount) {
     QPainterPath path;
     if (direction == Picture::Rightwards) {
@@ -83,6 +93,43 @@ QPainterPath FilledPart(const QRectF& rect, Picture::FillDirection direction, qr
     }
     return path;
 }
+
+/// The textures of a picture's paint node, one for each step of a turn shown so far, which go with the node. It hangs
+/// below the node and draws nothing itself.
+class Drawings : public QSGNode {
+public:
+    Drawings(const Drawings&) = delete;
+    Drawings() = default;
+    ~Drawings() override { Forget(); }
+
+    /// Forgets the drawings when they were made for another look.
+    void Keep(size_t look) {
+        if (std::exchange(kept, look) != look) Forget();
+    }
+    QSGTexture* Find(int step) const { return steps.value(step); }
+    /// Keeps the texture for that step while a picture's drawings stay within their bytes; one that would not fit
+    /// lasts until the next is added.
+    QSGTexture* Add(int step, QSGTexture* texture, qsizetype bytes) {
+        delete std::exchange(passing, nullptr);
+        if (bytes + stepBytes > kTurnsBytes && !steps.isEmpty()) return passing = texture;
+        stepBytes += bytes;
+        steps.insert(step, texture);
+        return texture;
+    }
+
+private:
+    void Forget() {
+        qDeleteAll(steps);
+        steps.clear();
+        stepBytes = 0;
+        delete std::exchange(passing, nullptr);
+    }
+
+    QHash<int, QSGTexture*> steps;
+    QSGTexture* passing = nullptr;
+    qsizetype stepBytes = 0;
+    size_t kept = 0;
+};
 
 }  // namespace
 
@@ -161,19 +208,21 @@ QImage Picture::Compose(QSize pixels) const {
         KeepOnly(image, rounded);
     }
     if (fillAmount < 1) KeepOnly(image, FilledPart(image.rect(), fillDirection, fillAmount));
+    // A picture without see-through pixels says so, which lets the window copy it and skip what lies under it.
+    if (Opaque(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
     Cache().insert(key, new QImage(image), image.sizeInBytes());
     return image;
 }
 
-QImage Picture::Turned(QSize pixels) {
-    const int repeats = ShowsSource() ? std::max(symmetry, 1) : 1;
-    if (const size_t look = qHashMulti(Look(pixels), turnSteps, repeats); std::exchange(turnsLook, look) != look)
-        turns.clear();
-    // Steps a whole repeat apart look the same.
-    const int repeat = turnSteps / std::gcd(turnSteps, repeats);
-    const int step = (static_cast<int>(std::lround(turn / 360 * turnSteps)) % repeat + repeat) % repeat;
-    if (const auto known = turns.constFind(step); known != turns.cend()) return *known;
+int Picture::TurnRepeats() const { return ShowsSource() ? std::max(symmetry, 1) : 1; }
 
+int Picture::TurnStep() const {
+    // Steps a whole repeat apart look the same.
+    const int repeat = turnSteps / std::gcd(turnSteps, TurnRepeats());
+    return (static_cast<int>(std::lround(turn / 360 * turnSteps)) % repeat + repeat) % repeat;
+}
+
+QImage Picture::Turned(QSize pixels, int step) const {
     const QImage flat = Compose(pixels);
     if (flat.isNull()) return flat;
     QImage turned(flat.size(), QImage::Format_ARGB32_Premultiplied);
@@ -186,25 +235,41 @@ QImage Picture::Turned(QSize pixels) {
     painter.translate(-middle);
     painter.drawImage(0, 0, flat);
     painter.end();
-    // A large picture with many steps keeps only the first that fit.
-    if ((turns.size() + 1) * turned.sizeInBytes() <= kTurnsBytes) turns.insert(step, turned);
     return turned;
 }
 
 QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    delete old;
-    if (!sprite || !drawn || fillAmount <= 0) return nullptr;
     const QRectF rect = DrawnRect();
     const QSize pixels = (rect.size() * density).toSize().boundedTo({kLongestSide, kLongestSide});
-    const QImage image = pixels.isEmpty() ? QImage() : turnSteps > 0 ? Turned(pixels) : Compose(pixels);
-    if (image.isNull()) return nullptr;
-
-    QSGImageNode* node = window()->createImageNode();
-    node->setTexture(window()->createTextureFromImage(image));
-    node->setOwnsTexture(true);
-    node->setFiltering(QSGTexture::Linear);
-    node->setSourceRect(image.rect());
-    node->setRect(rect);
+    if (!sprite || !drawn || fillAmount <= 0 || pixels.isEmpty()) {
+        delete old;
+        return nullptr;
+    }
+    auto* node = static_cast<QSGImageNode*>(old);
+    if (!node) {
+        node = window()->createImageNode();
+        node->setOwnsTexture(false);
+        node->setFiltering(QSGTexture::Linear);
+        node->appendChildNode(new Drawings);
+    }
+    auto& drawings = *static_cast<Drawings*>(node->firstChild());
+    const bool turns = turnSteps > 0;
+    const int step = turns ? TurnStep() : 0;
+    drawings.Keep(turns ? qHashMulti(Look(pixels), turnSteps, TurnRepeats()) : Look(pixels));
+    QSGTexture* texture = drawings.Find(step);
+    if (!texture) {
+        const QImage image = turns ? Turned(pixels, step) : Compose(pixels);
+        if (image.isNull()) {
+            delete node;
+            return nullptr;
+        }
+        texture = drawings.Add(step, window()->createTextureFromImage(image), image.sizeInBytes());
+    }
+    if (node->texture() != texture) {
+        node->setTexture(texture);
+        node->setSourceRect(QRectF(QPointF(), texture->textureSize()));
+    }
+    if (node->rect() != rect) node->setRect(rect);
     return node;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QHash>
 #include <QImage>
 #include <QQuickItem>
 
@@ -66,8 +65,11 @@ private:
     size_t Look(QSize pixels) const;
     QImage Compose(QSize pixels) const;
     QImage Shape(QSize pixels) const;
-    /// The drawing for `turn`, made on its first showing.
-    QImage Turned(QSize pixels);
+    /// The times that the sprite repeats itself in a turn, and the step of `turn` among the steps of one repeat.
+    int TurnRepeats() const;
+    int TurnStep() const;
+    /// The drawing of that step of a turn; the paint node keeps it.
+    QImage Turned(QSize pixels, int step) const;
 
     QString source;
     Platform::Sprite sprite, sourceSprite;
@@ -75,9 +77,6 @@ private:
     QColor color = Qt::white;
     qreal radius = 0, slice = 0, fillAmount = 1, turn = 0;
     int turnSteps = 0, symmetry = 1;
-    /// The drawings of the turns, by step, and the look that they were drawn for.
-    QHash<int, QImage> turns;
-    size_t turnsLook = 0;
     FillDirection fillDirection = Rightwards;
     bool mirror = false, drawn = true;
 };

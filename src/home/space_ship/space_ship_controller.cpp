@@ -25,6 +25,12 @@ const std::vector<float> AbSpeed_Probability{1, 2, 3, 2};
 Cloud::Save::User& User() { return *Manager::Player->User; }
 void StoreUser() { Manager::Player->MultiAttemptSaveAsync(Manager::Player->User); }
 
+/// How long until the clock's next whole second, in seconds.
+double SecondsToNextWholeSecond() {
+    constexpr int64_t perSecond = Platform::TimeSpan::TicksPerSecond;
+    return static_cast<double>(perSecond - Platform::Clock::UtcNow().Ticks() % perSecond) / perSecond;
+}
+
 }  // namespace
 
 void SpaceShipController::Start() {
@@ -47,15 +53,18 @@ Routine SpaceShipController::Open() {
 }
 
 void SpaceShipController::LateUpdate() {
-    if (!DrawGaugeComplete || !SaveComplete || MoveBack || !Manager::Player || !User().ASS) return;
+    // Each of these changes on a frame that runs for it anyway: a routine's step, an answer or a tap.
+    if (!DrawGaugeComplete || !SaveComplete || MoveBack || !Manager::Player || !User().ASS) return Rest();
     // A launch does not store its length, so a reload of the document while the menu shows may bring none.
     RepairFlightLength();
     const auto place = GetCurrentPosition();
     // Where the ship stands follows from the clock, so it may wait while the player is away.
-    if (inFocus) MoveTowards(place, time);
+    const bool standsAtPlace = inFocus && MoveTowards(place, time);
     if (!isDue || User().ABS) {
-        // Away from the player the ship only waits to arrive, which a look once a second finds soon enough.
+        // Away from the player the ship only waits to arrive, which a look once a second finds soon enough. Its place
+        // moves with the clock's whole seconds, so a ship that has reached it waits for a frame into the next one.
         if (!inFocus) RestFor(1);
+        if (standsAtPlace) RestFor(SecondsToNextWholeSecond() + 1.0 / Platform::Frame::kPerSecond);
         return;
     }
     ActiveRewardChip();
@@ -65,7 +74,15 @@ void SpaceShipController::LateUpdate() {
 }
 
 int64_t SpaceShipController::StartSecond() {
-    return DateTime::Parse(User().SST).value_or(Platform::Clock::UtcNow()).ToUnixSeconds();
+    // Asked on every frame of a flight: the stored text is read again only when it changes.
+    static std::string read;
+    static std::optional<int64_t> second;
+    if (const std::string& stored = User().SST; stored != read) {
+        read = stored;
+        second.reset();
+        if (const auto start = DateTime::Parse(stored)) second = start->ToUnixSeconds();
+    }
+    return second.value_or(Platform::Clock::UtcNow().ToUnixSeconds());
 }
 
 void SpaceShipController::SetAbsoluteSpeed() {

@@ -64,7 +64,8 @@ private:
     Platform::Routine BackMoveShip();
     Platform::Routine SetRandomTimeText();
     void RestartGaugeLabel();
-    void MoveTowards(Platform::Vector2 place, float share) const;
+    /// Moves the ship that share of the way to `place`; true when it stands there.
+    bool MoveTowards(Platform::Vector2 place, float share) const;
     float GaugeDistance() const;
 
     Platform::Object SpaceShipObj{this, "SpaceShipObj"};

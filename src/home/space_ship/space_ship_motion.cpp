@@ -86,12 +86,14 @@ Routine SpaceShipController::DrawShipGauge() {
     DrawGaugeComplete = true;
 }
 
-void SpaceShipController::MoveTowards(Vector2 place, float share) const {
+bool SpaceShipController::MoveTowards(Vector2 place, float share) const {
     const Vector2 current = SpaceShipObj.Offset();
-    if (place == current) return;
+    if (place == current) return true;
     const Vector2 next = current + (place - current) * std::clamp(share, 0.0f, 1.0f);
     // The ship would otherwise creep on by fractions of a pixel on every frame of a flight that lasts minutes.
-    SpaceShipObj.SetOffset(Length(place - next) < kUnseenDistance ? place : next);
+    const bool arrives = Length(place - next) < kUnseenDistance;
+    SpaceShipObj.SetOffset(arrives ? place : next);
+    return arrives;
 }
 
 Routine SpaceShipController::LandingEffect() {
