@@ -50,7 +50,8 @@ public:
 private:
     Routine RunTitle();
     Routine ShowTitlePicture();
-    Routine LoadTables();
+    Routine LoadTables(std::vector<Routine> bundles);
+    std::vector<Routine> StartLoadingTables();
     void PlaceLogo(const LogoPlacement& placement);
     void ShowMaintenanceNotice();
     void AskForPermissions();
@@ -103,8 +104,10 @@ Routine BoardManager::RunTitle() {
         co_return;
     }
 
+    // The tables' bundles are read while the picture is chosen.
+    std::vector<Routine> tableBundles = StartLoadingTables();
     co_await ShowTitlePicture();
-    co_await LoadTables();
+    co_await LoadTables(std::move(tableBundles));
     if (NXDataTable::GetServerCheck()) {
         ShowMaintenanceNotice();
         co_return;
@@ -114,9 +117,10 @@ Routine BoardManager::RunTitle() {
 }
 
 Routine BoardManager::ShowTitlePicture() {
-    co_await AssetBundleManager::LoadBundle(BUNDLE::GAME_TITLE, AssetBundleSystem::BundleType::BIG_IMAGE);
+    // The picture's bundle is read while the web service tells of an event.
     Platform::Completion<std::shared_ptr<Event::CloudEvent>> answered;
     StartRoutine(WebService::WebManager::Web().GetTitleImageEventInfo(answered));
+    co_await AssetBundleManager::LoadBundle(BUNDLE::GAME_TITLE, AssetBundleSystem::BundleType::BIG_IMAGE);
     const auto event = co_await answered;
 
     const TitlePicture picture = ChooseTitlePicture(event.get(), Platform::Clock::LocalNow());
@@ -133,13 +137,11 @@ void BoardManager::PlaceLogo(const LogoPlacement& placement) {
     logoGroup.MoveCenterTo(anchor + placement.position);
 }
 
-/// Ends only once the tables are read, and closes the title's overlay.
-Routine BoardManager::LoadTables() {
+/// Ends only once the tables are read from `bundles`, which are loading, and closes the title's overlay.
+Routine BoardManager::LoadTables(std::vector<Routine> bundles) {
     while (true) {
-        co_await AssetBundleManager::LoadBundle(BUNDLE::DATATABLE);
-        co_await AssetBundleManager::LoadBundle(BUNDLE::SPLIT_DOWNLOAD_ASSET_BUNDLE);
+        for (Routine load : bundles) co_await load;
         const bool loaded = NXDataTable::LoadData();
-        co_await AssetBundleManager::LoadBundle(BUNDLE::LANGTABLE);
         Translation::LoadLanguageTable();
         UserInterface::SoftLoadingViewCloseDown();
         if (loaded) co_return;
@@ -149,7 +151,16 @@ Routine BoardManager::LoadTables() {
                                  {.okEvent = retried, .cancelEvent = Platform::Application::Quit});
         co_await retried;
         Control::LoadingSteps::ShowLoading();
+        bundles = StartLoadingTables();
     }
+}
+
+/// Loads the bundles of the data tables and of the texts all at once: each is read as its load starts, and all are
+/// there on the next frame.
+std::vector<Routine> BoardManager::StartLoadingTables() {
+    return {StartRoutine(AssetBundleManager::LoadBundle(BUNDLE::DATATABLE)),
+            StartRoutine(AssetBundleManager::LoadBundle(BUNDLE::SPLIT_DOWNLOAD_ASSET_BUNDLE)),
+            StartRoutine(AssetBundleManager::LoadBundle(BUNDLE::LANGTABLE))};
 }
 
 void BoardManager::ShowMaintenanceNotice() {
