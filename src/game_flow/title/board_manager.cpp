@@ -49,9 +49,9 @@ public:
 
 private:
     Routine RunTitle();
-    Routine ShowTitlePicture();
-    Routine LoadTables(std::vector<Routine> bundles);
-    std::vector<Routine> StartLoadingTables();
+    Routine ShowTitlePicture(Platform::Completion<std::shared_ptr<Event::CloudEvent>> answered);
+    Routine LoadTables();
+    static std::vector<Routine> LoadTableBundles();
     void PlaceLogo(const LogoPlacement& placement);
     void ShowMaintenanceNotice();
     void AskForPermissions();
@@ -96,6 +96,9 @@ Routine BoardManager::RunTitle() {
     Platform::Completion<> downloaded;
     Control::LoadingSteps::UpdateBundlesUnasked(downloaded);
     StartRoutine(ServerInformationHelper::GetServerTime({}));
+    // The web service tells of an event for the title's picture while the bundles are checked.
+    Platform::Completion<std::shared_ptr<Event::CloudEvent>> titleEvent;
+    StartRoutine(WebService::WebManager::Web().GetTitleImageEventInfo(titleEvent));
     Control::Loggly::LogNotice("notice.game.start", "start game!");
     co_await Platform::While([] { return UserInterface::updateLoadingViewing; });
     if (!downloaded.IsDone()) {
@@ -104,10 +107,12 @@ Routine BoardManager::RunTitle() {
         co_return;
     }
 
-    // The tables' bundles are read while the picture is chosen.
-    std::vector<Routine> tableBundles = StartLoadingTables();
-    co_await ShowTitlePicture();
-    co_await LoadTables(std::move(tableBundles));
+    // The bundles of the picture and of the tables are read side by side.
+    std::vector<Routine> bundles = LoadTableBundles();
+    bundles.push_back(AssetBundleManager::LoadBundle(BUNDLE::GAME_TITLE, AssetBundleSystem::BundleType::BIG_IMAGE));
+    co_await Platform::Together(std::move(bundles));
+    co_await ShowTitlePicture(titleEvent);
+    co_await LoadTables();
     if (NXDataTable::GetServerCheck()) {
         ShowMaintenanceNotice();
         co_return;
@@ -116,11 +121,8 @@ Routine BoardManager::RunTitle() {
     OpenToTouch();
 }
 
-Routine BoardManager::ShowTitlePicture() {
-    // The picture's bundle is read while the web service tells of an event.
-    Platform::Completion<std::shared_ptr<Event::CloudEvent>> answered;
-    StartRoutine(WebService::WebManager::Web().GetTitleImageEventInfo(answered));
-    co_await AssetBundleManager::LoadBundle(BUNDLE::GAME_TITLE, AssetBundleSystem::BundleType::BIG_IMAGE);
+/// Once the web service has `answered` what event there is; its bundle is loaded.
+Routine BoardManager::ShowTitlePicture(Platform::Completion<std::shared_ptr<Event::CloudEvent>> answered) {
     const auto event = co_await answered;
 
     const TitlePicture picture = ChooseTitlePicture(event.get(), Platform::Clock::LocalNow());
@@ -137,10 +139,9 @@ void BoardManager::PlaceLogo(const LogoPlacement& placement) {
     logoGroup.MoveCenterTo(anchor + placement.position);
 }
 
-/// Ends only once the tables are read from `bundles`, which are loading, and closes the title's overlay.
-Routine BoardManager::LoadTables(std::vector<Routine> bundles) {
+/// Ends only once the tables are read from their bundles, which are loaded, and closes the title's overlay.
+Routine BoardManager::LoadTables() {
     while (true) {
-        for (Routine load : bundles) co_await load;
         const bool loaded = NXDataTable::LoadData();
         Translation::LoadLanguageTable();
         UserInterface::SoftLoadingViewCloseDown();
@@ -151,16 +152,15 @@ Routine BoardManager::LoadTables(std::vector<Routine> bundles) {
                                  {.okEvent = retried, .cancelEvent = Platform::Application::Quit});
         co_await retried;
         Control::LoadingSteps::ShowLoading();
-        bundles = StartLoadingTables();
+        co_await Platform::Together(LoadTableBundles());
     }
 }
 
-/// Loads the bundles of the data tables and of the texts all at once: each is read as its load starts, and all are
-/// there on the next frame.
-std::vector<Routine> BoardManager::StartLoadingTables() {
-    return {StartRoutine(AssetBundleManager::LoadBundle(BUNDLE::DATATABLE)),
-            StartRoutine(AssetBundleManager::LoadBundle(BUNDLE::SPLIT_DOWNLOAD_ASSET_BUNDLE)),
-            StartRoutine(AssetBundleManager::LoadBundle(BUNDLE::LANGTABLE))};
+/// The loads of the bundles of the data tables and of the texts.
+std::vector<Routine> BoardManager::LoadTableBundles() {
+    return {AssetBundleManager::LoadBundle(BUNDLE::DATATABLE),
+            AssetBundleManager::LoadBundle(BUNDLE::SPLIT_DOWNLOAD_ASSET_BUNDLE),
+            AssetBundleManager::LoadBundle(BUNDLE::LANGTABLE)};
 }
 
 void BoardManager::ShowMaintenanceNotice() {
