@@ -42,7 +42,8 @@ Services::Options BeginStart(const Game::Options& options, Backends::Quick::Host
 }  // namespace
 
 Game::Game(const Options& options, Backends::Quick::Host::Mode mode)
-    : services(BeginStart(options, mode)), host(mode, Backends::Quick::RendererNamed(options.renderer)) {
+    : services(BeginStart(options, mode)),
+      host(mode, Backends::Quick::RendererNamed(options.renderer), options.firstScene) {
     if (options.verbose) Platform::Log::SetThreshold(Platform::Log::Level::Info);
     if (options.seed) Platform::Random::Seed(*options.seed);
     if (!options.locale.empty()) Platform::Device::SetLanguage(options.locale);

@@ -1,9 +1,12 @@
 #include "backends/qt/opengl_question.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <QByteArray>
 #include <atomic>
+#include <cstdio>
+#include <filesystem>
 #include <thread>
 
 #include "support/game_test.h"
@@ -12,6 +15,34 @@ namespace Nimbra::Backends::Quick {
 namespace {
 
 class OpenGlQuestionTest : public Testing::GameTest {};
+
+constexpr std::chrono::milliseconds kPatience{5000};
+
+/// What a fresh start of this program answers, as the game asks it where a copy of the game cannot.
+std::string FreshStartAnswer() {
+    const std::string command = "'" + std::filesystem::read_symlink("/proc/self/exe").string() +
+                                "' --nimbra-answer-opengl-renderer 3>&1 1>/dev/null 2>/dev/null </dev/null";
+    FILE* answer = popen(command.c_str(), "r");
+    std::string heard;
+    for (int c = 0; answer && (c = std::fgetc(answer)) != EOF;) heard += static_cast<char>(c);
+    if (answer) pclose(answer);
+    return heard.substr(0, heard.find('\n'));
+}
+
+TEST(OpenGlQuestionAloneTest, IsAnsweredByACopyOfTheProcessAsAFreshStartAnswersIt) {
+    // Nothing has started a thread yet, so the question goes to a copy of this process. Here, too, there may be no
+    // desktop.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ASSERT_EQ(std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}), 1);
+    const auto start = std::chrono::steady_clock::now();
+    const std::optional<std::string> answer = AskOpenGlRenderer(kPatience);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kPatience);
+    ASSERT_TRUE(answer.has_value()) << "no answer within the bound";
+    EXPECT_EQ(*answer, FreshStartAnswer());
+    // The copy that answered is gone, reaped.
+    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD);
+}
 
 TEST_F(OpenGlQuestionTest, IsAnsweredWithinItsBoundWhileTheGameRunsItsThreads) {
     // The game runs: its web server, its HTTP client and Qt have their threads. One more reads and writes the
@@ -27,7 +58,6 @@ TEST_F(OpenGlQuestionTest, IsAnsweredWithinItsBoundWhileTheGameRunsItsThreads) {
         }
     });
     while (writes < 100) std::this_thread::yield();
-    constexpr std::chrono::milliseconds kPatience{5000};
     const auto start = std::chrono::steady_clock::now();
     const std::optional<std::string> answer = AskOpenGlRenderer(kPatience);
     const auto waited = std::chrono::steady_clock::now() - start;

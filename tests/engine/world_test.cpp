@@ -68,6 +68,19 @@ class Sleepy : public Component {
     void Update() override { RestFor(2); }
 };
 
+Routine NoteAfterBoth(float first, float second) {
+    co_await Together({NoteAfter(second, "second"), NoteAfter(first, "first")});
+    notes.push_back("both");
+}
+
+Routine CatchFromBoth(Completion<std::string> caught) {
+    try {
+        co_await Together({NoteAfter(0.1f, "throw"), NoteAfter(1, "never")});
+    } catch (const std::runtime_error& failure) {
+        caught(failure.what());
+    }
+}
+
 Routine StopItself(Ref<Component> owner) {
     co_await NextFrame();
     owner->StopAllRoutines();
@@ -128,6 +141,28 @@ TEST_F(WorldTest, RoutinesNestPassExceptionsUpAndMayStopThemselves) {
     Game().Step();
     EXPECT_THAT(TakeNotes(), ElementsAre("first", "inner", "7"));
     EXPECT_TRUE(routine.IsDone());
+}
+
+TEST_F(WorldTest, RoutinesTogetherStartAtOnceAndTheirAwaiterGoesOnInTheFrameInWhichTheLastEnds) {
+    const auto owner = NewObject().AddComponent<Component>();
+    const Routine routine = owner->StartRoutine(NoteAfterBoth(0.1f, 0.5f));
+    World& world = *World::Current();
+    Game().Step(6);
+    EXPECT_THAT(TakeNotes(), ElementsAre("first"));
+    // Then nothing is due before the second ends.
+    EXPECT_EQ(world.NextDueFrame() - Frame::Count(), 24);
+    Game().Step(23);
+    EXPECT_THAT(notes, IsEmpty());
+    Game().Step();
+    EXPECT_THAT(TakeNotes(), ElementsAre("second", "both"));
+    EXPECT_TRUE(routine.IsDone());
+
+    // A failure ends the others and travels up.
+    const Completion<std::string> caught;
+    owner->StartRoutine(CatchFromBoth(caught));
+    Game().Step(60);
+    EXPECT_TRUE(caught.IsDone());
+    EXPECT_THAT(notes, IsEmpty());
 }
 
 TEST_F(WorldTest, AWorldAtRestIsDueOnlyWhereSomethingWaits) {

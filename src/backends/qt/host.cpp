@@ -81,7 +81,7 @@ Renderer ChooseRenderer(Host::Mode mode, std::optional<Renderer> forced) {
     return chosen;
 }
 
-std::unique_ptr<QGuiApplication> StartQt(Host::Mode mode, std::optional<Renderer> forced) {
+std::unique_ptr<QGuiApplication> StartQt(Host::Mode mode) {
     if (mode == Host::Mode::Offscreen) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
@@ -94,8 +94,11 @@ std::unique_ptr<QGuiApplication> StartQt(Host::Mode mode, std::optional<Renderer
     static int count = 1;
     auto application = std::make_unique<QGuiApplication>(count, arguments);
     QGuiApplication::setApplicationDisplayName("Nimbra");
-    // The renderer is needed from the first window on.
-    const Renderer renderer = ChooseRenderer(mode, forced);
+    return application;
+}
+
+/// Draws the windows to come with `renderer`.
+void UseRenderer(Renderer renderer, Host::Mode mode) {
     if (renderer == Renderer::Software) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         // The software renderer hands each fill of more than a hundred lines to Qt's shared pool, a thread for every 64
@@ -108,7 +111,6 @@ std::unique_ptr<QGuiApplication> StartQt(Host::Mode mode, std::optional<Renderer
         qunsetenv("QT_QUICK_BACKEND");
         QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     }
-    return application;
 }
 
 /// Steps QML's animations and timers with the frames.
@@ -234,8 +236,16 @@ Platform::TimeSpan FrameSpan() {
 }  // namespace
 
 struct Host::Members {
-    Members(Mode mode, std::optional<Renderer> renderer)
-        : mode(mode), application(StartQt(mode, renderer)), watcher(world, mode != Mode::Offscreen) {}
+    Members(Mode mode, std::optional<Renderer> renderer, std::string_view firstScene)
+        : mode(mode), application(StartQt(mode)), watcher(world, mode != Mode::Offscreen) {
+        // The renderer is needed from the first window on; what needs no window is done while it is chosen.
+        stage.Compile(QmlStage::kWindowFile);
+        if (!firstScene.empty()) {
+            for (const auto& file : Platform::World::BootFiles(firstScene)) stage.Compile(file);
+        }
+        UseRenderer(ChooseRenderer(mode, renderer), mode);
+        stage.Open();
+    }
 
     /// Whether the ambient loops play: while the player can see the window and works in it.
     bool Awake() {
@@ -258,7 +268,8 @@ void Host::LookAhead(Mode mode, std::optional<Renderer> renderer) {
     if (!DecidedRenderer(mode, renderer)) StartAskingOpenGlRenderer();
 }
 
-Host::Host(Mode mode, std::optional<Renderer> renderer) : members(std::make_unique<Members>(mode, renderer)) {
+Host::Host(Mode mode, std::optional<Renderer> renderer, std::string_view firstScene)
+    : members(std::make_unique<Members>(mode, renderer, firstScene)) {
     QQuickWindow& window = Window();
     window.installEventFilter(&members->watcher);
     if (mode == Mode::Window) {

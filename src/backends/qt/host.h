@@ -27,8 +27,9 @@ public:
     /// Starts what a host of these options will need to know from the machine, so that it comes while the rest of the
     /// game starts.
     static void LookAhead(Mode mode, std::optional<Renderer> renderer = std::nullopt);
-    /// The renderer is chosen by the machine unless given; offscreen it is always the software one.
-    explicit Host(Mode mode, std::optional<Renderer> renderer = std::nullopt);
+    /// The renderer is chosen by the machine unless given; offscreen it is always the software one. While the machine
+    /// is asked, the files of the window and of `firstScene`, the scene that the world will boot into, compile.
+    explicit Host(Mode mode, std::optional<Renderer> renderer = std::nullopt, std::string_view firstScene = {});
     ~Host();
 
     Platform::World& World();

@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
 
 #include <QGuiApplication>
@@ -38,10 +39,8 @@ std::string OpenGlRendererHere() {
     return renderer;
 }
 
-/// Runs before the program's own start, in every program that holds the window, so that its start never begins in an
-/// answering process. The C library hands the arguments to the functions of this list.
-void AnswerIfAsked(int count, char** arguments, char**) {
-    if (count != 2 || std::strcmp(arguments[1], kAskFlag) != 0) return;
+/// Writes the answer to `kAnswerFd` and ends the process, running none of its exit handlers.
+[[noreturn]] void Answer() {
     static char name[] = "nimbra";
     static char* own[] = {name, nullptr};
     static int ownCount = 1;
@@ -51,7 +50,34 @@ void AnswerIfAsked(int count, char** arguments, char**) {
     _exit(written ? 0 : 1);
 }
 
+/// Runs before the program's own start, in every program that holds the window, so that its start never begins in an
+/// answering process. The C library hands the arguments to the functions of this list.
+void AnswerIfAsked(int count, char** arguments, char**) {
+    if (count == 2 && std::strcmp(arguments[1], kAskFlag) == 0) Answer();
+}
+
 [[gnu::used, gnu::section(".init_array")]] void (*const answerIfAsked)(int, char**, char**) = AnswerIfAsked;
+
+/// Whether the calling thread is the process's only one: then no other can hold a lock that a copy of the process
+/// would wait on for ever.
+bool RunsAlone() {
+    std::error_code failed;
+    std::filesystem::directory_iterator threads("/proc/self/task", failed);
+    return !failed && std::distance(threads, std::filesystem::directory_iterator()) == 1;
+}
+
+/// A copy of this process that answers into `answer`, its other output nowhere; 0 when it fails. It skips the load
+/// and the start of the program that a fresh start costs, which is most of the wait before the first window.
+pid_t CopyAsker(int answer) {
+    const pid_t asker = fork();
+    if (asker != 0) return std::max(asker, 0);
+    dup2(answer, kAnswerFd);
+    const int nowhere = open("/dev/null", O_RDWR);
+    dup2(nowhere, STDIN_FILENO);
+    dup2(nowhere, STDOUT_FILENO);
+    close_range(kAnswerFd + 1, ~0U, 0);
+    Answer();
+}
 
 /// Starts this program again with the flag, its answer into `answer`, its other output nowhere; 0 when it fails.
 pid_t StartAsker(int answer) {
@@ -88,7 +114,7 @@ void Start(Question& question) {
         question.since = std::chrono::steady_clock::now();
         int channel[2];
         if (pipe2(channel, O_CLOEXEC) != 0) return;
-        question.asker = StartAsker(channel[1]);
+        question.asker = RunsAlone() ? CopyAsker(channel[1]) : StartAsker(channel[1]);
         close(channel[1]);
         question.channel = channel[0];
     });

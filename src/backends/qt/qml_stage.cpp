@@ -48,8 +48,10 @@ QmlStage::QmlStage() {
     QObject::connect(&engine, &QQmlEngine::warnings, [](const QList<QQmlError>& warnings) {
         for (const auto& warning : warnings) Platform::Log::Defect("{}", warning.toString().toStdString());
     });
+}
 
-    window.reset(qobject_cast<QQuickWindow*>(Create("engine/GameWindow", nullptr)));
+void QmlStage::Open() {
+    window.reset(qobject_cast<QQuickWindow*>(Create(kWindowFile, nullptr)));
     if (!window) throw std::runtime_error("The window could not be made from " + UiFolder().string());
     QQuickItem* canvas = ItemNode::Canvas = window->findChild<QQuickItem*>("canvas");
     const auto followScale = [this, canvas] {
@@ -64,26 +66,34 @@ QmlStage::QmlStage() {
 }
 
 QmlStage::~QmlStage() {
+    if (!window) return;
     for (const auto& child : Root()->Children()) child->Delete();
 }
 
 Platform::Node::Pointer QmlStage::Root() { return ItemNode::Of(ItemNode::Canvas); }
 
-QObject* QmlStage::Create(const std::string& file, QQuickItem* parent) {
+QQmlComponent& QmlStage::Compiled(const std::string& file) {
     auto& component = files[file];
     if (!component) {
         component = std::make_unique<QQmlComponent>(&engine,
                                                     QUrl::fromLocalFile(ToQt((UiFolder() / (file + ".qml")).string())));
     }
-    QObject* made = component->isReady() ? component->beginCreate(engine.rootContext()) : nullptr;
+    return *component;
+}
+
+void QmlStage::Compile(const std::string& file) { Compiled(file); }
+
+QObject* QmlStage::Create(const std::string& file, QQuickItem* parent) {
+    QQmlComponent& component = Compiled(file);
+    QObject* made = component.isReady() ? component.beginCreate(engine.rootContext()) : nullptr;
     if (!made) {
-        Platform::Log::Defect("{} could not be made: {}", file, component->errorString().toStdString());
+        Platform::Log::Defect("{} could not be made: {}", file, component.errorString().toStdString());
         return nullptr;
     }
     QQmlEngine::setObjectOwnership(made, QQmlEngine::CppOwnership);
     made->setParent(parent);
     if (auto* item = qobject_cast<QQuickItem*>(made)) item->setParentItem(parent);
-    component->completeCreate();
+    component.completeCreate();
     return made;
 }
 

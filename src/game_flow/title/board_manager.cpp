@@ -49,8 +49,9 @@ public:
 
 private:
     Routine RunTitle();
-    Routine ShowTitlePicture();
+    Routine ShowTitlePicture(Platform::Completion<std::shared_ptr<Event::CloudEvent>> answered);
     Routine LoadTables();
+    static std::vector<Routine> LoadTableBundles();
     void PlaceLogo(const LogoPlacement& placement);
     void ShowMaintenanceNotice();
     void AskForPermissions();
@@ -95,6 +96,9 @@ Routine BoardManager::RunTitle() {
     Platform::Completion<> downloaded;
     Control::LoadingSteps::UpdateBundlesUnasked(downloaded);
     StartRoutine(ServerInformationHelper::GetServerTime({}));
+    // The web service tells of an event for the title's picture while the bundles are checked.
+    Platform::Completion<std::shared_ptr<Event::CloudEvent>> titleEvent;
+    StartRoutine(WebService::WebManager::Web().GetTitleImageEventInfo(titleEvent));
     Control::Loggly::LogNotice("notice.game.start", "start game!");
     co_await Platform::While([] { return UserInterface::updateLoadingViewing; });
     if (!downloaded.IsDone()) {
@@ -103,7 +107,11 @@ Routine BoardManager::RunTitle() {
         co_return;
     }
 
-    co_await ShowTitlePicture();
+    // The bundles of the picture and of the tables are read side by side.
+    std::vector<Routine> bundles = LoadTableBundles();
+    bundles.push_back(AssetBundleManager::LoadBundle(BUNDLE::GAME_TITLE, AssetBundleSystem::BundleType::BIG_IMAGE));
+    co_await Platform::Together(std::move(bundles));
+    co_await ShowTitlePicture(titleEvent);
     co_await LoadTables();
     if (NXDataTable::GetServerCheck()) {
         ShowMaintenanceNotice();
@@ -113,10 +121,8 @@ Routine BoardManager::RunTitle() {
     OpenToTouch();
 }
 
-Routine BoardManager::ShowTitlePicture() {
-    co_await AssetBundleManager::LoadBundle(BUNDLE::GAME_TITLE, AssetBundleSystem::BundleType::BIG_IMAGE);
-    Platform::Completion<std::shared_ptr<Event::CloudEvent>> answered;
-    StartRoutine(WebService::WebManager::Web().GetTitleImageEventInfo(answered));
+/// Once the web service has `answered` what event there is; its bundle is loaded.
+Routine BoardManager::ShowTitlePicture(Platform::Completion<std::shared_ptr<Event::CloudEvent>> answered) {
     const auto event = co_await answered;
 
     const TitlePicture picture = ChooseTitlePicture(event.get(), Platform::Clock::LocalNow());
@@ -133,13 +139,10 @@ void BoardManager::PlaceLogo(const LogoPlacement& placement) {
     logoGroup.MoveCenterTo(anchor + placement.position);
 }
 
-/// Ends only once the tables are read, and closes the title's overlay.
+/// Ends only once the tables are read from their bundles, which are loaded, and closes the title's overlay.
 Routine BoardManager::LoadTables() {
     while (true) {
-        co_await AssetBundleManager::LoadBundle(BUNDLE::DATATABLE);
-        co_await AssetBundleManager::LoadBundle(BUNDLE::SPLIT_DOWNLOAD_ASSET_BUNDLE);
         const bool loaded = NXDataTable::LoadData();
-        co_await AssetBundleManager::LoadBundle(BUNDLE::LANGTABLE);
         Translation::LoadLanguageTable();
         UserInterface::SoftLoadingViewCloseDown();
         if (loaded) co_return;
@@ -149,7 +152,15 @@ Routine BoardManager::LoadTables() {
                                  {.okEvent = retried, .cancelEvent = Platform::Application::Quit});
         co_await retried;
         Control::LoadingSteps::ShowLoading();
+        co_await Platform::Together(LoadTableBundles());
     }
+}
+
+/// The loads of the bundles of the data tables and of the texts.
+std::vector<Routine> BoardManager::LoadTableBundles() {
+    return {AssetBundleManager::LoadBundle(BUNDLE::DATATABLE),
+            AssetBundleManager::LoadBundle(BUNDLE::SPLIT_DOWNLOAD_ASSET_BUNDLE),
+            AssetBundleManager::LoadBundle(BUNDLE::LANGTABLE)};
 }
 
 void BoardManager::ShowMaintenanceNotice() {

@@ -1,5 +1,6 @@
 #include "platform/engine/routine.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "platform/engine/frame.h"
@@ -109,6 +110,29 @@ Until UntilEvent(std::function<bool()> condition) {
 }
 
 Until NextFrame() { return Seconds(0); }
+
+Routine Together(std::vector<Routine> routines) {
+    // How many have not ended, and the first frame on which one of them may go on.
+    const auto plan = [&routines] {
+        std::pair<size_t, int64_t> left{0, std::numeric_limits<int64_t>::max()};
+        for (const Routine& routine : routines) {
+            if (routine.IsDone()) continue;
+            ++left.first;
+            left.second = std::min(left.second, routine.DueFrame());
+        }
+        return left;
+    };
+    for (const Routine& routine : routines) routine.Step();
+    for (auto left = plan(); left.first > 0; left = plan()) {
+        // Waits until one of them has gone on to another wait or ended, stepping them whenever this is asked.
+        co_await Until(
+            [&routines, &plan, left] {
+                for (const Routine& routine : routines) routine.Step();
+                return plan() != left;
+            },
+            left.second);
+    }
+}
 
 Until Seconds(float seconds) {
     // The allowance keeps 0.1f, which is a little over a tenth, at six frames.

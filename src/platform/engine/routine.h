@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace Nimbra::Platform {
 
@@ -86,5 +87,8 @@ Until UntilEvent(std::function<bool()> condition);
 Until NextFrame();
 /// On the frame clock; at least one frame.
 Until Seconds(float seconds);
+/// Runs new routines side by side, as a part of the routine that awaits this one, which goes on in the frame in which
+/// the last of them ends. They all start at once.
+Routine Together(std::vector<Routine> routines);
 
 }  // namespace Nimbra::Platform

@@ -17,6 +17,7 @@ namespace Nimbra::Platform {
 namespace {
 
 World* current = nullptr;
+constexpr const char *kGroupFile = "engine/Group", *kOffstageFile = "engine/Offstage", *kBootFile = "scenes/Boot";
 int64_t frameCount = 0;
 bool quitting = false;
 
@@ -24,6 +25,8 @@ std::map<std::string, Component* (*)(), std::less<>>& Factories() {
     static std::map<std::string, Component* (*)(), std::less<>> factories;
     return factories;
 }
+
+std::string SceneFile(std::string_view scene) { return "scenes/" + std::string(scene); }
 
 void StepAll(std::vector<Routine>& routines) {
     if (routines.empty()) return;
@@ -71,11 +74,15 @@ void World::ForEachComponent(F visit) {
 
 void World::Boot(std::string_view firstScene) {
     const Object root(stage.Root());
-    sceneHolder = Make("engine/Group", root);
-    offstage = Make("engine/Offstage", sceneHolder);
-    Make("scenes/Boot", root);
+    sceneHolder = Make(kGroupFile, root);
+    offstage = Make(kOffstageFile, sceneHolder);
+    Make(kBootFile, root);
     nextScene = firstScene;
     EndFrame();
+}
+
+std::vector<std::string> World::BootFiles(std::string_view firstScene) {
+    return {kGroupFile, kOffstageFile, kBootFile, SceneFile(firstScene)};
 }
 
 void World::RunFrame() {
@@ -250,13 +257,13 @@ void World::DropComponents(const std::function<bool(const Component&)>& doomed) 
 }
 
 void World::ChangeScene(const std::string& name) {
-    const Object leaving = std::exchange(sceneHolder, Make("engine/Group", Object(stage.Root())));
+    const Object leaving = std::exchange(sceneHolder, Make(kGroupFile, Object(stage.Root())));
     sceneHolder.SetAsFirstSibling();
-    offstage = Make("engine/Offstage", sceneHolder);
+    offstage = Make(kOffstageFile, sceneHolder);
     DestroyNow(leaving);
 
     sceneName = name;
-    const auto made = stage.Make("scenes/" + name, *sceneHolder.GetNode());
+    const auto made = stage.Make(SceneFile(name), *sceneHolder.GetNode());
     scene = Object(made);
     AdoptDeclarations();
     Refresh();

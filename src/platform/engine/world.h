@@ -21,6 +21,8 @@ public:
 
     /// Makes the objects that live for the whole process, then loads the first scene.
     void Boot(std::string_view firstScene);
+    /// The files that `Boot` makes, for a stage to prepare before it can make them.
+    static std::vector<std::string> BootFiles(std::string_view firstScene);
     void RunFrame();
     /// The first frame on which a frame may find something to do: the next one, unless everything waits on the frame
     /// clock or for an event (input, focus, posted work). Frames before it may be passed over with `PassFrames`.
