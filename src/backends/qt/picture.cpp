@@ -269,7 +269,10 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         node->setTexture(texture);
         node->setSourceRect(QRectF(QPointF(), texture->textureSize()));
     }
-    if (node->rect() != rect) node->setRect(rect);
+    // One pixel of the drawing to one of the window, so that a window drawn in software copies it and does not
+    // resample it. The scene graph keeps its transforms in single precision.
+    const QRectF placed(rect.topLeft(), QSizeF(texture->textureSize()) / static_cast<float>(density));
+    if (node->rect() != placed) node->setRect(placed);
     return node;
 }
 

@@ -57,5 +57,40 @@ TEST(PictureTest, ATurningPictureShowsEachStepAndKeepsItsDrawing) {
     Platform::PictureCodec::Installed = nullptr;
 }
 
+/// Stripes a unit wide across a square, which any resampling blurs into grey.
+constexpr const char* kStripes = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">
+<rect width="40" height="40" fill="#000000"/><path d="M0 0h1v40h-1zM4 0h1v40h-1zM8 0h2v40h-2zM20 0h1v40h-1z" fill="#ffffff"/>
+</svg>)";
+
+// The window drawn in software at a scale that single precision cannot hold: it must copy the drawing pixel for
+// pixel, or it resamples every picture on every frame, and blurs it.
+TEST(PictureTest, AScaledWindowCopiesTheDrawingPixelForPixel) {
+    SoftwareWindow drawn({120, 120});
+    QQuickWindow& window = drawn.Window();
+    ImageCodec codec;
+    Platform::PictureCodec::Installed = &codec;
+    constexpr qreal kScale = 541.0 / 480;
+    QQuickItem canvas(window.contentItem());
+    canvas.setTransformOrigin(QQuickItem::TopLeft);
+    canvas.setScale(kScale);
+    Picture::SetDensity(kScale, canvas);
+    Picture picture(&canvas);
+    picture.setPosition({20.3, 20});
+    picture.setSize({40, 40});
+    const auto sprite = Platform::Sprite::Decode(kStripes);
+    picture.SetSprite(QVariant::fromValue(sprite));
+    window.show();
+
+    const QImage frame = window.grabWindow().convertToFormat(QImage::Format_RGB32);
+    const QSize pixels = (QSizeF(40, 40) * kScale).toSize();
+    const QImage expected = ImageCodec::Render(sprite.Bytes(), pixels).convertToFormat(QImage::Format_RGB32);
+    bool found = false;
+    for (int x : {22, 23})
+        for (int y : {22, 23}) found |= frame.copy(QRect({x, y}, pixels)) == expected;
+    EXPECT_TRUE(found) << "the stripes are not where they were drawn, pixel for pixel";
+    Picture::SetDensity(1, canvas);
+    Platform::PictureCodec::Installed = nullptr;
+}
+
 }  // namespace
 }  // namespace Nimbra::Backends::Quick
