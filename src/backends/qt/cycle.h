@@ -26,8 +26,9 @@ public:
 
     qreal Phase() const { return phase; }
 
-    /// Moves every running cycle on by that many frames, unless the window rests.
-    static void AdvanceAll(int frames, bool awake);
+    /// Moves every running cycle on by that many frames, unless the window rests. When the window draws the last of
+    /// them anyway, a cycle takes a step that is due soon on it.
+    static void AdvanceAll(int frames, bool awake, bool drawsAnyway = false);
     /// How many frames from now the next step of a running cycle is; none while the window rests.
     static std::optional<int64_t> FramesToNextStep(bool awake);
 
@@ -38,15 +39,14 @@ signals:
 
 private:
     bool Runs() const;
-    /// Lets the time pass; true when the loop takes a step on these frames.
-    bool Steps(int frames, int64_t before);
-
     qreal seconds = 1, rate = 10, phase = 0;
     bool running = true;
     /// Whether a cover hid the loop when the frames last ran.
     bool covered = false;
     /// Seconds into the round; they pass only while it runs, shows and the window is awake.
     double elapsed = 0;
+    /// The last step of the loops' count that it has taken.
+    int64_t shown = -1;
 };
 
 }  // namespace Nimbra::Backends::Quick

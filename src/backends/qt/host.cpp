@@ -322,7 +322,9 @@ void Host::Run() {
             World().RunFrame();
         }
         if (run > 0) wanted = false;
-        Cycle::AdvanceAll(static_cast<int>(passed + run), members->Awake());
+        // A loop's step that is due soon shares a frame that the window draws anyway.
+        const bool drawsAnyway = QQuickWindowPrivate::get(&Window())->dirtyItemList != nullptr;
+        Cycle::AdvanceAll(static_cast<int>(passed + run), members->Awake(), drawsAnyway);
         if (Platform::Application::IsQuitting()) QCoreApplication::quit();
         // Sleeps until the next frame that has something to do.
         int64_t wait = 1;
