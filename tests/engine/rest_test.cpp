@@ -2,8 +2,10 @@
 
 #include <QElapsedTimer>
 #include <QTimer>
+#include <QVariant>
 #include <thread>
 
+#include "backends/qt/cycle.h"
 #include "platform/engine.h"
 #include "platform/engine/application.h"
 #include "platform/inbox.h"
@@ -58,6 +60,27 @@ TEST_F(RestTest, AWindowAtRestRunsAFewFramesASecondAndWakesAtOnceForPostedWork) 
     EXPECT_LE(framesAtRest, 8) << "frames in a second with nothing due";
     ASSERT_TRUE(heardAfter.has_value());
     EXPECT_LT(*heardAfter, 150) << "milliseconds until posted work ran";
+}
+
+TEST_F(RestTest, ALoopThatStepsWhileTheWorldRestsRunsNoFramesOfTheWorld) {
+    Game().Step();
+    const auto counter = Object::Create("counter", Scenes::ActiveRoot()).AddComponent<FrameCounter>();
+    Game().Step(2);
+    // An ambient loop that steps 30 times a second.
+    Backends::Quick::Cycle loop;
+    loop.setProperty("rate", 30);
+    int steps = 0, framesAtRest = -1;
+    QObject::connect(&loop, &Backends::Quick::Cycle::phaseChanged, [&steps] { ++steps; });
+    QTimer::singleShot(200, [&] { counter->frames = steps = 0; });
+    QTimer::singleShot(1200, [&] {
+        framesAtRest = counter->frames;
+        Application::Quit();
+    });
+    Game().Host().Run();
+
+    EXPECT_GE(steps, 20) << "steps of the loop in a second";
+    EXPECT_GE(framesAtRest, 0);
+    EXPECT_LE(framesAtRest, 8) << "frames of the world in a second";
 }
 
 }  // namespace

@@ -310,8 +310,10 @@ void Host::Run() {
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         const qint64 due = sinceStart.elapsed() * Frame::kPerSecond / 1000;
         const qint64 owed = due - std::exchange(framesCounted, due);
-        // The frames of a rest pass on the frame clock without running; the last one runs.
-        const qint64 passed = std::clamp<qint64>(std::exchange(restable, 0), 0, std::max<qint64>(owed - 1, 0));
+        // The frames of a rest pass on the frame clock without running. The last one runs for an event; a wake for a
+        // loop's step alone runs none while the world has nothing due.
+        const qint64 passable = wanted ? owed - 1 : owed;
+        const qint64 passed = std::clamp<qint64>(std::exchange(restable, 0), 0, std::max<qint64>(passable, 0));
         for (qint64 frame = 0; frame < passed; ++frame) {
             if (Platform::Clock::IsVirtual()) Platform::Clock::Advance(FrameSpan());
             World().PassFrames(1);
@@ -330,9 +332,9 @@ void Host::Run() {
         int64_t wait = 1;
         if (!wanted) {
             wait = std::min(World().NextDueFrame() - Frame::Count(), kLongestRestFrames);
+            restable = wait - 1;
             if (const auto step = Cycle::FramesToNextStep(members->Awake())) wait = std::min(wait, *step);
         }
-        restable = wait - 1;
         const qint64 nextAt = ((due + wait) * 1000 + Frame::kPerSecond - 1) / Frame::kPerSecond;
         ticker.start(static_cast<int>(std::max<qint64>(nextAt - sinceStart.elapsed(), 0)));
     });
