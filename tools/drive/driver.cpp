@@ -226,6 +226,8 @@ void Driver::Back() {
 
 void Driver::Shot(const std::filesystem::path& file) {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    // A layer draws its content on the frame after it is made, and offscreen no frame is drawn between the shots.
+    Host().Window().grabWindow();
     if (!Host().Window().grabWindow().save(QString::fromStdString(file)))
         throw Failure("{} cannot be written", file.string());
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Nimbra
+import Nimbra.Native
 
 Scene {
     id: scene
@@ -46,6 +47,8 @@ Scene {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 60 }
         width: Math.min(implicitWidth, parent.width)
         opacity: 1 - fall * fall
+        layer.enabled: true
+        layer.textureSize: Qt.size(Math.ceil(width * Host.density), Math.ceil(height * Host.density))
         horizontalAlignment: Text.AlignHCenter
         size: Theme.heading
         characterSpacing: 8
