@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGTexture>
+#include <cmath>
 #include <numeric>
 
 #include "backends/qt/convert.h"
@@ -270,8 +271,12 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         node->setSourceRect(QRectF(QPointF(), texture->textureSize()));
     }
     // One pixel of the drawing to one of the window, so that a window drawn in software copies it and does not
-    // resample it. The scene graph keeps its transforms in single precision.
-    const QRectF placed(rect.topLeft(), QSizeF(texture->textureSize()) / static_cast<float>(density));
+    // resample it. The scene graph keeps its transforms in single precision. A drawing bounded in size still fills
+    // its rectangle.
+    const QSizeF exact = QSizeF(texture->textureSize()) / static_cast<float>(density);
+    const bool whole = std::abs(exact.width() - rect.width()) * density <= 1 &&
+                       std::abs(exact.height() - rect.height()) * density <= 1;
+    const QRectF placed(rect.topLeft(), whole ? exact : rect.size());
     if (node->rect() != placed) node->setRect(placed);
     return node;
 }

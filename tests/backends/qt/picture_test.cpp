@@ -88,6 +88,14 @@ TEST(PictureTest, AScaledWindowCopiesTheDrawingPixelForPixel) {
     for (int x : {22, 23})
         for (int y : {22, 23}) found |= frame.copy(QRect({x, y}, pixels)) == expected;
     EXPECT_TRUE(found) << "the stripes are not where they were drawn, pixel for pixel";
+
+    // A drawing that is bounded in size is stretched over its rectangle all the same.
+    picture.setProperty("fit", Picture::Stretch);
+    picture.setSize({40, 5000});
+    window.grabWindow();
+    const auto* shown = static_cast<QSGImageNode*>(QQuickItemPrivate::get(&picture)->paintNode);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->rect().size(), QSizeF(40, 5000));
     Picture::SetDensity(1, canvas);
     Platform::PictureCodec::Installed = nullptr;
 }
