@@ -28,6 +28,9 @@ int64_t awakeFrames = 0;
 /// How many frames early a loop may take a step to share a frame that the window draws anyway, and never more than
 /// half the time between its steps, so that its steps stay about even.
 constexpr int64_t kSharedFrames = 3;
+/// How many frames late a loop may take a step to share a frame of the game's world, for a loop whose steps are at
+/// least four frames apart.
+constexpr int64_t kLateFrames = 1;
 
 int64_t StepsBy(int64_t frames, qreal rate) {
     return static_cast<int64_t>(std::floor(static_cast<double>(frames) * rate / Frame::kPerSecond + 1e-9));
@@ -84,7 +87,7 @@ void Cycle::AdvanceAll(int frames, bool awake, bool drawsAnyway) {
     }
 }
 
-std::optional<int64_t> Cycle::FramesToNextStep(bool awake) {
+std::optional<int64_t> Cycle::FramesToNextStep(bool awake, std::optional<int64_t> worldFrame) {
     if (!awake) return std::nullopt;
     std::optional<int64_t> soonest;
     for (const Cycle* cycle : Cycles()) {
@@ -92,7 +95,11 @@ std::optional<int64_t> Cycle::FramesToNextStep(bool awake) {
         // latest a quarter of a second later.
         if (!cycle->Runs() || cycle->covered) continue;
         const int64_t next = std::max(StepsBy(awakeFrames, cycle->rate), cycle->shown) + 1;
-        const int64_t frames = std::max<int64_t>(StepAt(next, cycle->rate) - awakeFrames, 1);
+        int64_t frames = std::max<int64_t>(StepAt(next, cycle->rate) - awakeFrames, 1);
+        // With the world's frame just after it, the step waits for that frame, and goes on from there as it looks
+        // then; its next step keeps to its time.
+        const int64_t late = Frame::kPerSecond / cycle->rate >= 4 ? kLateFrames : 0;
+        if (worldFrame && *worldFrame > frames && *worldFrame - frames <= late) frames = *worldFrame;
         if (!soonest || frames < *soonest) soonest = frames;
     }
     return soonest;

@@ -29,8 +29,10 @@ public:
     /// Moves every running cycle on by that many frames, unless the window rests. When the window draws the last of
     /// them anyway, a cycle takes a step that is due soon on it.
     static void AdvanceAll(int frames, bool awake, bool drawsAnyway = false);
-    /// How many frames from now the next step of a running cycle is; none while the window rests.
-    static std::optional<int64_t> FramesToNextStep(bool awake);
+    /// How many frames from now the next step of a running cycle is; none while the window rests. A step that comes
+    /// a frame before `worldFrame`, the next frame on which the game's world runs, waits for it, so that the window
+    /// is drawn once for both.
+    static std::optional<int64_t> FramesToNextStep(bool awake, std::optional<int64_t> worldFrame = std::nullopt);
 
 signals:
     void shapeChanged();

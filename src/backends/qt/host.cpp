@@ -333,7 +333,7 @@ void Host::Run() {
         if (!wanted) {
             wait = std::min(World().NextDueFrame() - Frame::Count(), kLongestRestFrames);
             restable = wait - 1;
-            if (const auto step = Cycle::FramesToNextStep(members->Awake())) wait = std::min(wait, *step);
+            if (const auto step = Cycle::FramesToNextStep(members->Awake(), wait)) wait = std::min(wait, *step);
         }
         const qint64 nextAt = ((due + wait) * 1000 + Frame::kPerSecond - 1) / Frame::kPerSecond;
         ticker.start(static_cast<int>(std::max<qint64>(nextAt - sinceStart.elapsed(), 0)));

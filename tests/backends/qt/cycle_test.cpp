@@ -55,5 +55,25 @@ TEST_F(SharedStepTest, StepsStayAboutEvenAndTheirTimeIsKept) {
     EXPECT_EQ(shown.size(), 60u);
 }
 
+TEST_F(SharedStepTest, AStepWaitsAFrameForTheWorldsFrame) {
+    // The next step is four frames on. A frame of the world one later takes it; two later, or one sooner, does not.
+    EXPECT_EQ(Cycle::FramesToNextStep(true, 5), 5);
+    EXPECT_EQ(Cycle::FramesToNextStep(true, 6), 4);
+    EXPECT_EQ(Cycle::FramesToNextStep(true, 3), 4);
+    EXPECT_EQ(Cycle::FramesToNextStep(true), 4);
+    // Taken a frame late, as the window wakes for the world, the step shows the loop as it is then, and the next
+    // keeps to its time.
+    Cycle::AdvanceAll(5, true);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_NEAR(shown.back() - shown.front(), kStep + 1.0 / 120, 1e-9);
+    EXPECT_EQ(Cycle::FramesToNextStep(true), 3);
+    // A loop whose steps are two frames apart keeps them even.
+    loop.setProperty("rate", 30);
+    Run(4, false);
+    const auto next = Cycle::FramesToNextStep(true);
+    ASSERT_TRUE(next.has_value());
+    EXPECT_EQ(Cycle::FramesToNextStep(true, *next + 1), next);
+}
+
 }  // namespace
 }  // namespace Nimbra::Backends::Quick
