@@ -241,13 +241,13 @@ Scene {
         Entry {
             stem: "album"; icon: "photo"; tint: Theme.gold; textKey: "main_menu.album"; isMain: false; cx: 62; cy: 150
 
-            Orbit { name: "buttonInnerCircle2"; width: 82; source: "Menu/orbit_small"; seconds: 5; clockwise: true }
+            Orbit { name: "buttonInnerCircle2"; width: 82; source: "Menu/orbit_small"; symmetry: 30; seconds: 5; clockwise: true }
             Mark { objectName: "albumMark"; color: Theme.gold }
         }
         Entry {
             stem: "guest"; icon: "party"; tint: Theme.good; textKey: "main_menu.guests"; isMain: false; cx: 418; cy: 150
 
-            Orbit { name: "buttonInnerCircle1"; width: 82; source: "Menu/orbit_small"; seconds: 8 }
+            Orbit { name: "buttonInnerCircle1"; width: 82; source: "Menu/orbit_small"; symmetry: 30; seconds: 8 }
         }
         Entry {
             stem: "message"; icon: "message"; textKey: "main_menu.messages"; cx: 108; cy: 290

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
 #include <private/qquickitem_p.h>
 #include <QSGImageNode>
 
 #include "backends/qt/convert.h"
 #include "backends/qt/image_codec.h"
 #include "backends/qt/software_window.h"
+#include "platform/files.h"
+#include "platform/paths.h"
 
 namespace Nimbra::Backends::Quick {
 namespace {
@@ -97,6 +100,58 @@ TEST(PictureTest, AScaledWindowCopiesTheDrawingPixelForPixel) {
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->rect().size(), QSizeF(40, 5000));
     Picture::SetDensity(1, canvas);
+    Platform::PictureCodec::Installed = nullptr;
+}
+
+// Turns a repeat apart share one drawing, so each ring of the main menu must look the same a repeat on: else it
+// jumps on every step where its drawing comes round again. Half a repeat on, it must not, or nothing was compared.
+TEST(PictureTest, TheMenuRingsLookTheSameARepeatOn) {
+    SoftwareWindow drawn({240, 240});
+    QQuickWindow& window = drawn.Window();
+    ImageCodec codec;
+    Platform::PictureCodec::Installed = &codec;
+    // The drawing, its width on the menu, and the times that the menu says it repeats in a turn.
+    const struct {
+        const char* source;
+        qreal width;
+        int repeats;
+    } rings[] = {
+        {"orbit_small", 82, 30},
+        {"orbit_inner", 156, 40},
+        {"orbit_arcs", 196, 3},
+        {"orbit_dots_ring", 224, 60},
+    };
+    for (const auto& [source, width, repeats] : rings) {
+        Picture picture(window.contentItem());
+        picture.setSize({width, width});
+        const auto file = Platform::Paths::Share() / fmt::format("ui/resources/Menu/{}.svg", source);
+        const auto bytes = Platform::Files::Read(file);
+        ASSERT_TRUE(bytes) << file;
+        picture.SetSprite(QVariant::fromValue(Platform::Sprite::Decode(*bytes)));
+        // Four steps to a repeat, each drawn turned.
+        picture.setProperty("turnSteps", 4 * repeats);
+        window.show();
+        const auto at = [&](int steps) {
+            picture.setProperty("turn", 360.0 * steps / (4 * repeats));
+            return window.grabWindow().convertToFormat(QImage::Format_RGB32);
+        };
+        // How far two drawings on black are apart, as a share of all that the first one draws.
+        const auto apart = [](const QImage& one, const QImage& other) {
+            double moved = 0, drawn = 0;
+            for (int y = 0; y < one.height(); ++y) {
+                for (int x = 0; x < one.width(); ++x) {
+                    const QRgb a = one.pixel(x, y), b = other.pixel(x, y);
+                    moved += std::abs(qGray(a) - qGray(b));
+                    drawn += qGray(a);
+                }
+            }
+            return moved / drawn;
+        };
+        // Both turned, so that each is resampled alike.
+        const QImage turned = at(1);
+        EXPECT_LT(apart(turned, at(5)), 0.35) << source << " a repeat on";
+        EXPECT_GT(apart(turned, at(3)), 0.8) << source << " half a repeat on";
+    }
     Platform::PictureCodec::Installed = nullptr;
 }
 
