@@ -170,7 +170,9 @@ Figures RestOn(Drive::Driver& game, const StillScreen& screen) {
         figures[fmt::format("{}cpu_percent", name)] = share->Percent();
         figures[fmt::format("{}frames_per_second", name)] = frames / static_cast<double>(kStillSeconds);
     };
-    const int settle = 2000, still = 1000 * kStillSeconds;
+    // A screen is measured once it rests: the main menu's opening, which draws its gauge a point a frame and lands
+    // the ship, lasts about three seconds from the screen's start. It rests as long again once it has lost the focus.
+    const int settle = 4000, still = 1000 * kStillSeconds;
     bool lostFocus = false;
     QObject::connect(&window, &QWindow::activeChanged, &window, [&] { lostFocus |= !window.isActive(); });
     const auto restart = [&] {
