@@ -62,14 +62,24 @@ void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QStri
     Platform::Log::Write(type == QtFatalMsg ? Level::Error : level, message.toStdString());
 }
 
-/// The renderer that the mode, the caller or the environment decide; nothing where the machine does.
-std::optional<Renderer> DecidedRenderer(Host::Mode mode, std::optional<Renderer> forced) {
+/// The renderer that the mode, the caller or the environment name; nothing where the machine decides.
+std::optional<Renderer> NamedRenderer(Host::Mode mode, std::optional<Renderer> forced) {
     if (mode == Host::Mode::Offscreen) return Renderer::Software;
     return forced ? forced : RendererNamed(qEnvironmentVariable("QT_QUICK_BACKEND").toStdString());
 }
 
+/// Whether the machine's OpenGL must be asked what draws it. Without a graphics card in reach, it could only draw on
+/// the processor: asking would load its driver, which held the first frame about 50 ms, for the same answer.
+bool AsksOpenGl(Host::Mode mode, std::optional<Renderer> forced) {
+    return !NamedRenderer(mode, forced) && ReachesGraphicsDevice();
+}
+
 Renderer ChooseRenderer(Host::Mode mode, std::optional<Renderer> forced) {
-    if (const auto decided = DecidedRenderer(mode, forced)) return *decided;
+    if (const auto named = NamedRenderer(mode, forced)) return *named;
+    if (!ReachesGraphicsDevice()) {
+        Platform::Log::Info("The window draws with the software renderer, for no graphics device is in reach");
+        return Renderer::Software;
+    }
     const std::optional<std::string> openGl = AskOpenGlRenderer(kOpenGlPatience);
     const Renderer chosen = RendererFor(openGl.value_or(""));
     if (openGl) {
@@ -265,7 +275,7 @@ struct Host::Members {
 };
 
 void Host::LookAhead(Mode mode, std::optional<Renderer> renderer) {
-    if (!DecidedRenderer(mode, renderer)) StartAskingOpenGlRenderer();
+    if (AsksOpenGl(mode, renderer)) StartAskingOpenGlRenderer();
 }
 
 Host::Host(Mode mode, std::optional<Renderer> renderer, std::string_view firstScene)

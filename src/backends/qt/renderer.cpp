@@ -1,5 +1,6 @@
 #include "backends/qt/renderer.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/text.h"
@@ -10,6 +11,10 @@ namespace {
 
 /// Parts of the renderer strings of the rasterizers that run on the processor.
 constexpr std::array kSoftwareRasterizers = {"llvmpipe", "softpipe", "swrast", "software rasterizer", "swiftshader"};
+
+/// The nodes, beside the DRM folder's, of graphics drivers that keep their own: NVIDIA's, a Windows host's GPU under
+/// WSL, and the embedded GPUs of Arm, Vivante, Qualcomm and Imagination.
+constexpr std::array kOwnDeviceNodes = {"nvidiactl", "nvidia0", "dxg", "mali0", "galcore", "kgsl-3d0", "pvr_sync"};
 
 }  // namespace
 
@@ -26,6 +31,15 @@ Renderer RendererFor(std::string_view openGlRenderer) {
     const bool onProcessor = std::ranges::any_of(
         kSoftwareRasterizers, [&](std::string_view rasterizer) { return lower.find(rasterizer) != std::string::npos; });
     return openGlRenderer.empty() || onProcessor ? Renderer::Software : Renderer::OpenGl;
+}
+
+bool ReachesGraphicsDevice(const std::filesystem::path& devices) {
+    std::error_code failed;
+    if (!std::filesystem::is_empty(devices / "dri", failed) && !failed) return true;
+    return std::ranges::any_of(kOwnDeviceNodes, [&](const char* node) {
+        std::error_code missing;
+        return std::filesystem::exists(devices / node, missing);
+    });
 }
 
 }  // namespace Nimbra::Backends::Quick

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <vector>
+
+#include "drive/scratch_folder.h"
+
 namespace Nimbra::Backends::Quick {
 namespace {
 
@@ -21,6 +26,32 @@ TEST(RendererTest, DrawsInSoftwareWhereOpenGlRunsOnTheProcessor) {
         {"NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", Renderer::OpenGl},
     };
     for (const auto& [openGl, expected] : cases) EXPECT_EQ(RendererFor(openGl), expected) << openGl;
+}
+
+TEST(RendererTest, SeesAGraphicsCardOnlyThroughItsDeviceNode) {
+    const struct {
+        std::vector<const char*> nodes;
+        bool reached;
+    } cases[] = {
+        {{}, false},
+        {{"null", "tty0", "fb0"}, false},
+        {{"dri/"}, false},
+        {{"dri/renderD128"}, true},
+        {{"dri/card0", "dri/by-path/"}, true},
+        {{"nvidiactl"}, true},
+        {{"dxg"}, true},
+        {{"mali0"}, true},
+    };
+    for (const auto& [nodes, reached] : cases) {
+        const Drive::ScratchFolder devices;
+        for (const std::string node : nodes) {
+            const auto path = devices.Path() / node;
+            std::filesystem::create_directories(node.ends_with('/') ? path : path.parent_path());
+            if (!node.ends_with('/')) std::ofstream(path).put('\0');
+        }
+        EXPECT_EQ(ReachesGraphicsDevice(devices.Path()), reached) << testing::PrintToString(nodes);
+    }
+    EXPECT_FALSE(ReachesGraphicsDevice("/nowhere/at/all"));
 }
 
 }  // namespace
