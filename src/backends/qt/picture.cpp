@@ -258,7 +258,10 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     const int step = turns ? TurnStep() : 0;
     drawings.Keep(turns ? qHashMulti(Look(pixels), turnSteps, TurnRepeats()) : Look(pixels));
     QSGTexture* texture = drawings.Find(step);
-    if (!texture) {
+    // A new texture may lie where the one that the node shows lay, deleted just now with the old look: told nothing,
+    // the node would keep its old drawing, and the window would show the new one only where something else changed.
+    const bool made = !texture;
+    if (made) {
         const QImage image = turns ? Turned(pixels, step) : Compose(pixels);
         if (image.isNull()) {
             delete node;
@@ -266,7 +269,7 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         }
         texture = drawings.Add(step, window()->createTextureFromImage(image), image.sizeInBytes());
     }
-    if (node->texture() != texture) {
+    if (made || node->texture() != texture) {
         node->setTexture(texture);
         node->setSourceRect(QRectF(QPointF(), texture->textureSize()));
     }
