@@ -69,7 +69,7 @@ std::optional<Renderer> NamedRenderer(Host::Mode mode, std::optional<Renderer> f
 }
 
 /// Whether the machine's OpenGL must be asked what draws it. Without a graphics card in reach, it could only draw on
-/// the processor: asking would load its driver, which held the first frame about 50 ms, for the same answer.
+/// the processor: asking would load its driver, which held back the first frame, for the same answer.
 bool AsksOpenGl(Host::Mode mode, std::optional<Renderer> forced) {
     return !NamedRenderer(mode, forced) && ReachesGraphicsDevice();
 }
