@@ -97,6 +97,9 @@ std::unique_ptr<QGuiApplication> StartQt(Host::Mode mode) {
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     }
     qputenv("QSG_RENDER_LOOP", "basic");
+    // A window draws as soon as the frame that changed it has run. Qt's platform would otherwise wait 5 ms after each
+    // request to draw, and so wake the process a second time for every frame of a screen at rest.
+    if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME")) qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
     qInstallMessageHandler(LogQtMessage);
     static char name[] = "nimbra";
