@@ -11,7 +11,7 @@ g: for boats long home | 진작 돌아온 배들한테 | para barcos que volvier
 ? That sounds lonely. | 외로운 소리네요. | Suena muy solitario. | 聽起來好寂寞。 ++y
   g: yes. i listen, mostly | 응. 듣는 건 주로 나 | sí. casi siempre escucho yo | 嗯。多半是我在聽
 ? Hello, mast! Over! | 안녕, 송신탑! 오버! | ¡Hola, antena! ¡Cambio! | 哈囉，電塔！完畢！ ++j
-  u: ...kssh... oh... hello... nobody says over any more... \fm | ...치직... 아... 안녕하세요... 요즘은 아무도 오버라고 하지 않는데... \fm | ...kssh... oh... hola... ya nadie dice cambio... \fm | ……沙沙……啊……你好……已經沒有人說「完畢」了…… \fm
+  u: ...kssh... oh... hello... nobody says over any more... \fm | ...치직... 아... 안녕하세요... 요즘은 아무도 오버라고 하지 않는데... \fm | ...kssh... oh... hola... ya nadie dice cambio... \fm | ……沙沙……啊……您好……已經沒有人說「完畢」了…… \fm
 ? let it finish | 끝까지 들어요 | deja que acabe | 讓它播完 ++g
   g: knew you'd get it | 알아들을 줄 알았음 | sabía que lo pillarías | 就知道你懂
 end
@@ -209,7 +209,7 @@ text c1_2_3_1_y
 y: I washed the pots anyway. Just in case anybody does want to see the greenhouse. I'm not saying they will. | 화분은 그냥 씻어 뒀어요. 혹시 온실을 보고 싶은 사람이 있을지도 모르니까요. 있을 거라는 말은 아니에요. | Al final he lavado las macetas. Por si acaso alguien quiere ver el invernadero. No digo que vaya a querer nadie. | 我還是把花盆洗好了。萬一有人想看溫室呢。我不是說一定會有人想看。
 
 text c1_2_3_2_h
-h: The ice swan is withdrawn. In its place, my barometer: two hundred buns, stacked in the shape of a swan. I have never been so moved by a compromise. | 얼음 백조는 철회하마. 그 대신, 나의 기압계야, 빵 이백 개를 백조 모양으로 쌓을 거란다. 타협에 이토록 가슴이 뭉클하기는 처음이구나. | Retiro el cisne de hielo. En su lugar, barómetro mío: doscientos bollos apilados en forma de cisne. Nunca un acuerdo me había conmovido tanto. | 冰天鵝的提案撤回。取而代之的是，我的氣壓計：兩百個麵包疊成天鵝的形狀。我從沒被一個妥協感動成這樣。
+h: The ice swan is withdrawn. In its place, my barometer: two hundred buns, stacked in the shape of a swan. I have never been so moved by a compromise. | 얼음 백조는 철회하마. 그 대신, 나의 기압계야, 빵 이백 개를 백조 모양으로 쌓을 거란다. 타협에 이토록 가슴이 뭉클하기는 처음이구나. | Retiro el cisne de hielo. En su lugar, barómetro mío: doscientos bollos apilados en forma de cisne. Nunca un acuerdo me había conmovido tanto. | 冰天鵝就此作罷。我的氣壓計啊，改成這樣：兩百個麵包，疊成一隻天鵝。我這輩子從沒被哪個折衷辦法感動成這樣。
 
 text c1_2_4_1_s
 s: Dear {0}, kindly disregard my hypothetical case. I have filed it under Things Not Said, which is a thicker folder than you would think. Regards, Corvin. | {0} 님께. 제가 말씀드린 가정은 잊어 주십시오. '하지 않은 말' 서류철에 넣어 두었습니다. 생각보다 두꺼운 서류철입니다. 코르빈 드림. | A la atención de {0}: le ruego que olvide mi supuesto. Lo he archivado en «Cosas no dichas», una carpeta más gruesa de lo que imagina. Atentamente, Corvin. | {0}台鑒：我提的那個假設，請您忘了吧。我已把它歸入「未說出口之事」檔案夾。那個檔案夾比您想像的還要厚。柯爾文敬上。
@@ -226,7 +226,7 @@ y: Two hundred and six, in the end. I've labelled them all. One says "for after"
 end
 
 text c1_2_6_1_j
-j: still stuck. Drav is reading me the ledger index to pass the time. it's forty pages. send help. or snacks | 아직 끼어 있어. 드라브가 심심하지 말라고 장부 색인을 읽어 주는 중. 사십 쪽이야. 구조대 보내. 아니면 간식 | sigo atascada. Drav me lee el índice del registro para que se me pase el rato. son cuarenta páginas. manda ayuda. o merienda | 還卡著。德拉夫怕我無聊，在念帳本索引給我聽。四十頁。快派救兵。或零食
+j: still stuck. Drav is reading me the ledger index to pass the time. it's forty pages. send help. or snacks | 아직 끼어 있어. 드라브가 심심하지 말라고 장부 색인을 읽어 주는 중. 사십 쪽이야. 구조대 보내. 아니면 간식 | sigo atascada. Drav me lee el índice del registro para que se me pase el rato. son cuarenta páginas. manda ayuda. o merienda | 還卡著。德拉夫怕我無聊，在唸帳本索引給我聽。四十頁。快派救兵。或零食
 
 text c1_2_6_2_g
 g: not a word to corvin | 코르빈한텐 말하지 마 | ni una palabra a corvin | 對柯爾文一個字都別說

@@ -101,7 +101,7 @@ title Page 212 | 212쪽 | La página 212 | 第212頁
 in you
 s: I know that the ledger has been consulted. There is butter on it. | 누가 장부를 열람한 것을 압니다. 버터가 묻어 있더군요. | Sé que alguien ha consultado el registro. Tiene mantequilla. | 我知道帳本被人翻過。上頭沾了奶油。
 s: The page is in my breast pocket. It has been there for twenty-two years, and has been through the wash twice. | 그 페이지는 제 가슴 주머니에 있습니다. 이십이 년 동안 거기 있었고, 세탁기에도 두 번 들어갔습니다. | La página está en el bolsillo de mi pechera. Lleva ahí veintidós años, y ha pasado dos veces por la lavadora. | 那一頁在我胸前的口袋裡。放了二十二年，還跟著進過兩次洗衣機。
-s: I shall not read it out. I gave my word to the customer. | 소리 내어 읽지는 않겠습니다. 손님과 약속했으니까요. | No la leeré en voz alta. Le di mi palabra al cliente. | 我不會念出來。我答應過那位客人。
+s: I shall not read it out. I gave my word to the customer. | 소리 내어 읽지는 않겠습니다. 손님과 약속했으니까요. | No la leeré en voz alta. Le di mi palabra al cliente. | 我不會唸出來。我答應過那位客人。
 ? You kept it close, all this time. | 그동안 내내 가까이 간직하셨군요. | La ha llevado encima todo este tiempo. | 這麼多年，您一直貼身帶著。 ++y ++s
   s: One does not like to file a thing like that. | 그런 것은 서류철에 넣고 싶지 않은 법이지요. | Algo así no se archiva sin más. | 那種東西，總不忍心歸檔。
 ? Sorry about the butter. | 버터는 죄송해요. | Perdón por la mantequilla. | 奶油的事，對不起。 ++j +s

@@ -155,7 +155,7 @@ text y1_2_2_1_h
 h: I have risen from the chair at last, my barometer. He thanked me for keeping it warm. We have a long road ahead of us. | 드디어 의자에서 일어났단다, 나의 기압계야. 그 애는 의자를 데워 줘서 고맙다더구나. 갈 길이 멀어. | Por fin me he levantado de la silla, barómetro mío. Me ha dado las gracias por tenérsela calentita. Nos queda mucho camino. | 我終於從椅子上起來了，我的氣壓計。他還謝謝我幫他把椅子坐暖。我們的路還長著呢。
 
 text y1_2_2_2_y
-y: Ossric's left a currant bun on the counter with my name on it in icing. I keep walking past it. It's very well spelled. | 오스릭 씨가 계산대에 건포도빵을 하나 올려 두셨어요. 아이싱으로 제 이름까지 써서요. 자꾸 그 앞을 지나다니고 있어요. 철자가 아주 정확해요. | Ossric ha dejado en el mostrador un bollo de pasas con mi nombre escrito en glaseado. No paro de pasar por delante. Está muy bien escrito. | 奧斯里克在櫃台放了一個葡萄乾麵包，上面用糖霜寫著我的名字。我一直從它前面走過。字拼得很正確。
+y: Ossric's left a currant bun on the counter with my name on it in icing. I keep walking past it. It's very well spelled. | 오스릭 씨가 계산대에 건포도빵을 하나 올려 두셨어요. 아이싱으로 제 이름까지 써서요. 자꾸 그 앞을 지나다니고 있어요. 철자가 아주 정확해요. | Ossric ha dejado en el mostrador un bollo de pasas con mi nombre escrito en glaseado. No paro de pasar por delante. Está muy bien escrito. | 奧斯里克在櫃台上留了一個葡萄乾麵包，上面用糖霜寫了我的名字。我已經從它旁邊走過好幾趟了。名字一個字都沒寫錯。
 
 text y1_2_3_1_g
 g: agent wrote back. he's coming | 중개인 답장 옴. 온대 | el agente contestó. viene | 仲介回信了。會來

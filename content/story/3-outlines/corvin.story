@@ -4,7 +4,7 @@ route s CORVIN forks=7,9,10 guests=beekeeper,twins,shepherd,laundress,doctor,plu
 day 5 absent=s11a
 Item 1 | 1번 물품 | Objeto 1 | 1號物品
 s: The invitations have gone, in triplicate. Now, the drawer. It holds one Saturday, fine, with light airs. I was to have spent it on a picnic. | 초대장은 세 부씩 발송했습니다. 이제 서랍 얘기입니다. 토요일 하나가 들어 있습니다. 맑음, 실바람. 소풍 가는 데 쓸 생각이었지요. | Las invitaciones han salido, por triplicado. Ahora, el cajón. Contiene un sábado, despejado, con ventolina. Iba a dedicarlo a un pícnic. | 邀請函已寄出，一式三份。接下來，那個抽屜。裡面有一個星期六，晴，軟風。我原本要拿它去野餐。
-s: But the Office was short-handed, so I put it by. That was forty years ago. | 하지만 센터에 일손이 모자라서 미뤄 두었습니다. 사십 년 전 일입니다. | Pero la Oficina andaba escasa de personal, así que lo aparté. Eso fue hace cuarenta años. | 但處裡人手不足，我就先擱著。那是四十年前的事了。
+s: But the Office was short-handed, so I put it by. That was forty years ago. | 하지만 센터에 일손이 모자라서 미뤄 두었습니다. 사십 년 전 일입니다. | Pero la Oficina andaba escasa de personal, así que lo aparté. Eso fue hace cuarenta años. | 但本處人手不足，我就先擱著。那是四十年前的事了。
 ? Who was the picnic with? | 누구랑 가는 소풍이었어요? | ¿Con quién era el pícnic? | 是跟誰去野餐？ +30s
   s: A Mr Aldous Finch, who tuned pianos. He had made a pie. | 올더스 핀치라는 분과요. 피아노 조율사였습니다. 파이를 구워 오셨지요. | Con un tal señor Aldous Finch, afinador de pianos. Había hecho un pastel. | 一位叫奧爾德斯．芬奇的先生，他是鋼琴調音師。他烤了一個派。
 ? Duty first. Quite right. | 일이 먼저죠. 옳은 판단이에요. | Primero el deber. Muy bien hecho. | 公事優先。做得對。 +10sb

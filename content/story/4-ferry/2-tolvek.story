@@ -112,7 +112,7 @@ Delivered | 배달 완료 | Entregada | 送達
 [Bg;lamp_room]
 v: \std\v\0\0\l That's mine. I'm the fellow. I'm at home. | \std\v\0\0\l 그건 내 거요. 내가 그 사람이오. 나는 집에 와 있소. | \std\v\0\0\l Esa es mía. Soy yo. Estoy en casa. | \std\v\0\0\l 那是我的。我就是收件人。我到家了。
 > The envelope lets out a breeze that smells of tar and shavings. The note says, "Shed fell down. Come for your tea." | 봉투에서 타르와 대팻밥 냄새가 나는 산들바람이 새어 나온다. 쪽지에는 이렇게 적혀 있다. "창고는 무너졌어. 차 마시러 와." | Del sobre sale una brisa que huele a brea y a virutas. La nota dice: «El cobertizo se cayó. Ven a tomar el té». | 信封裡吹出一陣帶著焦油和刨花味的微風。紙條上寫著：「棚子塌了。回來喝茶吧。」
-x: \std\x\0\0\r \dis\v\x An item has been returned before a full house. I am obliged to find this Office necessary. How vexing. | \std\x\0\0\r \dis\v\x 만석의 증인들 앞에서 물품이 반환되었습니다. 이 센터가 필요하다고 인정할 수밖에 없군요. 참으로 언짢습니다. | \std\x\0\0\r \dis\v\x Se ha devuelto un objeto ante la sala llena. Me veo obligada a considerar necesaria esta Oficina. Qué contrariedad. | \std\x\0\0\r \dis\v\x 物品已在滿座見證下歸還。我不得不認定本處有存在的必要。真令人惱火。
+x: \std\x\0\0\r \dis\v\x An item has been returned before a full house. I am obliged to find this Office necessary. How vexing. | \std\x\0\0\r \dis\v\x 만석의 증인들 앞에서 물품이 반환되었습니다. 이 센터가 필요하다고 인정할 수밖에 없군요. 참으로 언짢습니다. | \std\x\0\0\r \dis\v\x Se ha devuelto un objeto ante la sala llena. Me veo obligada a considerar necesaria esta Oficina. Qué contrariedad. | \std\x\0\0\r \dis\v\x 物品已在滿座見證下歸還。我不得不認定招領處有存在的必要。真令人惱火。
 [Bg;tolvek_ashore]
 v: It'll be cold by now, that tea. Come with me, {0}. I walk better with a crew. | 그 차는 이제 식었겠지. 같이 가세, {0}. 선원이 있어야 걸음이 잘 걸리오. | Ese té ya estará frío. Ven conmigo, {0}. Camino mejor con tripulación. | 那杯茶現在應該涼了。跟我來，{0}。有船員陪，我走得比較穩。
 [PlayGoodEndingMovie;v]

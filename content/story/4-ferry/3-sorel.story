@@ -6,7 +6,7 @@ x: I have posted your invitations, since they were cluttering my evidence. Sixte
 x: I was sent to school on the mainland at five. I was three feet six. It is a common height. | 저는 다섯 살에 본토의 학교로 보내졌습니다. 키는 107센티미터였습니다. 흔한 키입니다. | A los cinco años me mandaron a un colegio del continente. Medía un metro siete. Es una estatura corriente. | 我五歲時被送到本土去上學。當時身高一百零七公分。那是很常見的身高。
 u: ...kssh... for one small passenger... fair, becoming fair... \fm | ...치직... 작은 승객 한 명에게... 맑음, 차차 맑아지겠습니다... \fm | ...kssh... para un pequeño pasajero... despejado, tendiendo a despejado... \fm | ……沙沙……給一位小乘客……晴，逐漸轉晴…… \fm
 ? Who saw you off? | 누가 배웅해 줬어요? | ¿Quién fue a despedirla? | 誰去送妳的？ +50u
-  x: Nobody. My father had to be at work. He read something, on the wireless. | 아무도요. 아버지는 일을 하셔야 했습니다. 무선으로 뭔가를 읽어 주셨지요. | Nadie. Mi padre tenía que trabajar. Leyó algo por la radio. | 沒有人。我父親得上班。他在無線電上念了些什麼。
+  x: Nobody. My father had to be at work. He read something, on the wireless. | 아무도요. 아버지는 일을 하셔야 했습니다. 무선으로 뭔가를 읽어 주셨지요. | Nadie. Mi padre tenía que trabajar. Leyó algo por la radio. | 沒有人。我父親得上班。他在無線電上唸了些什麼。
 ? A coincidence. Put it in the report. | 우연이에요. 보고서에 적어 두세요. | Una coincidencia. Póngalo en el informe. | 巧合罷了。寫進報告裡吧。 +23ub
   x: Thank you. Appendix F. | 감사합니다. 부록 F. | Gracias. Apéndice F. | 謝謝。附錄F。
 ? I was tall for my age. | 저는 또래보다 키가 컸어요. | Yo tenía una estatura alta para mi edad. | 我小時候比同齡的孩子高。

@@ -35,7 +35,7 @@ y: They do glow a bit. | 좀 빛나긴 해요. | Brillan un poco, eso sí. | 它
 novel
 [Bg;greenhouse]
 > Under the leeks there is a brass plate: PROPERTY OF THE MAIL FERRY. | 대파 아래에 놋쇠 명판이 있다. '우편 연락선 소유'. | Bajo los puerros hay una placa de latón: PROPIEDAD DEL FERRI DEL CORREO. | 韭蔥底下有一塊黃銅牌：郵船財產。
-y: \std\y\0\4\m But the ferry's never been in my greenhouse. | \std\y\0\4\m 하지만 연락선이 제 온실에 들어온 적은 없는데요. | \std\y\0\4\m Pero el ferri nunca ha estado en mi invernadero. | \std\y\0\4\m 可是郵船從來沒進過我的溫室啊。
+y: \std\y\0\4\m But the ferry's never been in my greenhouse. | \std\y\0\4\m 하지만 연락선이 제 온실에 들어온 적은 없는데요. | \std\y\0\4\m Pero el ferri nunca ha estado en mi invernadero. | \std\y\0\4\m 可是渡輪從來沒進過我的溫室啊。
 end
 
 room 4 at=20:00 with=r,v
@@ -75,10 +75,10 @@ end
 
 room 7 at=20:00 with=r,v,s
 [Bgm;light]
-s: I have completed the entry. It only needs to be read out. | 기재를 마쳤습니다. 소리 내어 읽기만 하면 됩니다. | He completado la entrada. Solo falta leerla en voz alta. | 我已經填好記錄了。只差大聲念出來。
-? Let Tolvek read it. | 톨베크가 읽게 해요. | Que la lea Tolvek. | 讓托維克來念。
+s: I have completed the entry. It only needs to be read out. | 기재를 마쳤습니다. 소리 내어 읽기만 하면 됩니다. | He completado la entrada. Solo falta leerla en voz alta. | 我已經填好記錄了。只差大聲唸出來。
+? Let Tolvek read it. | 톨베크가 읽게 해요. | Que la lea Tolvek. | 讓托維克來唸。
   v: Aye. It was ours. | 그러지. 우리 배였으니. | Sí. Era nuestro. | 好。那是我們家的船。
-? I'll do it. | 제가 할게요. | Lo haré yo. | 我來念。
+? I'll do it. | 제가 할게요. | Lo haré yo. | 我來唸。
   v: Speak up, then. It has waited a while. | 그럼 크게 말하시오. 꽤 오래 기다렸으니. | Habla alto, entonces. Lleva tiempo esperando. | 那就大聲點。它等很久了。
 end
 novel
@@ -140,7 +140,7 @@ j: I'M TAKING IT UP. IT'S NEVER SEEN THE SEA | 이거 데리고 올라간다!! �
 u: I have read... so much about it. | 바다에 대해서는... 참 많이 읽었습니다. | He leído... tanto sobre él. | 我讀過……好多關於海的事。
 novel
 [Bg;open_sky]
-> For thirty-one years it has named these waters. Now it says nothing at all. | 삼십일 년 동안 그것은 이 바다의 이름을 불러 왔다. 지금은 아무 말도 하지 않는다. | Durante treinta y un años ha nombrado estas aguas. Ahora no dice nada en absoluto. | 三十一年來，它一直念著這片海域的名字。此刻它什麼也沒說。
+> For thirty-one years it has named these waters. Now it says nothing at all. | 삼십일 년 동안 그것은 이 바다의 이름을 불러 왔다. 지금은 아무 말도 하지 않는다. | Durante treinta y un años ha nombrado estas aguas. Ahora no dice nada en absoluto. | 三十一年來，它一直唸著這片海域的名字。此刻它什麼也沒說。
 u: \std\u\0\4\m They did not tell me... that it shines. | \std\u\0\4\m 아무도... 바다가 빛난다고는 말해 주지 않았습니다. | \std\u\0\4\m No me dijeron... que brillaba. | \std\u\0\4\m 沒有人告訴我……它會發光。
 end
 

@@ -225,7 +225,7 @@ h: \std\h\1\1\m It only wants a cue. Stand by me, my barometer. I have stage fri
 room 9g
 title Down the fog road | 안개 길을 따라 | Por el camino de niebla | 沿著霧之路
 y: He rowed straight down the middle of it. He says it smelled of biscuits. | 그분이 안개 길 한가운데로 곧장 노를 저어 오셨대요. 비스킷 냄새가 났대요. | Vino remando justo por el centro. Dice que olía a galletas. | 他沿著正中間一路划過來。他說聞起來有餅乾味。
-s: I shall overlook the use of office fog. Regards, Corvin. | 센터 안개를 사용한 건 눈감아 드리겠습니다. 코르빈 드림. | Pasaré por alto el uso de niebla de la Oficina. Atentamente, Corvin. | 挪用公家霧的事，我就不追究了。柯爾文敬上。
+s: I shall overlook the use of office fog. Regards, Corvin. | 센터 안개를 사용한 건 눈감아 드리겠습니다. 코르빈 드림. | Pasaré por alto el uso de niebla de la Oficina. Atentamente, Corvin. | 挪用本處霧氣一事，我就不追究了。柯爾文敬上。
 @500 [MSG;spcg2_9_1_s]
 story Rolling it up | 걷어 말기 | Enrollándola | 捲起來
 [Bg;harbour]
@@ -355,7 +355,7 @@ script spcube voices=spcube_* download=spc
 room 0
 story
 [Bg;radio_mast]
-u: \std\u\0\0\m You came back. Nobody... comes back. Shall I read... the next one? | \std\u\0\0\m 돌아오셨군요. 아무도... 돌아오지 않는데. 다음 예보를... 읽어 드릴까요? | \std\u\0\0\m Has vuelto. Nadie... vuelve. ¿Leo... el siguiente? | \std\u\0\0\m 你回來了。從來沒有人……回來。要我念……下一則嗎？
+u: \std\u\0\0\m You came back. Nobody... comes back. Shall I read... the next one? | \std\u\0\0\m 돌아오셨군요. 아무도... 돌아오지 않는데. 다음 예보를... 읽어 드릴까요? | \std\u\0\0\m Has vuelto. Nadie... vuelve. ¿Leo... el siguiente? | \std\u\0\0\m 您回來了。從來沒有人……回來。要我唸……下一則嗎？
 > You listen to one more forecast, and one more. When you look up, the snow has come and gone, and there are crocuses. | 당신은 예보 하나를 더 듣고, 또 하나를 더 듣는다. 고개를 들었을 때, 눈은 왔다가 가 버렸고 크로커스가 피어 있다. | Escuchas un pronóstico más, y otro. Cuando levantas la vista, la nieve ha venido y se ha ido, y hay azafranes. | 你又聽了一則預報，再一則。抬起頭時，雪已經來了又走，番紅花都開了。
 [GameOver;xbad]
 
@@ -507,7 +507,7 @@ text spcd2_1_u
 u: Merry... Christmas. Is that still... what one says? | 메리... 크리스마스. 요즘도... 그렇게 말합니까? | Feliz... Navidad. ¿Todavía... se dice así? | 聖誕……快樂。現在還……這樣說嗎？
 
 text spcd2_4_2_u
-u: You listened. Stay... for the next one. | 들어 주셨군요. 다음 예보까지... 있어 주십시오. | Has escuchado. Quédate... para el siguiente. | 你聽了。留下來……聽下一則。
+u: You listened. Stay... for the next one. | 들어 주셨군요. 다음 예보까지... 있어 주십시오. | Has escuchado. Quédate... para el siguiente. | 您聽了。留下來……聽下一則。
 
 text spcd2_1_1_g
 g: crate's listening to the mast | 상자가 송신탑 소리 듣는 중 | la caja escucha la antena | 箱子在聽電塔
@@ -569,7 +569,7 @@ text spch2_9_2_v
 v: Tide and Torvane, both on time. First for everything. | 물때도 토르베인도 제때 왔소. 뭐든 처음이 있는 법이지. | La marea y Torvane, las dos puntuales. Siempre hay una primera vez. | 潮水和托爾雯都準時到了。凡事總有第一次。
 
 text spcg2_9_1_s
-s: Dear {0}, I have entered the office fog as "Lent, and returned with interest". Regards, Corvin. | {0} 님께. 센터 안개는 '대여 후 이자를 붙여 반환됨'으로 기록했습니다. 코르빈 드림. | A la atención de {0}: he anotado la niebla de la Oficina como «Prestada, y devuelta con intereses». Atentamente, Corvin. | {0}台鑒：公家霧已登記為「出借，連本帶利歸還」。柯爾文敬上。
+s: Dear {0}, I have entered the office fog as "Lent, and returned with interest". Regards, Corvin. | {0} 님께. 센터 안개는 '대여 후 이자를 붙여 반환됨'으로 기록했습니다. 코르빈 드림. | A la atención de {0}: he anotado la niebla de la Oficina como «Prestada, y devuelta con intereses». Atentamente, Corvin. | {0}台鑒：本處的霧已登記為「出借，連本帶利歸還」。柯爾文敬上。
 
 text spcs2_9_1_j
 j: Corvin says it's HAY FEVER. in DECEMBER | 코르빈은 꽃가루 알레르기래!! 12월에!! | Corvin dice que es ALERGIA AL POLEN. en DICIEMBRE | 柯爾文說是花粉症！！在十二月！！

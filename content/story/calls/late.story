@@ -733,7 +733,7 @@ end
 calls sa12c download=sa
 
 call 1_11_a
-a: I've made a kite out of last year's calendar. | 작년 달력으로 연을 만들었어요. | He hecho una cometa con el calendario del año pasado. | 我用去年的月曆做了一只風箏。
+a: I've made a kite out of last year's calendar. | 작년 달력으로 연을 만들었어요. | He hecho una cometa con el calendario del año pasado. | 我用去年的月曆做了一隻風箏。
 ? Does it fly? | 날아요? | ¿Vuela? | 飛得起來嗎？
   a: Only on the weekends. | 주말에만요. | Solo los fines de semana. | 只有週末會飛。
 ? Can I hold the string? | 연줄 잡아 봐도 돼요? | ¿Puedo sujetar el hilo? | 我可以拉線嗎？
