@@ -188,7 +188,7 @@ title The annual test | 연례 점검 | La prueba anual | 年度測試
 [Bgm;chat2]
 [TimeOn]
 > Notification;Participants;g/player | =
-> Event_Notification;Form 12: annual test of the chat | Event_Notification;서식 12: 채팅방 연례 점검 | Event_Notification;Impreso 12: prueba anual del chat | Event_Notification;第十二號表格：聊天室年度測試
+> Event_Notification;Form 12: annual test of the chat | Event_Notification;12호 서식: 채팅방 연례 점검 | Event_Notification;Impreso 12: prueba anual del chat | Event_Notification;第十二號表格：聊天室年度測試
 s: Regulations require that we test this chat once a year. Mirelka, the loud bubble, please. | 규정상 이 채팅방은 일 년에 한 번 점검해야 합니다. 미렐카, 시끄러운 말풍선 부탁합니다. | El reglamento exige probar este chat una vez al año. Mirelka, el bocadillo ruidoso, por favor. | 依規定，這個聊天室每年須測試一次。米蕾卡，請用大聲的對話框。
 j: FINALLY!! \bs \al | 드디어!! \bs \al | ¡¡POR FIN!! \bs \al | 終於！！ \bs \al
 in h
@@ -218,7 +218,7 @@ end
 ? (Touch the card.) | (카드를 누른다.) | (Tocar la tarjeta.) | (點一下卡片。)
   s: It says "the lighthouse". There is only the one. | "등대"라고 적혀 있습니다. 하나뿐이니까요. | Pone «el faro». Solo hay uno. | 上面寫著「燈塔」。反正只有一座。
 end
-> Link_Button;Form 12\nnimbra.example;https://nimbra.example/form-12 | Link_Button;서식 12\nnimbra.example;https://nimbra.example/form-12 | Link_Button;Impreso 12\nnimbra.example;https://nimbra.example/form-12 | Link_Button;第十二號表格\nnimbra.example;https://nimbra.example/form-12
+> Link_Button;Form 12\nnimbra.example;https://nimbra.example/form-12 | Link_Button;12호 서식\nnimbra.example;https://nimbra.example/form-12 | Link_Button;Impreso 12\nnimbra.example;https://nimbra.example/form-12 | Link_Button;第十二號表格\nnimbra.example;https://nimbra.example/form-12
 s: Now the interference drill. What is said in it is not minuted. | 다음은 전파 방해 훈련입니다. 훈련 중의 발언은 기록하지 않습니다. | Ahora, el simulacro de interferencias. Lo que se diga no consta en acta. | 接下來是干擾演習。演習中的發言不列入紀錄。
 [PhoneBg;hacker]
 g: i like you all | 다들 좋아해 | os aprecio a todos | 我喜歡你們大家

@@ -78,7 +78,7 @@ title Crocks | 깨진 화분 | Tiestos rotos | 碎盆片
 in you
 y: Forty-one pots. I've got a sore throat and I don't know where to put my arms. | 화분 마흔한 개. 목이 아프고, 팔을 어디 둬야 할지 모르겠어요. | Cuarenta y una macetas. Me duele la garganta y no sé dónde poner los brazos. | 四十一個花盆。我喉嚨痛，手都不知道該往哪擺。
 y: Mr Corvin's light is still on. I can see him from here. He's sharpening the same pencil. | 코르빈 씨 방에 아직 불이 켜져 있어요. 여기서도 보여요. 같은 연필을 계속 깎고 계세요. | El señor Corvin aún tiene la luz encendida. Lo veo desde aquí. Está afilando el mismo lápiz. | 柯爾文先生的燈還亮著。我從這裡看得到他。他一直在削同一支鉛筆。
-y: I found a deposit form in my apron. I could hand today in, you know. It's only a small thunder. I'd be nice again by morning. | 앞치마에서 맡김 신청서가 나왔어요. 오늘을 맡겨 버릴 수도 있어요. 작은 천둥일 뿐인걸요. 아침이면 다시 착해져 있을 거예요. | He encontrado un impreso de depósito en el delantal. Podría entregar el día de hoy, ¿sabes? Solo es un trueno pequeño. Por la mañana volvería a ser amable. | 我在圍裙裡找到一張寄存表格。我可以把今天交出去，你知道嗎。只是個小雷而已。到早上我就會又變回好人。
+y: I found a deposit form in my apron. I could hand today in, you know. It's only a small thunder. I'd be nice again by morning. | 앞치마에서 맡김 서식이 나왔어요. 오늘을 맡겨 버릴 수도 있어요. 작은 천둥일 뿐인걸요. 아침이면 다시 착해져 있을 거예요. | He encontrado un impreso de depósito en el delantal. Podría entregar el día de hoy, ¿sabes? Solo es un trueno pequeño. Por la mañana volvería a ser amable. | 我在圍裙裡找到一張寄存表格。我可以把今天交出去，你知道嗎。只是個小雷而已。到早上我就會又變回好人。
 ? You were nice today. You were just all there as well. | 오늘도 착했어요. 그냥 오늘은 펠라로가 온전히 다 있었던 거예요. | Hoy has sido amable. Solo que además estabas entero. | 你今天也很善良。只是今天的你是完整的。 +6y
   y: All there. It's a lot, isn't it? I keep bumping into it. | 온전히 다. 꽤 많네요? 자꾸 여기저기 부딪혀요. | Entero. Es mucho, ¿verdad? No paro de tropezar conmigo. | 完整的。好多喔，對吧？我一直撞到自己。
 ? Fill it in. I miss the old you. | 작성해요. 예전의 펠라로가 그리워요. | Rellénalo. Echo de menos al de antes. | 填吧。我想念以前的你。 +4yb
@@ -103,7 +103,7 @@ story After hours | 마감 이후 | Fuera de horario | 下班之後
 [Bgm;s_sad]
 [Bg;office]
 > At one minute to nine, the bell over the counter rings. Corvin stands up as if for sentence. | 아홉 시 일 분 전, 창구 위의 종이 울린다. 코르빈은 선고를 들으러 일어서는 사람처럼 몸을 일으킨다. | Un minuto antes de las nueve suena la campanilla del mostrador. Corvin se pone en pie como para oír su sentencia. | 九點前一分鐘，櫃台上方的鈴響了。柯爾文站起身，像是要聽候判決。
-y: \std\y\0\0\l I've brought back this form. I haven't filled it in. | \std\y\0\0\l 이 신청서를 돌려드리러 왔어요. 작성은 안 했어요. | \std\y\0\0\l Le traigo este impreso. No lo he rellenado. | \std\y\0\0\l 我把這張表格拿回來了。我沒有填。
+y: \std\y\0\0\l I've brought back this form. I haven't filled it in. | \std\y\0\0\l 이 서식을 돌려드리러 왔어요. 작성은 안 했어요. | \std\y\0\0\l Le traigo este impreso. No lo he rellenado. | \std\y\0\0\l 我把這張表格拿回來了。我沒有填。
 y: \exp\y\0\3 I'm very cross with you, Mr Corvin. I think I might be until about Thursday. | \exp\y\0\3 코르빈 씨한테 아주 화가 났어요. 아마 목요일쯤까지는 그럴 것 같아요. | \exp\y\0\3 Estoy muy enfadado con usted, señor Corvin. Creo que me durará hasta el jueves, más o menos. | \exp\y\0\3 柯爾文先生，我非常生您的氣。大概會氣到星期四左右。
 s: \std\s\0\0\r That seems moderate. | \std\s\0\0\r 적당한 기간이군. | \std\s\0\0\r Me parece moderado. | \std\s\0\0\r 這很合理。
 y: You should have sent for her. | 할머니를 불러 주셨어야 했어요. | Tendría que haberla llamado. | 您應該去叫她來的。
@@ -132,7 +132,7 @@ text y2_1_1_1_s
 s: Dear {0}, I have put my other tie away. I find that I cannot sharpen anything. If he asks for me, I am at my desk, and there I shall stay. Regards, Corvin. | {0} 님께. 다른 넥타이는 도로 넣어 두었습니다. 연필 하나 제대로 깎이지 않습니다. 펠라로가 저를 찾거든, 저는 제 책상에 있습니다. 계속 있을 겁니다. 코르빈 드림. | A la atención de {0}: he guardado la otra corbata. No consigo sacarle punta a nada. Si pregunta por mí, estoy en mi mesa, y ahí seguiré. Atentamente, Corvin. | {0}台鑒：另一條領帶已收起。我發現自己什麼都削不好。他若找我，我就在辦公桌前，會一直在。柯爾文敬上。
 
 text y2_1_1_2_y
-y: I keep reading the form in my head. "Gran has enough to carry." I was nine, and I was doing her sums for her. | 머릿속으로 그 신청서를 자꾸 읽어요. "할머니는 들 게 이미 많아서." 아홉 살짜리가 할머니 대신 셈을 하고 있었던 거예요. | No paro de leer el impreso en la cabeza. «La abuela ya carga con bastante». Tenía nueve años y le estaba haciendo las cuentas a ella. | 我腦子裡一直在讀那張表格。「奶奶要扛的東西已經夠多了。」我才九歲，就在替奶奶算帳了。
+y: I keep reading the form in my head. "Gran has enough to carry." I was nine, and I was doing her sums for her. | 머릿속으로 그 서식을 자꾸 읽어요. "할머니는 들 게 이미 많아서." 아홉 살짜리가 할머니 대신 셈을 하고 있었던 거예요. | No paro de leer el impreso en la cabeza. «La abuela ya carga con bastante». Tenía nueve años y le estaba haciendo las cuentas a ella. | 我腦子裡一直在讀那張表格。「奶奶要扛的東西已經夠多了。」我才九歲，就在替奶奶算帳了。
 
 text y2_1_2_1_j
 j: the bellringer rang the big bell for Pellaro. ONE BONG | 종지기가 펠라로를 위해 큰 종을 쳤어!! 딱 한 번 댕!! | el campanero ha tocado la campana grande por Pellaro. UN SOLO DONG | 敲鐘人為佩拉羅敲了大鐘！！就噹一聲！！

@@ -66,7 +66,7 @@ y: \dis\s\y It's mine. It's the day they sold Gran's garden, and I wasn't fine, 
 y: \std\y\0\0\m \dis\y Don't wait this time. Go and see things. I've got the day now, I'll keep it for both of us. | \std\y\0\0\m \dis\y 이번엔 기다리지 마. 가서 이것저것 구경해. 그날은 이제 내가 가졌으니까, 우리 둘 몫으로 간직할게. | \std\y\0\0\m \dis\y Esta vez no esperes. Ve a ver mundo. Ahora el día lo tengo yo; lo guardaré por los dos. | \std\y\0\0\m \dis\y 這次別等了。去看看世界吧。那一天現在在我這裡，我會替我們倆好好保存。
 [Bg;plum_shoot]
 > He cries for most of a week, and is much better for it. In April a postcard comes from a farm on the mainland, where a very small cloud is doing the rows. | 그는 일주일 가까이 울고, 그 덕에 훨씬 나아진다. 사월, 본토의 한 농장에서 엽서가 온다. 아주 작은 구름 하나가 밭고랑마다 비를 뿌리고 있다고. | Llora casi toda una semana, y le sienta muy bien. En abril llega una postal de una granja del continente, donde una nube muy pequeña riega los surcos. | 他哭了將近一個星期，哭完好多了。四月，對岸本土的一座農場寄來明信片，說有一朵很小的雲在幫忙澆田壟。
-y: It goes on six feet past the end, they say. Shall we take the ferry on Sunday? I'd like to. That's me wanting something. | 밭 끝에서 2미터나 더 뿌린대요. 일요일에 배 타고 가 볼래요? 저는 가고 싶어요. 제가 뭔가를 원하는 거예요. | Dicen que sigue dos metros más allá del final. ¿Cogemos el ferri el domingo? Me gustaría. Eso soy yo queriendo algo. | 聽說它還多澆了兩公尺，超出田尾。星期天我們搭渡輪去看看好嗎？我想去。這是我在想要某樣東西喔。
+y: It goes on six feet past the end, they say. Shall we take the ferry on Sunday? I'd like to. That's me wanting something. | 밭 끝에서 2미터나 더 뿌린대요. 일요일에 연락선 타고 가 볼래요? 저는 가고 싶어요. 제가 뭔가를 원하는 거예요. | Dicen que sigue dos metros más allá del final. ¿Cogemos el ferri el domingo? Me gustaría. Eso soy yo queriendo algo. | 聽說它還多澆了兩公尺，超出田尾。星期天我們搭渡輪去看看好嗎？我想去。這是我在想要某樣東西喔。
 
 # The game plays section 1 of this script straight after section 0.
 ending good file=yge_new continued

@@ -122,7 +122,7 @@ g: \std\g\0\0\l it's mine. i left, and i didn't wave, and i have missed them eve
 j: \std\j\0\0\r \dis\g\j that was NINETEEN WORDS | \std\j\0\0\r \dis\g\j 방금 열다섯 단어나 말했어!! | \std\j\0\0\r \dis\g\j eso han sido DIECINUEVE PALABRAS | \std\j\0\0\r \dis\g\j 剛剛那是十九個字耶！！
 [Bg;harbour]
 > The fog fills the lighthouse, and being claimed, it stays. Somewhere in it a girl is shouting that he can always come back. | 안개가 등대를 가득 채우고, 주인을 찾았으니 떠나지 않는다. 그 안 어딘가에서 한 소녀가 언제든 돌아와도 된다고 외치고 있다. | La niebla llena el faro y, como ya es de alguien, se queda. En algún lugar dentro de ella, una niña grita que siempre puede volver. | 霧充滿了整座燈塔，因為被認領了，所以留了下來。霧裡某處，有個女孩在喊：你隨時都可以回來。
-g: \std\g\0\1\m ferry's at six. two tickets | \std\g\0\1\m 배는 여섯 시. 표 두 장 | \std\g\0\1\m el ferri sale a las seis. dos billetes | \std\g\0\1\m 渡輪六點開。兩張票
+g: \std\g\0\1\m ferry's at six. two tickets | \std\g\0\1\m 연락선 여섯 시. 표 두 장 | \std\g\0\1\m el ferri sale a las seis. dos billetes | \std\g\0\1\m 渡輪六點開。兩張票
 [PlayGoodEndingMovie;g]
 
 texts text_message

@@ -31,7 +31,7 @@ u: ...kssh... is anybody... receiving... \fm | ...치직... 누구... 수신하�
   x: Hello. It is the passenger. I arrived safely. Over. | 안녕하세요. 그 승객입니다. 무사히 도착했습니다. 오버. | Hola. Soy la pasajera. He llegado bien. Cambio. | 你好。我是那位乘客。我平安抵達了。完畢。
   u: ...oh... oh, good... \fm | ...아... 아, 다행이다... \fm | ...oh... oh, qué bien... \fm | ……啊……啊，太好了…… \fm
 ? Ask him to do the whole country. | 나라 전체 예보를 해 달라고 하세요. | Pídale que haga el país entero. | 請他連全國都一起播。 +46ub
-  x: Fair everywhere, for ever. The Bureau would give me a floor. | 전국 맑음, 영원히. 날씨국에서 저한테 한 층을 통째로 내주겠군요. | Despejado en todas partes, para siempre. La Dirección me daría una planta entera. | 全國晴朗，直到永遠。局裡會撥一整層樓給我。
+  x: Fair everywhere, for ever. The Bureau would give me a floor. | 전국 맑음, 영원히. 표준 날씨국에서 저한테 한 층을 통째로 내주겠군요. | Despejado en todas partes, para siempre. La Dirección me daría una planta entera. | 全國晴朗，直到永遠。局裡會撥一整層樓給我。
 ? Is it switched on? | 켜져 있는 거예요? | ¿Está encendido? | 有開嗎？
 end
 

@@ -146,7 +146,7 @@ end
 
 room 6 at=20:00 with=u,x
 [Bgm;x_sad]
-x: The Bureau says that it must be switched off, or employed. There is no third box. | 날씨국에서는 그것을 끄거나, 고용하라고 합니다. 세 번째 칸은 없습니다. | La Dirección dice que hay que apagarlo o contratarlo. No hay tercera casilla. | 局裡說，它必須關掉，或者雇用。沒有第三個選項欄。
+x: The Bureau says that it must be switched off, or employed. There is no third box. | 표준 날씨국에서는 그것을 끄거나, 고용하라고 합니다. 세 번째 칸은 없습니다. | La Dirección dice que hay que apagarlo o contratarlo. No hay tercera casilla. | 局裡說，它必須關掉，或者雇用。沒有第三個選項欄。
 ? Then employ it. | 그럼 고용해요. | Pues contrátelo. | 那就雇用它。
   x: I had already sharpened the pencil. | 이미 연필을 깎아 두었습니다. | Ya había afilado el lápiz. | 我已經削好鉛筆了。
 ? What does it want? | 본인은 뭘 원해요? | ¿Y qué quiere él? | 它自己想要什麼？

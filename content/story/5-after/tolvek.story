@@ -59,7 +59,7 @@ v: Fourth. He'd heard about Mother. He says he came as far as the pier on the ot
 ? He should have crossed. | 건너왔어야죠. | Tendría que haber cruzado. | 他應該渡海過來的。 ++++judge
   v: It's forty minutes. I do it twice a day. | 사십 분 거리요. 나는 하루에 두 번씩 건너지. | Son cuarenta minutos. Yo lo hago dos veces al día. | 只要四十分鐘。我一天跑兩趟。
 end
-v: He watched my ferry come and go, and didn't board. | 내 배가 오가는 걸 지켜보기만 하고, 타지는 않았소. | Vio mi ferri ir y venir, y no subió. | 他看著我的渡輪來來去去，卻沒有上船。
+v: He watched my ferry come and go, and didn't board. | 내 연락선이 오가는 걸 지켜보기만 하고, 타지는 않았소. | Vio mi ferri ir y venir, y no subió. | 他看著我的渡輪來來去去，卻沒有上船。
 ? He was ashamed. | 부끄러웠던 거예요. | Le daba vergüenza. | 他覺得丟臉。
   v: It runs in the family. We call it being busy. | 집안 내력이오. 우리는 그걸 바쁘다고 하지. | Es cosa de familia. Nosotros lo llamamos estar ocupados. | 家族遺傳。我們管這叫忙。
 ? He let you carry her alone. | 어머니를 톨베크 혼자 감당하게 뒀잖아요. | Te dejó cargar tú solo con ella. | 他讓你一個人扛起她。 +++judge
@@ -103,7 +103,7 @@ room 7
 v: Thursday. High water. There's an old man on the pier with a bell. | 목요일. 밀물. 부두에 종을 든 노인이 있소. | Jueves. Pleamar. Hay un anciano en el embarcadero con una campana. | 星期四。滿潮。碼頭上有個拿著鐘的老人。
 novel
 [Bg;harbour]
-> Tolvek brings the ferry in more slowly than he has ever done. | 톨베크는 여느 때보다 천천히 배를 댄다. | Tolvek atraca el ferri más despacio que nunca. | 托維克把渡輪靠岸，比以往任何一次都慢。
+> Tolvek brings the ferry in more slowly than he has ever done. | 톨베크는 여느 때보다 천천히 연락선을 댄다. | Tolvek atraca el ferri más despacio que nunca. | 托維克把渡輪靠岸，比以往任何一次都慢。
 v: \std\v\0\0\m Your post was delayed. | \std\v\0\0\m 네 우편물이 늦게 도착했다. | \std\v\0\0\m Tu correo se ha retrasado. | \std\v\0\0\m 你的郵件延誤了。
 > The old man nods a great many times. He asks what the fare is. | 노인은 몇 번이고 고개를 끄덕인다. 그러고는 뱃삯이 얼마냐고 묻는다. | El anciano asiente muchísimas veces. Pregunta cuánto cuesta el billete. | 老人點了好多次頭。他問船票多少錢。
 v: \exp\v\0\1 Eleven coins. It's been paid. Mind the step. | \exp\v\0\1 동전 열한 개. 이미 냈다. 발판 조심해라. | \exp\v\0\1 Once monedas. Ya está pagado. Cuidado con el escalón. | \exp\v\0\1 十一枚硬幣。已經付過了。小心台階。

@@ -540,7 +540,7 @@ text spch2_7_1_y
 y: Still nothing's fallen down. I've checked the greenhouse twice. | 아직도 아무것도 안 무너졌어요. 온실도 두 번 확인했어요. | Sigue sin caerse nada. He revisado el invernadero dos veces. | 還是什麼都沒塌。我把溫室檢查了兩遍。
 
 text spcd2_8_4_g
-g: i want it | 난 원해 | yo la quiero | 我想要
+g: i want it | 내가 원함 | yo la quiero | 我想要
 g: said it out loud | 소리 내서 말함 | lo dije en alto | 大聲說出來了
 
 text spcd2_8_3_u
@@ -550,7 +550,7 @@ text spch2_8_u
 u: A correct forecast... is a lonely thing. Go to her. | 맞는 예보란... 외로운 법입니다. 그분께 가 보십시오. | Un pronóstico acertado... es algo solitario. Vaya con ella. | 報準的預報……是寂寞的。去她身邊吧。
 
 text spcg2_8_2_u
-u: I heard the bell... all the way down. Thank you... for the road. | 종소리가... 끝까지 들렸습니다. 길을... 고맙습니다. | Oí la campana... hasta el final. Gracias... por el camino. | 我聽見鐘聲……一路傳到底。謝謝……這條路。
+u: I heard the bell... all the way down. Thank you... for the road. | 종소리가... 길 끝까지 들렸습니다. 길을 내 주셔서... 고맙습니다. | Oí la campana... hasta el final. Gracias... por el camino. | 我聽見鐘聲……一路傳到底。謝謝……這條路。
 
 text spcs2_8_2_u
 u: The lamp... is the brightest... in forty years. | 등불이... 사십 년 만에... 가장 밝습니다. | La lámpara... es la más brillante... en cuarenta años. | 這盞燈……是四十年來……最亮的。

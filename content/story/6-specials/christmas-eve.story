@@ -312,7 +312,7 @@ text spc1_4_2_j
 j: chimneys: 96. soot on me: ALL OF IT | 굴뚝 96개 돌았어. 검댕 묻은 데: 전부!! | chimeneas: 96. hollín encima: TODO | 煙囪數：96。身上的煤灰：全部！！
 
 text spc1_5_1_s
-s: Dear {0}, no glassware was harmed. I have entered the rehearsal in the accident book all the same, under "Unexpectedly lovely". Regards, Corvin. | {0} 님께. 깨진 유리그릇은 없습니다. 그래도 오늘 연습을 사고 기록부의 '뜻밖에 아름다움' 항목에 적어 두었습니다. 코르빈 드림. | A la atención de {0}: no ha sufrido daños ninguna pieza de cristalería. Aun así, he anotado el ensayo en el libro de incidencias, en «Inesperadamente precioso». Atentamente, Corvin. | {0}台鑒：沒有任何玻璃器皿受損。儘管如此，我仍將這次排練記入事故登記簿，歸在「意外地動人」一欄。柯爾文敬上。
+s: Dear {0}, no glassware was harmed. I have entered the rehearsal in the accident book all the same, under "Unexpectedly lovely". Regards, Corvin. | {0} 님께. 깨진 유리그릇은 없습니다. 그래도 오늘 연습을 사고 기록부의 '뜻밖의 아름다움' 항목에 적어 두었습니다. 코르빈 드림. | A la atención de {0}: no ha sufrido daños ninguna pieza de cristalería. Aun así, he anotado el ensayo en el libro de incidencias, en «Inesperadamente precioso». Atentamente, Corvin. | {0}台鑒：沒有任何玻璃器皿受損。儘管如此，我仍將這次排練記入事故登記簿，歸在「意外地動人」一欄。柯爾文敬上。
 
 text spc1_5_2_h
 h: Do not tell anyone that it was quiet, my barometer. I have a reputation. | 조용했다고 아무한테도 말하지 마라, 나의 기압계야. 내게도 명성이란 게 있단다. | No le digas a nadie que fue bajito, barómetro mío. Tengo una reputación. | 別告訴任何人那很輕柔，我的氣壓計。我是有名聲要顧的。

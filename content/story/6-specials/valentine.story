@@ -75,7 +75,7 @@ end
 script vdsae key=CORVIN_VALENTINE group=CORVIN_VALENTINE download=valentine
 
 room 0 at=17:00 with=s branches
-title Form 14-F | 서식 14-F | El impreso 14-F | 第14-F號表格
+title Form 14-F | 14-F호 서식 | El impreso 14-F | 第14-F號表格
 [Bgm;s]
 s: A form has turned up in your tray. It is of no importance. Regards, Corvin. | 보호자님 서류함에 서식이 하나 들어갔습니다. 중요한 건 아닙니다. 코르빈 드림. | Ha aparecido un impreso en su bandeja. No tiene importancia. Atentamente, Corvin. | 您的文件盤裡出現了一張表格。不重要。柯爾文敬上。
 ? "Declaration of Particular Regard"? I'll read every word. | "각별한 호의 신고서"요? 한 글자도 빼놓지 않고 읽을게요. | ¿«Declaración de Especial Estima»? La leeré palabra por palabra. | 「特別好感聲明書」？我會一字一句讀完。 +3s

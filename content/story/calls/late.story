@@ -613,7 +613,7 @@ end
 calls v22c download=v
 
 call 1_12_v
-v: I read it. Then I took the ferry round the island twice. | 읽었소. 그러고는 배를 몰고 섬을 두 바퀴 돌았지. | La he leído. Luego he dado dos vueltas a la isla con el ferri. | 我讀了。然後開著渡輪繞了島兩圈。
+v: I read it. Then I took the ferry round the island twice. | 읽었소. 그러고는 연락선을 몰고 섬을 두 바퀴 돌았지. | La he leído. Luego he dado dos vueltas a la isla con el ferri. | 我讀了。然後開著渡輪繞了島兩圈。
 ? Were there passengers? | 승객도 있었어요? | ¿Había pasajeros? | 船上有乘客嗎？
   v: Three. They were very decent about it. | 셋. 아주 점잖게 참아 주더군. | Tres. Se portaron muy bien. | 三個。他們都很體諒。
 ? What did it say? | 뭐라고 했어요? | ¿Qué dijo? | 它說了什麼？
@@ -693,7 +693,7 @@ end
 calls u23c download=u
 
 call 1_11_x
-x: My report is one line long. The Bureau will be appalled. | 제 보고서는 한 줄짜리입니다. 날씨국에서 경악하겠지요. | Mi informe tiene una sola línea. La Dirección se escandalizará. | 我的報告只有一行。局裡會嚇壞的。
+x: My report is one line long. The Bureau will be appalled. | 제 보고서는 한 줄짜리입니다. 표준 날씨국에서 경악하겠지요. | Mi informe tiene una sola línea. La Dirección se escandalizará. | 我的報告只有一行。局裡會嚇壞的。
 ? What is the line? | 그 한 줄이 뭔데요? | ¿Qué dice esa línea? | 那一行寫什麼？
   x: Everything here is where it should be. | 이곳의 모든 것은 있어야 할 자리에 있음. | Aquí todo está donde debe estar. | 此處一切都在該在的地方。
 ? Will you be in trouble? | 곤란해지는 거 아니에요? | ¿Se meterá en un lío? | 妳會惹上麻煩嗎？
