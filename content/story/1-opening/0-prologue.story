@@ -41,10 +41,10 @@ y: Hello, sorry, I'm Pellaro. I look after the strays. Is it frightened? Are you
 end
 s: A picnic breeze, the fog from a wedding. People leave them behind, we catch them, and we give them back. | 소풍날의 산들바람, 결혼식 날의 안개. 사람들이 두고 간 것을 붙잡아 돌려드리는 것이 저희 일입니다. | La brisa de una merienda, la niebla de una boda. La gente se las deja, nosotros las recogemos y las devolvemos. | 野餐的微風、婚禮那天的霧。人們忘了帶走，我們就捉回來，物歸原主。
 s: Yours wears one of our tags, but the name has washed off. | 그 구름은 저희 꼬리표를 달고 있는데, 이름이 빗물에 지워졌습니다. | La suya lleva una etiqueta nuestra, pero el nombre se ha borrado. | 您那朵掛著本處的吊牌，但名字被雨沖掉了。
-g: turning wind's in eleven days | 돌이바람까지 열하루 | once días para el viento | 回轉風還有十一天
+g: turning wind's in eleven days | 돌이바람까지 열하루 | once días para el viento de vuelta | 回轉風還有十一天
 y: It comes once a year, and blows whatever is unclaimed out to sea. For good. | 일 년에 한 번 불어서, 주인 없는 날씨를 전부 바다로 날려 보내요. 영영요. | El Viento de Vuelta llega una vez al año y se lleva al mar todo lo que nadie reclama. Para siempre. | 它一年來一次，會把沒人認領的天氣全吹到海上。再也回不來。
 y: [EMOTICON;sad]
-s: Until then a cloud stays with whomever it has chosen. You are hereby Temporary Keeper (Unpaid). | 그때까지 구름은 자기가 고른 사람과 지냅니다. 이로써 귀하를 임시 보호자(무급)로 임명합니다. | Hasta entonces, la nube se queda con quien haya elegido. Le asigno la Custodia Temporal (Sin Sueldo). | 在那之前，雲會待在它選中的人身邊。茲任命您為臨時保管員（無給職）。
+s: Until then a cloud stays with whomever it has chosen. You are hereby Temporary Keeper (Unpaid). | 그때까지 구름은 자기가 고른 사람과 지냅니다. 이로써 귀하를 임시 보호자(무급)로 임명합니다. | Hasta entonces, la nube se queda con quien haya elegido. Le asigno la Custodia temporal (sin sueldo). | 在那之前，雲會待在它選中的人身邊。茲任命您為臨時保管員（無給職）。
 ? Then we'd better find its owner. | 그럼 주인을 찾아야겠네요. | Pues habrá que encontrar a su dueño. | 那我們得找到它的主人。 ++y +h
   h: Such resolve! I shall call you my little barometer. | 저 결의 좀 봐! 널 나의 작은 기압계라고 부르마. | ¡Qué determinación! Te llamaré mi pequeño barómetro. | 多有決心！我要叫你我的小氣壓計。
 ? Eleven days? Easy. | 열하루요? 충분하죠. | ¿Once días? Pan comido. | 十一天？小意思。 ++j

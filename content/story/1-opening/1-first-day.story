@@ -61,10 +61,10 @@ j: landed. sheep are being very mature about it | 착륙함. 양들이 아주 �
 ? mizzle's staying, then | 미즐은 여기 있겠네요 | o sea que mizzle se queda | 看來濛濛要留下了 ++g +s
   s: Succinctly put. | 간결한 정리입니다. | Bien resumido. | 言簡意賅。
 end
-s: I shall get out Form 9, Unplanned Field. We keep a stack. Regards, Corvin. | 9호 서식, 예정에 없던 밭 방문서를 꺼내겠습니다. 잔뜩 있습니다. 코르빈 드림. | Sacaré el Impreso 9, Prado Imprevisto. Tenemos un montón. Atentamente, Corvin. | 我去拿第九號表格「非預定田地」。我們備有一大疊。柯爾文敬上。
+s: I shall get out Form 9, Unplanned Field. We keep a stack. Regards, Corvin. | 9호 서식, 예정에 없던 밭 방문서를 꺼내겠습니다. 잔뜩 있습니다. 코르빈 드림. | Sacaré el impreso 9, Prado Imprevisto. Tenemos un montón. Atentamente, Corvin. | 我去拿第九號表格「非預定田地」。我們備有一大疊。柯爾文敬上。
 
 room 3 at=10:30 with=s,h
-title Form 1 | 1호 서식 | El Impreso 1 | 第一號表格
+title Form 1 | 1호 서식 | El impreso 1 | 第一號表格
 [Bgm;s]
 in you
 s: [IMG;corvin_desk]
@@ -239,7 +239,7 @@ j: \std\j\1\1\r And ME!! I'm waving!! This is waving!! | \std\j\1\1\r 나도!! �
   s: \exp\s\1\1 Oh, very well. Once. | \exp\s\1\1 아, 좋습니다. 한 번만입니다. | \exp\s\1\1 En fin, de acuerdo. Una vez. | \exp\s\1\1 唉，好吧。就一次。
 end
 j: \exp\j\0\4 \slideout\j\r Is that my balloon going past the window?? | \exp\j\0\4 \slideout\j\r 창밖에 지나가는 거 내 열기구야?? | \exp\j\0\4 \slideout\j\r ¿¿Eso que pasa por la ventana es mi globo?? | \exp\j\0\4 \slideout\j\r 窗外飄過去的是我的熱氣球嗎？？
-s: \move\s\m \exp\s\0\7 \dis\s The camera works. I shall fetch Form 9. | \move\s\m \exp\s\0\7 \dis\s 카메라는 정상입니다. 9호 서식을 가져오지요. | \move\s\m \exp\s\0\7 \dis\s La cámara funciona. Voy a por el Impreso 9. | \move\s\m \exp\s\0\7 \dis\s 鏡頭正常。我去拿第九號表格。
+s: \move\s\m \exp\s\0\7 \dis\s The camera works. I shall fetch Form 9. | \move\s\m \exp\s\0\7 \dis\s 카메라는 정상입니다. 9호 서식을 가져오지요. | \move\s\m \exp\s\0\7 \dis\s La cámara funciona. Voy a por el impreso 9. | \move\s\m \exp\s\0\7 \dis\s 鏡頭正常。我去拿第九號表格。
 end
 [SFX;drizzle;s]
 [Ani;flash]
@@ -261,7 +261,7 @@ text f7_g
 g: it was a drill | 훈련이었어 | era un simulacro | 那只是演習
 
 text f3_1_s
-s: Dear {0}, I have filed Form 1 with questions two to sixty left blank. It is the first unfinished form of my career. I feel curiously light. Regards, Corvin. | {0} 님께. 2번부터 60번 문항을 비워 둔 채 1호 서식을 철해 두었습니다. 제 경력 최초의 미완성 서식입니다. 묘하게 홀가분합니다. 코르빈 드림. | A la atención de {0}: he archivado el Impreso 1 con las preguntas dos a sesenta en blanco. Es el primer impreso sin terminar de mi carrera. Me siento curiosamente ligero. Atentamente, Corvin. | {0}台鑒：第一號表格已歸檔，第二至第六十題留白。這是我職業生涯中第一份沒填完的表格。心情竟意外輕鬆。柯爾文敬上。
+s: Dear {0}, I have filed Form 1 with questions two to sixty left blank. It is the first unfinished form of my career. I feel curiously light. Regards, Corvin. | {0} 님께. 2번부터 60번 문항을 비워 둔 채 1호 서식을 철해 두었습니다. 제 경력 최초의 미완성 서식입니다. 묘하게 홀가분합니다. 코르빈 드림. | A la atención de {0}: he archivado el impreso 1 con las preguntas dos a sesenta en blanco. Es el primer impreso sin terminar de mi carrera. Me siento curiosamente ligero. Atentamente, Corvin. | {0}台鑒：第一號表格已歸檔，第二至第六十題留白。這是我職業生涯中第一份沒填完的表格。心情竟意外輕鬆。柯爾文敬上。
 
 text f3_2_h
 h: A correction, my barometer. The great dry golden day has been postponed until further notice. And take the little one off the windowsill. It is showing off. | 정정 예보다, 나의 기압계야. 맑고 찬란한 황금빛 하루는 추후 통보가 있을 때까지 연기되었단다. 그리고 꼬마는 창턱에서 내려놓으렴. 잘난 척하는 중이니. | Una corrección, barómetro mío: el gran día seco y dorado queda aplazado hasta nuevo aviso. Y aparta a la pequeña del alféizar. Se está luciendo. | 我的氣壓計，發布更正：金光燦爛的大晴天延期，另行通知。還有，把小傢伙從窗台上抱下來吧。它在賣弄呢。

@@ -10,7 +10,7 @@ fd_y_6: Welcome, Mizzle. | 어서 와, 미즐. | Bienvenida, Mizzle. | 歡迎你
 c11_g_4: do not honk before dusk | 해 지기 전 꽥 금지 | no graznar antes del anochecer | 天黑前禁止鵝叫
 c11_h_4: I was right about the moustache. | 콧수염에 대해선 내가 옳았지. | Tenía razón con lo del bigote. | 那撇小鬍子，我果然沒看錯。
 c12_j_2: RED STAMP. RED. STAMP. | 빨간 도장. 빨간!! 도장!! | SELLO ROJO. ROJO. SELLO. | 紅色印章。紅色！！印章！！
-c12_s_4: The ledgers are being aired. | 장부를 바람에 말리는 중입니다. | Se están aireando los libros registro. | 帳本晾曬中。
+c12_s_4: The ledgers are being aired. | 장부를 바람에 말리는 중입니다. | Se están aireando los registros. | 帳本晾曬中。
 c13_y_2: Doing the compost. | 퇴비 뒤집는 중이에요. | Dándole la vuelta al compost. | 正在翻堆肥。
 c13_g_5: lent out my good spoon | 좋은 숟가락 빌려줬음 | presté mi cuchara buena | 好湯匙借人了
 

@@ -162,7 +162,7 @@ text y1_1_3_1_h
 h: Homework, my barometer. Pellaro is to say "my toothbrush" aloud before bed. I forecast that he will manage "the toothbrush", and apologise to it. | 숙제다, 나의 기압계야. 펠라로는 자기 전에 "내 칫솔"이라고 소리 내어 말해야 해. 내 예보로는 "그 칫솔"까지 말하고, 칫솔한테 사과할 게다. | Deberes, barómetro mío. Pellaro tiene que decir «mi cepillo de dientes» en voz alta antes de acostarse. Pronostico que llegará a «el cepillo de dientes», y que le pedirá perdón. | 功課來了，我的氣壓計。佩拉羅睡前得大聲說出「我的牙刷」。我預報他頂多說出「那支牙刷」，然後還跟它道歉。
 
 text y1_1_3_2_g
-g: bought fig biscuits. whole tin | 무화과 비스킷 샀음. 한 통 | compré galletas. lata entera | 買了無花果餅乾。一整罐
+g: bought fig biscuits. whole tin | 무화과 비스킷 샀음. 한 통 | compré galletas de higo. lata entera | 買了無花果餅乾。一整罐
 g: his name's on it | 걔 이름 붙여 둠 | lleva su nombre | 上面寫他名字
 
 text y1_1_4_1_y

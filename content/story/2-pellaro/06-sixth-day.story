@@ -145,7 +145,7 @@ y: Torvane has been in my chair since noon. I've taken her some lunch. I don't t
 texts text_message_mc_answered
 
 text y1_2_1_1_s
-s: Dear {0}, I attach Form 31, Recollection (Unexpected). Question 4 asks, "By what were you conveyed?" I have left room for a bus. Regards, Corvin. | {0} 님께. 31호 서식, '예기치 않은 회상'을 첨부합니다. 4번 문항은 "무엇을 타고 이동하셨습니까?"입니다. 버스를 적을 칸도 넉넉히 남겨 두었습니다. 코르빈 드림. | A la atención de {0}: adjunto el Impreso 31, Recuerdo (Imprevisto). La pregunta 4 dice: «¿En qué medio se desplazaba?». He dejado sitio para un autobús. Atentamente, Corvin. | {0}台鑒：隨函附上第三十一號表格「回憶（意外）」。第四題為「當時以何種方式移動？」。我已留足空間，可填公車。柯爾文敬上。
+s: Dear {0}, I attach Form 31, Recollection (Unexpected). Question 4 asks, "By what were you conveyed?" I have left room for a bus. Regards, Corvin. | {0} 님께. 31호 서식, '예기치 않은 회상'을 첨부합니다. 4번 문항은 "무엇을 타고 이동하셨습니까?"입니다. 버스를 적을 칸도 넉넉히 남겨 두었습니다. 코르빈 드림. | A la atención de {0}: adjunto el impreso 31, Recuerdo (Imprevisto). La pregunta 4 dice: «¿En qué medio se desplazaba?». He dejado sitio para un autobús. Atentamente, Corvin. | {0}台鑒：隨函附上第三十一號表格「回憶（意外）」。第四題為「當時以何種方式移動？」。我已留足空間，可填公車。柯爾文敬上。
 
 text y1_2_1_2_j
 j: found a green wheelbarrow in the shed!! not THE one | 창고에서 초록색 외바퀴 수레 찾았어!! 그 수레는 아니지만 | ¡¡he encontrado una carretilla verde en el cobertizo!! no es LA carretilla | 我在倉庫找到一台綠色手推車！！不是那一台啦

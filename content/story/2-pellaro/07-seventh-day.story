@@ -24,7 +24,7 @@ s: Go to Orchard Lane, my boy. Then come and ask me anything that you like, and 
 ? Some things are better not asked. | 어떤 건 안 묻는 게 나아요. | Hay cosas que es mejor no preguntar. | 有些事還是別問比較好。 +3yb
   s: So I thought, for twenty-two years. I do not recommend it. | 저도 이십이 년 동안 그렇게 생각했습니다. 권하지 않습니다. | Eso pensé yo durante veintidós años. No se lo recomiendo. | 我也這麼想了二十二年。不推薦。
 ? Could I have a paperclip? | 저도 클립 하나 주실래요? | ¿Me da un clip? | 可以給我一個迴紋針嗎？
-  s: You may have Form 9, Application for a Paperclip. | 9호 서식, 클립 신청서를 드리지요. | Puede rellenar el Impreso 9, Solicitud de Clip. | 您可以填第九號表格「迴紋針申請書」。
+  s: You may have Form 9, Application for a Paperclip. | 9호 서식, 클립 신청서를 드리지요. | Puede rellenar el impreso 9, Solicitud de Clip. | 您可以填第九號表格「迴紋針申請書」。
 end
 s: Your old schoolmistress has heard about the party, by the way. She asks whether you are sitting up straight. | 그건 그렇고, 자네 옛 담임 선생님께서 파티 소식을 들으셨네. 허리는 펴고 앉아 있느냐고 물으시는군. | Por cierto, su antigua maestra se ha enterado de la fiesta. Pregunta si se sienta derecho. | 對了，你以前的老師聽說了派對的事。她問你有沒有坐正。
 [Add;teacher]

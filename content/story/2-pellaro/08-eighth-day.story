@@ -10,7 +10,7 @@ y: May I see page 212? | 212쪽을 보여 주시겠어요? | ¿Puedo ver la pág
 s: [IMG;page_212]
 s: "One rain. Condition, good. Reason for deposit, I do not need it and Gran has enough to carry." Then you asked if I could make it so that it had never been. | "비 하나. 상태, 좋음. 맡기는 이유, 저는 필요 없고 할머니는 들 게 이미 많아서." 그러고는 이 일을 없었던 일로 만들어 줄 수 있냐고 물었지. | «Una lluvia. Estado: bueno. Motivo del depósito: no la necesito y la abuela ya carga con bastante». Luego me preguntó si podía hacer que nunca hubiera pasado. | 「雨一場。狀況：良好。寄存原因：我不需要，而且奶奶要扛的東西已經夠多了。」然後你問我，能不能讓這件事從沒發生過。
 y: And you tore it out. | 그래서 찢어 내셨군요. | Y usted la arrancó. | 所以您就把它撕掉了。
-s: A thing that is not in the ledger has not happened. I had never tried it before. You went out skipping. | 장부에 없는 일은 일어나지 않은 일이네. 그 전엔 한 번도 해 본 적이 없었어. 자네는 깡충거리며 나갔지. | Lo que no consta en el libro no ha ocurrido. Nunca lo había probado. Usted salió dando saltitos. | 帳本上沒有的事就沒發生過。我以前從沒這樣做過。你是蹦蹦跳跳走出去的。
+s: A thing that is not in the ledger has not happened. I had never tried it before. You went out skipping. | 장부에 없는 일은 일어나지 않은 일이네. 그 전엔 한 번도 해 본 적이 없었어. 자네는 깡충거리며 나갔지. | Lo que no consta en el registro no ha ocurrido. Nunca lo había probado. Usted salió dando saltitos. | 帳本上沒有的事就沒發生過。我以前從沒這樣做過。你是蹦蹦跳跳走出去的。
 ? Take your time, Pellaro. Whatever you feel is allowed. | 천천히 해요, 펠라로. 어떤 기분이 들어도 괜찮아요. | Tómate tu tiempo, Pellaro. Sientas lo que sientas, está permitido. | 慢慢來，佩拉羅。不管你有什麼感覺都可以。 +6y
   y: I feel a bit hot in the ears. I don't know what that one is. | 귀가 좀 뜨거워요. 이게 무슨 기분인지 모르겠어요. | Me arden un poco las orejas. No sé qué es eso. | 我耳朵有點燙。不知道這是什麼感覺。
 ? He meant well. Say thank you and let it go. | 좋은 뜻이었잖아요. 고맙다고 하고 잊어요. | Lo hizo con buena intención. Dale las gracias y olvídalo. | 他是好意。說聲謝謝，就放下吧。 +4yb

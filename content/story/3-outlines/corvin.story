@@ -24,14 +24,14 @@ s: I begin to fear that the Office might manage without me. | 센터가 저 없�
 end
 
 day 7 absent=s13a
-Form 60 | 60호 서식 | El Impreso 60 | 第六十號表格
-s: I have discovered that retirement may be deferred, on Form 60. I discovered it by writing it. | 60호 서식으로 은퇴를 연기할 수 있다는 걸 발견했습니다. 제가 그 서식을 만들면서 발견했지요. | He descubierto que la jubilación puede aplazarse con el Impreso 60. Lo descubrí al redactarlo. | 我發現用第六十號表格就能延後退休。我是在寫這張表格時發現的。
+Form 60 | 60호 서식 | El impreso 60 | 第六十號表格
+s: I have discovered that retirement may be deferred, on Form 60. I discovered it by writing it. | 60호 서식으로 은퇴를 연기할 수 있다는 걸 발견했습니다. 제가 그 서식을 만들면서 발견했지요. | He descubierto que la jubilación puede aplazarse con el impreso 60. Lo descubrí al redactarlo. | 我發現用第六十號表格就能延後退休。我是在寫這張表格時發現的。
 h: He has been stroking it since breakfast. | 아침부터 그걸 쓰다듬고 있단다. | Lleva acariciándolo desde el desayuno. | 他從早餐就一直在撫摸那張表。
 ? What are you afraid of, on the first Monday? | 첫 번째 월요일에 뭐가 두려우세요? | ¿Qué teme del primer lunes? | 您害怕第一個星期一的什麼？ +30s
   s: That nobody will need to know where anything is. | 무엇이 어디 있는지 아무도 알 필요가 없게 되는 것입니다. | Que nadie necesite saber dónde está nada. | 怕再也沒有人需要知道東西放在哪裡。
 ? Sign it. I'll witness. | 서명하세요. 제가 증인이 될게요. | Fírmelo. Yo hago de testigo. | 簽吧。我來當見證人。 +10sb
   s: You have a beautiful, irrevocable signature. | 보호자님은 서명이 참 아름답고, 돌이킬 수 없군요. | Tiene usted una firma preciosa e irrevocable. | 您的簽名真美，而且無可撤回。
-? Is there a Form 59? | 59호 서식도 있어요? | ¿Existe un Impreso 59? | 有第五十九號表格嗎？
+? Is there a Form 59? | 59호 서식도 있어요? | ¿Existe un impreso 59? | 有第五十九號表格嗎？
 end
 
 day 8
@@ -52,7 +52,7 @@ s: I have given Pellaro his page back. It leaves a cold place in the breast pock
 ? You are allowed to be an outstanding item. | 코르빈 씨도 미결 서류여도 돼요. | Usted puede ser un asunto pendiente. | 您也可以當一筆懸而未決的項目。 +25s
   s: I have been called outstanding before, but never so accurately. | "훌륭하다"는 말은 들어 봤어도, 이렇게 정확한 평은 처음입니다. | Me han llamado muchas cosas, pero nunca con tanta exactitud. | 有人說過我出類拔萃，但從沒人說得這麼準。
 ? There must be other errors. Audit everything. | 다른 오류도 있을 거예요. 전부 감사해요. | Seguro que hay más errores. Revíselo todo. | 一定還有別的錯誤。全部查帳吧。 +18sb
-  s: Eighty ledgers. It might take years. Oh, good. | 장부가 여든 권입니다. 몇 년은 걸리겠군요. 아, 다행입니다. | Ochenta libros de registro. Podría llevar años. Ah, qué bien. | 八十本帳本。可能要好幾年。啊，太好了。
+  s: Eighty ledgers. It might take years. Oh, good. | 장부가 여든 권입니다. 몇 년은 걸리겠군요. 아, 다행입니다. | Ochenta registros. Podría llevar años. Ah, qué bien. | 八十本帳本。可能要好幾年。啊，太好了。
 ? Try a handkerchief in it. | 거기에 손수건을 넣어 봐요. | Pruebe a meter un pañuelo. | 在口袋裡放條手帕試試。
 end
 
@@ -72,7 +72,7 @@ s: I have wound the clock and shown Mirelka where the string is. Doors at noon. 
 y: We've got you a present. It isn't a clock. We thought you'd had enough of those. | 선물을 준비했어요. 시계는 아니에요. 시계는 지겨우실 것 같아서요. | Le hemos comprado un regalo. No es un reloj. Pensamos que ya tendría bastantes. | 我們幫您準備了禮物。不是時鐘。我們想您大概受夠時鐘了。
 
 ending b1
-Form 60 | 60호 서식 | El Impreso 60 | 第六十號表格
+Form 60 | 60호 서식 | El impreso 60 | 第六十號表格
 [Bg;corvin_desk]
 s: Deferred until further notice. I am the person who gives the notice. | 추후 통지가 있을 때까지 연기. 통지는 제가 합니다. | Aplazado hasta nuevo aviso. El aviso lo doy yo. | 延期至另行通知。通知由我來發。
 > He is there yet. The drawer stopped ticking some time ago, and he has made a note of it. | 그는 아직 거기 있다. 서랍은 얼마 전에 째깍거림을 멈췄고, 그는 그 사실을 기록해 두었다. | Sigue allí. El cajón dejó de hacer tictac hace un tiempo, y él lo ha anotado. | 他至今還在那裡。抽屜前陣子就不再滴答響了，他把這件事記了下來。

@@ -50,7 +50,7 @@ g: new label. just your name | 새 라벨. 네 이름만 | etiqueta nueva. solo 
 script sae key=CORVIN_AFTER_END group=CORVIN_AFTER_ENDING voices=sae_*
 
 room 0 at=09:00 with=s
-title Out of Office | 부재중 | Fuera de la oficina | 不在辦公室
+title Out of Office | 부재중 | Fuera de la Oficina | 不在辦公室
 [Bgm;s]
 in you
 s: It is my first day of retirement. I have finished it. What does one do next? Regards, Corvin. | 은퇴 첫날입니다. 다 끝냈습니다. 다음엔 무엇을 해야 합니까? 코르빈 드림. | Es mi primer día de jubilación. Ya lo he terminado. ¿Qué se hace a continuación? Atentamente, Corvin. | 今天是我退休的第一天。我已經過完了。接下來該做什麼？柯爾文敬上。

@@ -216,7 +216,7 @@ room 11
 title Hello | 안녕 | Hola | 你好
 g: hello. thanks. carry on | 안녕. 고마워. 하던 거 계속해 | hola. gracias. seguid | 你好。謝謝。繼續
 h: Is that all? | 그게 다니? | ¿Eso es todo? | 就這樣？
-s: It is the best address that this office has had from a Chief. | 역대 센터장께서 하신 연설 중 최고입니다. | Es el mejor discurso que esta oficina ha recibido de un Jefe. | 這是本處歷任處長致詞中最好的一次。
+s: It is the best address that this office has had from a Chief. | 역대 센터장께서 하신 연설 중 최고입니다. | Es el mejor discurso que esta Oficina ha recibido de un Jefe. | 這是本處歷任處長致詞中最好的一次。
 y: I liked the middle. | 가운데 부분이 좋았어요. | Me ha gustado la parte del medio. | 我喜歡中間那段。
 j: SAME AGAIN NEXT YEAR!! | 내년에도 똑같이!! | ¡¡LO MISMO EL AÑO QUE VIENE!! | 明年照舊！！
 [GameOver;normal]
@@ -224,7 +224,7 @@ j: SAME AGAIN NEXT YEAR!! | 내년에도 똑같이!! | ¡¡LO MISMO EL AÑO QUE 
 script spfbe absent=spfbea present=spfbep titles=aprilfools.bad.title. voices=spfbe_* download=spf
 
 room 10
-title Out of office | 부재중 | Fuera de la oficina | 不在辦公室
+title Out of office | 부재중 | Fuera de la Oficina | 不在辦公室
 g: left the crown upstairs | 왕관 위층에 두고 옴 | dejé la corona arriba | 王冠留在樓上了
 g: joke is over | 장난 끝 | se acabó la broma | 玩笑結束
 

@@ -96,7 +96,7 @@ end
 [MSG;spcd2_5_1_y]
 
 room 5s
-story Form 25 | 25호 서식 | El Impreso 25 | 第二十五號表格
+story Form 25 | 25호 서식 | El impreso 25 | 第二十五號表格
 [Bg;office]
 s: \std\s\0\0\m I have made out the receipt in large letters, so that a person of six may sign it. | \std\s\0\0\m 여섯 살 아이도 서명할 수 있게 큰 글씨로 수령증을 작성했습니다. | \std\s\0\0\m He hecho el recibo con letras grandes, para que pueda firmarlo una persona de seis años. | \std\s\0\0\m 我把收據寫成大字，讓六歲的人也能簽名。
 s: \exp\s\0\1 I have also bought a crayon. Out of my own pocket. | \exp\s\0\1 크레용도 하나 샀습니다. 제 돈으로요. | \exp\s\0\1 También he comprado una cera de colores. De mi bolsillo. | \exp\s\0\1 我還買了一支蠟筆。自掏腰包。
@@ -265,7 +265,7 @@ g: yes. outside | 응. 밖에 | sí. fuera | 對。外面
 
 room 10s
 title After hours | 업무 시간 후 | Fuera de horario | 下班之後
-s: The office is closed. I am nevertheless in it, and should welcome a caller. Regards, Corvin. | 센터는 문을 닫았습니다. 그럼에도 저는 안에 있으며, 방문객을 환영합니다. 코르빈 드림. | La oficina está cerrada. Aun así, yo estoy dentro, y una visita sería bienvenida. Atentamente, Corvin. | 本處已經休息。不過我仍在裡面，歡迎來訪。柯爾文敬上。
+s: The office is closed. I am nevertheless in it, and should welcome a caller. Regards, Corvin. | 센터는 문을 닫았습니다. 그럼에도 저는 안에 있으며, 방문객을 환영합니다. 코르빈 드림. | La Oficina está cerrada. Aun así, yo estoy dentro, y una visita sería bienvenida. Atentamente, Corvin. | 本處已經休息。不過我仍在裡面，歡迎來訪。柯爾文敬上。
 
 room 10y
 title There's a dinner | 저녁 식사가 있어요 | Hay una cena | 有晚餐喔
@@ -355,7 +355,7 @@ script spcube voices=spcube_* download=spc
 room 0
 story
 [Bg;radio_mast]
-u: \std\u\0\0\m You came back. Nobody... comes back. Shall I read... the next one? | \std\u\0\0\m 돌아오셨군요. 아무도... 돌아오지 않는데. 다음 예보를... 읽어 드릴까요? | \std\u\0\0\m Has vuelto. Nadie... vuelve. ¿Leo... el siguiente? | \std\u\0\0\m 您回來了。從來沒有人……回來。要我唸……下一則嗎？
+u: \std\u\0\0\m You came back. Nobody... comes back. Shall I read... the next one? | \std\u\0\0\m 돌아오셨군요. 아무도... 돌아오지 않는데. 다음 예보를... 읽어 드릴까요? | \std\u\0\0\m Ha vuelto. Nadie... vuelve. ¿Le leo... el siguiente? | \std\u\0\0\m 您回來了。從來沒有人……回來。要我唸……下一則嗎？
 > You listen to one more forecast, and one more. When you look up, the snow has come and gone, and there are crocuses. | 당신은 예보 하나를 더 듣고, 또 하나를 더 듣는다. 고개를 들었을 때, 눈은 왔다가 가 버렸고 크로커스가 피어 있다. | Escuchas un pronóstico más, y otro. Cuando levantas la vista, la nieve ha venido y se ha ido, y hay azafranes. | 你又聽了一則預報，再一則。抬起頭時，雪已經來了又走，番紅花都開了。
 [GameOver;xbad]
 
@@ -507,7 +507,7 @@ text spcd2_1_u
 u: Merry... Christmas. Is that still... what one says? | 메리... 크리스마스. 요즘도... 그렇게 말합니까? | Feliz... Navidad. ¿Todavía... se dice así? | 聖誕……快樂。現在還……這樣說嗎？
 
 text spcd2_4_2_u
-u: You listened. Stay... for the next one. | 들어 주셨군요. 다음 예보까지... 있어 주십시오. | Has escuchado. Quédate... para el siguiente. | 您聽了。留下來……聽下一則。
+u: You listened. Stay... for the next one. | 들어 주셨군요. 다음 예보까지... 있어 주십시오. | Ha escuchado. Quédese... para el siguiente. | 您聽了。留下來……聽下一則。
 
 text spcd2_1_1_g
 g: crate's listening to the mast | 상자가 송신탑 소리 듣는 중 | la caja escucha la antena | 箱子在聽電塔

@@ -50,7 +50,7 @@ in v
 v: Had a label when it came aboard. Lost it about half tide. | 배에 실을 때는 꼬리표가 있었소. 물때 절반쯤 지나서 잃어버렸지. | Traía etiqueta cuando subió a bordo. La perdió a media marea. | 上船時還有吊牌。大概半個潮汐時弄丟了。
 s: Can you recall the name? | 이름이 기억나십니까? | ¿Recuerda el nombre? | 您記得名字嗎？
 v: It was in crayon. | 크레용으로 적혀 있었소. | Estaba escrito con cera. | 是用蠟筆寫的。
-? We'll go through the ledgers together. | 장부를 같이 찾아봐요. | Revisaremos los libros juntos. | 我們一起翻帳本吧。 +7s
+? We'll go through the ledgers together. | 장부를 같이 찾아봐요. | Revisaremos los registros juntos. | 我們一起翻帳本吧。 +7s
   s: I shall put out the second-best stool. | 두 번째로 좋은 의자를 내놓겠습니다. | Sacaré el segundo mejor taburete. | 我去把第二好的凳子搬出來。
 ? Can't anyone sign? | 아무나 서명하면 안 돼요? | ¿No puede firmar cualquiera? | 不能隨便誰簽嗎？
   s: Only whoever wished for it. | 그 눈을 바란 사람만 할 수 있습니다. | Solo quien la deseó. | 只有許願要它的人才能簽。
@@ -300,7 +300,7 @@ text spc1_2_2_h
 h: A green Christmas, my barometer. Say it with me, and believe it, for both our sakes. | 눈 없는 크리스마스란다, 나의 기압계야. 나를 따라 말하고, 믿으렴. 우리 둘을 위해서. | Una Navidad sin nieve, barómetro mío. Dilo conmigo, y créetelo, por el bien de los dos. | 今年聖誕不下雪，我的氣壓計。跟我一起說，然後相信它，為了我們倆。
 
 text spc1_3_1_s
-s: Dear {0}, I have found eleven ledgers that mention crayon. I have put out a third stool, for hope. Regards, Corvin. | {0} 님께. 크레용이 언급된 장부를 열한 권 찾았습니다. 희망을 위해 의자를 하나 더 내놓았습니다. 코르빈 드림. | A la atención de {0}: he encontrado once libros que mencionan la cera. He sacado un tercer taburete, por la esperanza. Atentamente, Corvin. | {0}台鑒：我找到十一本提到蠟筆的帳本。為了希望，我多擺了第三張凳子。柯爾文敬上。
+s: Dear {0}, I have found eleven ledgers that mention crayon. I have put out a third stool, for hope. Regards, Corvin. | {0} 님께. 크레용이 언급된 장부를 열한 권 찾았습니다. 희망을 위해 의자를 하나 더 내놓았습니다. 코르빈 드림. | A la atención de {0}: he encontrado once registros que mencionan la cera. He sacado un tercer taburete, por la esperanza. Atentamente, Corvin. | {0}台鑒：我找到十一本提到蠟筆的帳本。為了希望，我多擺了第三張凳子。柯爾文敬上。
 
 text spc1_3_2_v
 v: Tide turns at four. Might remember by then. | 네 시에 물때가 바뀌오. 그때쯤이면 생각날지도 모르지. | La marea cambia a las cuatro. Puede que para entonces me acuerde. | 四點轉潮。到時候也許就想起來了。

@@ -425,7 +425,7 @@ s: Corvin speaking. For the last time in an official capacity. | 코르빈입니
 end
 
 call 1_1_y
-y: We've hidden his cake behind the ledgers. Was that silly? | 케이크를 장부 뒤에 숨겼어요. 바보 같았나요? | Hemos escondido su tarta detrás de los libros de registro. ¿Ha sido una tontería? | 我們把他的蛋糕藏在帳本後面了。這樣很傻嗎？
+y: We've hidden his cake behind the ledgers. Was that silly? | 케이크를 장부 뒤에 숨겼어요. 바보 같았나요? | Hemos escondido su tarta detrás de los registros. ¿Ha sido una tontería? | 我們把他的蛋糕藏在帳本後面了。這樣很傻嗎？
 ? He'll find it at once. | 금방 찾으실 거예요. | La encontrará enseguida. | 他馬上就會發現。
   y: He has. He's pretending not to, bless him. | 벌써 찾으셨어요. 못 찾은 척하고 계세요, 귀여우셔라. | Ya la ha encontrado. Hace como que no, el pobre. | 他已經發現了。還假裝沒看到，真可愛。
 ? What kind is it? | 무슨 케이크예요? | ¿De qué es? | 什麼蛋糕？
@@ -713,7 +713,7 @@ end
 calls spfc download=spf
 
 call 1_11_g
-g: HELLO THERE, DEAR FRIEND, WHAT AN ABSOLUTELY MARVELLOUS DAY IT IS! | 안녕하신가, 친애하는 벗이여!!! 오늘은 정말이지 눈부시게 멋진 날이로구나!!! | ¡HOLA, QUERIDA CUSTODIA, QUÉ DÍA TAN ABSOLUTAMENTE MARAVILLOSO HACE! | 哈囉，親愛的朋友！！！今天真是無比美妙的一天啊！！！
+g: HELLO THERE, DEAR FRIEND, WHAT AN ABSOLUTELY MARVELLOUS DAY IT IS! | 안녕하신가, 친애하는 벗이여!!! 오늘은 정말이지 눈부시게 멋진 날이로구나!!! | ¡HOLA, ALMA DE DIOS, QUÉ DÍA TAN ABSOLUTAMENTE MARAVILLOSO HACE! | 哈囉，親愛的朋友！！！今天真是無比美妙的一天啊！！！
 ? Drav? Are you ill? | 드라브? 어디 아파요? | ¿Drav? ¿Estás enfermo? | 德拉夫？你生病了嗎？
   g: april fool. throat hurts | 만우절. 목 아픔 | inocentada. me duele la garganta | 愚人節。喉嚨痛
 ? HELLO, DRAV! | 안녕하세요, 드라브!!! | ¡HOLA, DRAV! | 哈囉，德拉夫！！！
