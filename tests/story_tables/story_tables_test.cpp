@@ -3,10 +3,12 @@
 
 #include "foundation/chatroom_list/chatroom.h"
 #include "foundation/day_list/day.h"
+#include "foundation/table_error.h"
 #include "platform/text.h"
 #include "progress/cloud/manager.h"
 #include "story_tables/config/april_fools_class_constants.h"
 #include "story_tables/config/arbiter.h"
+#include "story_tables/config/archives/missed_texts.h"
 #include "story_tables/config/archives/phone.h"
 #include "story_tables/config/bgm_list.h"
 #include "story_tables/config/christmas_class_constants.h"
@@ -25,25 +27,28 @@ void SignInOn(const char* route) {
     Cloud::Manager::SetIsLoggedIn(true);
 }
 
+// The table is the content's, as the game loads it.
 TEST(MissedTexts, HoldEveryId) {
     using namespace TEXT_MESSAGE;
-    for (const auto& [table, expected] : {std::pair(&MISSED_TEXTS, 357u),
-                                          {&IVREL_MISSED_TEXTS, 57u},
-                                          {&SPC_MISSED_TEXTS, 24u},
-                                          {&SPF_MISSED_TEXTS, 11u}}) {
+    LoadMissedTexts();
+    const auto& tables = GetMissedTexts();
+    for (const auto& [table, expected] :
+         {std::pair(&tables.Main, 60u), {&tables.Ivrel, 12u}, {&tables.Christmas, 24u}, {&tables.AprilFools, 11u}}) {
         std::set<std::string> ids;
         for (const auto& [file, sections] : *table) {
             for (const auto& [section, list] : sections) ids.insert(list.begin(), list.end());
         }
         EXPECT_EQ(ids.size(), expected);
     }
+    EXPECT_THROW(BuildMissedTexts({{"easter", "ca11", "3", "c1_1_3_y"}}), TableError);
 }
 
 TEST(MissedTexts, FollowTheRouteFileAndSection) {
     const struct {
         const char *route, *file, *section, *ids;
     } cases[] = {
-        {"c1", "ca13", "11", "c1_3_11_1_y c1_3_11_2_g c1_3_11_3_j"},
+        {"c1", "ca13", "2", "c1_3_2_1_s c1_3_2_2_y"},
+        {"c1", "ca13", "11", ""},
         {"c1", "ca11", "1", ""},
         {"c1", "fda", "3", "f3_g"},
         {"c3", "fdasa", "1", "fdas_1_x"},
@@ -55,6 +60,7 @@ TEST(MissedTexts, FollowTheRouteFileAndSection) {
         {"spcg", "spca2", "8", "spcg2_8_2_g"},
         {"spch", "spca2", "8", "spcd2_8_1_y spcd2_8_2_s"},
     };
+    TEXT_MESSAGE::LoadMissedTexts();
     for (const auto& [route, file, section, ids] : cases) {
         const auto room = ChatroomList::Chatroom::Make(std::make_shared<Archive::Script>("any", file), section, "0:00");
         SignInOn(route);
