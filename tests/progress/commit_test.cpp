@@ -295,6 +295,20 @@ TEST_F(Commit, ALaterTextOfTheSenderLeavesTheEarlierQuestionOpen) {
     EXPECT_EQ(SaveFiles::LoadTextMessages().size(), 2u);
 }
 
+// The minute's look releases the texts of a missed room whose successor was announced already, as when it opened
+// while the room before was being read as missed.
+TEST_F(Commit, TheMinutesLookSendsAMissedRoomsTextsAfterTheNextRoomWasAnnounced) {
+    Jump(30);
+    const auto rooms = Rooms::GetAvailableChatrooms(true);
+    Rooms::MarkNewRoomAsSeen();
+    WriteMissedTexts(rooms);
+    ASSERT_THAT(ThreadsFor({rooms.begin(), rooms.end() - 1}), testing::Not(testing::IsEmpty()));
+
+    RealTime::DataArbiter::ShowNewChatrooms();
+    Game().Run("advance 1s\nexpect no okButton");
+    EXPECT_EQ(Threads(), ThreadsFor({rooms.begin(), rooms.end() - 1}));
+}
+
 // The game was in a chat, or the computer asleep, through the minute in which the next room opened: the missed
 // rooms' texts come at the next look, once.
 TEST_F(Commit, AMissedRoomsTextsComeThoughItsSuccessorOpenedUnseen) {
