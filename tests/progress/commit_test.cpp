@@ -1,3 +1,4 @@
+#include "foundation/control/level.h"
 #include "foundation/day_list/day.h"
 #include "platform/files.h"
 #include "played_game.h"
@@ -293,6 +294,13 @@ TEST_F(Commit, ALaterTextOfTheSenderLeavesTheEarlierQuestionOpen) {
     Game().Advance(1);
     EXPECT_EQ(SaveFiles::LoadHeart()->Drav, 1);
     EXPECT_EQ(SaveFiles::LoadTextMessages().size(), 2u);
+
+    // A text of his newest thread comes while an older one is open: a banner tells of it, and the open one stays.
+    Control::Level::LoadTextMessageScene(second);
+    Game().Run("wait scene TextMessage");
+    Control::UserInterface::ShowTextMessagePopup("g", "eyebrows");
+    Game().Run("wait messageBanner\nexpect scene TextMessage");
+    EXPECT_EQ(Manager::GetCurrentTextMessage(), second);
 }
 
 // The minute's look releases the texts of a missed room whose successor was announced already, as when it opened
