@@ -27,22 +27,24 @@ void SignInOn(const char* route) {
     Cloud::Manager::SetIsLoggedIn(true);
 }
 
-// The table is the content's, as the game loads it.
-TEST(MissedTexts, HoldEveryId) {
+TEST(MissedTexts, SortTheRowsByStory) {
     using namespace TEXT_MESSAGE;
-    LoadMissedTexts();
-    const auto& tables = GetMissedTexts();
-    for (const auto& [table, expected] :
-         {std::pair(&tables.Main, 60u), {&tables.Ivrel, 12u}, {&tables.Christmas, 24u}, {&tables.AprilFools, 11u}}) {
-        std::set<std::string> ids;
-        for (const auto& [file, sections] : *table) {
-            for (const auto& [section, list] : sections) ids.insert(list.begin(), list.end());
-        }
-        EXPECT_EQ(ids.size(), expected);
-    }
-    EXPECT_THROW(BuildMissedTexts({{"easter", "ca11", "3", "c1_1_3_y"}}), TableError);
+    const auto tables = BuildMissedTexts({{"main", "ca11", "3", "c1_1_3_1_y"},
+                                          {"ivrel", "sa11", "2", "a11_2_v"},
+                                          {"main", "ca11", "3", "c1_1_3_2_g"},
+                                          {"christmas", "spca2", "8", "spcd2_8_1_y"},
+                                          {"christmas-g", "spca2", "8", "spcg2_8_2_g"},
+                                          {"april", "spfa", "9", "spf_9_g"}});
+    EXPECT_THAT(tables.Main.at("ca11").at("3"), ElementsAre("c1_1_3_1_y", "c1_1_3_2_g"));
+    EXPECT_THAT(tables.Ivrel.at("sa11").at("2"), ElementsAre("a11_2_v"));
+    EXPECT_THAT(tables.Christmas.at("spca2").at("8"), ElementsAre("spcd2_8_1_y"));
+    EXPECT_THAT(tables.Christmas.at("spca2").at("8g"), ElementsAre("spcg2_8_2_g"));
+    EXPECT_THAT(tables.AprilFools.at("spfa").at("9"), ElementsAre("spf_9_g"));
+    for (const char* story : {"easter", "christmas-", "Main"})
+        EXPECT_THROW(BuildMissedTexts({{story, "ca11", "3", "c1_1_3_y"}}), TableError) << story;
 }
 
+// The rows are the content's, as the game loads them.
 TEST(MissedTexts, FollowTheRouteFileAndSection) {
     const struct {
         const char *route, *file, *section, *ids;
