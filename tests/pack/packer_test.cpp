@@ -86,15 +86,17 @@ y: Later | =
 }
 
 TEST_F(Packer, CallsAndTextMessagesTakeTheirOwnForms) {
-    Write(kStory,
-          "calls c11r\n\ncall 5_6_y\ny: Hi | =\n\ntexts text_message\n\ntext f4_y\n[Heart;y;5]\ny: Hi | =\n"
-          "[Heart;end]\n");
+    Write(kStory, kScript +
+                      "room 4\ny: Hello | =\n\ncalls c11r\n\ncall 5_6_y\ny: Hi | =\n\ntexts text_message\n\ntext f4_y\n"
+                      "[Heart;y;5]\ny: Hi | =\n[Heart;end]\n");
+    Write("tables/MissedTextTable.tsv", "# story, room, section, text\nmain\tca\t4\tf4_y\n");
     Pack();
 
     EXPECT_EQ(Entry("Text/phone_zh", "c11r.txt"), "//5_6_y\nc11r_020001:\ty;Hi\n");
     EXPECT_TRUE(Entry("Audio/Phone/c11r_5_6_y", "20001.wav").starts_with("RIFF"));
     EXPECT_EQ(Entry("Text/text_en", "text_message.txt"),
               "[f4_y]\nf4_y_000001:[Heart;y;5]\nf4_y_000002:\ty;Hi\nf4_y_000003:[Heart;end]\n[/f4_y]\n");
+    EXPECT_EQ(Entry("Data/datatable", "MissedTextTable.txt"), "MissedTextTable\nmain,ca,4,f4_y\n");
 }
 
 TEST_F(Packer, PicturesAreComposedDerivedAndGivenThumbnails) {
@@ -154,6 +156,13 @@ TEST_F(Packer, FaultsAreReportedWithFileAndLineAndNothingIsWritten) {
          "DAY\tONE\t9\t00:00\tnull\tnull\tnull\tnull\tnull\tnull\t0\tnull\t0\tnull\t0\t0\t0\t0\t0",
          ":1: ONE has no section 9"},
         {"tables/DayTable.tsv", "# days\nCOMMON1\t\tDAY\t0\n", ":2: \"\" is not a whole number"},
+        {"tables/MissedTextTable.tsv", "main\tca\t1\n", ":1: a row of MissedTextTable has 4 cells, not 3"},
+        {"tables/MissedTextTable.tsv", "# rows\neaster\tca\t1\tf1_y\n", ":2: there is no story \"easter\""},
+        {"tables/MissedTextTable.tsv", "christmas-q\tca\t1\tf1_y\n", ":1: there is no character \"q\""},
+        {"tables/MissedTextTable.tsv", "main\tca\t1\tf1_q\n", ":1: the text f1_q does not end in _ and its sender"},
+        {"tables/MissedTextTable.tsv", "main\tca\t1\tf1y\n", ":1: the text f1y does not end in _ and its sender"},
+        {"tables/MissedTextTable.tsv", "main\tcb\t1\tf1_y\n", ":1: cb is the missed-room file of no script"},
+        {"tables/MissedTextTable.tsv", "main\tca\t2\tf1_y\n", ":1: ca has no section 2"},
         {"tables/PhotoAlbumList.tsv", "y\tsea\tc1\t1\tfalse\t0\n", ":1: there is no picture sea"},
         {"tables/PhotoAlbumList.tsv", "y\tsky\tc1\t1\tfalse\t1\n", ":1: an album's photos are numbered from 0"},
         {"texts/other.tsv", "a.b\tone\t하나\t\t一\n", ":1: a.b has no Spanish text"},

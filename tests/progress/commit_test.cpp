@@ -1,3 +1,4 @@
+#include "foundation/control/level.h"
 #include "foundation/day_list/day.h"
 #include "platform/files.h"
 #include "played_game.h"
@@ -250,6 +251,70 @@ TEST_F(Commit, TextThreadIsReleasedOnceAndItsHeartsCountOnce) {
     EXPECT_TRUE(stored->Seen && stored->AnticipatingMessage);
     EXPECT_EQ(SaveFiles::LoadHeart()->Pellaro, 3);
     EXPECT_EQ(Stored("User", userId, "LTH"), Value(3));
+}
+
+// Each text is a thread of its own, so that a sender's later text leaves the question of an earlier one open: the
+// earlier thread still asks, takes its answer, and its reply comes in it with its heart.
+TEST_F(Commit, ALaterTextOfTheSenderLeavesTheEarlierQuestionOpen) {
+    using Texts = SubManager::TextMessageScriptSystem;
+    using Pending = Storage::Temporary::Arbiter;
+    auto& archive = Archive::Stem::TextMessageManager();
+    archive.ReadScriptSections(
+        "[p1_g]\np1_00001:g;toaster\np1_00002:Select01;Why?\np1_00003:g;eyebrows\n"
+        "p1_00004:[PLUS;g]\np1_00005:SelectEnd\n[/p1_g]\n[f7_g]\nf7_00001:g;a drill\n[/f7_g]\n",
+        true);
+    EXPECT_EQ(Texts::CreateTextScriptIfNeeded("g", "p1_g", true), 1);
+    Jump(1);
+    const auto first = Player().TextMessages.at(0);
+    EXPECT_TRUE(archive.AwaitsAnswer(*first));
+    Await([&](const auto& done) { Texts::SaveTextScriptData(first, false, done); });
+
+    EXPECT_EQ(Texts::CreateTextScriptIfNeeded("g", "f7_g", true), 1);
+    EXPECT_EQ(Texts::CreateTextScriptIfNeeded("G", "F7_G", true), 0);
+    ASSERT_EQ(Player().TextMessages.size(), 2u);
+    const auto second = Player().TextMessages.at(1);
+    EXPECT_EQ(first->Section, "p1_g");
+    EXPECT_EQ(second->Section, "f7_g");
+    Jump(1);
+    EXPECT_EQ(Texts::FindTextByNpc(Manager::Player, "g"), second);
+    EXPECT_TRUE(archive.AwaitsAnswer(*first));
+    EXPECT_FALSE(archive.AwaitsAnswer(*second));
+
+    first->AppendDatedUidDirectly("p1_00002");
+    Pending::AddSelect("p1_00002");
+    Await([&](const auto& done) { Texts::SaveTextScriptData(first, true, done); });
+    EXPECT_FALSE(archive.AwaitsAnswer(*first));
+    EXPECT_THAT(first->DatedUids.Keys(), ElementsAre("p1_00001", "p1_00002", "p1_00003", "p1_00004"));
+    EXPECT_THAT(second->DatedUids.Keys(), ElementsAre("f7_00001"));
+    Jump(1);
+    EXPECT_EQ(Texts::FindTextByNpc(Manager::Player, "g"), first);
+
+    Pending::AddHeart("p1_00004", "g", 1);
+    Await([&](const auto& done) { Texts::SaveTextScriptData(first, false, done); });
+    Game().Advance(1);
+    EXPECT_EQ(SaveFiles::LoadHeart()->Drav, 1);
+    EXPECT_EQ(SaveFiles::LoadTextMessages().size(), 2u);
+
+    // A text of his newest thread comes while an older one is open: a banner tells of it, and the open one stays.
+    Control::Level::LoadTextMessageScene(second);
+    Game().Run("wait scene TextMessage");
+    Control::UserInterface::ShowTextMessagePopup("g", "eyebrows");
+    Game().Run("wait messageBanner\nexpect scene TextMessage");
+    EXPECT_EQ(Manager::GetCurrentTextMessage(), second);
+}
+
+// The minute's look releases the texts of a missed room whose successor was announced already, as when it opened
+// while the room before was being read as missed.
+TEST_F(Commit, TheMinutesLookSendsAMissedRoomsTextsAfterTheNextRoomWasAnnounced) {
+    Jump(30);
+    const auto rooms = Rooms::GetAvailableChatrooms(true);
+    Rooms::MarkNewRoomAsSeen();
+    WriteMissedTexts(rooms);
+    ASSERT_THAT(ThreadsFor({rooms.begin(), rooms.end() - 1}), testing::Not(testing::IsEmpty()));
+
+    RealTime::DataArbiter::ShowNewChatrooms();
+    Game().Run("advance 1s\nexpect no okButton");
+    EXPECT_EQ(Threads(), ThreadsFor({rooms.begin(), rooms.end() - 1}));
 }
 
 // The game was in a chat, or the computer asleep, through the minute in which the next room opened: the missed

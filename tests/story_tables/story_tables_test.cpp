@@ -3,10 +3,12 @@
 
 #include "foundation/chatroom_list/chatroom.h"
 #include "foundation/day_list/day.h"
+#include "foundation/table_error.h"
 #include "platform/text.h"
 #include "progress/cloud/manager.h"
 #include "story_tables/config/april_fools_class_constants.h"
 #include "story_tables/config/arbiter.h"
+#include "story_tables/config/archives/missed_texts.h"
 #include "story_tables/config/archives/phone.h"
 #include "story_tables/config/bgm_list.h"
 #include "story_tables/config/christmas_class_constants.h"
@@ -25,25 +27,30 @@ void SignInOn(const char* route) {
     Cloud::Manager::SetIsLoggedIn(true);
 }
 
-TEST(MissedTexts, HoldEveryId) {
+TEST(MissedTexts, SortTheRowsByStory) {
     using namespace TEXT_MESSAGE;
-    for (const auto& [table, expected] : {std::pair(&MISSED_TEXTS, 357u),
-                                          {&IVREL_MISSED_TEXTS, 57u},
-                                          {&SPC_MISSED_TEXTS, 24u},
-                                          {&SPF_MISSED_TEXTS, 11u}}) {
-        std::set<std::string> ids;
-        for (const auto& [file, sections] : *table) {
-            for (const auto& [section, list] : sections) ids.insert(list.begin(), list.end());
-        }
-        EXPECT_EQ(ids.size(), expected);
-    }
+    const auto tables = BuildMissedTexts({{"main", "ca11", "3", "c1_1_3_1_y"},
+                                          {"ivrel", "sa11", "2", "a11_2_v"},
+                                          {"main", "ca11", "3", "c1_1_3_2_g"},
+                                          {"christmas", "spca2", "8", "spcd2_8_1_y"},
+                                          {"christmas-g", "spca2", "8", "spcg2_8_2_g"},
+                                          {"april", "spfa", "9", "spf_9_g"}});
+    EXPECT_THAT(tables.Main.at("ca11").at("3"), ElementsAre("c1_1_3_1_y", "c1_1_3_2_g"));
+    EXPECT_THAT(tables.Ivrel.at("sa11").at("2"), ElementsAre("a11_2_v"));
+    EXPECT_THAT(tables.Christmas.at("spca2").at("8"), ElementsAre("spcd2_8_1_y"));
+    EXPECT_THAT(tables.Christmas.at("spca2").at("8g"), ElementsAre("spcg2_8_2_g"));
+    EXPECT_THAT(tables.AprilFools.at("spfa").at("9"), ElementsAre("spf_9_g"));
+    for (const char* story : {"easter", "christmas-", "Main"})
+        EXPECT_THROW(BuildMissedTexts({{story, "ca11", "3", "c1_1_3_y"}}), TableError) << story;
 }
 
+// The rows are the content's, as the game loads them.
 TEST(MissedTexts, FollowTheRouteFileAndSection) {
     const struct {
         const char *route, *file, *section, *ids;
     } cases[] = {
-        {"c1", "ca13", "11", "c1_3_11_1_y c1_3_11_2_g c1_3_11_3_j"},
+        {"c1", "ca13", "2", "c1_3_2_1_s c1_3_2_2_y"},
+        {"c1", "ca13", "11", ""},
         {"c1", "ca11", "1", ""},
         {"c1", "fda", "3", "f3_g"},
         {"c3", "fdasa", "1", "fdas_1_x"},
@@ -55,6 +62,7 @@ TEST(MissedTexts, FollowTheRouteFileAndSection) {
         {"spcg", "spca2", "8", "spcg2_8_2_g"},
         {"spch", "spca2", "8", "spcd2_8_1_y spcd2_8_2_s"},
     };
+    TEXT_MESSAGE::LoadMissedTexts();
     for (const auto& [route, file, section, ids] : cases) {
         const auto room = ChatroomList::Chatroom::Make(std::make_shared<Archive::Script>("any", file), section, "0:00");
         SignInOn(route);

@@ -24,6 +24,7 @@ const std::map<std::string, std::string> kColumns{
     {"GuestListTable", "TIi"},
     {"ImageSize", "tii"},
     {"LastChatroomInfo", "tt"},
+    {"MissedTextTable", "tttt"},
     {"PartialDayTable", "tittt"},
     {"PartyroomTable", "tthhtt"},
     {"PhotoAlbumList", "tTttti"},

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "foundation/config/route_constants.h"
 #include "foundation/config/story_constants.h"
 #include "pack/gallery.h"
 #include "pack/outline.h"
 #include "platform/regex.h"
-#include "story_tables/config/archives/missed_texts.h"
 
 namespace Nimbra::Pack {
 namespace {
@@ -96,23 +96,39 @@ Wording CallTitle(const Section& call) {
     return title;
 }
 
-/// The ids that a missed room releases from each file of missed-room texts, as the game's table lists them. The texts
-/// of a played-room file arrive only through a room's [MSG;...].
-std::map<std::string, std::set<std::string>> ReleasedByMissedRooms() {
-    namespace Archives = Config::Archives::TEXT_MESSAGE;
+constexpr char kMissedTexts[] = "MissedTextTable";
+constexpr char kChristmasRoute[] = "christmas-";
+
+/// The text files that the missed rooms of each story of the missed-texts table send from.
+const std::map<std::string, std::vector<std::string>>& MissedTextFiles() {
     namespace Files = Config::Constants::TEXT_MESSAGE;
-    const std::pair<const char*, const Archives::MissedTexts*> tables[] = {
-        {Files::NAME, &Archives::MISSED_TEXTS},
-        {Files::AS_NAME, &Archives::MISSED_TEXTS},
-        {Files::SPC_NAME, &Archives::SPC_MISSED_TEXTS},
-        {Files::SPF_NAME, &Archives::SPF_MISSED_TEXTS},
-        {Files::IVREL_NAME, &Archives::IVREL_MISSED_TEXTS},
-    };
+    static const std::map<std::string, std::vector<std::string>> files{{"main", {Files::NAME, Files::AS_NAME}},
+                                                                       {"ivrel", {Files::IVREL_NAME}},
+                                                                       {"christmas", {Files::SPC_NAME}},
+                                                                       {"april", {Files::SPF_NAME}}};
+    return files;
+}
+
+bool IsSender(std::string_view code) { return Config::Constants::NAMES::SHORT_TO_NAME_MAP.contains(std::string(code)); }
+
+/// "christmas-g" is the Christmas story on Drav's route.
+std::string StoryOf(const Row& row) {
+    const std::string& story = row.Cells[0];
+    if (!story.starts_with(kChristmasRoute)) return story;
+    const std::string route = story.substr(std::string_view(kChristmasRoute).size());
+    if (!IsSender(route)) row.Where.Fail(fmt::format("there is no character \"{}\" for {}", route, story));
+    return "christmas";
+}
+
+/// The ids that a missed room releases from each file of missed-room texts, as the missed-texts table lists them. The
+/// texts of a played-room file arrive only through a room's [MSG;...].
+std::map<std::string, std::set<std::string>> ReleasedByMissedRooms(const DataTables& tables) {
     std::map<std::string, std::set<std::string>> released;
-    for (const auto& [file, table] : tables) {
-        for (const auto& [script, sections] : *table) {
-            for (const auto& [section, ids] : sections) released[file].insert(ids.begin(), ids.end());
-        }
+    for (const auto& [story, files] : MissedTextFiles()) {
+        for (const auto& file : files) released[file];
+    }
+    for (const auto& row : tables.Rows(kMissedTexts)) {
+        for (const auto& file : MissedTextFiles().at(StoryOf(row))) released[file].insert(row.Cells[3]);
     }
     return released;
 }
@@ -140,6 +156,7 @@ void Story::Read(const Path& folder) {
         for (const auto& paragraph : ReadParagraphs(source)) std::ranges::for_each(outline.Expand(paragraph), add);
     }
     outline.Finish();
+    CheckMissedTextRows();
     CheckTextBlocksAreSent();
     Emit();
 }
@@ -155,21 +172,45 @@ void Story::CheckTextBlocksAreSent() const {
         }
         sent.insert(name);
     }
-    static const auto kReleased = ReleasedByMissedRooms();
+    const auto released = ReleasedByMissedRooms(job.Tables);
     for (const auto& [name, block] : textBlocks) {
         if (IsPlayedRoomFile(block.File)) {
             if (!sent.contains(name))
                 block.Where.Fail(fmt::format("this text is never sent: no room has [MSG;{}]", name));
             continue;
         }
-        const auto released = kReleased.find(block.File);
-        if (released == kReleased.end()) {
+        const auto file = released.find(block.File);
+        if (file == released.end()) {
             block.Where.Fail(fmt::format("this text is never sent: the game reads no text file {}", block.File));
         }
-        if (!released->second.contains(name)) {
+        if (!file->second.contains(name)) {
             block.Where.Fail(
                 fmt::format("this text is never sent: the missed-texts table has no row that releases {} from {}", name,
                             block.File));
+        }
+    }
+}
+
+void Story::CheckMissedTextRows() const {
+    for (const auto& row : job.Tables.Rows(kMissedTexts)) {
+        const auto& [place, cells] = row;
+        const std::string& story = StoryOf(row);
+        if (!MissedTextFiles().contains(story)) {
+            place.Fail(
+                fmt::format("there is no story \"{}\": write main, ivrel, christmas, christmas- and a character's "
+                            "code, or april",
+                            story));
+        }
+        const std::string& text = cells[3];
+        const auto underscore = text.rfind('_');
+        if (underscore == std::string::npos || underscore == 0 || !IsSender(text.substr(underscore + 1)) ||
+            text.size() != underscore + 2) {
+            place.Fail(fmt::format("the text {} does not end in _ and its sender's code, such as _y", text));
+        }
+        const auto [first, last] = scriptsMissedAs.equal_range(cells[1]);
+        if (first == last) place.Fail(fmt::format("{} is the missed-room file of no script", cells[1]));
+        if (std::none_of(first, last, [&](const auto& script) { return HasSection(script.second, cells[2]); })) {
+            place.Fail(fmt::format("{} has no section {}", cells[1], cells[2]));
         }
     }
 }
@@ -189,6 +230,7 @@ void Story::BeginScript(const Paragraph& heading) {
     heading.Expect(
         1, {"key=", "absent=", "present=", "route=", "type=", "group=", "download=", "voices=", "titles=", "event"});
     BeginFile(heading);
+    scriptsMissedAs.emplace(heading.Option("absent", fileName), fileName);
     if (heading.Option("key").empty()) return;
     const std::string route = heading.Option("route", "null");
     job.Tables.Add(

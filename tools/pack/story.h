@@ -37,6 +37,8 @@ private:
     /// The digits of a line id that tell the sections of a file apart.
     int BlockNumber(const Paragraph& paragraph);
     void Append(const std::string& bundle, const std::string& name, const Wording& text);
+    /// Stops at the first row of the missed-texts table whose story, sender or room does not exist.
+    void CheckMissedTextRows() const;
     /// Refuses a text block that neither a room's [MSG;...] nor a missed room's row ever sends.
     void CheckTextBlocksAreSent() const;
     void Emit();
@@ -58,6 +60,8 @@ private:
     /// Kind of file, its name, section.
     std::set<std::array<std::string, 3>> sections;
     std::map<std::string, int> namedSectionCounts;
+    /// The file of a missed room to the names of the scripts that it is missed as.
+    std::multimap<std::string, std::string> scriptsMissedAs;
     struct TextBlock {
         Place Where;
         std::string File;

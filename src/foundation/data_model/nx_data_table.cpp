@@ -10,6 +10,7 @@
 #include "platform/settings.h"
 #include "platform/text.h"
 #include "script_engine/archive/script.h"
+#include "story_tables/config/archives/missed_texts.h"
 
 namespace Nimbra::DataModel {
 
@@ -125,6 +126,7 @@ bool NXDataTable::LoadData() {
         _SeasonalProfileDic =
             Grouped(Read<SeasonalProfileDataModel>("SeasonalProfile"), &SeasonalProfileDataModel::Key);
         _DaltorvaneDlcEpList = Read<DaltorvaneDlcModel>("DaltorvaneDlcInfo");
+        Config::Archives::TEXT_MESSAGE::LoadMissedTexts();
     } catch (const TableError& error) {
         Platform::Log::Error("{}", error.what());
         return false;

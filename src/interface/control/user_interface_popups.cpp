@@ -20,6 +20,7 @@
 #include "platform/text.h"
 #include "progress/cloud/manager.h"
 #include "progress/cloud/save/text_message.h"
+#include "progress/cloud/sub_manager/text_message_script_system.h"
 
 namespace Nimbra::Control {
 namespace {
@@ -36,10 +37,11 @@ std::string TextOr(const std::string& text, const char* fallbackKey) {
     return text.empty() ? Translation::Get(fallbackKey) : text;
 }
 
+/// The open thread is the one that a text of this sender goes on: its newest.
 bool IsReadingThreadOf(const std::string& npc) {
     const auto thread = Cloud::Manager::GetCurrentTextMessage();
     return EqualsIgnoreCase(Level::ActiveScene(), Constants::LEVELS::TEXT_MESSAGE) && thread &&
-           EqualsIgnoreCase(thread->Npc, npc);
+           thread == Cloud::SubManager::TextMessageScriptSystem::FindTextByNpc(Cloud::Manager::Player, npc);
 }
 
 void SetFadeNotice(TextMessagePopUp& banner, const std::string& npc, const std::string& preview,

@@ -76,15 +76,15 @@ Arbiter::Ids Arbiter::GetMissedSpecialTextMessageIdsByChatroom(const ChatroomPtr
 }
 
 Arbiter::Ids Arbiter::GetMissedOriginalTextMessageIdsByChatroom(const ChatroomPtr& chatroom) {
-    return GetMissedTextMessagesGeneral(TEXTS::MISSED_TEXTS, chatroom);
+    return GetMissedTextMessagesGeneral(TEXTS::GetMissedTexts().Main, chatroom);
 }
 
 Arbiter::Ids Arbiter::GetMissedAprilFoolsTextMessageIdsByChatroom(const ChatroomPtr& chatroom) {
-    return GetMissedTextMessagesGeneral(TEXTS::SPF_MISSED_TEXTS, chatroom);
+    return GetMissedTextMessagesGeneral(TEXTS::GetMissedTexts().AprilFools, chatroom);
 }
 
 Arbiter::Ids Arbiter::GetMissedIvrelTextMessageIdsByChatroom(const ChatroomPtr& chatroom) {
-    return GetMissedTextMessagesGeneral(TEXTS::IVREL_MISSED_TEXTS, chatroom);
+    return GetMissedTextMessagesGeneral(TEXTS::GetMissedTexts().Ivrel, chatroom);
 }
 
 Arbiter::Ids Arbiter::GetMissedChristmasTextMessageIdsByChatroom(const ChatroomPtr& chatroom) {
@@ -99,9 +99,10 @@ Arbiter::Ids Arbiter::GetMissedTextMessagesGeneral(const TEXTS::MissedTexts& tab
 Arbiter::Ids Arbiter::GetMissedChristmasTexts(const std::string& route, const ChatroomPtr& chatroom) {
     for (const auto& letter : Constants::NAMES::CHARACTERS) {
         if (route != Constants::SPC_ROUTES::COMMON_1 + letter) continue;
-        if (const auto* ids = FindIds(TEXTS::SPC_MISSED_TEXTS, chatroom, letter)) return *ids;
+        if (const auto* ids = FindIds(TEXTS::GetMissedTexts().Christmas, chatroom, letter)) return *ids;
     }
-    return Special::IsChristmasRoute(route) ? GetMissedTextMessagesGeneral(TEXTS::SPC_MISSED_TEXTS, chatroom) : Ids();
+    return Special::IsChristmasRoute(route) ? GetMissedTextMessagesGeneral(TEXTS::GetMissedTexts().Christmas, chatroom)
+                                            : Ids();
 }
 
 bool Arbiter::IsLastChatroom(const std::string& route, const ChatroomPtr& chatroom) {

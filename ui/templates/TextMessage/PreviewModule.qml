@@ -36,8 +36,10 @@ Item {
         }
         Label { objectName: "previewSpeakerText"; x: 92; y: 16; width: time.x - x - 8; size: 19; bold: true; wrapMode: Text.NoWrap; elide: Text.ElideRight }
         Label { id: time; objectName: "timeText"; x: parent.width - width - 16; y: 20; size: Theme.caption; color: Theme.muted }
-        RichLabel { objectName: "previewText"; x: 92; y: 48; width: parent.width - x - 48; size: 17; wrapMode: Text.NoWrap; color: row.read ? Theme.muted : Theme.text }
+        RichLabel { objectName: "previewText"; x: 92; y: 48; width: (awaiting.visible ? awaiting.x - 8 : parent.width - 48) - x; size: 17; wrapMode: Text.NoWrap; color: row.read ? Theme.muted : Theme.text }
         Icon { objectName: "unReadImage"; x: parent.width - width - 16; y: 50; name: "message"; size: 22; color: Theme.accent }
+        // The thread asks something, and waits for the player's answer.
+        Badge { id: awaiting; objectName: "awaitingImage"; visible: false; x: parent.width - width - 14; y: 49; color: Theme.accent; value: Tr.text("textmessage.reply") }
         Icon { objectName: "readImage"; x: parent.width - width - 16; y: 51; name: "check"; size: 20; color: Theme.alpha(Theme.muted, 0.6) }
     }
 }

@@ -16,7 +16,7 @@ namespace Nimbra::Cloud::Save {
 using DatedUidMap = Platform::OrderedMap<std::string, std::string>;
 using DatedUid = std::pair<std::string, std::string>;
 
-/// The text-message thread of one character.
+/// A text-message thread: one character's texts of one section.
 class TextMessage {
 public:
     NullableText Npc;

@@ -59,36 +59,47 @@ bool ScheduleReply(Save::TextMessage& thread, const std::string& answer) {
 
 }  // namespace
 
+bool TextMessageScriptSystem::IsFrom(const Save::TextMessage& thread, const std::string& npc) {
+    return Text::EqualsIgnoreCase(thread.Npc, npc) ||
+           (npc == Constants::NAMES::IVREL && Text::EqualsIgnoreCase(thread.Npc, Constants::NAMES::SOREL));
+}
+
 ThreadPtr TextMessageScriptSystem::FindTextByNpc(const std::shared_ptr<Client::Player>& player,
                                                  const std::string& npc) {
     if (!player) return nullptr;
+    ThreadPtr latest;
     for (const auto& thread : player->TextMessages) {
-        if (Text::EqualsIgnoreCase(thread->Npc, npc)) return thread;
-        if (npc == Constants::NAMES::IVREL && Text::EqualsIgnoreCase(thread->Npc, Constants::NAMES::SOREL))
-            return thread;
+        if (IsFrom(*thread, npc) && (!latest || thread->ResolveDateTimeFromLine() > latest->ResolveDateTimeFromLine()))
+            latest = thread;
     }
-    return nullptr;
+    return latest;
+}
+
+ThreadPtr TextMessageScriptSystem::FindText(const std::shared_ptr<Client::Player>& player, const std::string& npc,
+                                            const std::string& section) {
+    if (!player) return nullptr;
+    const auto found = std::ranges::find_if(player->TextMessages, [&](const auto& thread) {
+        return IsFrom(*thread, npc) && Text::EqualsIgnoreCase(thread->Section, section);
+    });
+    return found == player->TextMessages.end() ? nullptr : *found;
 }
 
 int TextMessageScriptSystem::CreateTextScriptIfNeeded(const std::string& npc, const std::string& section,
                                                       bool isPresent, std::optional<DateTime> deliveryTime) {
     if (!Manager::Player) return 0;
     const DateTime time = deliveryTime ? *deliveryTime : DrawDeliveryTime();
-    const auto existing = FindTextByNpc(Manager::Player, npc);
-    if (existing && Text::EqualsIgnoreCase(existing->Section, section)) return 0;
+    if (FindText(Manager::Player, npc, section)) return 0;
 
     // A missed room's row may name a text that nobody has written: it sends nothing.
     const auto& archive = Archive::Stem::TextMessageManager();
     if (!archive.HasSection(section, isPresent)) return 0;
-    const auto thread = existing ? existing : std::make_shared<Save::TextMessage>(Save::TextMessage{.Npc = npc});
+    // Each section is a thread of its own, so that a later text leaves an earlier one's question open. It goes under
+    // the name of the sender's earlier threads, which for Ivrel may be Sorel's.
+    const auto earlier = FindTextByNpc(Manager::Player, npc);
+    const auto thread = std::make_shared<Save::TextMessage>(Save::TextMessage{
+        .Npc = earlier ? earlier->Npc : npc, .Section = section, .IsPresent = isPresent, .AnticipatingMessage = true});
     const int added = thread->AppendDatedUidsFromCollection(archive.BuildNextDatedUids(section, npc, isPresent, time));
-    if (existing && added == 0) return 0;
-
-    thread->Section = section;
-    thread->IsPresent = isPresent;
-    thread->AnticipatingMessage = true;
-    thread->Seen = false;
-    if (!existing) Manager::Player->AppendTextMessage(thread);
+    Manager::Player->AppendTextMessage(thread);
     Notifications::ScheduleTextNotice(npc, time, archive.DetermineFirstPreviewText(section, isPresent), section);
     return added;
 }

@@ -22,8 +22,14 @@ public:
     using ThreadPtr = std::shared_ptr<Save::TextMessage>;
     using Hearts = std::vector<Storage::Temporary::Heart>;
 
+    /// The thread is the sender's; Ivrel's texts may go on under Sorel's name.
+    static bool IsFrom(const Save::TextMessage& thread, const std::string& npc);
+    /// The sender's thread whose latest line is the newest.
     static ThreadPtr FindTextByNpc(const std::shared_ptr<Client::Player>& player, const std::string& npc);
-    /// Releases a section to the sender's thread. Returns the number of lines added.
+    /// The sender's thread of that section.
+    static ThreadPtr FindText(const std::shared_ptr<Client::Player>& player, const std::string& npc,
+                              const std::string& section);
+    /// Releases a section as a thread of its own. Returns the number of lines added.
     static int CreateTextScriptIfNeeded(const std::string& npc, const std::string& section, bool isPresent,
                                         std::optional<Platform::DateTime> deliveryTime = std::nullopt);
     static void UnlockTextMessages(const std::vector<Storage::Temporary::TextMessage>& pending);

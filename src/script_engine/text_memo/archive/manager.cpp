@@ -125,6 +125,13 @@ Manager::DatedUids Manager::BuildNextDatedUids(const Lines& content, const std::
     return dated;
 }
 
+bool Manager::AwaitsAnswer(const Cloud::Save::TextMessage& textMessage) const {
+    if (!textMessage.IsNewTextMessageAvailable()) return false;
+    const auto rest = FilterContentWithCloudData(ReadScriptAtSection(textMessage.Section, textMessage.IsPresent),
+                                                 textMessage.DatedUids);
+    return !rest.empty() && CommandControl::IsCommand(rest.front(), Syntax::SELECT, false);
+}
+
 Lines Manager::CollectCommandsAfterSelect(const std::string& section, const std::string& selectUid,
                                           bool usePresentScript) const {
     Lines replies;

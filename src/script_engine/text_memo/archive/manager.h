@@ -39,6 +39,8 @@ public:
     DatedUids BuildNextDatedUids(const std::string& section, const std::string& npc, bool usePresentScript,
                                  Platform::DateTime messageTime) const;
     static DatedUids BuildNextDatedUids(const Lines& content, const std::string& npc, Platform::DateTime messageTime);
+    /// Every line before the thread's choice has arrived, and the player has not answered it.
+    bool AwaitsAnswer(const Cloud::Save::TextMessage& textMessage) const;
     Lines CollectCommandsAfterSelect(const std::string& section, const std::string& selectUid,
                                      bool usePresentScript) const;
 

@@ -79,10 +79,13 @@ void PreviewModule::SetPreviewTextModifity() {
 
 void PreviewModule::SetStatusImages(const Thread& thread) {
     const bool isNew = thread->IsNewTextMessageAvailable() && thread->AnticipatingMessage;
+    // A question stays open whatever came after it, and its row says so until it is answered.
+    const bool awaitsAnswer = Nimbra::Archive::Stem::TextMessageManager().AwaitsAnswer(*thread);
     newImage.SetActive(isNew);
-    unReadImage.SetActive(isNew);
-    readImage.SetActive(!isNew);
-    Self().Set("read", !isNew);
+    unReadImage.SetActive(isNew && !awaitsAnswer);
+    awaitingImage.SetActive(awaitsAnswer);
+    readImage.SetActive(!isNew && !awaitsAnswer);
+    Self().Set("read", !isNew && !awaitsAnswer);
 }
 
 void PreviewModule::SetTimeText(std::optional<Platform::DateTime> date) {

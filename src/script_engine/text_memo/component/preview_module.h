@@ -36,6 +36,7 @@ private:
     Platform::Object newImage{this, "newImage"};
     Platform::Object readImage{this, "readImage"};
     Platform::Object unReadImage{this, "unReadImage"};
+    Platform::Object awaitingImage{this, "awaitingImage"};
 };
 
 }  // namespace Nimbra::TextMemo::Component
