@@ -66,6 +66,30 @@ TEST_F(Storage, AnUnsafeOrDamagedArchiveWritesNothing) {
     }
 }
 
+TEST_F(Storage, StoredSettingsThatCannotBeWrittenAreToldOnceAndKeptUntilTheyCanBe) {
+    const fs::path file = folder / "stored.json";
+    ASSERT_TRUE(Files::CreateFolder(file));
+    int told = 0;
+    StoredSettings::SetFailureNotice([&] { ++told; });
+    StoredSettings::Open(file);
+    testing::internal::CaptureStderr();
+    for (const int value : {1, 2}) {
+        StoredSettings::SetInt("count", value);
+        EXPECT_FALSE(StoredSettings::Save());
+    }
+    const std::string logged = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(std::ranges::count(logged, '\n'), 1) << logged;
+    EXPECT_NE(logged.find("cannot be saved"), std::string::npos) << logged;
+
+    ASSERT_TRUE(Files::DeleteFolder(file));
+    EXPECT_TRUE(StoredSettings::Save());
+    StoredSettings::SetFailureNotice({});
+    StoredSettings::Open(file);
+    EXPECT_EQ(StoredSettings::GetInt("count"), 2);
+    EXPECT_EQ(told, 1);
+}
+
 TEST_F(Storage, StoredSettingsKeepTheirTypesInAPrivateFile) {
     const fs::path file = folder / "stored.json";
     StoredSettings::Open(file);
