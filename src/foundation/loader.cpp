@@ -24,6 +24,8 @@ void Loader::Awake() {
     Native::PushNotificationManager::Initialize();
 }
 
+void Loader::OnDestroy() { Platform::StoredSettings::SetFailureNotice({}); }
+
 }  // namespace Nimbra
 
 NIMBRA_COMPONENT(Nimbra::Loader)
