@@ -8,6 +8,8 @@ namespace Nimbra {
 class Loader : public Platform::Component {
 public:
     void Awake() override;
+    /// The world ends before the settings' last save, and no notice can show after it.
+    void OnDestroy() override;
 };
 
 }  // namespace Nimbra

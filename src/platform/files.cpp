@@ -20,6 +20,7 @@ constexpr std::string_view kUnfinished = ".unfinished";
 
 std::mutex hookMutex;
 WriteHook writeHook;
+FlushHook flushHook;
 
 class Descriptor {
 public:
@@ -64,9 +65,10 @@ Error KindOf(int code) {
 Result ResultOf(std::error_code code) { return {KindOf(code.value()), code ? code.message() : ""}; }
 Result ResultOf(int code) { return ResultOf(std::error_code(code, std::generic_category())); }
 
-Error AskHook(const Path& file) {
+template <class Hook>
+Error AskHook(const Hook& set, const Path& file) {
     std::unique_lock lock(hookMutex);
-    const WriteHook hook = writeHook;
+    const Hook hook = set;
     lock.unlock();
     return hook ? hook(file) : Error::None;
 }
@@ -123,7 +125,8 @@ std::optional<std::string> Read(const Path& file) {
 Result Write(const Path& file, std::string_view bytes, Access access, Sync sync) {
     static std::atomic<int> writes = 0;
     if (Text::IsBlank(file.native()) || file.native().find('\0') != std::string::npos) return ResultOf(EINVAL);
-    if (const Error refused = AskHook(file); refused != Error::None) return {refused, "The write was refused"};
+    if (const Error refused = AskHook(writeHook, file); refused != Error::None)
+        return {refused, "The write was refused"};
     const Path folder = FolderOf(file);
     if (Result created = CreateFolder(folder); !created) return created;
 
@@ -148,6 +151,8 @@ Result Append(const Path& file, std::string_view bytes) {
 }
 
 Result Flush(const Path& fileOrFolder) {
+    if (const Error refused = AskHook(flushHook, fileOrFolder); refused != Error::None)
+        return {refused, "The flush was refused"};
     const Descriptor target(fileOrFolder, O_RDONLY | O_NONBLOCK);
     if (!target.IsOpen()) return ResultOf(errno);
     return ResultOf(::fsync(target.number) == 0 ? 0 : errno);
@@ -178,9 +183,9 @@ Result ReplaceFolder(const Path& from, const Path& to, Sync sync) {
         const Result deleted = DeleteFolder(to);
         return deleted ? Move(from, to) : deleted;
     }
-    if (sync == Sync::Now) Flush(FolderOf(to));
+    Result flushed = sync == Sync::Now ? Flush(FolderOf(to)) : Result{};
     DeleteFolder(from);
-    return {};
+    return flushed;
 }
 
 Result Delete(const Path& file) { return ResultOf(::unlink(file.c_str()) == 0 || errno == ENOENT ? 0 : errno); }
@@ -235,6 +240,11 @@ bool IsPlainRelativePath(std::string_view path) { return std::ranges::all_of(Tex
 void SetWriteHook(WriteHook hook) {
     const std::lock_guard lock(hookMutex);
     writeHook = std::move(hook);
+}
+
+void SetFlushHook(FlushHook hook) {
+    const std::lock_guard lock(hookMutex);
+    flushHook = std::move(hook);
 }
 
 }  // namespace Nimbra::Platform::Files

@@ -45,7 +45,8 @@ Result Move(const Path& from, const Path& to);
 /// files that are never changed in place, as Write never does.
 Result Link(const Path& from, const Path& to);
 /// Puts the folder `from` in the place of `to`, in one step where the file system can, and deletes the old one.
-/// With Sync::Later the step reaches the disk only with a Flush of the folder that holds `to`.
+/// With Sync::Later the step reaches the disk only with a Flush of the folder that holds `to`; with Sync::Now a failure
+/// of that flush fails it, though `from` may already be in place.
 Result ReplaceFolder(const Path& from, const Path& to, Sync sync = Sync::Now);
 /// Deleting what is missing succeeds.
 Result Delete(const Path& file);
@@ -70,5 +71,9 @@ bool IsPlainRelativePath(std::string_view path);
 /// Asked before each Write, on the writing thread. Anything but Error::None fails that write.
 using WriteHook = std::function<Error(const Path& file)>;
 void SetWriteHook(WriteHook hook);
+/// Asked before each Flush, and before the flush that a ReplaceFolder with Sync::Now ends with, on the flushing thread.
+/// Anything but Error::None fails that flush. The flushes inside a Write with Sync::Now are not asked.
+using FlushHook = std::function<Error(const Path& fileOrFolder)>;
+void SetFlushHook(FlushHook hook);
 
 }  // namespace Nimbra::Platform::Files

@@ -1,6 +1,7 @@
 #include "platform/stored_settings.h"
 
 #include <mutex>
+#include <utility>
 
 #include "platform/files.h"
 #include "platform/json.h"
@@ -14,6 +15,8 @@ struct Store {
     std::filesystem::path file;
     Json values = Json::object();
     bool isChanged = false;
+    bool isFailureTold = false;
+    std::function<void()> tellFailure;
 };
 
 Store& TheStore() {
@@ -45,6 +48,7 @@ void StoredSettings::Open(const std::filesystem::path& file) {
     store.file = file;
     store.values = Json::object();
     store.isChanged = false;
+    store.isFailureTold = false;
     const std::optional<std::string> text = Files::Read(file);
     if (!text) return;
     if (const std::optional<Json> values = ParseJson(*text); values && values->is_object()) {
@@ -92,12 +96,23 @@ void StoredSettings::DeleteAll() {
 
 bool StoredSettings::Save() {
     Store& store = TheStore();
-    const std::lock_guard lock(store.mutex);
+    std::unique_lock lock(store.mutex);
     if (!store.isChanged || store.file.empty()) return true;
     const Files::Result written = Files::Write(store.file, JsonText(store.values), Files::Access::OwnerOnly);
-    if (!written) Log::Warning("Cannot save the stored settings: {}", written.Message);
     store.isChanged = !written;
-    return !store.isChanged;
+    if (written || std::exchange(store.isFailureTold, true)) return !store.isChanged;
+    Log::Error("The stored settings cannot be saved in {}, and last until the game closes: {}", store.file.string(),
+               written.Message);
+    const std::function<void()> tell = store.tellFailure;
+    lock.unlock();
+    if (tell) tell();
+    return false;
+}
+
+void StoredSettings::SetFailureNotice(std::function<void()> tell) {
+    Store& store = TheStore();
+    const std::lock_guard lock(store.mutex);
+    store.tellFailure = std::move(tell);
 }
 
 }  // namespace Nimbra::Platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace Nimbra::Platform {
@@ -23,8 +24,11 @@ public:
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
 
-    /// Writes the file if anything changed; false when that fails. Also happens when the game closes.
+    /// Writes the file if anything changed; false when that fails, and the values stay in memory for the next try.
+    /// Also happens when the game closes. The first failure since Open is logged and told, the others are not.
     static bool Save();
+    /// Called at the first Save since Open that fails, on the thread that saves, to tell the player.
+    static void SetFailureNotice(std::function<void()> tell);
 };
 
 }  // namespace Nimbra::Platform

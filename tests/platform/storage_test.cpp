@@ -66,6 +66,48 @@ TEST_F(Storage, AnUnsafeOrDamagedArchiveWritesNothing) {
     }
 }
 
+// A swap is on the disk only once the folder that holds it is flushed: one whose flush fails is no success.
+TEST_F(Storage, AFlushThatFailsFailsTheSwapThatWaitsForIt) {
+    ASSERT_TRUE(Files::Write(folder / "next/a.bin", "new"));
+    ASSERT_TRUE(Files::Write(folder / "set/a.bin", "old"));
+    ASSERT_TRUE(Files::Write(folder / "other/b.bin", "older"));
+    std::vector<fs::path> asked;
+    Files::SetFlushHook([&](const fs::path& path) {
+        asked.push_back(path);
+        return Files::Error::Other;
+    });
+    EXPECT_FALSE(Files::Flush(folder / "set/a.bin"));
+    EXPECT_TRUE(Files::ReplaceFolder(folder / "next", folder / "set", Files::Sync::Later));
+    EXPECT_EQ(Files::ReplaceFolder(folder / "set", folder / "other").Kind, Files::Error::Other);
+    Files::SetFlushHook({});
+    EXPECT_THAT(asked, testing::ElementsAre(folder / "set/a.bin", folder));
+    EXPECT_EQ(Files::Read(folder / "other/a.bin"), "new");
+}
+
+TEST_F(Storage, StoredSettingsThatCannotBeWrittenAreToldOnceAndKeptUntilTheyCanBe) {
+    const fs::path file = folder / "stored.json";
+    ASSERT_TRUE(Files::CreateFolder(file));
+    int told = 0;
+    StoredSettings::SetFailureNotice([&] { ++told; });
+    StoredSettings::Open(file);
+    testing::internal::CaptureStderr();
+    for (const int value : {1, 2}) {
+        StoredSettings::SetInt("count", value);
+        EXPECT_FALSE(StoredSettings::Save());
+    }
+    const std::string logged = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(std::ranges::count(logged, '\n'), 1) << logged;
+    EXPECT_NE(logged.find("cannot be saved"), std::string::npos) << logged;
+
+    ASSERT_TRUE(Files::DeleteFolder(file));
+    EXPECT_TRUE(StoredSettings::Save());
+    StoredSettings::SetFailureNotice({});
+    StoredSettings::Open(file);
+    EXPECT_EQ(StoredSettings::GetInt("count"), 2);
+    EXPECT_EQ(told, 1);
+}
+
 TEST_F(Storage, StoredSettingsKeepTheirTypesInAPrivateFile) {
     const fs::path file = folder / "stored.json";
     StoredSettings::Open(file);

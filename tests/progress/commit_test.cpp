@@ -154,15 +154,18 @@ TEST_F(Commit, WaitsForRetriesAndCountsHeartsOnce) {
     EnterNextRoom();
 
     Game().Run("fail documents drop");
-    Chats::SaveToCloud({{"", "y", 2}}, {}, {}, false);
+    bool ended = false;  // What comes after the chat, such as its ending, waits for the commit.
+    Chats::SaveToCloud({{"", "y", 2}}, {}, {}, false, [&] { ended = true; });
     Answer("general.error_network");
     Game().Run("wait okButton\nheal\nfail disk 500");
     Answer("general.error_network");
     Game().Run("wait \"Unable to store data to local device.\"");
     EXPECT_TRUE(OverlayShows());
     EXPECT_EQ(GameOnDisk(), before);
+    EXPECT_FALSE(ended);
 
     Game().Run("heal\ntap okButton");
+    EXPECT_TRUE(ended);
     EXPECT_FALSE(OverlayShows());
     EXPECT_EQ(SaveFiles::LoadHeart()->Pellaro, 3);
     EXPECT_EQ(Stored("User", userId, "LTH"), Value(3));

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "platform/codec.h"
 #include "platform/files.h"
 #include "played_game.h"
@@ -79,6 +81,68 @@ TEST_F(DamagedSave, ASetThatFailsItsManifestIsNeverReadNorSpread) {
     EXPECT_EQ(HeartsIn(true), 8);
     SignIn();
     EXPECT_THAT(GameInMemory(), EndsWith("8 hearts, 3 rooms"));
+}
+
+// The check at the start vouched for the file; a read-back after a commit that kept it shows otherwise.
+TEST_F(DamagedSave, AFileDamagedWhileTheGameRunsIsWrittenAgainFromMemoryAtTheRetry) {
+    const std::string path = InFolder(false, "email.bin");
+    {
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        char first = 0;
+        file.read(&first, 1);
+        first ^= 0x5a;
+        file.seekp(0);
+        file.write(&first, 1);
+    }
+    ASSERT_FALSE(Storage::Control::Load<std::vector<std::shared_ptr<Save::Email>>>(path));
+
+    bool stored = false;
+    Player().StoreCurrentSaveState([&] { stored = true; });
+    Answer("general.save_failed");
+    ASSERT_TRUE(Game().RunUntil([&] { return stored; }));
+    Game().Run("advance 1s\nexpect no okButton");
+    EXPECT_TRUE(Storage::Control::Load<std::vector<std::shared_ptr<Save::Email>>>(path));
+
+    ++Player().Heart->Pellaro;
+    Await([](const auto& done) { Player().StoreCurrentSaveState(done); });
+    Game().Run("advance 1s\nexpect no okButton");
+    EXPECT_EQ(HeartsIn(false), 8);
+    SignIn();
+    EXPECT_THAT(GameInMemory(), EndsWith("8 hearts, 2 rooms"));
+}
+
+// A commit whose save folder's swap was lost, as at a power cut before its flush, leaves the set before it there,
+// sound: the copy's is newer and is read. Folders from before the generations read the save folder first, as they did.
+TEST_F(DamagedSave, ASaveFolderPutBackToAnOlderSetLoadsTheCopysNewerOne) {
+    const struct {
+        const char* name;
+        bool withGenerations;
+        const char* loaded;
+    } cases[]{{"generations", true, "8 hearts, 2 rooms"}, {"none", false, "7 hearts, 2 rooms"}};
+    const std::string save = SaveFiles::BuildSavePath(), older = save + "-older";
+    for (const auto& [name, withGenerations, loaded] : cases) {
+        SCOPED_TRACE(name);
+        Player().Heart->Pellaro = 7;
+        Await([](const auto& done) { Player().StoreCurrentSaveState(done); });
+        Storage::Control::RemoveDirectory(older);
+        for (const auto& file : Files::List(save)) ASSERT_TRUE(Files::Copy(file, Files::Path(older) / file.filename()));
+        ++Player().Heart->Pellaro;
+        Await([](const auto& done) { Player().StoreCurrentSaveState(done); });
+        ASSERT_TRUE(Files::ReplaceFolder(older, save));
+        if (!withGenerations) {
+            for (const bool copy : {false, true}) {
+                std::string manifest = *Files::Read(InFolder(copy, "manifest.txt"));
+                const size_t line = manifest.find("generation ");
+                ASSERT_NE(line, std::string::npos);
+                manifest.erase(line, manifest.find('\n', line) + 1 - line);
+                Files::Write(InFolder(copy, "manifest.txt"), manifest);
+            }
+        }
+        const int faults = DeviceFaultsLogged();
+        SignIn();
+        EXPECT_THAT(GameInMemory(), EndsWith(loaded));
+        EXPECT_EQ(DeviceFaultsLogged(), faults);
+    }
 }
 
 TEST_F(DamagedSave, AFolderPassedOverIsReportedOnceWithWhatIsWrong) {

@@ -4,6 +4,7 @@
 #include "platform/stored_settings.h"
 #include "platform/zip.h"
 #include "played_game.h"
+#include "progress/time_zone/real_time.h"
 
 namespace Nimbra::Cloud {
 namespace {
@@ -91,6 +92,25 @@ TEST_F(Slots, FailedWriteOfALoadIsOfferedAgain) {
     Game().Tap("okButton");
     EXPECT_TRUE(loaded);
     EXPECT_THAT(GameOnDisk(), EndsWith("3 hearts, 1 rooms"));
+}
+
+// A slot save killed between its upload and its record leaves an archive that no slot names; the next slot save takes
+// those away once they are an hour old, and leaves every archive that a slot names.
+TEST_F(Slots, ArchivesThatNoSlotNamesGoAtTheNextSlotSave) {
+    const std::int64_t now = TimeZone::RealTime::ConvertUtcDateToUtcTimestamp(TimeZone::RealTime::GetUtcNow(false));
+    const std::string prefix = Player().BuildUserS3Prefix(), named = Slot()->S3KeyName;
+    const std::string lateOne = fmt::format("{}1-{}.zip", prefix, now - 7200),
+                      unnamed = fmt::format("{}3-{}.zip", prefix, now - 3600),
+                      recent = fmt::format("{}3-{}.zip", prefix, now - 60), legacy = prefix + "4.zip";
+    for (const auto& key : {lateOne, unnamed, recent, legacy}) Stores().objects.Put(Bucket(), key, "zip");
+
+    Await([](const auto& done) { Player().StoreNewSaveStateData(2, 3, done); });
+    Game().Advance(1);
+    const auto saved = Manager::GetSaveStateMap().at(2)->S3KeyName;
+    std::vector<std::string> kept;
+    for (const auto& entry : Stores().objects.List(Bucket(), prefix)) kept.push_back(entry.Key);
+    EXPECT_THAT(kept, testing::UnorderedElementsAre(named, saved, recent, legacy));
+    EXPECT_FALSE(OverlayShows());
 }
 
 TEST_F(Slots, OverwriteAndDeleteLeaveNoArchiveBehind) {

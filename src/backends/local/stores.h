@@ -5,7 +5,7 @@
 #include "backends/local/document_database.h"
 #include "backends/local/faults.h"
 #include "backends/local/object_folder.h"
-#include "backends/local/worker.h"
+#include "platform/worker.h"
 
 namespace Nimbra::Backends::Local {
 
@@ -18,7 +18,8 @@ struct Stores {
     ObjectFolder objects;
     Faults faults;
     /// Last, so that its jobs end before what they use.
-    Worker worker;
+    /// One thread, so that the calls run in the order they were made.
+    Platform::Worker worker;
 };
 
 }  // namespace Nimbra::Backends::Local

@@ -260,6 +260,10 @@ public:
     /// The same for a download of `size` bytes.
     void EnsureS3SizeIntegrity(std::size_t size, const std::string& key, const Action& success, const Action& fail);
     void DeleteBackupS3Objects(const Action& success);
+    /// A slot save cut off between its upload and its record leaves an archive that no slot names. Removes those of the
+    /// numbered slots that are an hour old, once their slot's record, read afresh, names neither. Quietly: a failure
+    /// leaves them for the next time.
+    void RemoveUnnamedSlotArchives();
 
     // Whole slots (player_slots.cpp).
 

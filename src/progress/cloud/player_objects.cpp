@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/text.h"
 #include "progress/cloud/prompts.h"
+#include "progress/time_zone/real_time.h"
 #include "web_service/client/server_information.h"
 #include "web_service/edition/publisher_manager.h"
 
@@ -30,6 +31,19 @@ using Platform::Cloud::Status;
 using Threading::MainThread;
 
 const std::string& Bucket() { return GamePlay::ServerInformation->S3BucketName; }
+
+/// Long enough for a slot save that is under way on another device to have written its record.
+constexpr std::int64_t kUnnamedArchiveSeconds = 60 * 60;
+
+/// The slot of a numbered slot's archive, "<slot>-<seconds>.zip", and the second that it was made at.
+std::optional<std::pair<int, std::int64_t>> NumberedSlotArchive(const std::string& key) {
+    const auto parts = Text::Split(Text::Split(key, '/').back(), '-');
+    if (parts.size() != 2 || !parts[1].ends_with(".zip")) return std::nullopt;
+    const auto slot = Text::ParseInt(parts[0]);
+    const auto made = Text::ParseLong(std::string_view(parts[1]).substr(0, parts[1].size() - 4));
+    if (!slot || !made || *slot < 1 || *slot > Constants::SAVE_STATE::SLOT_COUNT) return std::nullopt;
+    return std::pair(*slot, *made);
+}
 
 bool IsBackupArchive(const std::string& key) {
     return Text::Split(Text::Split(key, '/').back(), '-').front() == std::to_string(Constants::SAVE_STATE::BACKUP_SLOT);
@@ -136,6 +150,33 @@ void Player::DeleteBackupS3Objects(const Action& success) {
         // The sign-in goes on also when the old archives have to stay.
         MultiAttemptSaveAsync(User, [=, this] { DeleteS3Objects(stale, success, success); });
     });
+}
+
+void Player::RemoveUnnamedSlotArchives() {
+    if (!objects || !documents) return;
+    const std::int64_t now = TimeZone::RealTime::ConvertUtcDateToUtcTimestamp(TimeZone::RealTime::GetUtcNow(false));
+    const auto removeUnlessNamed = [this](int slot, const std::string& key) {
+        const Save::Table table = Save::SaveState::TABLE;
+        documents->Query({table.name, table.hashKey, Save::SaveState::BuildId(User->ID, slot)},
+                         Guard([this, key](const Platform::Cloud::DocumentStore::Found& found) {
+                             if (!found.Ok()) return;
+                             const auto record =
+                                 found.Value ? Save::SaveState::InitFromRemoteDocument(*found.Value) : nullptr;
+                             if (record && (record->S3KeyName == key || record->PreviousS3KeyName == key)) return;
+                             objects->Delete(Bucket(), {key}, [](const Status&) {});
+                         }));
+    };
+    objects->List(Bucket(), BuildUserS3Prefix(), Guard([=, this](const ObjectStore::Listing& listing) {
+                      if (!listing.Ok()) return;
+                      for (const auto& entry : listing.Value) {
+                          const auto archive = NumberedSlotArchive(entry.Key);
+                          const bool inUse = entry.Key == User->SaveS3KeyName ||
+                                             entry.Key == User->PreviousSaveS3KeyName ||
+                                             (CurrentSaveState && CurrentSaveState->S3KeyName == entry.Key);
+                          if (archive && !inUse && now - archive->second >= kUnnamedArchiveSeconds)
+                              removeUnlessNamed(archive->first, entry.Key);
+                      }
+                  }));
 }
 
 }  // namespace Nimbra::Cloud::Client

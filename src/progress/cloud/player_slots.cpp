@@ -111,6 +111,7 @@ void Player::PostS3StoredNewSaveStateData(int index, int elapsedDays, const std:
         SaveStates.push_back(slot);
         LogSlot(NOTICE::SAVE_SCENE, index, elapsedDays, slot->Route);
         SaveFiles::RemoveCopyData();
+        RemoveUnnamedSlotArchives();
         MainThread::EnqueueAction(Guard(success));
         UserInterface::SoftLoadingViewCloseDown();
     };

@@ -248,8 +248,7 @@ void DialogueScriptSystem::SaveToCloud(const Hearts& hearts, const std::vector<s
         ScheduleNextRoomOpen(seenBefore, false);
         const int newEmails = EmailSystem::InviteGuests(*player, guests);
         player->CurrentSaveState->TryAppendServerTimeAndChatroomId(std::exchange(LastServerTime, std::nullopt), roomId);
-        SaveSaveStateToLocalTillSuccess(player, script, newEmails, closeOverlay, isNovel);
-        success();
+        SaveSaveStateToLocalTillSuccess(player, script, newEmails, closeOverlay, isNovel, success);
     });
 }
 
@@ -276,7 +275,8 @@ void DialogueScriptSystem::SaveUserDataTillSuccess(const std::string& scriptName
 
 void DialogueScriptSystem::SaveSaveStateToLocalTillSuccess(const std::shared_ptr<Client::Player>& player,
                                                            const ScriptPtr& script, int newEmailCount,
-                                                           const Action& closeOverlay, bool storyMode) {
+                                                           const Action& closeOverlay, bool storyMode,
+                                                           const Action& success) {
     const auto times = player->CurrentSaveState->GetCtsTimestamps();
     const std::string newestTime = times.empty() ? "" : std::to_string(times.back());
     player->StoreCurrentSaveState([=, &stored = *player] {
@@ -292,6 +292,7 @@ void DialogueScriptSystem::SaveSaveStateToLocalTillSuccess(const std::shared_ptr
             });
         }
         closeOverlay();
+        success();
     });
 }
 

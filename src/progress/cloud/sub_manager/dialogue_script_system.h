@@ -54,9 +54,10 @@ public:
                             const std::vector<int>& guests, bool storyMode, const Platform::Action& success = {});
     static void SaveUserDataTillSuccess(const std::string& scriptName, const std::vector<std::string>& selects,
                                         const Hearts& hearts, const Platform::Action& continuation);
+    /// Calls `success` once the device holds the commit, after any retry that it took.
     static void SaveSaveStateToLocalTillSuccess(const std::shared_ptr<Client::Player>& player, const ScriptPtr& script,
-                                                int newEmailCount, const Platform::Action& closeOverlay,
-                                                bool storyMode);
+                                                int newEmailCount, const Platform::Action& closeOverlay, bool storyMode,
+                                                const Platform::Action& success = {});
 
     static void ScheduleNextRoomOpen(bool seenBefore = false, bool ignoreActiveRoom = false);
     static ChatroomList::Chatrooms FindSchedulingChatrooms(const ChatroomList::ChatroomPtr& lastAvailable,

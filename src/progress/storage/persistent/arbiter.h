@@ -21,8 +21,8 @@ namespace Nimbra::Storage::Persistent {
 /// Keeps the live slot on the device: six files in the user's save folder, and again in a copy folder.
 /// Each folder's six files come with a manifest of their checksums, and the seven are swapped in together. A commit
 /// writes the files that changed and keeps the others from the set before, as they were checked.
-/// Writers write the copy first; readers take the save folder's set if its manifest holds and its files read, else the
-/// copy's.
+/// Writers write the copy first; readers take the newer of the sets whose manifests hold and whose files read, by the
+/// generation in their manifests, and the save folder's where both are as new.
 /// A set without a manifest, written before there were any, is read file by file, falling back to the copy.
 class Arbiter {
 public:

@@ -1,0 +1,52 @@
+#include "progress/storage/persistent/known_sets.h"
+
+#include <algorithm>
+#include <map>
+
+#include "progress/storage/persistent/arbiter.h"
+#include "progress/storage/persistent/flusher.h"
+
+namespace Nimbra::Storage::Persistent {
+
+namespace {
+
+std::map<std::string, SaveSet> known;
+
+std::string Folder(bool copy) { return Arbiter::BuildSavePath("", false, copy); }
+
+}  // namespace
+
+const SaveSet& KnownSets::Of(const std::string& folder) {
+    auto found = known.find(folder);
+    if (found == known.end()) found = known.emplace(folder, SaveSet::Check(folder)).first;
+    return found->second;
+}
+
+void KnownSets::Record(const std::string& folder, SaveSet set) { known[folder] = std::move(set); }
+
+void KnownSets::Forget(const std::string& folder) { known.erase(folder); }
+
+void KnownSets::Distrust(const std::string& folder) {
+    // The generation stays, so that the next sets are still counted above it.
+    const std::uint64_t generation = known.contains(folder) ? known[folder].generation : 0;
+    known[folder] = {SaveSet::Condition::Damaged, {}, generation};
+}
+
+void KnownSets::ForgetAll() {
+    Flusher::Wait();
+    known.clear();
+}
+
+std::uint64_t KnownSets::NewestGeneration() {
+    return std::max(Of(Folder(false)).generation, Of(Folder(true)).generation);
+}
+
+std::uint64_t KnownSets::GenerationFor(const SaveSet::Sums& sums, const std::string& other) {
+    if (!other.empty()) {
+        const SaveSet& set = Of(other);
+        if (set.condition == SaveSet::Condition::Sound && set.sums == sums && set.generation > 0) return set.generation;
+    }
+    return NewestGeneration() + 1;
+}
+
+}  // namespace Nimbra::Storage::Persistent

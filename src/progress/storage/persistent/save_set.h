@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Nimbra::Storage::Persistent {
+
+/// What a check of a folder found: whether its six files and their manifest make a set that can be trusted, and what
+/// that set is.
+///
+/// A manifest is the form's line, the set's generation, and a line for each file that is there with its SHA-256. Each
+/// commit gives its set a generation above those of both folders, unless the other folder holds the same files, so
+/// that of two sound sets the one with the higher generation is the newer. Manifests from before there were
+/// generations have none, and count as generation 0.
+struct SaveSet {
+    enum class Condition { Missing, Unsigned, Sound, Damaged };
+
+    /// The SHA-256 of each file of a set that is there, by name.
+    using Sums = std::map<std::string, std::string>;
+
+    Condition condition = Condition::Missing;
+    Sums sums;
+    std::uint64_t generation = 0;
+    /// Whether a commit of this process put each of the set's files, and the swap that put the set in place, on the
+    /// disk itself.
+    bool flushed = false;
+
+    static constexpr char kManifest[] = "manifest.txt";
+
+    /// A set is sound when its manifest is what its files give now, and each file gives its records; one byte changed
+    /// anywhere in the seven breaks that. A damaged set goes to the remote log, once, where it is found.
+    static SaveSet Check(const std::string& folder);
+    /// The sums of the folder's files; nothing if one that is there cannot be read. `fault` gets, for the first file
+    /// whose bytes do not give its records, why, and its path.
+    static std::optional<Sums> SumsIn(const std::string& folder, std::string* fault = nullptr);
+    static std::string SumOf(std::string_view bytes);
+    static std::string ManifestText(const Sums& sums, std::uint64_t generation);
+};
+
+}  // namespace Nimbra::Storage::Persistent

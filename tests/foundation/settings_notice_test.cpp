@@ -1,0 +1,27 @@
+#include <gtest/gtest.h>
+
+#include "foundation/utility/player_prefs.h"
+#include "platform/files.h"
+#include "platform/stored_settings.h"
+#include "support/game_test.h"
+
+namespace Nimbra {
+namespace {
+
+class SettingsNotice : public Testing::GameTest {};
+
+// Something else holds the settings file's name: the game says so once, and goes on with its settings in memory.
+TEST_F(SettingsNotice, SettingsThatCannotBeSavedAreToldOnceAndTheGameGoesOn) {
+    ASSERT_TRUE(Platform::Files::CreateFolder(options.dataDir / "stored-settings.json"));
+    Game().Run("advance 1s");
+    Utility::PlayerPrefs::SetInt("prefs.test", 1);
+    Game().Run(
+        "wait \"Your settings could not be saved on this device.\"\ntap okButton\nadvance 1s\nexpect no okButton");
+
+    Utility::PlayerPrefs::SetInt("prefs.test", 2);
+    Game().Run("advance 1s\nexpect no okButton");
+    EXPECT_EQ(Platform::StoredSettings::GetInt("prefs.test"), 2);
+}
+
+}  // namespace
+}  // namespace Nimbra
