@@ -61,14 +61,29 @@ TEST_F(Events, AFaultLeavesTheLaterPiecesAsTheyWere) {
     EXPECT_EQ(server->Bodies("/runtime-event-checker")[0], "email=ada%40example.org");
 }
 
-TEST_F(Events, ASkipDayDiscountNeedsAUsableRate) {
-    const std::tuple<const char*, int, int> cases[] = {
-        {R"({"rate":30})", 10, 7},      {R"({"rate":"50"})", 25, 12}, {"{}", 25, 25},
-        {R"({"rate":"half"})", 25, 25}, {R"({"rate":150})", 25, 25},
+// Without a rate that reads as a whole number the event gives the day for nothing, though its notice reads 0 %; a
+// rate beyond 0 to 100 leaves the price whole.
+TEST_F(Events, ASkipDayDiscountTakesItsRateOrTheWholePrice) {
+    const std::tuple<const char*, int, int, int> cases[] = {
+        // parameters, cost, price, percentage in the notice
+        {R"({"rate":30})", 10, 7, 30},
+        {R"({"rate":"50"})", 25, 12, 50},
+        {R"({"rate":0})", 25, 25, 0},
+        {R"({"rate":100})", 25, 0, 100},
+        {"{}", 25, 0, 0},
+        {"", 25, 0, 0},
+        {R"({"rate":"half"})", 25, 0, 0},
+        {R"({"rate":""})", 25, 0, 0},
+        {R"({"rate":12.5})", 25, 0, 0},
+        {R"({"rate":150})", 25, 25, 0},
+        {R"({"rate":-20})", 25, 25, 0},
     };
-    for (const auto& [parameters, cost, price] : cases) {
+    for (const auto& [parameters, cost, price, percentage] : cases) {
         Announce({EventOf(5, parameters), EventOf(5, R"({"rate":90})")});
         EXPECT_EQ(EventManager::ApplySkipDayDiscountEvent(cost), price) << parameters;
+        EXPECT_EQ(EventManager::GetCloudEventByEventCode(CODE::SKIP_DAY_DISCOUNT)->GetEventDiscountPercentage(),
+                  percentage)
+            << parameters;
     }
     Announce({EventOf(5, R"({"rate":50})", "2030-02-28 00:00:00")});
     EXPECT_EQ(EventManager::ApplySkipDayDiscountEvent(20), 20);

@@ -153,11 +153,21 @@ Item {
                 objectName: "bubbleText"
                 x: entry.shaped ? Math.round((frame.width - width + entry.textOffsetX) / 2) : entry.sidePadding
                 y: Math.round((frame.height - height - entry.textOffsetY) / 2) + 1
-                width: entry.shaped ? Math.min(entry.boxWidth, entry.shapeWidth * 0.76) : Math.min(Math.ceil(implicitWidth), room)
+                width: entry.shaped ? Math.min(entry.boxWidth, entry.shapeWidth * 0.76) : Math.min(Math.ceil(oneLine.implicitWidth), room)
                 height: entry.shaped ? Math.min(entry.boxHeight, entry.bubbleHeight > 0 ? entry.bubbleHeight * 0.7 : entry.boxHeight) : implicitHeight
                 wrapMode: entry.shaped ? Text.WordWrap : Text.Wrap
                 fontSizeMode: entry.shaped ? Text.Fit : Text.FixedSize
                 verticalAlignment: Text.AlignVCenter
+            }
+            // The words as wide as they are on one line. A wrapping text's own implicit width moves with its width (a
+            // line of Chinese that wraps grows by a unit), so the words' width cannot be drawn from it.
+            Text {
+                id: oneLine
+
+                visible: false
+                text: words.text
+                textFormat: words.textFormat
+                font: words.font
             }
             RoundedRectangle {
                 objectName: "newImage"

@@ -54,6 +54,8 @@ RoundedRectangle {
         anchors { fill: parent; leftMargin: 16; rightMargin: 16 }
         topPadding: field.multiline ? 14 : 0
         bottomPadding: topPadding
+        // Empty, a centred field puts its cursor where the centred hint begins, not in the middle of it.
+        rightPadding: hint.visible && horizontalAlignment === TextInput.AlignHCenter ? Math.min(hint.contentWidth + 6, width - 2) : 0
         clip: true
         enabled: field.interactable
         activeFocusOnTab: true

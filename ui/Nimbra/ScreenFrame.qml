@@ -19,6 +19,7 @@ Item {
     TitleBanner { id: banner; y: topBar.height }
     Item {
         id: body
-        anchors { fill: parent; topMargin: banner.y + banner.height }
+        // Above the version stamp, so that what scrolls never passes under it.
+        anchors { fill: parent; topMargin: banner.y + banner.height; bottomMargin: Theme.stampBand }
     }
 }

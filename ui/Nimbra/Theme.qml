@@ -28,6 +28,8 @@ QtObject {
     readonly property int margin: 20
     readonly property int radius: 16
     readonly property int target: 48
+    // The band at the bottom of the window where the version stamp lies.
+    readonly property int stampBand: 18
     readonly property real dimmed: 0.4
 
     readonly property string font: Host.locale === "zh-TW" ? "Noto Sans CJK TC" : "Noto Sans CJK KR"

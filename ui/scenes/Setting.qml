@@ -12,7 +12,7 @@ Scene {
         default property alias groups: list.data
 
         // The bottom margin keeps the last row clear of the version stamp.
-        anchors { fill: parent; topMargin: 58; bottomMargin: 18 }
+        anchors { fill: parent; topMargin: 58; bottomMargin: Theme.stampBand }
         visible: false
         data: ScrollView {
             id: view

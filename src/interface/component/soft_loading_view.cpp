@@ -37,6 +37,11 @@ void SoftLoadingView::Awake() {
     xButton.SetAction(Guard([this] { Cancel(); }));
 }
 
+void SoftLoadingView::Update() {
+    const bool offered = offersXbutton && Cloud::Manager::runLoginProcess;
+    if (xButton.IsActiveSelf() != offered) xButton.SetActive(offered);
+}
+
 void SoftLoadingView::OnDestroy() { ForgetShows(); }
 
 SoftLoadingView& SoftLoadingView::SetStatusText(const std::string& status) {
@@ -48,7 +53,14 @@ SoftLoadingView& SoftLoadingView::SetStatusText(const std::string& status) {
 }
 
 SoftLoadingView& SoftLoadingView::HideXbutton() {
+    offersXbutton = false;
     xButton.Hide();
+    return *this;
+}
+
+SoftLoadingView& SoftLoadingView::OfferXbutton() {
+    offersXbutton = true;
+    xButton.SetActive(Cloud::Manager::runLoginProcess);
     return *this;
 }
 

@@ -11,11 +11,16 @@ namespace Nimbra::Component {
 class SoftLoadingView : public Transitory::BaseTransitory {
 public:
     void Awake() override;
+    /// Keeps the X button in step with the login, which may start after the show.
+    void Update() override;
     void OnDestroy() override;
 
     /// Ignored after a cancel.
     SoftLoadingView& SetStatusText(const std::string& status);
+    /// For the current show.
     SoftLoadingView& HideXbutton();
+    /// The X button shows while a login runs, until a show hides it.
+    SoftLoadingView& OfferXbutton();
     void Open();
     /// Closes one show; the last close hides the overlay.
     void CloseDown() override;
@@ -36,6 +41,7 @@ private:
     Platform::Label cautionText{this, "cautionText"};
     Platform::Button xButton{this, "xButton"};
     int maxTipCount = 0;
+    bool offersXbutton = true;
 };
 
 }  // namespace Nimbra::Component

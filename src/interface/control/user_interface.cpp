@@ -76,7 +76,11 @@ UserInterface::OverlayRef UserInterface::ShowAndGetSoftLoadingView(const std::st
     auto overlay =
         Reuse<SoftLoadingView>("UI/SoftLoadingView", InterfaceKind::SoftLoadingView, TopCanvas::Depth::Overlay);
     if (!softLoadingViewing) overlay->IsCancelled = false;
-    if (hideX || IsPlayingSecretEpisode()) overlay->HideXbutton();
+    if (hideX || IsPlayingSecretEpisode()) {
+        overlay->HideXbutton();
+    } else {
+        overlay->OfferXbutton();
+    }
     overlay->SetStatusText(statusText).Open();
     ++_RefCount;
     return overlay;

@@ -35,6 +35,7 @@ void HeartChangePopup::Awake() {
     maxButton.OnClick([slider = heartSlider] { slider.SetValue(1); });
     confirmButton.OnClick(Guard([this] { SetConfirmButtonAction(); }));
     cancelButton.OnClick(Guard([this] { Destroy(); }));
+    rateText.SetText(Translation::GetFormat("store.heart_exchange_rate", HEART_EXCHANGE_NEEDED));
     SetHourglass(0);
 }
 

@@ -19,6 +19,8 @@ private:
     int HeartsToGive() const;
 
     Platform::Label text_desc{this, "text_desc"};
+    /// How many hearts make an hourglass, which the slider alone does not tell below that many.
+    Platform::Label rateText{this, "rateText"};
     Platform::Button confirmButton{this, "confirmButton"};
     Platform::Button cancelButton{this, "cancelButton"};
     Platform::Label heartText{this, "heartText"};

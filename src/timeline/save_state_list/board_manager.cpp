@@ -14,6 +14,7 @@
 #include "interface/layout/tray.h"
 #include "platform/stored_settings.h"
 #include "progress/cloud/manager.h"
+#include "progress/cloud/player.h"
 #include "progress/cloud/slot_purchase.h"
 
 namespace Nimbra::SaveStateList {
@@ -44,9 +45,15 @@ void OfferToSave(const char* key, int index, const Action& save) {
 
 void OfferAnotherSlot() {
     constexpr int price = Constants::HOURGLASS_COST::SAVE_STATE::UNLOCK_SLOT;
+    // The server refuses a slot that the balance does not cover without saying why, so the balance is read first.
     const Action buy = [] {
         ShowSaving();
-        Manager::UnlockSaveSlot(price, [] { Level::LoadSaveStateList(SAVE_STATE::SAVE, false); });
+        Manager::Player->ReloadRemoteUserAsync([](const std::shared_ptr<Cloud::Save::User>& user) {
+            if (user->Hourglass >= price)
+                return Manager::UnlockSaveSlot(price, [] { Level::LoadSaveStateList(SAVE_STATE::SAVE, false); });
+            UserInterface::SoftLoadingViewOblirerate();
+            UserInterface::ShowPopup(Translation::Get("general.insufficient_hourglasses"));
+        });
     };
     UserInterface::ShowPopup(Translation::GetFormat("save_state.buy_save_slot", price),
                              {.okEvent = buy, .buyAmount = price});

@@ -60,11 +60,15 @@ std::string CloudEvent::Parameter(const std::string& key) const { return Entry(P
 int CloudEvent::GetEventDiscountPercentage() const { return ReadPercentage(Parameter("rate")).value_or(0); }
 
 float CloudEvent::GetEventDiscountOffset() const {
-    if (const std::string rate = Parameter("rate"); !rate.empty() && !ReadPercentage(rate)) {
-        const std::string message = "The rate is no percentage: " + rate;
+    const std::string* rate = Parameters.Find("rate");
+    if (!rate) return 1;
+    if (!Platform::Text::ParseInt(*rate)) {
+        const std::string message = "The rate is no whole number: " + *rate;
         Platform::Log::Warning("{}", message);
         Control::Loggly::LogNotice(Constants::LOGGLY::EVENT_NOTICE::GET_EVENT_RATE_EXCEPTION, message);
+        return 1;
     }
+    // A whole number beyond 0 to 100 takes nothing off, so that a price never goes below nothing.
     return static_cast<float>(GetEventDiscountPercentage()) / 100;
 }
 

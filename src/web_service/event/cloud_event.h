@@ -29,7 +29,8 @@ public:
 
     /// The parameter "rate"; 0 when it is missing or no whole number from 0 to 100.
     int GetEventDiscountPercentage() const;
-    /// The same as a fraction.
+    /// The share of the price taken off: all of it when "rate" is missing or no whole number (an operator's free
+    /// day, though the percentage reads 0), none when it is a whole number beyond 0 to 100.
     float GetEventDiscountOffset() const;
 
     Constants::EVENT::CODE Kind{};

@@ -27,6 +27,13 @@ Popup {
             Amount { objectName: "hourglassText"; size: Theme.heading }
         }
     }
+    Label {
+        objectName: "rateText"
+        Layout.fillWidth: true
+        horizontalAlignment: Text.AlignHCenter
+        size: Theme.small
+        color: Theme.muted
+    }
     RowLayout {
         spacing: Theme.gap
 
