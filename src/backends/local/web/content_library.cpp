@@ -21,13 +21,13 @@ constexpr std::pair<std::string_view, const char*> kServed[] = {{"/asset-bundles
 
 }  // namespace
 
-std::optional<std::string> ContentLibrary::Read(const std::string& path) const {
+std::shared_ptr<const ServedFile> ContentLibrary::Open(const std::string& path) const {
     for (const auto& [prefix, subfolder] : kServed) {
         if (!path.starts_with(prefix)) continue;
         const std::string name = path.substr(prefix.size());
-        if (Files::IsPlainRelativePath(name)) return Files::Read(folder / subfolder / name);
+        if (Files::IsPlainRelativePath(name)) return ServedFile::Open(folder / subfolder, name);
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 std::vector<ContentLibrary::Bundle> ContentLibrary::List(const std::string& platform) {
