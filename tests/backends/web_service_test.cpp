@@ -766,9 +766,13 @@ TEST_F(WebService, BundlesHaveTrueSizesAndVersionsThatFollowTheirBytes) {
     std::filesystem::create_symlink(scratch.Path() / "outside/secrets.json", content / "videos/leak.mp4");
     std::filesystem::create_symlink("../../../outside", bundles / "out");
     std::filesystem::create_symlink("film.mp4", content / "videos/again.mp4");
+    std::filesystem::create_symlink(scratch.Path() / "outside/secrets.json", bundles / "Text/leak.m");
     ASSERT_EQ(::mkfifo((content / "videos/fifo.mp4").c_str(), 0600), 0);
-    for (const char* path : {"/stream/leak.mp4", "/asset-bundles/Android/out/secrets.json", "/stream/fifo.mp4"})
+    for (const char* path : {"/stream/leak.mp4", "/asset-bundles/Android/out/secrets.json",
+                             "/asset-bundles/Android/Text/leak.m", "/stream/fifo.mp4"}) {
         EXPECT_EQ(Get(path).Error, "404 Not Found") << path;
+    }
+    EXPECT_FALSE(listed("")["assets"].contains("Text/leak")) << "nor listed";
     EXPECT_EQ(Get("/stream/again.mp4").Body, "film");
 }
 
