@@ -7,12 +7,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <condition_variable>
-#include <deque>
-#include <thread>
-#include <vector>
 
 #include "backends/local/web/byte_range.h"
+#include "platform/worker.h"
 
 namespace Nimbra::Backends::Local {
 
@@ -120,50 +117,17 @@ private:
     size_t end = 0;
 };
 
-/// Threads that are started as connections need them, up to a bound, and kept for the next.
-class GrowingPool : public httplib::TaskQueue {
+/// The library's queue of connections, on the platform's worker: threads that are started as connections need them,
+/// up to a bound, and kept for the next.
+class WorkerQueue : public httplib::TaskQueue {
 public:
-    explicit GrowingPool(size_t most) : most(most) {}
+    explicit WorkerQueue(size_t most) : worker(most) {}
 
-    void enqueue(std::function<void()> task) override {
-        const std::lock_guard lock(mutex);
-        tasks.push_back(std::move(task));
-        if (idle < tasks.size() && workers.size() < most) workers.emplace_back([this] { Work(); });
-        ready.notify_one();
-    }
-
-    void shutdown() override {
-        {
-            const std::lock_guard lock(mutex);
-            isEnding = true;
-        }
-        ready.notify_all();
-        for (std::thread& worker : workers) worker.join();
-    }
+    void enqueue(std::function<void()> task) override { worker.Add(std::move(task)); }
+    void shutdown() override { worker.Stop(); }
 
 private:
-    void Work() {
-        std::unique_lock lock(mutex);
-        for (;;) {
-            ++idle;
-            ready.wait(lock, [this] { return isEnding || !tasks.empty(); });
-            --idle;
-            if (tasks.empty()) return;
-            const std::function<void()> task = std::move(tasks.front());
-            tasks.pop_front();
-            lock.unlock();
-            task();
-            lock.lock();
-        }
-    }
-
-    const size_t most;
-    std::mutex mutex;
-    std::condition_variable ready;
-    std::deque<std::function<void()>> tasks;
-    std::vector<std::thread> workers;
-    size_t idle = 0;
-    bool isEnding = false;
+    Platform::Worker worker;
 };
 
 }  // namespace
@@ -172,7 +136,7 @@ thread_local GuardedServer::Connection* GuardedServer::answering = nullptr;
 
 GuardedServer::GuardedServer(Judge isOwn) : isOwn(std::move(isOwn)) {
     // Room beyond the bound for the connections that are being refused or are making way.
-    new_task_queue = [] { return new GrowingPool(kMostInAll * 2); };
+    new_task_queue = [] { return new WorkerQueue(kMostInAll * 2); };
     set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
         return StartAnswering(request, response) ? HandlerResponse::Unhandled : HandlerResponse::Handled;
     });
