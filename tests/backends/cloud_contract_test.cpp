@@ -370,6 +370,20 @@ TEST_F(CloudTest, AListingThatWouldNeverEndFails) {
     }
 }
 
+TEST(ListingGuard, KeysBeyondTheBoundFailOnAnyPage) {
+    const std::vector<ObjectEntry> half(Aws::ListingGuard::MostKeys / 2 + 1, ObjectEntry{"k", 1});
+    for (const char* last : {"", "t2"}) {
+        Aws::ListingGuard guard;
+        std::vector<ObjectEntry> entries;
+        EXPECT_EQ(guard.Take({half, "t1"}, entries), std::nullopt);
+        EXPECT_EQ(guard.Take({half, last}, entries), "The object store's listing is too long") << last;
+    }
+    Aws::ListingGuard guard;
+    std::vector<ObjectEntry> entries;
+    EXPECT_EQ(guard.Take({{half.begin(), half.end() - 2}, "t1"}, entries), std::nullopt);
+    EXPECT_EQ(guard.Take({half, ""}, entries), std::nullopt) << "as many as the bound";
+}
+
 // A user's archives are deleted with the account, also where the cloud keeps them.
 TEST_F(CloudTest, TheLocalWebServiceFindsAndDeletesArchivesInTheCloudsBuckets) {
     const StandIns standIns(scratch.Path());

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <fstream>
+#include <limits>
 
 #include "backends/await.h"
 #include "backends/fake_server.h"
@@ -93,8 +96,10 @@ TEST_F(Curl, AnAnswerBeyondItsBoundOrItsDeadlineIsADroppedConnection) {
 
 TEST_F(Curl, TheDeadlineFitsWhatARequestCarries) {
     const Http::Bounds defaults;
-    EXPECT_GT(defaults.DeadlineFor(0), defaults.StallSeconds) << "a stall is found before the deadline ends it";
-    EXPECT_GT(defaults.DeadlineFor(0), defaults.ConnectSeconds);
+    EXPECT_GT(defaults.DeadlineFor(0, 0), defaults.StallSeconds) << "a stall is found before the deadline ends it";
+    EXPECT_GT(defaults.DeadlineFor(0, 0), defaults.ConnectSeconds);
+    constexpr int64_t kMost = std::numeric_limits<int64_t>::max();
+    EXPECT_GT(defaults.DeadlineFor(kMost, kMost), defaults.DeadlineFor(kMost, 0)) << "the sizes are added whole";
 
     // Each of these takes about two seconds, one beyond the deadline of a request that carries nothing.
     Bound({.DeadlineSeconds = 1, .SteadyBytesPerSecond = 128 << 10});
@@ -114,6 +119,26 @@ TEST_F(Curl, TheDeadlineFitsWhatARequestCarries) {
     EXPECT_TRUE(uploaded.Ok()) << uploaded.Error;
     EXPECT_EQ(uploaded.Body, std::to_string(1 << 19));
     EXPECT_TRUE(Send({.Url = upload.address, .Method = "PUT", .Body = "u"}).IsNetworkError());
+}
+
+TEST_F(Curl, BoundsThatMakeNoSenseAreRefused) {
+    const Http::Bounds defaults;
+    const Http::Bounds doubled = defaults.Scaled(2);
+    EXPECT_EQ(doubled.DeadlineSeconds, 2 * defaults.DeadlineSeconds);
+    EXPECT_EQ(doubled.SteadyBytesPerSecond, defaults.SteadyBytesPerSecond / 2);
+    EXPECT_EQ(doubled.DeadlineFor(0, 1 << 20), 2 * defaults.DeadlineFor(0, 1 << 20));
+    EXPECT_GE(defaults.Scaled(1e-9).SteadyBytesPerSecond, 1);
+    for (const double factor :
+         {0.0, -1.0, 1e300, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+        EXPECT_THROW(defaults.Scaled(factor), std::invalid_argument) << factor;
+    }
+    for (const Http::Bounds nonsense :
+         {Http::Bounds{.ConnectSeconds = 0}, Http::Bounds{.StallSeconds = -1}, Http::Bounds{.SlowestBytesPerSecond = 0},
+          Http::Bounds{.DeadlineSeconds = 1e300}, Http::Bounds{.SteadyBytesPerSecond = 0}}) {
+        EXPECT_FALSE(nonsense.IsSound());
+        EXPECT_THROW(nonsense.Scaled(1), std::invalid_argument);
+        EXPECT_THROW(Bound(nonsense), std::invalid_argument);
+    }
 }
 
 TEST_F(Curl, RunningOutOfMemoryForAnAnswerFailsTheRequestAlone) {
@@ -146,6 +171,18 @@ TEST_F(Curl, ABodyForAFileIsWrittenThereAndNotHeld) {
     EXPECT_TRUE(Send({.Url = bundles.address + "/one", .MaxBytes = 1 << 20, .BodyFile = file}).IsNetworkError());
     EXPECT_EQ(Send({.Url = bundles.address + "/missing", .BodyFile = file}).Status, 404);
     EXPECT_TRUE(Send({.Url = bundles.address + "/one", .BodyFile = file + "/below"}).IsNetworkError());
+
+    // Put in the file's place, a FIFO that nobody reads would hold every transfer up for good, and one that somebody
+    // reads would take the bundle.
+    const std::string fifo = (scratch.Path() / "fifo.part").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_TRUE(Send({.Url = bundles.address + "/one", .BodyFile = fifo}).IsNetworkError());
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    EXPECT_TRUE(Send({.Url = bundles.address + "/one", .BodyFile = fifo}).IsNetworkError());
+    char byte = 0;
+    EXPECT_LE(::read(reader, &byte, 1), 0);
+    ::close(reader);
+    EXPECT_TRUE(Send({.Url = bundles.address + "/one", .BodyFile = file}).Ok());
 }
 
 TEST_F(Curl, PrivateHeadersGoToTheirServerAlone) {

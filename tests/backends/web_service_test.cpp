@@ -1,3 +1,4 @@
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include <condition_variable>
+#include <fstream>
 #include <thread>
 
 #include "backends/await.h"
@@ -37,6 +39,7 @@ using testing::HasSubstr;
 
 constexpr char kEmail[] = "ara@nimbra.example";
 constexpr char kPassword[] = "drizzle-42";
+constexpr const char* kOtherAddresses[] = {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"};
 
 /// Talks to the local web service over real HTTP, as the game does.
 class WebService : public testing::Test {
@@ -479,10 +482,16 @@ TEST_F(WebService, AFifoInPlaceOfTheLogHoldsNothingUp) {
     ::close(reader);
 }
 
-/// A connection to the server that sends nothing, or a byte now and then.
+/// A connection to the server that sends nothing, a byte now and then, or a request whose reply it reads slowly.
 class Peer {
 public:
-    explicit Peer(const std::string& address) : number(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    /// From `from`, one of the loopback addresses. A small `window` keeps the server from sending far ahead.
+    explicit Peer(const std::string& address, const char* from = "127.0.0.1", int window = 0)
+        : number(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        if (window > 0) ::setsockopt(number, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+        sockaddr_in source{.sin_family = AF_INET};
+        ::inet_pton(AF_INET, from, &source.sin_addr);
+        EXPECT_EQ(::bind(number, reinterpret_cast<sockaddr*>(&source), sizeof source), 0) << from;
         sockaddr_in place{.sin_family = AF_INET, .sin_port = htons(std::stoi(Text::Split(address, ':').back()))};
         place.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         EXPECT_EQ(::connect(number, reinterpret_cast<sockaddr*>(&place), sizeof place), 0);
@@ -504,10 +513,30 @@ public:
         }
     }
 
+    /// Reads what has come, `most` bytes at the most, and keeps the start of it.
+    void Take(size_t most) {
+        char block[4096];
+        const ssize_t count = ::recv(number, block, std::min(most, sizeof block), MSG_DONTWAIT);
+        if (count > 0 && start.size() < kKept) start.append(block, std::min<size_t>(count, kKept - start.size()));
+    }
+
+    /// The start of the reply by `until`: its version and status, such as "HTTP/1.1 200".
+    std::string ReplyBy(std::chrono::steady_clock::time_point until) {
+        while (start.size() < kKept && Now() < until) {
+            pollfd watched{.fd = number, .events = POLLIN, .revents = 0};
+            ::poll(&watched, 1, 100);
+            Take(1);
+        }
+        return start;
+    }
+
     static std::chrono::steady_clock::time_point Now() { return std::chrono::steady_clock::now(); }
 
 private:
+    static constexpr size_t kKept = 12;
+
     const int number;
+    std::string start;
 };
 
 TEST_F(WebService, IdleAndTricklingConnectionsDoNotStarveTheGame) {
@@ -540,6 +569,125 @@ TEST_F(WebService, IdleAndTricklingConnectionsDoNotStarveTheGame) {
     }
     isDone = true;
     trickle.join();
+}
+
+TEST_F(WebService, StrangersThatReadSlowlyDoNotKeepTheGameOut) {
+    using namespace std::chrono_literals;
+    Files::Write(content / "videos/film.mp4", std::string(4 << 20, 'f'));
+    // Every client on the machine is 127.0.0.1, the game too; a stranger may take others as well.
+    const auto sourceOf = [](size_t index) { return index < 32 ? "127.0.0.1" : kOtherAddresses[index % 4]; };
+    std::atomic<int> served = 0;
+    std::vector<std::unique_ptr<Peer>> readers;
+    const auto open = [&](size_t index) {
+        auto reader = std::make_unique<Peer>(services->WebAddress(), sourceOf(index), 4096);
+        reader->Send("GET /stream/film.mp4 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        return reader;
+    };
+    for (size_t index = 0; index < 96; ++index) readers.push_back(open(index));
+
+    // Each reads 256 bytes of its film four times a second, well within the bound for a write; a quarter of them are
+    // renewed each second.
+    std::atomic<bool> isDone = false;
+    std::thread reading([&] {
+        for (size_t round = 1; !isDone; ++round) {
+            for (size_t index = 0; index < readers.size(); ++index) {
+                readers[index]->Take(256);
+                if (round % 4 != 0 || index % 4 != round / 4 % 4) continue;
+                served += readers[index]->ReplyBy(Peer::Now()).starts_with("HTTP/1.1 200");
+                readers[index] = open(index);
+            }
+            std::this_thread::sleep_for(250ms);
+        }
+    });
+    std::this_thread::sleep_for(500ms);
+
+    std::vector<std::chrono::duration<double>> waits;
+    for (int request = 0; request < 9; ++request) {
+        const auto asked = Peer::Now();
+        EXPECT_EQ(Send("/info/time", {}).Status, 200) << request;
+        waits.push_back(Peer::Now() - asked);
+        std::this_thread::sleep_for(200ms);
+    }
+    isDone = true;
+    reading.join();
+    std::ranges::sort(waits);
+    EXPECT_LT(waits[waits.size() / 2], 1s);
+    EXPECT_GE(served, 8) << "the strangers were sent their films";
+}
+
+TEST_F(WebService, AStreamSendsOneRangeAsItReadsItAndRefusesOthers) {
+    std::string film(256 << 10, '\0');
+    for (size_t index = 0; index < film.size(); ++index) film[index] = static_cast<char>(index % 251);
+    Files::Write(content / "videos/film.mp4", film);
+    const int64_t size = std::ssize(film);
+    const struct {
+        const char* range;
+        int status;
+        int64_t offset = 0;
+        int64_t length = 0;
+    } cases[] = {
+        {"", 200, 0, size},
+        {"bytes=0-", 206, 0, size},
+        {"bytes=100-199", 206, 100, 100},
+        {"bytes=-10", 206, size - 10, 10},
+        {"bytes=-999999", 206, 0, size},
+        {"bytes=262100-999999", 206, 262100, size - 262100},
+        {"bytes=262144-", 416},
+        // What no video player sends.
+        {"bytes=0-,0-", 416},
+        {"bytes=0-10,5-20", 416},
+        {"bytes=0-0,2-3", 416},
+        {"bytes=10-5", 416},
+        {"pages=1-2", 416},
+    };
+    httplib::Client client(services->WebAddress());
+    for (const auto& asked : cases) {
+        SCOPED_TRACE(asked.range);
+        httplib::Headers headers;
+        if (*asked.range) headers.emplace("Range", asked.range);
+        const auto got = client.Get("/stream/film.mp4", headers);
+        ASSERT_TRUE(got);
+        EXPECT_EQ(got->status, asked.status);
+        EXPECT_EQ(got->body, film.substr(asked.offset, asked.length));
+        if (asked.status == 206) {
+            EXPECT_EQ(got->get_header_value("Content-Range"),
+                      Text::Format("bytes {0}-{1}/{2}", asked.offset, asked.offset + asked.length - 1, size));
+        }
+        const auto head = client.Head("/stream/film.mp4", headers);
+        ASSERT_TRUE(head);
+        EXPECT_EQ(head->status, asked.status);
+        EXPECT_EQ(head->body, "");
+        if (asked.status != 416) EXPECT_EQ(head->get_header_value("Content-Length"), std::to_string(asked.length));
+    }
+    // So on every route.
+    EXPECT_EQ(client.Get("/server-info/ServerInfo.csv", {{"Range", "bytes=0-,0-"}})->status, 416);
+}
+
+/// The most memory that the process has taken since `ResetPeak`, in bytes.
+int64_t PeakMemory() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stoll(line.substr(6)) << 10;
+    }
+    return 0;
+}
+
+void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+TEST_F(WebService, ARequestForManyRangesCostsNoMoreThanOneForTheWholeFile) {
+    Files::Write(content / "videos/film.mp4", std::string(1 << 20, 'f'));
+    std::string ranges = "bytes=0-";
+    for (int count = 0; count < 200; ++count) ranges += ",0-";
+    for (const char* method : {"GET", "HEAD"}) {
+        SCOPED_TRACE(method);
+        ResetPeak();
+        const int64_t before = PeakMemory();
+        Peer peer(services->WebAddress());
+        peer.Send(
+            Text::Format("{0} /stream/film.mp4 HTTP/1.1\r\nHost: 127.0.0.1\r\nRange: {1}\r\n\r\n", method, ranges));
+        EXPECT_THAT(peer.ReplyBy(Peer::Now() + std::chrono::seconds(5)), testing::StartsWith("HTTP/1.1 416"));
+        EXPECT_LT(PeakMemory() - before, 32 << 20);
+    }
 }
 
 TEST_F(WebService, SalesAreAppliedByTheServer) {
@@ -611,6 +759,21 @@ TEST_F(WebService, BundlesHaveTrueSizesAndVersionsThatFollowTheirBytes) {
          {"/events.json", "/asset-bundles/..%2F..%2Fservices/secrets.json", "/stream/%2E%2E/events.json"}) {
         EXPECT_EQ(Get(path).Error, "404 Not Found") << path;
     }
+
+    // A link that leads out of the folder, as to the services' secrets, is none of its content, and a FIFO is nothing.
+    Files::Write(scratch.Path() / "outside/secrets.json", "secret");
+    Files::Write(content / "videos/film.mp4", "film");
+    std::filesystem::create_symlink(scratch.Path() / "outside/secrets.json", content / "videos/leak.mp4");
+    std::filesystem::create_symlink("../../../outside", bundles / "out");
+    std::filesystem::create_symlink("film.mp4", content / "videos/again.mp4");
+    std::filesystem::create_symlink(scratch.Path() / "outside/secrets.json", bundles / "Text/leak.m");
+    ASSERT_EQ(::mkfifo((content / "videos/fifo.mp4").c_str(), 0600), 0);
+    for (const char* path : {"/stream/leak.mp4", "/asset-bundles/Android/out/secrets.json",
+                             "/asset-bundles/Android/Text/leak.m", "/stream/fifo.mp4"}) {
+        EXPECT_EQ(Get(path).Error, "404 Not Found") << path;
+    }
+    EXPECT_FALSE(listed("")["assets"].contains("Text/leak")) << "nor listed";
+    EXPECT_EQ(Get("/stream/again.mp4").Body, "film");
 }
 
 TEST_F(WebService, TimeFollowsTheClockAndAPathCanBeMadeToFail) {

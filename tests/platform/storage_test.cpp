@@ -155,7 +155,11 @@ TEST_F(Storage, ABundleEntryIsBoundedByWhatItsKindCanNeed) {
     const struct {
         const char* name;
         size_t largest;
-    } kinds[] = {{"table.txt", 8u << 20}, {"icon.svg", 4u << 20}, {"photo.png", 32u << 20}, {"voice.wav", 64u << 20}};
+    } kinds[] = {{"table.txt", 8u << 20},
+                 {"icon.svg", 4u << 20},
+                 {"photo.png", 32u << 20},
+                 {"photo.jpg", 32u << 20},
+                 {"voice.wav", 64u << 20}};
     for (const auto& [name, largest] : kinds) {
         SCOPED_TRACE(name);
         const auto within = Bundle::FromBytes(*Zip::Pack({{name, std::string(largest, '\0')}, {"note.txt", "hi"}}));

@@ -17,9 +17,11 @@ struct Bounds {
     double DeadlineSeconds = 60;
     int64_t SteadyBytesPerSecond = 16 << 10;
 
-    /// The deadline of a request that carries this many bytes, both ways together.
-    double DeadlineFor(int64_t bytes) const;
-    /// The same bounds, each `factor` times as long.
+    /// Whether every time is above nothing and at most a week, and every rate above nothing.
+    bool IsSound() const;
+    /// The deadline of a request that sends `sent` bytes and is answered with `received`.
+    double DeadlineFor(int64_t sent, int64_t received) const;
+    /// The same bounds, each `factor` times as long. Throws std::invalid_argument when they would not be sound.
     Bounds Scaled(double factor) const;
 };
 

@@ -3,6 +3,8 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <new>
+#include <stdexcept>
 
 #include "platform/text.h"
 
@@ -27,7 +30,15 @@ constexpr int kBusyMilliseconds = 200;
 /// Far more than any server's headers, and little enough to hold.
 constexpr size_t kLargestHeaders = 256 << 10;
 
-long Milliseconds(double seconds) { return std::lround(seconds * 1000); }
+/// Far beyond any bound, and within what curl takes.
+constexpr double kMostMilliseconds = 1e15;
+
+long Milliseconds(double seconds) { return std::lround(std::min(seconds * 1000, kMostMilliseconds)); }
+
+const Bounds& Sound(const Bounds& bounds) {
+    if (!bounds.IsSound()) throw std::invalid_argument("The bounds of requests make no sense");
+    return bounds;
+}
 
 CURLM* NewMulti() {
     curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -158,8 +169,15 @@ private:
         return true;
     }
 
+    /// As the game's other files: a regular file alone. Without blocking, opening a FIFO put in its place fails at
+    /// once when nobody reads it, and the check when somebody does, instead of holding every transfer up for good.
     bool OpenFile() {
-        file = std::fopen(request.BodyFile.c_str(), "wb");
+        const int descriptor =
+            ::open(request.BodyFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+        struct stat facts {};
+        if (descriptor >= 0 && ::fstat(descriptor, &facts) == 0 && S_ISREG(facts.st_mode))
+            file = ::fdopen(descriptor, "wb");
+        if (!file && descriptor >= 0) ::close(descriptor);
         return file || Fail("Cannot write the answer");
     }
 
@@ -187,7 +205,7 @@ private:
 
     /// The deadline of this request, if its answer is this long.
     double DeadlineFor(int64_t answerBytes) const {
-        return bounds.DeadlineFor(static_cast<int64_t>(request.Body.size()) + answerBytes);
+        return bounds.DeadlineFor(static_cast<int64_t>(request.Body.size()), answerBytes);
     }
 
     bool IsPastDeadline(int64_t answerBytes) {
@@ -214,7 +232,7 @@ private:
 };
 
 CurlClient::CurlClient(PrivateHeaders privateHeaders, Bounds bounds)
-    : privateHeaders(std::move(privateHeaders)), bounds(bounds), multi(NewMulti()), thread([this] { Run(); }) {}
+    : privateHeaders(std::move(privateHeaders)), bounds(Sound(bounds)), multi(NewMulti()), thread([this] { Run(); }) {}
 
 CurlClient::~CurlClient() {
     isStopping = true;

@@ -21,13 +21,13 @@ constexpr std::pair<std::string_view, const char*> kServed[] = {{"/asset-bundles
 
 }  // namespace
 
-std::optional<std::string> ContentLibrary::Read(const std::string& path) const {
+std::shared_ptr<const ServedFile> ContentLibrary::Open(const std::string& path) const {
     for (const auto& [prefix, subfolder] : kServed) {
         if (!path.starts_with(prefix)) continue;
         const std::string name = path.substr(prefix.size());
-        if (Files::IsPlainRelativePath(name)) return Files::Read(folder / subfolder / name);
+        if (Files::IsPlainRelativePath(name)) return ServedFile::Open(folder / subfolder, name);
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 std::vector<ContentLibrary::Bundle> ContentLibrary::List(const std::string& platform) {
@@ -36,8 +36,11 @@ std::vector<ContentLibrary::Bundle> ContentLibrary::List(const std::string& plat
     std::vector<Bundle> bundles;
     for (const Files::Path& file : Files::ListRecursive(root)) {
         if (file.extension() != kExtension) continue;
-        bundles.push_back({file.lexically_relative(root).replace_extension().string(), VersionOf(file, false),
-                           Files::Size(file).value_or(0)});
+        // Only what can be fetched: no link that leads out of the folder.
+        const std::string name = file.lexically_relative(root).string();
+        const std::shared_ptr<const ServedFile> served = ServedFile::Open(folder / kBundles, platform + "/" + name);
+        if (!served) continue;
+        bundles.push_back({Files::Path(name).replace_extension().string(), VersionOf(file, false), served->Size()});
     }
     return bundles;
 }

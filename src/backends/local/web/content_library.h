@@ -1,11 +1,12 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "backends/local/document_database.h"
+#include "backends/local/web/served_file.h"
 
 namespace Nimbra::Backends::Local {
 
@@ -21,8 +22,8 @@ public:
     ContentLibrary(DocumentDatabase& documents, std::filesystem::path folder)
         : documents(documents), folder(std::move(folder)) {}
 
-    /// The bytes at a request's path; nothing unless that names a bundle or a video.
-    std::optional<std::string> Read(const std::string& path) const;
+    /// The file at a request's path; nothing unless that names a bundle or a video in its folder.
+    std::shared_ptr<const ServedFile> Open(const std::string& path) const;
 
     /// The bundles of a platform. One whose bytes have changed gets a higher version.
     std::vector<Bundle> List(const std::string& platform);

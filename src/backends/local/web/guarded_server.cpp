@@ -7,10 +7,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <condition_variable>
-#include <deque>
-#include <thread>
-#include <vector>
+
+#include "backends/local/web/byte_range.h"
+#include "platform/worker.h"
 
 namespace Nimbra::Backends::Local {
 
@@ -22,9 +21,13 @@ using std::chrono::milliseconds;
 /// The game sends a request at once, and reads its reply as it comes.
 constexpr milliseconds kRequestTime{3000};
 constexpr milliseconds kWriteTime{5000};
-/// The game's own requests in flight at once are far fewer.
-constexpr size_t kMostPerClient = 32;
+/// Far longer than the video player takes for a film, which is the only stranger that the game knows.
+constexpr milliseconds kStrangersReplyTime{60'000};
 constexpr size_t kMostInAll = 64;
+/// The rest are kept for the game's own requests, of which far fewer are in flight at once.
+constexpr size_t kMostForStrangers = kMostInAll / 2;
+constexpr int kUnavailable = 503;
+constexpr int kRangeNotSatisfiable = 416;
 
 /// Whether the socket can be read or written before `until`; a closed or failed one counts, so that the next call
 /// tells.
@@ -58,14 +61,16 @@ void AddressOf(int socket, bool isPeer, std::string& address, int& port) {
 }
 
 /// A connection whose reads end at one moment, however slowly the bytes come, and each of whose writes may wait a
-/// while for the peer.
+/// while for the peer, until the moment that `writesEnd` names.
 class DeadlineStream : public httplib::Stream {
 public:
-    DeadlineStream(int socket, Clock::time_point readsEnd, milliseconds eachWrite)
-        : number(socket), readsEnd(readsEnd), eachWrite(eachWrite) {}
+    DeadlineStream(int socket, Clock::time_point readsEnd, milliseconds eachWrite, const Clock::time_point& writesEnd)
+        : number(socket), readsEnd(readsEnd), eachWrite(eachWrite), writesEnd(writesEnd) {}
 
     bool is_readable() const override { return start < end || WaitFor(number, POLLIN, readsEnd); }
-    bool is_writable() const override { return WaitFor(number, POLLOUT, Clock::now() + eachWrite); }
+    bool is_writable() const override {
+        return WaitFor(number, POLLOUT, std::min(Clock::now() + eachWrite, writesEnd));
+    }
 
     ssize_t read(char* target, size_t size) override {
         if (start == end) {
@@ -106,67 +111,34 @@ private:
     const int number;
     const Clock::time_point readsEnd;
     const milliseconds eachWrite;
+    const Clock::time_point& writesEnd;
     char buffer[4096];
     size_t start = 0;
     size_t end = 0;
 };
 
-/// Threads that are started as connections need them, up to a bound, and kept for the next.
-class GrowingPool : public httplib::TaskQueue {
+/// The library's queue of connections, on the platform's worker: threads that are started as connections need them,
+/// up to a bound, and kept for the next.
+class WorkerQueue : public httplib::TaskQueue {
 public:
-    explicit GrowingPool(size_t most) : most(most) {}
+    explicit WorkerQueue(size_t most) : worker(most) {}
 
-    void enqueue(std::function<void()> task) override {
-        const std::lock_guard lock(mutex);
-        tasks.push_back(std::move(task));
-        if (idle < tasks.size() && workers.size() < most) workers.emplace_back([this] { Work(); });
-        ready.notify_one();
-    }
-
-    void shutdown() override {
-        {
-            const std::lock_guard lock(mutex);
-            isEnding = true;
-        }
-        ready.notify_all();
-        for (std::thread& worker : workers) worker.join();
-    }
+    void enqueue(std::function<void()> task) override { worker.Add(std::move(task)); }
+    void shutdown() override { worker.Stop(); }
 
 private:
-    void Work() {
-        std::unique_lock lock(mutex);
-        for (;;) {
-            ++idle;
-            ready.wait(lock, [this] { return isEnding || !tasks.empty(); });
-            --idle;
-            if (tasks.empty()) return;
-            const std::function<void()> task = std::move(tasks.front());
-            tasks.pop_front();
-            lock.unlock();
-            task();
-            lock.lock();
-        }
-    }
-
-    const size_t most;
-    std::mutex mutex;
-    std::condition_variable ready;
-    std::deque<std::function<void()>> tasks;
-    std::vector<std::thread> workers;
-    size_t idle = 0;
-    bool isEnding = false;
+    Platform::Worker worker;
 };
 
 }  // namespace
 
 thread_local GuardedServer::Connection* GuardedServer::answering = nullptr;
 
-GuardedServer::GuardedServer() {
+GuardedServer::GuardedServer(Judge isOwn) : isOwn(std::move(isOwn)) {
     // Room beyond the bound for the connections that are being refused or are making way.
-    new_task_queue = [] { return new GrowingPool(kMostInAll * 2); };
-    set_pre_routing_handler([this](const httplib::Request&, httplib::Response&) {
-        StartAnswering();
-        return HandlerResponse::Unhandled;
+    new_task_queue = [] { return new WorkerQueue(kMostInAll * 2); };
+    set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+        return StartAnswering(request, response) ? HandlerResponse::Unhandled : HandlerResponse::Handled;
     });
 }
 
@@ -187,10 +159,11 @@ void GuardedServer::Stop() {
 bool GuardedServer::process_and_close_socket(socket_t sock) {
     bool isAnswered = false;
     if (const std::optional<Place> place = Admit(sock)) {
-        DeadlineStream stream(sock, Clock::now() + kRequestTime, kWriteTime);
+        DeadlineStream stream(sock, Clock::now() + kRequestTime, kWriteTime, (*place)->replyEnds);
         answering = &**place;
         bool isClosed = false;
-        isAnswered = process_request(stream, true, isClosed, nullptr);
+        // The library would build a reply of many ranges whole in memory, on every route.
+        isAnswered = process_request(stream, true, isClosed, [](httplib::Request& request) { request.ranges.clear(); });
         answering = nullptr;
         Leave(*place);
     }
@@ -200,28 +173,17 @@ bool GuardedServer::process_and_close_socket(socket_t sock) {
 }
 
 std::optional<GuardedServer::Place> GuardedServer::Admit(int socket) {
-    std::string client;
-    int port = 0;
-    AddressOf(socket, true, client, port);
-
     const std::lock_guard lock(mutex);
     if (isStopped) return std::nullopt;
     const auto isHeld = [](const Connection& connection) { return !connection.isMakingWay; };
-    const auto isClients = [&](const Connection& connection) {
-        return isHeld(connection) && connection.client == client;
-    };
-    if (static_cast<size_t>(std::ranges::count_if(connections, isClients)) >= kMostPerClient) {
-        if (!MakeWay(isClients)) return std::nullopt;
-    } else if (static_cast<size_t>(std::ranges::count_if(connections, isHeld)) >= kMostInAll) {
-        if (!MakeWay(isHeld)) return std::nullopt;
-    }
-    return connections.insert(connections.end(), {socket, std::move(client)});
+    if (static_cast<size_t>(std::ranges::count_if(connections, isHeld)) >= kMostInAll && !MakeWay())
+        return std::nullopt;
+    return connections.insert(connections.end(), {.socket = socket});
 }
 
-template <typename Predicate>
-bool GuardedServer::MakeWay(Predicate isInTheWay) {
+bool GuardedServer::MakeWay() {
     const auto oldest = std::ranges::find_if(
-        connections, [&](const Connection& connection) { return connection.isWaiting && isInTheWay(connection); });
+        connections, [](const Connection& connection) { return connection.isWaiting && !connection.isMakingWay; });
     if (oldest == connections.end()) return false;
     oldest->isMakingWay = true;
     // Its thread wakes up, finds the connection closed, and ends it.
@@ -229,9 +191,26 @@ bool GuardedServer::MakeWay(Predicate isInTheWay) {
     return true;
 }
 
-void GuardedServer::StartAnswering() {
+bool GuardedServer::StartAnswering(const httplib::Request& request, httplib::Response& response) {
+    if (request.has_header("Range") && !ByteRange::Parse(request.get_header_value("Range"))) {
+        response.status = kRangeNotSatisfiable;
+        return false;
+    }
+    if (isOwn(request)) {
+        const std::lock_guard lock(mutex);
+        answering->isWaiting = false;
+        return true;
+    }
     const std::lock_guard lock(mutex);
-    if (answering) answering->isWaiting = false;
+    const auto isStrangers = [](const Connection& connection) { return connection.isStrangers; };
+    if (static_cast<size_t>(std::ranges::count_if(connections, isStrangers)) >= kMostForStrangers) {
+        response.status = kUnavailable;
+        return false;
+    }
+    answering->isWaiting = false;
+    answering->isStrangers = true;
+    answering->replyEnds = Clock::now() + kStrangersReplyTime;
+    return true;
 }
 
 void GuardedServer::Leave(Place place) {

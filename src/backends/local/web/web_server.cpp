@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "backends/local/web/byte_range.h"
 #include "backends/local/web/guarded_server.h"
 #include "platform/codec.h"
 #include "platform/log.h"
@@ -19,9 +20,13 @@ namespace {
 constexpr char kHost[] = "127.0.0.1";
 constexpr char kJson[] = "application/json";
 constexpr size_t kLargestRequest = 1 << 20;
+constexpr char kBytes[] = "application/octet-stream";
 constexpr size_t kHugeChunk = 64 << 10;
+constexpr size_t kFileChunk = 64 << 10;
+constexpr int kPartial = 206;
 constexpr int kForbidden = 403;
 constexpr int kNotFound = 404;
+constexpr int kRangeNotSatisfiable = 416;
 constexpr int kServerError = 500;
 
 /// What anyone may fetch without the proof: what a content server hands to anyone, which the video player, sending
@@ -67,6 +72,33 @@ void Misbehave(httplib::Response& response, Faults::Fault fault, const std::atom
     }
 }
 
+/// Sends the file, or the one range of it that the request asks for, as it reads it.
+void SendFile(std::shared_ptr<const ServedFile> file, const httplib::Request& request, httplib::Response& response) {
+    response.set_header("Accept-Ranges", "bytes");
+    const int64_t size = file->Size();
+    ByteRange::Span span{0, size};
+    if (request.has_header("Range")) {
+        const std::optional<ByteRange> asked = ByteRange::Parse(request.get_header_value("Range"));
+        const std::optional<ByteRange::Span> within = asked ? asked->Within(size) : std::nullopt;
+        if (!within) {
+            response.status = kRangeNotSatisfiable;
+            return response.set_header("Content-Range", fmt::format("bytes */{}", size));
+        }
+        span = *within;
+        response.status = kPartial;
+        response.set_header("Content-Range",
+                            fmt::format("bytes {}-{}/{}", span.offset, span.offset + span.length - 1, size));
+    }
+    // A provider of nothing would be asked for bytes that never come.
+    if (span.length == 0) return response.set_content("", kBytes);
+    response.set_content_provider(
+        span.length, kBytes, [file, span](size_t offset, size_t length, httplib::DataSink& sink) {
+            const std::string bytes = file->Read(span.offset + static_cast<int64_t>(offset),
+                                                 static_cast<int64_t>(std::min(length, kFileChunk)));
+            return !bytes.empty() && sink.write(bytes.data(), bytes.size());
+        });
+}
+
 }  // namespace
 
 WebServer::WebServer(Service& service, RequestLog& requests)
@@ -74,7 +106,7 @@ WebServer::WebServer(Service& service, RequestLog& requests)
       requests(requests),
       journal(service.folder / "events.log"),
       proof(Codec::ToHex(Random::SecureBytes(20))),
-      server(std::make_unique<GuardedServer>()) {
+      server(std::make_unique<GuardedServer>([this](const httplib::Request& request) { return IsOwn(request); })) {
     for (Routes group : {SignInRoutes(), AccountRoutes(), PurchaseRoutes(), RewardRoutes(), InfoRoutes()})
         routes.merge(group);
 
@@ -110,17 +142,21 @@ void WebServer::Start() {
 void WebServer::Handle(const httplib::Request& request, httplib::Response& response) {
     const Http::Fields fields = Http::DecodeForm(request.body);
     requests.Add({request.path, fields});
-    if (!IsOpen(request) && !Codec::SecretsEqual(request.get_header_value(ProofHeader), proof))
+    if (!IsOpen(request) && !IsOwn(request))
         return Refuse(response, kForbidden, "This request does not come from the game");
     if (const auto fault = service.stores.faults.Take(request.path)) return Misbehave(response, *fault, isStopping);
     try {
-        Answer(request.path, fields, response);
+        Answer(request, fields, response);
     } catch (const Refusal& refusal) {
         Refuse(response, refusal.status, refusal.what());
     } catch (const std::exception& failure) {
         Log::Error("The local web service failed at {}: {}", request.path, failure.what());
         Refuse(response, kServerError, "The service failed");
     }
+}
+
+bool WebServer::IsOwn(const httplib::Request& request) const {
+    return Codec::SecretsEqual(request.get_header_value(ProofHeader), proof);
 }
 
 bool WebServer::IsOpen(const httplib::Request& request) {
@@ -130,7 +166,8 @@ bool WebServer::IsOpen(const httplib::Request& request) {
     });
 }
 
-void WebServer::Answer(const std::string& path, const Http::Fields& fields, httplib::Response& response) {
+void WebServer::Answer(const httplib::Request& request, const Http::Fields& fields, httplib::Response& response) {
+    const std::string& path = request.path;
     const std::string tables = std::string(ServerInfoPath) + "/ServerInfo";
     if (const auto route = routes.find(path); route != routes.end()) {
         Json reply;
@@ -141,10 +178,8 @@ void WebServer::Answer(const std::string& path, const Http::Fields& fields, http
         response.set_content(JsonText(Code(1)), kJson);
     } else if (path == tables + ".csv" || path == tables + "_tw.csv") {
         response.set_content(ServerInfoTable(service, path.ends_with("_tw.csv")), "text/csv");
-    } else if (std::optional<std::string> bytes = service.content.Read(path)) {
-        response.body = std::move(*bytes);
-        response.set_header("Content-Type", "application/octet-stream");
-        response.set_header("Accept-Ranges", "bytes");
+    } else if (std::shared_ptr<const ServedFile> file = service.content.Open(path)) {
+        SendFile(std::move(file), request, response);
     } else {
         throw Refusal(kNotFound, "There is nothing at this path");
     }

@@ -37,8 +37,10 @@ public:
 private:
     /// Whether anyone may ask this without the proof.
     static bool IsOpen(const httplib::Request& request);
+    /// Whether the request carries the proof.
+    bool IsOwn(const httplib::Request& request) const;
     void Handle(const httplib::Request& request, httplib::Response& response);
-    void Answer(const std::string& path, const Platform::Http::Fields& fields, httplib::Response& response);
+    void Answer(const httplib::Request& request, const Platform::Http::Fields& fields, httplib::Response& response);
 
     Service& service;
     RequestLog& requests;
