@@ -18,6 +18,8 @@ struct SpendOptions {
     bool closeView = true;     ///< Close the spend's overlay after a success.
     bool isPhoneCall = false;  ///< A call keeps the overlay.
     bool buyDays = false;      ///< Pays for the day that `UnlockNextDay` opened; a refusal takes that day back.
+    /// The same id is the same payment, which the server takes once; without one, each spend is another.
+    std::string requestId;
 };
 
 /// The signed-in session. Without a player the accessors answer a neutral value.

@@ -76,7 +76,7 @@ void Manager::ConsumeHourglasses(int amount, const std::string& action, const Ac
         closeOverlay();
         fail();
     };
-    Player->UpdateCurrency(-amount, action, Player->Guard(spent), Player->Guard(refused));
+    Player->UpdateCurrency(-amount, action, Player->Guard(spent), Player->Guard(refused), 0, options.requestId);
 }
 
 void Manager::ConsumeHeartsForHourglass(int hearts, const Action& success, const Action& fail) {

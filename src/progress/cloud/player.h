@@ -147,10 +147,15 @@ public:
 
     // Hearts and currency (player_hearts.cpp).
 
-    /// Returns the sum of the quantities that counted. Saves nothing.
-    int IncrementHearts(const std::vector<Storage::Temporary::Heart>& hearts);
+    /// Returns the sum of the quantities that counted. Saves nothing. Without `addsToLifetime` the lifetime hearts
+    /// stay as they are, for a commit whose request has given them to the server.
+    int IncrementHearts(const std::vector<Storage::Temporary::Heart>& hearts, bool addsToLifetime = true);
+    /// What IncrementHearts adds to the lifetime hearts.
+    static int LifetimeHearts(const std::vector<Storage::Temporary::Heart>& hearts);
+    /// Asks the server to change the balances, and reloads them. The same `requestId` is the same change, which the
+    /// server makes once; without one, each call is another change.
     void UpdateCurrency(int hourglassChange, const std::string& action, const Action& success = {},
-                        const Action& fail = {});
+                        const Action& fail = {}, int heartChange = 0, const std::string& requestId = {});
 
     // Endings and starting over (player_endings.cpp).
 

@@ -53,7 +53,7 @@ constexpr HeartRule kHeartRules[]{
 
 }  // namespace
 
-int Player::IncrementHearts(const std::vector<Storage::Temporary::Heart>& hearts) {
+int Player::IncrementHearts(const std::vector<Storage::Temporary::Heart>& hearts, bool addsToLifetime) {
     int total = 0;
     for (const auto& entry : hearts) {
         const std::string code = Text::Trim(entry.Npc);
@@ -62,16 +62,27 @@ int Player::IncrementHearts(const std::vector<Storage::Temporary::Heart>& hearts
             int& counter = rule.episodeCounter && Extra::IsDaltorvaneDLCPlaying ? (*User).*rule.episodeCounter
                                                                                 : (*Heart).*rule.counter;
             counter += entry.Quantity;
-            User->LTH += entry.Quantity;
+            if (addsToLifetime) User->LTH += entry.Quantity;
             total += entry.Quantity;
         }
     }
     return total;
 }
 
-void Player::UpdateCurrency(int hourglassChange, const std::string& action, const Action& success, const Action& fail) {
-    if (hourglassChange == 0) return success();
-    MainThread::EnqueueCoroutine(WebManager::Web().UpdateUserCurrency(hourglassChange, 0, action, success, fail, 0));
+int Player::LifetimeHearts(const std::vector<Storage::Temporary::Heart>& hearts) {
+    int total = 0;
+    for (const auto& entry : hearts) {
+        const std::string code = Text::Trim(entry.Npc);
+        for (const HeartRule& rule : kHeartRules) total += rule.matches(code, rule.key) ? entry.Quantity : 0;
+    }
+    return total;
+}
+
+void Player::UpdateCurrency(int hourglassChange, const std::string& action, const Action& success, const Action& fail,
+                            int heartChange, const std::string& requestId) {
+    if (hourglassChange == 0 && heartChange == 0) return success();
+    MainThread::EnqueueCoroutine(
+        WebManager::Web().UpdateUserCurrency(hourglassChange, heartChange, action, success, fail, 0, requestId));
 }
 
 }  // namespace Nimbra::Cloud::Client

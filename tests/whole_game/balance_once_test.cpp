@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <csignal>
+
+#include "progress/cloud/manager.h"
+#include "whole_game/sweep.h"
+
+namespace Nimbra::Testing {
+namespace {
+
+using Backends::Local::Faults;
+
+const std::string kOpenChat =
+    "tap chatroomButton\ntap day_1/startButton\ntap room_2/bubbleButton\nwait scene Dialogue\n";
+const std::string kChooseLoad = "back\ntap saveLoadButton\ntap loadButton\ntap slot_1/mainButton\n";
+
+/// How a change is cut off once the server has answered the request that moves its balance.
+enum class Cut {
+    /// The process is killed at the game's next call, before anything notes the answer.
+    Kill,
+    /// Every later write to the disk fails, and the player gives up at the popup that says so.
+    FullDisk,
+};
+
+struct Change {
+    std::string name;
+    /// From the main menu of a new player; from that of a returning one; the change itself; and what a player does, on
+    /// coming back, to make the change again when it was lost.
+    std::string history, approach, act, again;
+    std::vector<Cut> cuts;
+};
+
+const Change kChanges[] = {
+    {"ChatHearts",
+     "",
+     kOpenChat + "play",
+     "tap finishButton\ntap exitButton",
+     kOpenChat + "play out\nwait scene ChatroomList",
+     {Cut::Kill, Cut::FullDisk}},
+    {"SlotLoad",
+     "back\ntap saveLoadButton\ntap saveButton\ntap popup/okButton\ntap slot_1/mainButton\ntap popup/okButton\n"
+     "tap popup/okButton\nback\ntap storyButton\n" +
+         kOpenChat + "play out",
+     kChooseLoad,
+     "tap popup/okButton",
+     "",
+     {Cut::Kill}},
+};
+
+void ReturnToMenu(Drive::Driver& game) {
+    game.Include("steps/come-back.journey");
+    for (game.Advance(2); game.CanTap("popup/okButton"); game.Advance(1)) game.Tap("popup/okButton");
+}
+
+void PrintTo(const Change& change, std::ostream* out) { *out << change.name; }
+
+/// The rooms that the game holds as seen.
+std::string Seen() {
+    std::string seen = "seen";
+    for (const auto& record : Cloud::Manager::Player->Scripts) {
+        if (record->Seen) seen += fmt::format(" {}/{}", std::string(record->Name), std::string(record->Section));
+    }
+    return seen;
+}
+
+/// The balances that the server holds, and the game.
+std::string Describe() {
+    const auto& user = *Cloud::Manager::Player->User;
+    return fmt::format("hourglasses {}, lifetime hearts {}, {}", user.Hourglass, user.LTH, Seen());
+}
+
+class BalanceOnce : public testing::TestWithParam<Change> {
+protected:
+    /// Makes the change, cut off as `cut` says once the server has answered that many requests that move a balance,
+    /// and gives the number of those requests that came.
+    Installation::Outcome Act(const Installation& installation, std::optional<Cut> cut = {}, int after = 0) {
+        return installation.Run(10, [cut, after](Drive::Driver& game) {
+            ReturnToMenu(game);
+            game.Run(GetParam().approach);
+            game.Advance(1);
+            static std::atomic<int> answered = 0;
+            WatchEveryCall([cut, after](int, const std::string& target) -> std::optional<Faults::Fault> {
+                // The log's requests run beside the game's.
+                if (target.starts_with("/inputs/")) return std::nullopt;
+                if (target == "/token/update") {
+                    ++answered;
+                    return std::nullopt;
+                }
+                if (!cut || answered < after) return std::nullopt;
+                if (*cut == Cut::Kill) raise(SIGKILL);
+                if (target.starts_with("disk ") && !target.ends_with("stored-settings.json")) return Faults::Fault{};
+                return std::nullopt;
+            });
+            game.Run(GetParam().act);
+            game.Advance(5);
+            if (cut == Cut::FullDisk) game.Run("wait retryPopup");
+            return std::to_string(answered);
+        });
+    }
+
+    /// What a player finds on coming back, who makes the change again if the game has the rooms of `before` alone.
+    std::string ComeBack(const Installation& installation, const std::string& before = "") {
+        const auto outcome = installation.Run(20, [before](Drive::Driver& game) {
+            ReturnToMenu(game);
+            if (before.ends_with(Seen())) game.Run(GetParam().again);
+            game.Advance(3);
+            return Describe();
+        });
+        EXPECT_TRUE(outcome.returned) << outcome.text;
+        return outcome.text;
+    }
+};
+
+TEST_P(BalanceOnce, AChangeCutOffAfterTheServersAnswerIsMadeOnceWhenMadeAgain) {
+    const Installation original;
+    const auto history = original.Run(0, [](Drive::Driver& game) {
+        game.Include("steps/new-player.journey");
+        game.Run(GetParam().history);
+        game.Advance(3);
+        return "";
+    });
+    ASSERT_TRUE(history.returned) << history.text;
+    const std::string before = ComeBack(Installation(original));
+    const Installation whole(original);
+    const auto uncut = Act(whole);
+    ASSERT_TRUE(uncut.returned) << uncut.text;
+    const std::string expected = ComeBack(whole, before);
+    ASSERT_NE(expected, before);
+    ASSERT_GT(std::stoi(uncut.text), 0);
+
+    for (int after = 1; after <= std::stoi(uncut.text); ++after) {
+        for (const Cut cut : GetParam().cuts) {
+            SCOPED_TRACE(
+                fmt::format("{} after {} answers", cut == Cut::Kill ? "killed" : "given up at a full disk", after));
+            const Installation installation(original);
+            const auto cutOff = Act(installation, cut, after);
+            ASSERT_EQ(cutOff.killed, cut == Cut::Kill) << cutOff.text;
+            EXPECT_EQ(ComeBack(installation, before), expected);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Progress, BalanceOnce, testing::ValuesIn(kChanges),
+                         [](const auto& change) { return change.param.name; });
+
+}  // namespace
+}  // namespace Nimbra::Testing
