@@ -3,6 +3,8 @@
 #include <atomic>
 #include <csignal>
 
+#include "app/services.h"
+#include "backends/local/local_services.h"
 #include "progress/cloud/manager.h"
 #include "whole_game/sweep.h"
 
@@ -15,7 +17,7 @@ const std::string kOpenChat =
     "tap chatroomButton\ntap day_1/startButton\ntap room_2/bubbleButton\nwait scene Dialogue\n";
 const std::string kChooseLoad = "back\ntap saveLoadButton\ntap loadButton\ntap slot_1/mainButton\n";
 
-/// How a change is cut off once the server has answered the request that moves its balance.
+/// How a change is cut off once the server holds its new balances.
 enum class Cut {
     /// The process is killed at the game's next call, before anything notes the answer.
     Kill,
@@ -55,6 +57,13 @@ void ReturnToMenu(Drive::Driver& game) {
 
 void PrintTo(const Change& change, std::ostream* out) { *out << change.name; }
 
+/// The balances that the services hold for the signed-in player.
+std::string ServerBalances() {
+    static const std::string user = Cloud::Manager::GetUserId();
+    const auto document = App::Services::Local()->Data().documents.Get("User", user).value();
+    return fmt::format("{} {}", document.at("Hourglass").AsInt().value_or(0), document.at("LTH").AsInt().value_or(0));
+}
+
 /// The rooms that the game holds as seen.
 std::string Seen() {
     std::string seen = "seen";
@@ -72,22 +81,18 @@ std::string Describe() {
 
 class BalanceOnce : public testing::TestWithParam<Change> {
 protected:
-    /// Makes the change, cut off as `cut` says once the server has answered that many requests that move a balance,
-    /// and gives the number of those requests that came.
-    Installation::Outcome Act(const Installation& installation, std::optional<Cut> cut = {}, int after = 0) {
-        return installation.Run(10, [cut, after](Drive::Driver& game) {
+    /// Makes the change, cut off as `cut` says at the game's first call after the server holds the new balances.
+    Installation::Outcome Act(const Installation& installation, std::optional<Cut> cut = {}) {
+        return installation.Run(10, [cut](Drive::Driver& game) {
             ReturnToMenu(game);
             game.Run(GetParam().approach);
             game.Advance(1);
-            static std::atomic<int> answered = 0;
-            WatchEveryCall([cut, after](int, const std::string& target) -> std::optional<Faults::Fault> {
+            static const std::string first = ServerBalances();
+            static std::atomic<bool> changed = false;
+            WatchEveryCall([cut](int, const std::string& target) -> std::optional<Faults::Fault> {
                 // The log's requests run beside the game's.
-                if (target.starts_with("/inputs/")) return std::nullopt;
-                if (target == "/token/update") {
-                    ++answered;
+                if (!cut || target.starts_with("/inputs/") || !(changed = changed || ServerBalances() != first))
                     return std::nullopt;
-                }
-                if (!cut || answered < after) return std::nullopt;
                 if (*cut == Cut::Kill) raise(SIGKILL);
                 if (target.starts_with("disk ") && !target.ends_with("stored-settings.json")) return Faults::Fault{};
                 return std::nullopt;
@@ -95,7 +100,7 @@ protected:
             game.Run(GetParam().act);
             game.Advance(5);
             if (cut == Cut::FullDisk) game.Run("wait retryPopup");
-            return std::to_string(answered);
+            return std::string(changed ? "changed" : "");
         });
     }
 
@@ -127,17 +132,17 @@ TEST_P(BalanceOnce, AChangeCutOffAfterTheServersAnswerIsMadeOnceWhenMadeAgain) {
     ASSERT_TRUE(uncut.returned) << uncut.text;
     const std::string expected = ComeBack(whole, before);
     ASSERT_NE(expected, before);
-    ASSERT_GT(std::stoi(uncut.text), 0);
 
-    for (int after = 1; after <= std::stoi(uncut.text); ++after) {
-        for (const Cut cut : GetParam().cuts) {
-            SCOPED_TRACE(
-                fmt::format("{} after {} answers", cut == Cut::Kill ? "killed" : "given up at a full disk", after));
-            const Installation installation(original);
-            const auto cutOff = Act(installation, cut, after);
-            ASSERT_EQ(cutOff.killed, cut == Cut::Kill) << cutOff.text;
-            EXPECT_EQ(ComeBack(installation, before), expected);
+    for (const Cut cut : GetParam().cuts) {
+        SCOPED_TRACE(cut == Cut::Kill ? "killed" : "given up at a full disk");
+        const Installation installation(original);
+        const auto cutOff = Act(installation, cut);
+        if (cut == Cut::Kill) {
+            ASSERT_TRUE(cutOff.killed) << cutOff.text;
+        } else {
+            ASSERT_EQ(cutOff.text, "changed");
         }
+        EXPECT_EQ(ComeBack(installation, before), expected);
     }
 }
 
