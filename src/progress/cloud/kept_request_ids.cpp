@@ -9,6 +9,7 @@
 #include "progress/cloud/player.h"
 #include "progress/cloud/save/save_state.h"
 #include "progress/cloud/save/script.h"
+#include "progress/cloud/save/text_message.h"
 
 namespace Nimbra::Cloud {
 
@@ -18,6 +19,12 @@ using Platform::Json;
 using Platform::StoredSettings;
 
 std::string StoredKey() { return "prefs.request_ids_" + Manager::GetUserId(); }
+
+/// Tells a game started over from the one before.
+int64_t GameStart() {
+    const auto player = Manager::Player;
+    return player && player->CurrentSaveState ? player->CurrentSaveState->GameStartTimestamp : 0;
+}
 
 /// Purposes and their ids, oldest first.
 Json Kept() {
@@ -52,10 +59,16 @@ void KeptRequestIds::Forget(const std::string& purpose) {
 }
 
 std::string KeptRequestIds::ChatPurpose(const Save::Script& script, const char* part) {
-    const auto player = Manager::Player;
-    const int64_t gameStart = player && player->CurrentSaveState ? player->CurrentSaveState->GameStartTimestamp : 0;
     return Platform::Text::Format("{0} of chat {1}_{2}_{3} of the game of {4}", part, std::string(script.Name),
-                                  std::string(script.Section), std::string(script.StorySection), gameStart);
+                                  std::string(script.Section), std::string(script.StorySection), GameStart());
+}
+
+std::string KeptRequestIds::TextPurpose(const Save::TextMessage& thread,
+                                        const std::vector<Storage::Temporary::Heart>& hearts) {
+    std::vector<std::string> lines;
+    for (const auto& heart : hearts) lines.push_back(heart.Uid);
+    return Platform::Text::Format("hearts of texts {0}_{1} {2} of the game of {3}", std::string(thread.Npc),
+                                  std::string(thread.Section), Platform::Text::Join(",", lines), GameStart());
 }
 
 }  // namespace Nimbra::Cloud

@@ -2,12 +2,16 @@
 
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "progress/storage/temporary/heart.h"
 
 namespace Nimbra::Cloud {
 
 namespace Save {
 class Script;
-}
+class TextMessage;
+}  // namespace Save
 
 /// The ids of the requests that move a balance for a change that the device has still to commit, such as a chat's
 /// hearts before the game that earned them is stored. The server answers a repeat of an id as it did the first and
@@ -29,6 +33,9 @@ public:
     static constexpr char kHearts[] = "hearts";
     /// What names that part of the first play of a chatroom in the live game.
     static std::string ChatPurpose(const Save::Script& script, const char* part);
+    /// What names the hearts of these lines of a text thread in the live game.
+    static std::string TextPurpose(const Save::TextMessage& thread,
+                                   const std::vector<Storage::Temporary::Heart>& hearts);
 };
 
 }  // namespace Nimbra::Cloud

@@ -1,10 +1,14 @@
 #include "progress/cloud/player.h"
 
 #include "foundation/config/constants.h"
+#include "foundation/localization/translation.h"
 #include "foundation/threading/main_thread.h"
 #include "game_flow/control/extra.h"
+#include "interface/control/user_interface.h"
 #include "platform/action.h"
 #include "platform/text.h"
+#include "progress/cloud/kept_request_ids.h"
+#include "progress/cloud/prompts.h"
 #include "web_service/client/web_manager.h"
 
 namespace Nimbra::Cloud::Client {
@@ -76,6 +80,21 @@ int Player::LifetimeHearts(const std::vector<Storage::Temporary::Heart>& hearts)
         for (const HeartRule& rule : kHeartRules) total += rule.matches(code, rule.key) ? entry.Quantity : 0;
     }
     return total;
+}
+
+void Player::CreditLifetimeHearts(const std::string& purpose, const std::vector<Storage::Temporary::Heart>& hearts,
+                                  const Action& continuation) {
+    const int lifetime = LifetimeHearts(hearts);
+    if (lifetime == 0) return continuation();
+    const Action again = Guard([=, this] { CreditLifetimeHearts(purpose, hearts, continuation); });
+    const std::optional<std::string> id = KeptRequestIds::For(purpose);
+    if (!id) {
+        Control::UserInterface::ShowRetryPopup(Localization::Translation::Get("general.save_failed"), again);
+        return;
+    }
+    UpdateCurrency(
+        0, Constants::LOGGLY::NOTICE::HEART_SAVE, continuation,
+        [again] { Prompts::OfferRetry("general.error_network", again); }, lifetime, *id);
 }
 
 void Player::UpdateCurrency(int hourglassChange, const std::string& action, const Action& success, const Action& fail,

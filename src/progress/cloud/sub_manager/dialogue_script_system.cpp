@@ -243,7 +243,9 @@ void DialogueScriptSystem::SaveToCloud(const Hearts& hearts, const std::vector<s
     const bool isNovel = MarkAsPlayed(*Manager::Player, *script, !hearts.empty(), selects, storyMode);
     const std::string roomId = script->Name + "_" + (isNovel ? script->StorySection : script->Section);
 
-    CreditLifetimeHearts(*script, hearts, [=] {
+    // A replay keeps no hearts.
+    const Hearts credited = Extra::IsInExtra() ? Hearts{} : hearts;
+    Manager::Player->CreditLifetimeHearts(KeptRequestIds::ChatPurpose(*script, KeptRequestIds::kHearts), credited, [=] {
         SaveUserDataTillSuccess(script->Name, selects, hearts, [=] {
             const auto player = Manager::Player;
             if (!player) return;
@@ -255,24 +257,6 @@ void DialogueScriptSystem::SaveToCloud(const Hearts& hearts, const std::vector<s
             success();
         });
     });
-}
-
-void DialogueScriptSystem::CreditLifetimeHearts(const Save::Script& script, const Hearts& hearts,
-                                                const Action& continuation) {
-    // A replay keeps no hearts.
-    const int lifetime = Extra::IsInExtra() ? 0 : Client::Player::LifetimeHearts(hearts);
-    if (lifetime == 0 || !Manager::Player) return continuation();
-    const Action again = Manager::Player->Guard(
-        [record = script, hearts, continuation] { CreditLifetimeHearts(record, hearts, continuation); });
-    const std::optional<std::string> id =
-        KeptRequestIds::For(KeptRequestIds::ChatPurpose(script, KeptRequestIds::kHearts));
-    if (!id) {
-        UserInterface::ShowRetryPopup(Translation::Get("general.save_failed"), again);
-        return;
-    }
-    Manager::Player->UpdateCurrency(
-        0, Constants::LOGGLY::NOTICE::HEART_SAVE, continuation,
-        [again] { Prompts::OfferRetry("general.error_network", again); }, lifetime, *id);
 }
 
 void DialogueScriptSystem::SaveUserDataTillSuccess(const std::string& scriptName,

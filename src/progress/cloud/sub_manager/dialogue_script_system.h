@@ -52,10 +52,6 @@ public:
     /// The end-of-chat commit.
     static void SaveToCloud(const Hearts& hearts, const std::vector<std::string>& selects,
                             const std::vector<int>& guests, bool storyMode, const Platform::Action& success = {});
-    /// The server adds the chat's hearts to the lifetime ones, under an id that the device keeps until the game is
-    /// stored: a room played again after a kill or a failed save counts them once.
-    static void CreditLifetimeHearts(const Save::Script& script, const Hearts& hearts,
-                                     const Platform::Action& continuation);
     static void SaveUserDataTillSuccess(const std::string& scriptName, const std::vector<std::string>& selects,
                                         const Hearts& hearts, const Platform::Action& continuation);
     static void SaveSaveStateToLocalTillSuccess(const std::shared_ptr<Client::Player>& player, const ScriptPtr& script,
