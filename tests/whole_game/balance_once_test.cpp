@@ -13,8 +13,8 @@ namespace {
 
 using Backends::Local::Faults;
 
-const std::string kOpenChat =
-    "tap chatroomButton\ntap day_1/startButton\ntap room_2/bubbleButton\nwait scene Dialogue\n";
+const std::string kOpenDay = "tap chatroomButton\ntap day_1/startButton\n";
+const std::string kOpenChat = kOpenDay + "tap room_2/bubbleButton\nwait scene Dialogue\n";
 const std::string kChooseLoad = "back\ntap saveLoadButton\ntap loadButton\ntap slot_1/mainButton\n";
 
 /// How a change is cut off once the server holds its new balances.
@@ -27,25 +27,39 @@ enum class Cut {
 
 struct Change {
     std::string name;
-    /// From the main menu of a new player; from that of a returning one; the change itself; and what a player does, on
-    /// coming back, to make the change again when it was lost.
-    std::string history, approach, act, again;
+    /// When the player comes back for the change, in minutes after the usual time.
+    int minutes;
+    /// From the main menu of a new player; from that of a returning one; the change itself; what a player does, on
+    /// coming back, to see it; and what to make it again when it was lost.
+    std::string history, approach, act, inspect, again;
     std::vector<Cut> cuts;
 };
 
 const Change kChanges[] = {
     {"ChatHearts",
+     10,
      "",
      kOpenChat + "play",
      "tap finishButton\ntap exitButton",
+     "",
      kOpenChat + "play out\nwait scene ChatroomList",
      {Cut::Kill, Cut::FullDisk}},
     {"SlotLoad",
+     10,
      "back\ntap saveLoadButton\ntap saveButton\ntap popup/okButton\ntap slot_1/mainButton\ntap popup/okButton\n"
      "tap popup/okButton\nback\ntap storyButton\n" +
          kOpenChat + "play out",
      kChooseLoad,
      "tap popup/okButton",
+     "",
+     "",
+     {Cut::Kill}},
+    {"DayPurchase",
+     870,
+     "set doc User $user Hourglass 500\n" + kOpenDay + "tap bubbleButton[-1]\nplay out\nadvance 20s",
+     kOpenDay + "tap unlockButton",
+     "tap popup/okButton",
+     kOpenDay,
      "",
      {Cut::Kill}},
 };
@@ -64,9 +78,9 @@ std::string ServerBalances() {
     return fmt::format("{} {}", document.at("Hourglass").AsInt().value_or(0), document.at("LTH").AsInt().value_or(0));
 }
 
-/// The rooms that the game holds as seen.
+/// The days that the game holds as bought, and the rooms as seen.
 std::string Seen() {
-    std::string seen = "seen";
+    std::string seen = fmt::format("{} days bought, seen", Cloud::Manager::Player->CurrentSaveState->PurchasedDays);
     for (const auto& record : Cloud::Manager::Player->Scripts) {
         if (record->Seen) seen += fmt::format(" {}/{}", std::string(record->Name), std::string(record->Section));
     }
@@ -83,7 +97,7 @@ class BalanceOnce : public testing::TestWithParam<Change> {
 protected:
     /// Makes the change, cut off as `cut` says at the game's first call after the server holds the new balances.
     Installation::Outcome Act(const Installation& installation, std::optional<Cut> cut = {}) {
-        return installation.Run(10, [cut](Drive::Driver& game) {
+        return installation.Run(GetParam().minutes, [cut](Drive::Driver& game) {
             ReturnToMenu(game);
             game.Run(GetParam().approach);
             game.Advance(1);
@@ -104,10 +118,12 @@ protected:
         });
     }
 
-    /// What a player finds on coming back, who makes the change again if the game has the rooms of `before` alone.
+    /// What a player finds on coming back, who makes the change again if the game holds what `before` holds.
     std::string ComeBack(const Installation& installation, const std::string& before = "") {
-        const auto outcome = installation.Run(20, [before](Drive::Driver& game) {
+        const auto outcome = installation.Run(GetParam().minutes + 10, [before](Drive::Driver& game) {
             ReturnToMenu(game);
+            game.Run(GetParam().inspect);
+            game.Advance(3);
             if (before.ends_with(Seen())) game.Run(GetParam().again);
             game.Advance(3);
             return Describe();
@@ -119,7 +135,7 @@ protected:
 
 TEST_P(BalanceOnce, AChangeCutOffAfterTheServersAnswerIsMadeOnceWhenMadeAgain) {
     const Installation original;
-    const auto history = original.Run(0, [](Drive::Driver& game) {
+    const auto history = original.Run(GetParam().minutes - 10, [](Drive::Driver& game) {
         game.Include("steps/new-player.journey");
         game.Run(GetParam().history);
         game.Advance(3);

@@ -148,6 +148,8 @@ public:
 private:
     static void MarkDayAsPaid();
     static void TakeBackUnpaidDay();
+    /// Notes the day's payment with the id of its request before it is sent; nothing when that cannot be stored.
+    static std::optional<std::string> OpenDayPayment(int price);
 
     static inline bool loggedIn = false;
 };

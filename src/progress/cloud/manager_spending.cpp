@@ -76,6 +76,16 @@ void Manager::ConsumeHourglasses(int amount, const std::string& action, const Ac
         closeOverlay();
         fail();
     };
+    if (options.buyDays && options.requestId.empty()) {
+        const std::optional<std::string> requestId = OpenDayPayment(amount);
+        if (!requestId) {
+            TakeBackUnpaidDay();
+            Prompts::Tell("general.save_failed");
+            closeOverlay();
+            return fail();
+        }
+        options.requestId = *requestId;
+    }
     Player->UpdateCurrency(-amount, action, Player->Guard(spent), Player->Guard(refused), 0, options.requestId);
 }
 
