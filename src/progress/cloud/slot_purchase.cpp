@@ -79,8 +79,10 @@ std::optional<OpenPayment> KeptPayment() {
     return OpenPayment{id, price.is_number_integer() ? price.get<int>() : 0};
 }
 
-/// Pays under the id kept with the marker, or else under a new one, stored first. A refusal runs `unpaid`.
-void Pay(int price, const Bill& bill, const Action& paid, const Action& unpaid = {}) {
+/// Pays under a new id, stored with the marker first, or else again for the payment that was cut off. A refusal runs
+/// `unpaid`.
+void Pay(int price, const Bill& bill, const Action& paid, const Action& unpaid = {},
+         std::optional<OpenPayment> payment = std::nullopt) {
     const Action confirmed = [=] {
         SlotPurchase::OnPaymentConfirmed(bill.action);
         paid();
@@ -91,8 +93,7 @@ void Pay(int price, const Bill& bill, const Action& paid, const Action& unpaid =
         UserInterface::SoftLoadingViewOblirerate();
         if (unpaid) unpaid();
     };
-    std::optional<OpenPayment> payment = KeptPayment();
-    if (!payment || StoredSettings::GetString(MarkerKey()) != bill.marker) {
+    if (!payment) {
         payment = OpenPayment{Platform::Random::NewGuid(), price};
         StoredSettings::SetString(MarkerKey(), bill.marker);
         StoredSettings::SetString(RequestKey(), Platform::JsonText({{"id", payment->requestId}, {"price", price}}));
@@ -177,7 +178,7 @@ void SlotPurchase::Recover(const Action& callback) {
     const std::optional<OpenPayment> payment = KeptPayment();
     if (!payment) return grant();
     // Cut off before the server's answer came: paying again under the same id learns whether it was paid.
-    Pay(payment->price, {isLoad ? ACTION::LOAD_SAVE_STATE : ACTION::SKIP_ROUTE, marker}, grant, callback);
+    Pay(payment->price, {isLoad ? ACTION::LOAD_SAVE_STATE : ACTION::SKIP_ROUTE, marker}, grant, callback, payment);
 }
 
 }  // namespace Nimbra::Cloud
