@@ -308,6 +308,51 @@ TEST_F(WebService, EveryUnlockIsStoredBeforeItsReplyAndPaidForOnce) {
     EXPECT_EQ(User()["Name"], "written by the game");
 }
 
+TEST_F(WebService, ARepeatedRequestIsAnsweredAsTheFirstWasAndChangesNothingAgain) {
+    Announce(R"({"update_reward": {"id": "u", "hourglass": 3}})");
+    SignIn();
+    SetUser("Hourglass", 50);
+    const auto once = [](Fields form, const char* requestId) {
+        form.emplace_back("request_id", requestId);
+        return form;
+    };
+    const struct {
+        const char* path;
+        Fields form;
+    } requests[] = {
+        {"/token/update", once(Changing("-7", "5"), "chat-0001-a")},
+        {"/user/space_chip_update_reward",
+         once(Changing("2", "1", {{"SST", "noon"}, {"ABS", "1"}, {"ASS", "0"}}), "ship-0001-a")},
+        {"/user/unlock_save_slot", once(Paying("4"), "slot-0001-a")},
+        {"/user/open_deep_story", once(Paying("6"), "deep-0001-a")},
+        {"/update_reward", once({{"user_id", id}}, "reward-0001-a")},
+    };
+    std::vector<Json> first;
+    for (const auto& request : requests) first.push_back(Post(request.path, request.form));
+    const Cloud::Document after = User();
+    EXPECT_EQ(after.at("Hourglass"), 50 - 7 + 2 - 4 - 6 + 3);
+    EXPECT_EQ(after.at("LTH"), 6);
+
+    // Again at once, as after a lost reply, and again after a restart, as from a game that was killed meanwhile.
+    for (const bool restarts : {false, true}) {
+        SCOPED_TRACE(restarts);
+        if (restarts) {
+            Start();
+            Login();
+        }
+        for (size_t index = 0; index < std::size(requests); ++index)
+            EXPECT_EQ(Post(requests[index].path, requests[index].form), first[index]) << requests[index].path;
+        EXPECT_EQ(User(), after);
+    }
+
+    // Another id is another request; an id is kept for its own user only, and must look like one.
+    EXPECT_EQ(Post("/token/update", once(Changing("-7", "0"), "chat-0002-a"))["code"], 1);
+    EXPECT_EQ(User()["Hourglass"], 31);
+    EXPECT_EQ(Send("/token/update", once(Changing("1", "0"), "chat 1; drop")).Status, 400);
+    EXPECT_EQ(Send("/token/update", once(Changing("1", "0"), std::string(65, 'a').c_str())).Status, 400);
+    EXPECT_EQ(User()["Hourglass"], 31);
+}
+
 TEST_F(WebService, RefusedRequestsChangeNothing) {
     SignIn();
     SetUser("SSPurchased", 8);

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QQuickWindow>
 #include <QTimer>
 #include <QVariant>
 #include <thread>
@@ -60,6 +64,42 @@ TEST_F(RestTest, AWindowAtRestRunsAFewFramesASecondAndWakesAtOnceForPostedWork) 
     EXPECT_LE(framesAtRest, 8) << "frames in a second with nothing due";
     ASSERT_TRUE(heardAfter.has_value());
     EXPECT_LT(*heardAfter, 150) << "milliseconds until posted work ran";
+}
+
+TEST_F(RestTest, KeyPressesAndTypedTextWakeAWindowAtRestAtOnce) {
+    Game().Step();
+    const auto counter = Object::Create("counter", Scenes::ActiveRoot()).AddComponent<FrameCounter>();
+    Game().Step(2);
+    QQuickWindow& window = Game().Host().Window();
+    // Korean and Chinese typing reaches the window as input-method events, not as key presses.
+    const std::pair<const char*, QEvent* (*)()> inputs[] = {
+        {"a key press", [] { return static_cast<QEvent*>(new QKeyEvent(QEvent::KeyPress, Qt::Key_A, {}, "a")); }},
+        {"typed text",
+         [] {
+             auto* typed = new QInputMethodEvent;
+             typed->setCommitString(QString::fromUtf8("눈"));
+             return static_cast<QEvent*>(typed);
+         }},
+    };
+    std::vector<std::optional<qint64>> heardAfter(std::size(inputs));
+    QElapsedTimer sincePost;
+    for (size_t index = 0; index < std::size(inputs); ++index) {
+        // Once the window rests, and just after a frame, so that the next look-in is a quarter of a second away.
+        QTimer::singleShot(500 + 400 * static_cast<int>(index), [&, index] {
+            counter->onFrame = [&, index] {
+                sincePost.start();
+                QCoreApplication::postEvent(&window, inputs[index].second());
+                counter->onFrame = [&, index] { heardAfter[index] = sincePost.elapsed(); };
+            };
+        });
+    }
+    QTimer::singleShot(500 + 400 * static_cast<int>(std::size(inputs)), [] { Application::Quit(); });
+    Game().Host().Run();
+
+    for (size_t index = 0; index < std::size(inputs); ++index) {
+        ASSERT_TRUE(heardAfter[index].has_value()) << inputs[index].first;
+        EXPECT_LT(*heardAfter[index], 150) << "milliseconds from " << inputs[index].first << " to a frame";
+    }
 }
 
 TEST_F(RestTest, ALoopThatStepsWhileTheWorldRestsRunsNoFramesOfTheWorld) {

@@ -7,6 +7,17 @@ using Currency = WebTest;
 
 std::string Result(const std::string& inner) { return Platform::Json{{"result", inner}}.dump(); }
 
+/// A body's id of the request that moves a balance, which comes last; empty when there is none.
+std::string RequestId(const std::string& body) {
+    const size_t field = body.rfind("&request_id=");
+    return field == std::string::npos ? "" : body.substr(field + std::size("&request_id=") - 1);
+}
+
+std::string WithoutRequestId(const std::string& body) {
+    EXPECT_EQ(RequestId(body).size(), 36u) << body;
+    return body.substr(0, body.rfind("&request_id="));
+}
+
 TEST_F(Currency, EveryUnlockSendsItsFieldsAndTakesItsOwnKeys) {
     const auto all =
         Result(R"({"Hourglass":12,"hourglass_enought":null,"AE":"a","AE_VD":"b","S1E":"c","S2E":"d","SPECIAL":"e",
@@ -47,7 +58,7 @@ TEST_F(Currency, EveryUnlockSendsItsFieldsAndTakesItsOwnKeys) {
         User().ID = "u1";
         server->Answer("/user/" + one.path, all);
         Run(one.call);
-        EXPECT_EQ(server->Bodies("/user/" + one.path).back(), "user_id=dTE%3D&" + one.fields);
+        EXPECT_EQ(WithoutRequestId(server->Bodies("/user/" + one.path).back()), "user_id=dTE%3D&" + one.fields);
         EXPECT_THAT(TakeCalls(), ElementsAre("true"));
         EXPECT_EQ(User().Hourglass, 12);
         EXPECT_EQ(owned(), one.owned);
@@ -83,7 +94,10 @@ TEST_F(Currency, TheSpaceShipRewardRetriesAndKeepsTheFlagsItSent) {
     const std::string path = "/user/space_chip_update_reward";
     Run(Web().SpaceChipRewardUpdate(NoteOutcome(), 3, 10, "x", true, false, 3));
     EXPECT_THAT(server->Bodies(path), SizeIs(4));
-    EXPECT_EQ(server->Bodies(path)[3], "user_id=dTE%3D&hourglass=Mw%3D%3D&lift_time_heart=MTA%3D&SST=x&ABS=0&ASS=1");
+    EXPECT_EQ(WithoutRequestId(server->Bodies(path)[3]),
+              "user_id=dTE%3D&hourglass=Mw%3D%3D&lift_time_heart=MTA%3D&SST=x&ABS=0&ASS=1");
+    // The retries are one claim.
+    EXPECT_EQ(RequestId(server->Bodies(path)[0]), RequestId(server->Bodies(path)[3]));
     EXPECT_FALSE(User().ASS);
 
     server->Answer(
@@ -128,13 +142,39 @@ TEST_F(Currency, AnUpdateIsSkippedOnlyWhenNothingChangesAndGivesUpAfterThreeRequ
     Run(Web().UpdateUserCurrency(5, -5, "gift", Note("done"), Note("failed"), 0));
     Game().Advance(5);
     ASSERT_THAT(server->Bodies("/token/update"), SizeIs(3));
-    EXPECT_EQ(server->Bodies("/token/update")[2],
+    EXPECT_EQ(WithoutRequestId(server->Bodies("/token/update")[2]),
               "user_id=dTE%3D&hourglass=NQ%3D%3D&lift_time_heart=LTU%3D&action_name=Z2lmdA%3D%3D");
     EXPECT_THAT(TakeCalls(), ElementsAre("done", "failed"));
     EXPECT_TRUE(server->Logged("currency_update_error"));
 
     Run(Web().UpdateUserCurrency(5, 0, "gift", {}, {}, 2));
     EXPECT_TRUE(Shows("Network update error(DB)"));
+}
+
+TEST_F(Currency, ARequestWhoseReplyIsLostIsSentAgainUnderItsIdAndAnAnsweredOneGivesItsIdUp) {
+    // The update tries again by itself; the player tries an unlock again.
+    server->Answer("/token/update", {Server::Down(), Server::Ok(R"({"code":1})")});
+    Run(Web().UpdateUserCurrency(-5, 0, "gift", Note("done"), Note("failed"), 0));
+    Game().Advance(3);
+    Run(Web().UpdateUserCurrency(-5, 0, "gift", {}, {}, 0, "kept-by-the-caller"));
+    const std::string slot = "/user/unlock_save_slot";
+    server->Answer(slot, {Server::Down(), Server::Ok(Result(R"({"Hourglass":50,"SSPurchased":1})")),
+                          Server::Ok(Result(R"({"Hourglass":0,"SSPurchased":2})"))});
+    for (int time = 0; time < 3; ++time) Run(Web().UnLockSaveSlot(NoteOutcome(), 50));
+
+    const auto ids = [this](const std::string& path) {
+        std::vector<std::string> ids;
+        for (const auto& body : server->Bodies(path)) ids.push_back(RequestId(body));
+        return ids;
+    };
+    const auto updates = ids("/token/update"), unlocks = ids(slot);
+    ASSERT_THAT(updates, SizeIs(3));
+    EXPECT_EQ(updates[0], updates[1]);
+    EXPECT_EQ(updates[2], "kept-by-the-caller");
+    ASSERT_THAT(unlocks, SizeIs(3));
+    EXPECT_EQ(unlocks[0], unlocks[1]);
+    EXPECT_NE(unlocks[1], unlocks[2]);
+    EXPECT_THAT(TakeCalls(), ElementsAre("false", "true", "true"));
 }
 
 }  // namespace

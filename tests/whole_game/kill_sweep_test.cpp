@@ -120,8 +120,8 @@ TEST_P(KillSweep, LeavesTheOldGameOrTheNewOne) {
         if (isPurchase && found.game == after.game) EXPECT_EQ(found.balance, after.balance);
         paymentsLost += isPurchase && found.game == before.game && found.balance == after.balance;
     }
-    // No order of steps can cover the moment between the server's debit and the first write that notes it.
-    EXPECT_LE(paymentsLost, 1);
+    // A payment is noted with the id of its request before it is sent, and a purchase cut off pays again under it.
+    EXPECT_EQ(paymentsLost, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Progress, KillSweep, testing::ValuesIn(kOperations),

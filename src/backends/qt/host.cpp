@@ -196,6 +196,8 @@ private:
         switch (type) {
             case QEvent::KeyPress:
             case QEvent::KeyRelease:
+            // What Korean and Chinese typing sends in place of key presses.
+            case QEvent::InputMethod:
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonRelease:
             case QEvent::MouseMove:

@@ -78,6 +78,11 @@ void DLCHelper::BuyedIvrelAfterStartPopup(const Action& onOkAction) {
 void DLCHelper::IvrelAfterBuyPopup(const DLCInfoDataModel& info) {
     const int price = info.GetCost();
     const Action pay = [price, info] {
+        // The balance check has read the document again, and another device may have bought the story.
+        if (Manager::Player->User->IsIvrelAfterBuy) {
+            UserInterface::SoftLoadingViewCloseDown();
+            return BuyedIvrelAfterStartPopup(Level::LoadIvrelAfter);
+        }
         Manager::ConsumeHourglasses(
             price, BUY_SOREL_AFTER_DLC, [info] { KeepPurchase(info); }, UserInterface::SoftLoadingViewCloseDown);
     };

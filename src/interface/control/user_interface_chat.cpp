@@ -19,6 +19,7 @@
 #include "interface/control/placement.h"
 #include "platform/text.h"
 #include "progress/chatroom_list/list_resolver.h"
+#include "progress/cloud/kept_request_ids.h"
 #include "progress/cloud/manager.h"
 #include "progress/cloud/player.h"
 #include "progress/cloud/save/script.h"
@@ -42,6 +43,7 @@ using AssetBundleSystem::BundleType;
 using Chat::Component::ChatResultsDisplay;
 using Chat::Component::FinishedMessage;
 using ChatroomList::ListResolver;
+using Cloud::KeptRequestIds;
 using Cloud::Manager;
 using Cloud::SubManager::DialogueScriptSystem;
 using Localization::Translation;
@@ -107,9 +109,9 @@ void LeaveWithoutSaving() {
 }
 
 /// The exit button is still there, so the player can try again.
-void ReportCreditFailure() {
+void ReportCreditFailure(const char* message) {
     UserInterface::SoftLoadingViewOblirerate();
-    UserInterface::ShowPopupOK(Translation::Get("general.error_network"));
+    UserInterface::ShowPopupOK(Translation::Get(message));
 }
 
 void UpdateProfilesForNextRoom(const Cloud::Save::Script& script) {
@@ -132,17 +134,32 @@ void SaveFinishedChat(const Cloud::Save::Script& script, int hourglassCount) {
     if (!seenBefore) UpdateProfilesForNextRoom(script);
 }
 
-void StoreAndLeave() {
-    Manager::Player->StoreCurrentSaveState([] { IsGameOver() ? StartGameOver() : GoBack(); });
+/// The id of the request of the chat's hourglasses, which waits on the device until the game is stored: a room played
+/// again after a kill or a failed save is credited once. Empty where nothing moves; nothing when it cannot be kept.
+std::optional<std::string> ChatRequestId(const Cloud::Save::Script& script, int hourglasses) {
+    if (hourglasses == 0) return "";
+    return KeptRequestIds::For(KeptRequestIds::ChatPurpose(script, KeptRequestIds::kHourglasses));
 }
 
 void CreditAndStore(int hourglassCount) {
-    // The record counts as seen by now, so a second press of the exit button would not come back here.
-    const auto offerRetry = [hourglassCount] {
-        UserInterface::ShowRetryPopup(Translation::Get("general.error_network"),
-                                      [hourglassCount] { CreditAndStore(hourglassCount); });
+    const auto script = Manager::GetCurrentScript();
+    const auto store = [script] {
+        Manager::Player->StoreCurrentSaveState([script] {
+            KeptRequestIds::Forget(KeptRequestIds::ChatPurpose(*script, KeptRequestIds::kHourglasses));
+            IsGameOver() ? StartGameOver() : GoBack();
+        });
     };
-    Manager::Player->UpdateCurrency(hourglassCount, CHAT_BUBBLE_RANDOM, StoreAndLeave, offerRetry);
+    // The record counts as seen by now, so a second press of the exit button would not come back here.
+    const auto offerRetry = [hourglassCount](const char* message) {
+        return [hourglassCount, message] {
+            UserInterface::ShowRetryPopup(Translation::Get(message),
+                                          [hourglassCount] { CreditAndStore(hourglassCount); });
+        };
+    };
+    const auto id = ChatRequestId(*script, hourglassCount);
+    if (!id) return offerRetry("general.save_failed")();
+    Manager::Player->UpdateCurrency(hourglassCount, CHAT_BUBBLE_RANDOM, store, offerRetry("general.error_network"), 0,
+                                    *id);
 }
 
 void RememberHourglassChat() {
@@ -172,7 +189,10 @@ void Commit(const ChatResults& results) {
         DialogueScriptSystem::SaveToCloud(results.hearts, results.selects, results.guests, results.storyMode,
                                           [=] { FinishCommit(heartsBefore, results.completion); });
     };
-    Manager::Player->UpdateCurrency(results.hourglasses, CHAT_BUBBLE_RANDOM, save, ReportCreditFailure);
+    const auto id = ChatRequestId(*Manager::GetCurrentScript(), results.hourglasses);
+    if (!id) return ReportCreditFailure("general.save_failed");
+    Manager::Player->UpdateCurrency(
+        results.hourglasses, CHAT_BUBBLE_RANDOM, save, [] { ReportCreditFailure("general.error_network"); }, 0, *id);
     if (results.hourglasses > 0) RememberHourglassChat();
 }
 

@@ -18,6 +18,8 @@ struct SpendOptions {
     bool closeView = true;     ///< Close the spend's overlay after a success.
     bool isPhoneCall = false;  ///< A call keeps the overlay.
     bool buyDays = false;      ///< Pays for the day that `UnlockNextDay` opened; a refusal takes that day back.
+    /// The same id is the same payment, which the server takes once; without one, each spend is another.
+    std::string requestId;
 };
 
 /// The signed-in session. Without a player the accessors answer a neutral value.
@@ -146,6 +148,8 @@ public:
 private:
     static void MarkDayAsPaid();
     static void TakeBackUnpaidDay();
+    /// Notes the day's payment with the id of its request before it is sent; nothing when that cannot be stored.
+    static std::optional<std::string> OpenDayPayment(int price);
 
     static inline bool loggedIn = false;
 };

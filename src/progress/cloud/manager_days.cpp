@@ -13,6 +13,8 @@
 #include "interface/control/user_interface.h"
 #include "platform/action.h"
 #include "platform/date_time.h"
+#include "platform/json.h"
+#include "platform/random.h"
 #include "platform/stored_settings.h"
 #include "platform/text.h"
 #include "progress/chatroom_list/list_resolver.h"
@@ -47,6 +49,9 @@ using RoomResolver = ChatroomList::ListResolver;
 constexpr const char* kMarker = Constants::SETTING::PREFS::TRY_BUY_NEXT_DAY;
 /// Beside the marker: the `PurchasedDays` of a slot that holds the paid day.
 constexpr char kPaidDays[] = "prefs.buy_next_day_count";
+/// Beside them, from before the payment is sent until the server confirms it: the id of its request and the price. A
+/// purchase cut off then pays again under that id, which the server answers as it did the first time.
+constexpr char kPayment[] = "prefs.buy_next_day_request";
 
 /// A day that is open in memory and waits for its payment.
 struct UnpaidDay {
@@ -99,10 +104,23 @@ void Manager::MarkDayAsPaid() {
     unpaidDay.reset();
     if (!HasLiveSlot()) return;
     StoredSettings::SetInt(kPaidDays, Player->CurrentSaveState->PurchasedDays);
+    StoredSettings::DeleteKey(kPayment);
     Utility::PlayerPrefs::SetString(kMarker, GetUserId());
 }
 
+std::optional<std::string> Manager::OpenDayPayment(int price) {
+    if (!HasLiveSlot()) return std::nullopt;
+    const std::string requestId = Platform::Random::NewGuid();
+    StoredSettings::SetInt(kPaidDays, Player->CurrentSaveState->PurchasedDays);
+    StoredSettings::SetString(kPayment, Platform::JsonText({{"id", requestId}, {"price", price}}));
+    StoredSettings::SetString(kMarker, GetUserId());
+    if (StoredSettings::Save()) return requestId;
+    FinishDayPurchase();
+    return std::nullopt;
+}
+
 void Manager::TakeBackUnpaidDay() {
+    FinishDayPurchase();
     const auto day = std::exchange(unpaidDay, std::nullopt);
     if (!day || !Player) return;
     day->before.Restore(*Player);
@@ -117,11 +135,28 @@ void Manager::TakeBackUnpaidDay() {
 void Manager::FinishDayPurchase() {
     StoredSettings::DeleteKey(kMarker);
     StoredSettings::DeleteKey(kPaidDays);
+    StoredSettings::DeleteKey(kPayment);
     StoredSettings::Save();
 }
 
 void Manager::RecoverDayPurchase(const Action& callback) {
     if (!HasLiveSlot()) return;
+    const std::optional<Platform::Json> payment = Platform::ParseJson(StoredSettings::GetString(kPayment));
+    if (const std::string requestId = payment ? Platform::JsonString(*payment, "id") : ""; !requestId.empty()) {
+        // Cut off before the server's answer came: paying again under the same id learns whether it was paid.
+        const Platform::Json& price = Platform::JsonMember(*payment, "price");
+        const Action paid = [callback] {
+            StoredSettings::DeleteKey(kPayment);
+            RecoverDayPurchase(callback);
+        };
+        const Action refused = [callback] {
+            FinishDayPurchase();
+            callback();
+        };
+        return Player->UpdateCurrency(-(price.is_number_integer() ? price.get<int>() : 0),
+                                      Constants::LOGGLY::ACTION::HOURGLASS::SKIP_DAY, Player->Guard(paid),
+                                      Player->Guard(refused), 0, requestId);
+    }
     const Action store = Player->Guard([callback, &player = *Player] {
         player.StoreCurrentSaveState([callback] {
             FinishDayPurchase();

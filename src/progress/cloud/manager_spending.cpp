@@ -76,7 +76,17 @@ void Manager::ConsumeHourglasses(int amount, const std::string& action, const Ac
         closeOverlay();
         fail();
     };
-    Player->UpdateCurrency(-amount, action, Player->Guard(spent), Player->Guard(refused));
+    if (options.buyDays && options.requestId.empty()) {
+        const std::optional<std::string> requestId = OpenDayPayment(amount);
+        if (!requestId) {
+            TakeBackUnpaidDay();
+            Prompts::Tell("general.save_failed");
+            closeOverlay();
+            return fail();
+        }
+        options.requestId = *requestId;
+    }
+    Player->UpdateCurrency(-amount, action, Player->Guard(spent), Player->Guard(refused), 0, options.requestId);
 }
 
 void Manager::ConsumeHeartsForHourglass(int hearts, const Action& success, const Action& fail) {

@@ -147,10 +147,20 @@ public:
 
     // Hearts and currency (player_hearts.cpp).
 
-    /// Returns the sum of the quantities that counted. Saves nothing.
-    int IncrementHearts(const std::vector<Storage::Temporary::Heart>& hearts);
+    /// Returns the sum of the quantities that counted. Saves nothing. Without `addsToLifetime` the lifetime hearts
+    /// stay as they are, for a commit whose request has given them to the server.
+    int IncrementHearts(const std::vector<Storage::Temporary::Heart>& hearts, bool addsToLifetime = true);
+    /// What IncrementHearts adds to the lifetime hearts.
+    static int LifetimeHearts(const std::vector<Storage::Temporary::Heart>& hearts);
+    /// Has the server add those to the lifetime hearts, under the id that KeptRequestIds keeps for `purpose` until the
+    /// caller's commit forgets it, so that the same change made again after a kill or a failed save counts once.
+    /// Offers to try again until the server has answered.
+    void CreditLifetimeHearts(const std::string& purpose, const std::vector<Storage::Temporary::Heart>& hearts,
+                              const Action& continuation);
+    /// Asks the server to change the balances, and reloads them. The same `requestId` is the same change, which the
+    /// server makes once; without one, each call is another change.
     void UpdateCurrency(int hourglassChange, const std::string& action, const Action& success = {},
-                        const Action& fail = {});
+                        const Action& fail = {}, int heartChange = 0, const std::string& requestId = {});
 
     // Endings and starting over (player_endings.cpp).
 

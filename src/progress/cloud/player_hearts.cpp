@@ -1,10 +1,14 @@
 #include "progress/cloud/player.h"
 
 #include "foundation/config/constants.h"
+#include "foundation/localization/translation.h"
 #include "foundation/threading/main_thread.h"
 #include "game_flow/control/extra.h"
+#include "interface/control/user_interface.h"
 #include "platform/action.h"
 #include "platform/text.h"
+#include "progress/cloud/kept_request_ids.h"
+#include "progress/cloud/prompts.h"
 #include "web_service/client/web_manager.h"
 
 namespace Nimbra::Cloud::Client {
@@ -53,7 +57,7 @@ constexpr HeartRule kHeartRules[]{
 
 }  // namespace
 
-int Player::IncrementHearts(const std::vector<Storage::Temporary::Heart>& hearts) {
+int Player::IncrementHearts(const std::vector<Storage::Temporary::Heart>& hearts, bool addsToLifetime) {
     int total = 0;
     for (const auto& entry : hearts) {
         const std::string code = Text::Trim(entry.Npc);
@@ -62,16 +66,42 @@ int Player::IncrementHearts(const std::vector<Storage::Temporary::Heart>& hearts
             int& counter = rule.episodeCounter && Extra::IsDaltorvaneDLCPlaying ? (*User).*rule.episodeCounter
                                                                                 : (*Heart).*rule.counter;
             counter += entry.Quantity;
-            User->LTH += entry.Quantity;
+            if (addsToLifetime) User->LTH += entry.Quantity;
             total += entry.Quantity;
         }
     }
     return total;
 }
 
-void Player::UpdateCurrency(int hourglassChange, const std::string& action, const Action& success, const Action& fail) {
-    if (hourglassChange == 0) return success();
-    MainThread::EnqueueCoroutine(WebManager::Web().UpdateUserCurrency(hourglassChange, 0, action, success, fail, 0));
+int Player::LifetimeHearts(const std::vector<Storage::Temporary::Heart>& hearts) {
+    int total = 0;
+    for (const auto& entry : hearts) {
+        const std::string code = Text::Trim(entry.Npc);
+        for (const HeartRule& rule : kHeartRules) total += rule.matches(code, rule.key) ? entry.Quantity : 0;
+    }
+    return total;
+}
+
+void Player::CreditLifetimeHearts(const std::string& purpose, const std::vector<Storage::Temporary::Heart>& hearts,
+                                  const Action& continuation) {
+    const int lifetime = LifetimeHearts(hearts);
+    if (lifetime == 0) return continuation();
+    const Action again = Guard([=, this] { CreditLifetimeHearts(purpose, hearts, continuation); });
+    const std::optional<std::string> id = KeptRequestIds::For(purpose);
+    if (!id) {
+        Control::UserInterface::ShowRetryPopup(Localization::Translation::Get("general.save_failed"), again);
+        return;
+    }
+    UpdateCurrency(
+        0, Constants::LOGGLY::NOTICE::HEART_SAVE, continuation,
+        [again] { Prompts::OfferRetry("general.error_network", again); }, lifetime, *id);
+}
+
+void Player::UpdateCurrency(int hourglassChange, const std::string& action, const Action& success, const Action& fail,
+                            int heartChange, const std::string& requestId) {
+    if (hourglassChange == 0 && heartChange == 0) return success();
+    MainThread::EnqueueCoroutine(
+        WebManager::Web().UpdateUserCurrency(hourglassChange, heartChange, action, success, fail, 0, requestId));
 }
 
 }  // namespace Nimbra::Cloud::Client

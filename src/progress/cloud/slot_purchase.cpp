@@ -1,8 +1,11 @@
 #include "progress/cloud/slot_purchase.h"
 
 #include "foundation/config/constants.h"
+#include "foundation/localization/translation.h"
 #include "interface/control/user_interface.h"
 #include "platform/files.h"
+#include "platform/json.h"
+#include "platform/random.h"
 #include "platform/stored_settings.h"
 #include "platform/zip.h"
 #include "progress/chatroom_list/list_resolver.h"
@@ -34,7 +37,11 @@ struct Bill {
 /// Sent to the server, and not answered yet.
 std::optional<Bill> openBill;
 
+/// The marker names the purchase from before its payment is sent. Until the server has confirmed it, the id of the
+/// payment's request is kept beside it: a purchase cut off then pays again under that id, which the server answers as
+/// it did the first time, so the price is taken once and the purchase is seen through.
 std::string MarkerKey() { return "prefs.paid_slot_" + Manager::GetUserId(); }
+std::string RequestKey() { return MarkerKey() + "_request"; }
 // What a load pays for waits on the device: by the next sign-in another device may have overwritten the slot.
 std::string KeptArchivePath() { return SaveFiles::BuildSavePath() + "-paid.zip"; }
 std::string KeptSlotPath() { return SaveFiles::BuildSavePath() + "-paid.bin"; }
@@ -46,6 +53,7 @@ void RemoveKeptSlot() {
 
 void RemoveMarker() {
     StoredSettings::DeleteKey(MarkerKey());
+    StoredSettings::DeleteKey(RequestKey());
     StoredSettings::Save();
     RemoveKeptSlot();
 }
@@ -57,18 +65,47 @@ void KeepSlot(const Slot& slot, const std::string& archive, const Action& kept) 
     UserInterface::ShowRetryPopup(*failure, Manager::Player->Guard([=] { KeepSlot(slot, archive, kept); }));
 }
 
-void Pay(int price, const Bill& bill, const Action& paid) {
+/// The payment in flight, kept beside the marker from before it is sent until the server confirms it.
+struct OpenPayment {
+    std::string requestId;
+    int price = 0;
+};
+
+std::optional<OpenPayment> KeptPayment() {
+    const std::optional<Platform::Json> kept = Platform::ParseJson(StoredSettings::GetString(RequestKey()));
+    const std::string id = kept ? Platform::JsonString(*kept, "id") : "";
+    if (id.empty()) return std::nullopt;
+    const Platform::Json& price = Platform::JsonMember(*kept, "price");
+    return OpenPayment{id, price.is_number_integer() ? price.get<int>() : 0};
+}
+
+/// Pays under a new id, stored with the marker first, or else again for the payment that was cut off. A refusal runs
+/// `unpaid`.
+void Pay(int price, const Bill& bill, const Action& paid, const Action& unpaid = {},
+         std::optional<OpenPayment> payment = std::nullopt) {
     const Action confirmed = [=] {
         SlotPurchase::OnPaymentConfirmed(bill.action);
         paid();
     };
-    const Action refused = [] {
+    const Action refused = [unpaid] {
         openBill.reset();
-        RemoveKeptSlot();
+        RemoveMarker();
         UserInterface::SoftLoadingViewOblirerate();
+        if (unpaid) unpaid();
     };
+    if (!payment) {
+        payment = OpenPayment{Platform::Random::NewGuid(), price};
+        StoredSettings::SetString(MarkerKey(), bill.marker);
+        StoredSettings::SetString(RequestKey(), Platform::JsonText({{"id", payment->requestId}, {"price", price}}));
+        if (!StoredSettings::Save()) {
+            RemoveMarker();
+            UserInterface::SoftLoadingViewOblirerate();
+            UserInterface::ShowPopupOK(Localization::Translation::Get("general.save_failed"));
+            return;
+        }
+    }
     openBill = bill;
-    Manager::ConsumeHourglasses(price, bill.action, confirmed, refused);
+    Manager::ConsumeHourglasses(payment->price, bill.action, confirmed, refused, {.requestId = payment->requestId});
 }
 
 void GrantLoad(const Slot& slot, const std::string& archive, const Action& granted) {
@@ -123,7 +160,7 @@ void SlotPurchase::SkipCommonRoute(const std::string& route, int price, const Ac
 
 void SlotPurchase::OnPaymentConfirmed(const std::string& action) {
     if (!openBill || openBill->action != action) return;
-    StoredSettings::SetString(MarkerKey(), openBill->marker);
+    StoredSettings::DeleteKey(RequestKey());
     StoredSettings::Save();
     openBill.reset();
 }
@@ -131,10 +168,17 @@ void SlotPurchase::OnPaymentConfirmed(const std::string& action) {
 void SlotPurchase::Recover(const Action& callback) {
     const std::string marker = Manager::Player ? StoredSettings::GetString(MarkerKey()) : "";
     if (marker.empty()) return callback();
-    if (marker == kPaidLoad) return RecoverLoad(callback);
-    if (!Manager::Player->CurrentSaveState)
-        Manager::Player->CurrentSaveState = Save::SaveState::MakeNewGame(*Manager::Player->User);
-    GrantSkip(marker, callback);
+    const bool isLoad = marker == kPaidLoad;
+    const Action grant = [=] {
+        if (isLoad) return RecoverLoad(callback);
+        if (!Manager::Player->CurrentSaveState)
+            Manager::Player->CurrentSaveState = Save::SaveState::MakeNewGame(*Manager::Player->User);
+        GrantSkip(marker, callback);
+    };
+    const std::optional<OpenPayment> payment = KeptPayment();
+    if (!payment) return grant();
+    // Cut off before the server's answer came: paying again under the same id learns whether it was paid.
+    Pay(payment->price, {isLoad ? ACTION::LOAD_SAVE_STATE : ACTION::SKIP_ROUTE, marker}, grant, callback, payment);
 }
 
 }  // namespace Nimbra::Cloud

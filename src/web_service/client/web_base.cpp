@@ -35,7 +35,7 @@ Routine WebBase::PostPasswordForgot(string, Action, Action) { return WaitOneFram
 void WebBase::SetServerInfomation() {}
 Routine WebBase::PostPasswordUpdate(string, string, string, Action, Action) { return WaitOneFrame(); }
 Routine WebBase::PostDeleteAccount(string, string, Action, Action) { return WaitOneFrame(); }
-Routine WebBase::UpdateUserCurrency(int, int, string, Action, Action, int) { return WaitOneFrame(); }
+Routine WebBase::UpdateUserCurrency(int, int, string, Action, Action, int, string) { return WaitOneFrame(); }
 Routine WebBase::IngameActiveEventChecker(Callback<const Event::EventAnnouncement&>) { return WaitOneFrame(); }
 Routine WebBase::IngameActiveEventChecker(Callback<const Json&, const string&>) { return WaitOneFrame(); }
 Routine WebBase::PostTermsRefresh(string, Action, Action) { return WaitOneFrame(); }

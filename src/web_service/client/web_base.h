@@ -53,7 +53,7 @@ public:
                                        Action fail);
     virtual Routine PostDeleteAccount(std::string email, std::string password, Action success, Action fail);
     virtual Routine UpdateUserCurrency(int hgCnt, int heartCnt, std::string actionKind, Action success, Action fail,
-                                       int retryCnt);
+                                       int retryCnt, std::string requestId = {});
     virtual Routine IngameActiveEventChecker(Platform::Callback<const Event::EventAnnouncement&> action);
     /// The short form: the event list and the notice popup.
     virtual Routine IngameActiveEventChecker(Platform::Callback<const Platform::Json&, const std::string&> action);

@@ -1,9 +1,11 @@
+#include <map>
 #include <variant>
 
 #include "foundation/config/constants.h"
 #include "foundation/control/loggly.h"
 #include "interface/layout/tray.h"
 #include "platform/codec.h"
+#include "platform/random.h"
 #include "platform/text.h"
 #include "progress/cloud/manager.h"
 #include "web_service/client/reply.h"
@@ -52,6 +54,13 @@ void Assign(int& field, const Json& result, const char* key) { field = Reply::In
 
 std::shared_ptr<User> SignedInUser() { return Cloud::Manager::Player ? Cloud::Manager::Player->User : nullptr; }
 
+/// The ids of the unlocks whose replies were lost, by their path and fields: the player's next try of the same unlock
+/// is the same request, which the server answers as it did the first, so a lost reply costs nothing twice.
+std::map<std::string, std::string>& UnansweredUnlocks() {
+    static std::map<std::string, std::string> unanswered;
+    return unanswered;
+}
+
 /// Copies the new balance, and those of `fields` that the result holds. A result without a balance is a failure.
 bool ApplyResult(const Json& result, const std::vector<Field>& fields) {
     if (!Reply::Number(result, kBalance)) return false;
@@ -75,11 +84,17 @@ Routine Buy(WebBase::Outcome action, int cost, Unlock unlock) {
         co_return;
     }
     unlock.form.emplace(unlock.form.begin(), PARAMS::USER_ID, ToBase64(Cloud::Manager::GetUserId()));
+    const std::string unlockKey = unlock.endpoint.Url() + "?" + Platform::Http::EncodeForm(unlock.form);
+    const auto unanswered = UnansweredUnlocks().try_emplace(unlockKey, Platform::Random::NewGuid()).first;
+    unlock.form.emplace_back(PARAMS::REQUEST_ID, unanswered->second);
     auto request = WebRequestManager::GetWebPost(unlock.endpoint.Url(), unlock.form);
     co_await request.Send();
-    if (request.Failed())
+    if (request.Failed()) {
         Loggly::LogNotice(unlock.transportEvent ? unlock.transportEvent : "error." + unlock.name,
                           request.Response.Error);
+    } else {
+        UnansweredUnlocks().erase(unlockKey);
+    }
 
     const std::string result = Reply::Text(request.Json(), "result");
     action(WebBase::CheckHourglassCost(result) && ApplyResult(Reply::Parse(result), unlock.applied));
@@ -197,13 +212,15 @@ Routine WebBase::UnLockSaveSlot(Outcome action, int cost) {
 
 Routine WebBase::SpaceChipRewardUpdate(Outcome action, int hourglasses, int hearts, std::string SST, bool ASS, bool ABS,
                                        int maxRetries) {
+    // The retries are one claim, under one id.
     auto request = WebRequestManager::GetWebPost(SPACE_CHIP_REWARD_UPDATE.Url(),
                                                  {{PARAMS::USER_ID, ToBase64(Cloud::Manager::GetUserId())},
                                                   {PARAMS::HOURGLASS, ToBase64(to_string(hourglasses))},
                                                   {PARAMS::LIFE_TIME_HEART, ToBase64(to_string(hearts))},
                                                   {"SST", SST},
                                                   {"ABS", ABS ? "1" : "0"},
-                                                  {"ASS", ASS ? "1" : "0"}});
+                                                  {"ASS", ASS ? "1" : "0"},
+                                                  {PARAMS::REQUEST_ID, Platform::Random::NewGuid()}});
     co_await request.Send();
     for (int retries = 0; request.Failed() && (maxRetries < 0 || retries < maxRetries); ++retries) {
         co_await Platform::Seconds(1);

@@ -9,6 +9,7 @@
 #include "interface/control/user_interface.h"
 #include "interface/layout/tray.h"
 #include "platform/codec.h"
+#include "platform/random.h"
 #include "platform/settings.h"
 #include "platform/text.h"
 #include "progress/cloud/manager.h"
@@ -126,17 +127,20 @@ Routine WebGlobal::PostPasswordForgot(string email, Action success, Action fail)
 }
 
 Routine WebGlobal::UpdateUserCurrency(int hgCnt, int heartCnt, string actionKind, Action success, Action fail,
-                                      int retryCnt) {
+                                      int retryCnt, string requestId) {
     using Platform::Codec::ToBase64;
     if (hgCnt == 0 && heartCnt == 0) {
         success();
         co_return;
     }
+    // Each retry is the same change, so it carries the same id.
+    if (requestId.empty()) requestId = Platform::Random::NewGuid();
     auto request = WebRequestManager::GetWebPost(INFO::UPDATE_TOKEN.Url(),
                                                  {{PARAMS::USER_ID, ToBase64(Cloud::Manager::GetUserId())},
                                                   {PARAMS::HOURGLASS, ToBase64(std::to_string(hgCnt))},
                                                   {PARAMS::LIFE_TIME_HEART, ToBase64(std::to_string(heartCnt))},
-                                                  {PARAMS::ACTION_NAME, ToBase64(actionKind)}});
+                                                  {PARAMS::ACTION_NAME, ToBase64(actionKind)},
+                                                  {PARAMS::REQUEST_ID, requestId}});
     co_await request.Send();
 
     const int code = Reply::Integer(request.Json(), "code");
@@ -145,7 +149,8 @@ Routine WebGlobal::UpdateUserCurrency(int hgCnt, int heartCnt, string actionKind
         ReloadBalance(success);
     } else if (retryCnt < Constants::ENVIRONMENT::UPDATE_RETRY_COUNT) {
         co_await Platform::Seconds(1);
-        MainThread::EnqueueCoroutine(UpdateUserCurrency(hgCnt, heartCnt, actionKind, success, fail, retryCnt + 1));
+        MainThread::EnqueueCoroutine(
+            UpdateUserCurrency(hgCnt, heartCnt, actionKind, success, fail, retryCnt + 1, requestId));
     } else {
         string detail = Platform::Text::Format("currency update network error = {0} retry_cont = {1}",
                                                request.Response.Error, retryCnt);

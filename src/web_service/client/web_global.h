@@ -49,7 +49,7 @@ public:
     Routine PostDeleteAccount(std::string email, std::string password, Action success, Action fail) override;
     Routine PostPasswordForgot(std::string email, Action success, Action fail) override;
     Routine UpdateUserCurrency(int hgCnt, int heartCnt, std::string actionKind, Action success, Action fail,
-                               int retryCnt) override;
+                               int retryCnt, std::string requestId = {}) override;
     Routine IngameActiveEventChecker(Platform::Callback<const Event::EventAnnouncement&> action) override;
 
 protected:

@@ -97,6 +97,9 @@ inline constexpr char LOID[] = "loid";
 inline constexpr char DEVICE_ID[] = "device_id";
 inline constexpr char ACTION_NAME[] = "action_name";
 inline constexpr char CLOUD_EVENT_CODE[] = "event_code";
+/// Names a request that moves a balance, so that the server answers a repeat as it did the first and moves nothing
+/// again. A server that does not know the field ignores it.
+inline constexpr char REQUEST_ID[] = "request_id";
 }  // namespace PARAMS
 
 namespace CODE::AUTH::LOGIN {

@@ -47,13 +47,15 @@ struct Purchase {
 Handler Sell(void (*describe)(Purchase&)) {
     return [describe](Service& service, const Form& form) {
         const Account account = service.accounts.RequireSignedIn(form.DecodedText("user_id"));
-        Purchase purchase{service, form, {service.stores.documents, account.id}, form.Integer("hourglass_cost", 0)};
-        describe(purchase);
-        if (!purchase.user.Add(UserDocument::Hourglasses, -purchase.price))
-            return ResultReply({{"hourglass_enought", false}});
-        purchase.user.Save();
-        if (purchase.deliver) purchase.deliver();
-        return ResultReply(purchase.user.Report(purchase.reported));
+        return service.answered.Once(account.id, form, [&] {
+            Purchase purchase{service, form, {service.stores.documents, account.id}, form.Integer("hourglass_cost", 0)};
+            describe(purchase);
+            if (!purchase.user.Add(UserDocument::Hourglasses, -purchase.price))
+                return ResultReply({{"hourglass_enought", false}});
+            purchase.user.Save();
+            if (purchase.deliver) purchase.deliver();
+            return ResultReply(purchase.user.Report(purchase.reported));
+        });
     };
 }
 

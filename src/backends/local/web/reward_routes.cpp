@@ -18,29 +18,37 @@ bool ChangeBalances(UserDocument& user, const Form& form, int leastChange) {
 
 Json UpdateCurrency(Service& service, const Form& form) {
     UserDocument user = SignedInUser(service, form);
-    if (!ChangeBalances(user, form, INT32_MIN)) return Code(0);
-    user.Save();
-    return Code(1);
+    return service.answered.Once(user.Id(), form, [&] {
+        if (!ChangeBalances(user, form, INT32_MIN)) return Code(0);
+        user.Save();
+        return Code(1);
+    });
 }
 
 Json SpaceShipReward(Service& service, const Form& form) {
     UserDocument user = SignedInUser(service, form);
-    if (!ChangeBalances(user, form, 0)) throw Refusal(Refusal::Malformed, "The reward is too large");
-    user.Set("SST", form.Text("SST"));
-    user.Set("ABS", form.Flag("ABS"));
-    user.Set("ASS", form.Flag("ASS"));
-    user.Save();
-    return ResultReply(user.Report({UserDocument::Hourglasses, UserDocument::Hearts, "SST", "ABS", "ASS"}));
+    return service.answered.Once(user.Id(), form, [&] {
+        if (!ChangeBalances(user, form, 0)) throw Refusal(Refusal::Malformed, "The reward is too large");
+        user.Set("SST", form.Text("SST"));
+        user.Set("ABS", form.Flag("ABS"));
+        user.Set("ASS", form.Flag("ASS"));
+        user.Save();
+        return ResultReply(user.Report({UserDocument::Hourglasses, UserDocument::Hearts, "SST", "ABS", "ASS"}));
+    });
+}
+
+/// A reward is had once whatever the request id; a repeat of the request that credited it says so again.
+Json GrantOnce(Service& service, const Form& form, const std::optional<Announcements::Reward>& reward) {
+    Account account = service.accounts.RequireSignedIn(form.Text("user_id"));
+    return service.answered.Once(account.id, form, [&] { return Code(service.Grant(account, reward) > 0); });
 }
 
 Json UpdateReward(Service& service, const Form& form) {
-    Account account = service.accounts.RequireSignedIn(form.Text("user_id"));
-    return Code(service.Grant(account, service.Announced().NamedReward("update_reward")) > 0);
+    return GrantOnce(service, form, service.Announced().NamedReward("update_reward"));
 }
 
 Json ProvideEventItem(Service& service, const Form& form) {
-    Account account = service.accounts.RequireSignedIn(form.Text("user_id"));
-    return Code(service.Grant(account, service.Announced().EventReward(form.Integer("event_code"))) > 0);
+    return GrantOnce(service, form, service.Announced().EventReward(form.Integer("event_code")));
 }
 
 /// An event that gives something is over for a user who has had it.

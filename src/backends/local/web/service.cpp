@@ -14,7 +14,8 @@ Service::Service(Stores& stores, const std::filesystem::path& folder, const std:
       contentFolder(contentFolder),
       settings(settings),
       accounts(stores.documents),
-      content(stores.documents, contentFolder) {}
+      content(stores.documents, contentFolder),
+      answered(stores.documents) {}
 
 std::filesystem::path Service::EventsFile() const {
     return Files::Exists(OwnEventsFile()) ? OwnEventsFile() : contentFolder / "events.json";

@@ -8,6 +8,7 @@
 #include "backends/local/stores.h"
 #include "backends/local/web/accounts.h"
 #include "backends/local/web/announcements.h"
+#include "backends/local/web/answered_requests.h"
 #include "backends/local/web/content_library.h"
 #include "backends/local/web/form.h"
 #include "platform/settings.h"
@@ -35,6 +36,7 @@ struct Service {
     const Platform::Settings& settings;
     Accounts accounts;
     ContentLibrary content;
+    AnsweredRequests answered;
 };
 
 /// Answers one path, inside a transaction of the document store.

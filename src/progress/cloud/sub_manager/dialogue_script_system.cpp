@@ -17,6 +17,7 @@
 #include "platform/device.h"
 #include "platform/text.h"
 #include "progress/chatroom_list/list_resolver.h"
+#include "progress/cloud/kept_request_ids.h"
 #include "progress/cloud/manager.h"
 #include "progress/cloud/prompts.h"
 #include "progress/cloud/sub_manager/email_system.h"
@@ -242,13 +243,18 @@ void DialogueScriptSystem::SaveToCloud(const Hearts& hearts, const std::vector<s
     const bool isNovel = MarkAsPlayed(*Manager::Player, *script, !hearts.empty(), selects, storyMode);
     const std::string roomId = script->Name + "_" + (isNovel ? script->StorySection : script->Section);
 
-    SaveUserDataTillSuccess(script->Name, selects, hearts, [=] {
-        const auto player = Manager::Player;
-        if (!player) return;
-        ScheduleNextRoomOpen(seenBefore, false);
-        const int newEmails = EmailSystem::InviteGuests(*player, guests);
-        player->CurrentSaveState->TryAppendServerTimeAndChatroomId(std::exchange(LastServerTime, std::nullopt), roomId);
-        SaveSaveStateToLocalTillSuccess(player, script, newEmails, closeOverlay, isNovel, success);
+    // A replay keeps no hearts.
+    const Hearts credited = Extra::IsInExtra() ? Hearts{} : hearts;
+    Manager::Player->CreditLifetimeHearts(KeptRequestIds::ChatPurpose(*script, KeptRequestIds::kHearts), credited, [=] {
+        SaveUserDataTillSuccess(script->Name, selects, hearts, [=] {
+            const auto player = Manager::Player;
+            if (!player) return;
+            ScheduleNextRoomOpen(seenBefore, false);
+            const int newEmails = EmailSystem::InviteGuests(*player, guests);
+            player->CurrentSaveState->TryAppendServerTimeAndChatroomId(std::exchange(LastServerTime, std::nullopt),
+                                                                       roomId);
+            SaveSaveStateToLocalTillSuccess(player, script, newEmails, closeOverlay, isNovel, success);
+        });
     });
 }
 
@@ -268,7 +274,8 @@ void DialogueScriptSystem::SaveUserDataTillSuccess(const std::string& scriptName
         player.UnlockLifeTimeChatsAsync(scriptName, selects, true, saveUser);
     };
     player.ReloadRemoteUserAsync([&player, hearts, releaseTexts](const auto&) {
-        player.IncrementHearts(hearts);
+        // The request that began the commit has given the server the lifetime hearts.
+        player.IncrementHearts(hearts, false);
         player.UnlockPhotosAsync(Pending::PopPhotos(), releaseTexts);
     });
 }
@@ -280,6 +287,8 @@ void DialogueScriptSystem::SaveSaveStateToLocalTillSuccess(const std::shared_ptr
     const auto times = player->CurrentSaveState->GetCtsTimestamps();
     const std::string newestTime = times.empty() ? "" : std::to_string(times.back());
     player->StoreCurrentSaveState([=, &stored = *player] {
+        for (const char* part : {KeptRequestIds::kHourglasses, KeptRequestIds::kHearts})
+            KeptRequestIds::Forget(KeptRequestIds::ChatPurpose(*script, part));
         Loggly::LogNotice(
             Constants::LOGGLY::NOTICE::HEART_SAVE,
             Text::Format("Script: {0}_{1} LTH: {2}, Hearts {3}, TimeStamp : {4}, IsVN : {5} Divice ID : {6}",

@@ -11,6 +11,7 @@
 #include "platform/action.h"
 #include "platform/date_time.h"
 #include "platform/text.h"
+#include "progress/cloud/kept_request_ids.h"
 #include "progress/cloud/manager.h"
 #include "progress/storage/temporary/arbiter.h"
 #include "progress/time_zone/tracker.h"
@@ -172,15 +173,25 @@ void TextMessageScriptSystem::SaveTextMessage(const ThreadPtr& thread, const Hea
 
     Client::Player& player = *Manager::Player;
     player.ReloadRemoteUserAsync([=, &player](const auto&) {
-        if (UpdateRelatedDataAfterSave(thread->AppendNeededHearts(hearts)) != 0) {
-            Loggly::LogNotice(NOTICE::HEART_SAVE, Text::Format("TextMessageScript = {0} Heart = {1}", thread->Section,
-                                                               player.Heart->ToString()));
-        }
-        player.MultiAttemptSaveAsync(player.User, Layout::Tray::RefreshHeartHourglassDisplayValues);
-        Native::Push::Control::Save();
-        player.StoreTextMessages([&player, callback] { player.StoreHeart(callback); });
-        Loggly::LogNotice(NOTICE::TEXTMESSAGE_SAVE, Text::Format("TextMessageScript = {0} Npc = {1} IsPresent = {2}",
-                                                                 thread->Section, thread->Npc, thread->IsPresent));
+        const Hearts needed = thread->AppendNeededHearts(hearts);
+        const std::string purpose = KeptRequestIds::TextPurpose(*thread, needed);
+        player.CreditLifetimeHearts(purpose, needed, [=, &player] {
+            if (player.IncrementHearts(needed, false) != 0) {
+                Loggly::LogNotice(NOTICE::HEART_SAVE, Text::Format("TextMessageScript = {0} Heart = {1}",
+                                                                   thread->Section, player.Heart->ToString()));
+            }
+            player.MultiAttemptSaveAsync(player.User, Layout::Tray::RefreshHeartHourglassDisplayValues);
+            Native::Push::Control::Save();
+            player.StoreTextMessages([&player, purpose, callback] {
+                player.StoreHeart([purpose, callback] {
+                    KeptRequestIds::Forget(purpose);
+                    if (callback) callback();
+                });
+            });
+            Loggly::LogNotice(NOTICE::TEXTMESSAGE_SAVE,
+                              Text::Format("TextMessageScript = {0} Npc = {1} IsPresent = {2}", thread->Section,
+                                           thread->Npc, thread->IsPresent));
+        });
     });
 }
 
@@ -192,10 +203,6 @@ Save::DatedUidMap TextMessageScriptSystem::CorrectionUid(const Save::DatedUidMap
         corrected.emplace(uid, time);
     }
     return corrected;
-}
-
-int TextMessageScriptSystem::UpdateRelatedDataAfterSave(const Hearts& hearts) {
-    return Manager::Player ? Manager::Player->IncrementHearts(hearts) : 0;
 }
 
 }  // namespace Nimbra::Cloud::SubManager

@@ -46,7 +46,6 @@ public:
                                 const Platform::Action& callback = {});
     /// Doubles the first zero of each uid that is shorter than eight characters.
     static Save::DatedUidMap CorrectionUid(const Save::DatedUidMap& datedUids);
-    static int UpdateRelatedDataAfterSave(const Hearts& hearts);
 };
 
 }  // namespace Nimbra::Cloud::SubManager

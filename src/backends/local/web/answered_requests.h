@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "backends/local/document_database.h"
+#include "backends/local/web/form.h"
+#include "platform/json.h"
+
+namespace Nimbra::Backends::Local {
+
+/// The first answers to the requests that move a balance, so that a repeat, after a reply lost on the way or a game
+/// killed before it noted the change, changes nothing and is answered as the first was. Such a request names itself
+/// in the field "request_id", an id of the game's making; without it a request is answered afresh each time.
+class AnsweredRequests {
+public:
+    static constexpr char Field[] = "request_id";
+    /// Each user's latest answers are kept, in the table "AnsweredRequest", as many as a game could have waiting.
+    static constexpr size_t Kept = 64;
+
+    explicit AnsweredRequests(DocumentDatabase& documents) : documents(documents) {}
+
+    /// Called inside the request's transaction, once the user is known: the kept answer, or else that of `answer`,
+    /// which is kept with what it wrote. An answer that throws is not kept. An id that is not one is refused.
+    Platform::Json Once(const std::string& userId, const Form& form, const std::function<Platform::Json()>& answer);
+
+private:
+    DocumentDatabase& documents;
+};
+
+}  // namespace Nimbra::Backends::Local

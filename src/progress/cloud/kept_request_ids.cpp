@@ -1,0 +1,74 @@
+#include "progress/cloud/kept_request_ids.h"
+
+#include "platform/json.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/stored_settings.h"
+#include "platform/text.h"
+#include "progress/cloud/manager.h"
+#include "progress/cloud/player.h"
+#include "progress/cloud/save/save_state.h"
+#include "progress/cloud/save/script.h"
+#include "progress/cloud/save/text_message.h"
+
+namespace Nimbra::Cloud {
+
+namespace {
+
+using Platform::Json;
+using Platform::StoredSettings;
+
+std::string StoredKey() { return "prefs.request_ids_" + Manager::GetUserId(); }
+
+/// Tells a game started over from the one before.
+int64_t GameStart() {
+    const auto player = Manager::Player;
+    return player && player->CurrentSaveState ? player->CurrentSaveState->GameStartTimestamp : 0;
+}
+
+/// Purposes and their ids, oldest first.
+Json Kept() {
+    const std::optional<Json> kept = Platform::ParseJson(StoredSettings::GetString(StoredKey()));
+    return kept && kept->is_object() ? *kept : Json::object();
+}
+
+bool Keep(const Json& kept) {
+    StoredSettings::SetString(StoredKey(), Platform::JsonText(kept));
+    return StoredSettings::Save();
+}
+
+}  // namespace
+
+std::optional<std::string> KeptRequestIds::For(const std::string& purpose) {
+    Json kept = Kept();
+    if (const Json& id = Platform::JsonMember(kept, purpose); id.is_string()) return id.get<std::string>();
+    while (kept.size() >= kMostWaiting) kept.erase(kept.begin());
+    const std::string id = Platform::Random::NewGuid();
+    kept[purpose] = id;
+    if (Keep(kept)) return id;
+    Platform::Log::Warning("The id of a request that moves a balance cannot be stored, so the request waits");
+    // A later try makes another, which is as good: this one has never been sent.
+    kept.erase(purpose);
+    StoredSettings::SetString(StoredKey(), Platform::JsonText(kept));
+    return std::nullopt;
+}
+
+void KeptRequestIds::Forget(const std::string& purpose) {
+    Json kept = Kept();
+    if (kept.erase(purpose) > 0 && !Keep(kept)) Platform::Log::Warning("A committed request's id is kept on");
+}
+
+std::string KeptRequestIds::ChatPurpose(const Save::Script& script, const char* part) {
+    return Platform::Text::Format("{0} of chat {1}_{2}_{3} of the game of {4}", part, std::string(script.Name),
+                                  std::string(script.Section), std::string(script.StorySection), GameStart());
+}
+
+std::string KeptRequestIds::TextPurpose(const Save::TextMessage& thread,
+                                        const std::vector<Storage::Temporary::Heart>& hearts) {
+    std::vector<std::string> lines;
+    for (const auto& heart : hearts) lines.push_back(heart.Uid);
+    return Platform::Text::Format("hearts of texts {0}_{1} {2} of the game of {3}", std::string(thread.Npc),
+                                  std::string(thread.Section), Platform::Text::Join(",", lines), GameStart());
+}
+
+}  // namespace Nimbra::Cloud
