@@ -109,6 +109,15 @@ bool StoredSettings::Save() {
     return false;
 }
 
+bool StoredSettings::SaveAsFarAsCan() {
+    if (Save()) return true;
+    Store& store = TheStore();
+    const std::lock_guard lock(store.mutex);
+    std::error_code ignored;
+    const auto type = std::filesystem::symlink_status(store.file, ignored).type();
+    return type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular;
+}
+
 void StoredSettings::SetFailureNotice(std::function<void()> tell) {
     Store& store = TheStore();
     const std::lock_guard lock(store.mutex);

@@ -27,6 +27,11 @@ public:
     /// Writes the file if anything changed; false when that fails, and the values stay in memory for the next try.
     /// Also happens when the game closes. The first failure since Open is logged and told, the others are not.
     static bool Save();
+    /// Saves, and tells whether what was set is as lasting as this device can make it: on the disk, or in memory when
+    /// something other than a file stands where the settings are kept, so that no try can ever write them (they then
+    /// last until the game closes, and the player has been told). False while the disk refuses the file, as a full
+    /// disk does, and a later try may write it.
+    static bool SaveAsFarAsCan();
     /// Called at the first Save since Open that fails, on the thread that saves, to tell the player.
     static void SetFailureNotice(std::function<void()> tell);
 };

@@ -23,5 +23,15 @@ TEST_F(SettingsNotice, SettingsThatCannotBeSavedAreToldOnceAndTheGameGoesOn) {
     EXPECT_EQ(Platform::StoredSettings::GetInt("prefs.test"), 2);
 }
 
+// The ids of the requests that move a balance live with the settings: with them in memory, the prologue's hearts are
+// sent and its commit lands, rather than waiting for a file that can never be written.
+TEST_F(SettingsNotice, APlayerWhoseSettingsStayInMemoryStillPlays) {
+    ASSERT_TRUE(Platform::Files::CreateFolder(options.dataDir / "stored-settings.json"));
+    options.firstScene = "Splash";
+    Game().Run("wait \"Your settings could not be saved on this device.\"\ntap okButton");
+    Game().Include("steps/new-player.journey");
+    Game().Run("expect scene MainMenu\nexpect no retryPopup");
+}
+
 }  // namespace
 }  // namespace Nimbra

@@ -34,7 +34,7 @@ Json Kept() {
 
 bool Keep(const Json& kept) {
     StoredSettings::SetString(StoredKey(), Platform::JsonText(kept));
-    return StoredSettings::Save();
+    return StoredSettings::SaveAsFarAsCan();
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ std::optional<std::string> Manager::OpenDayPayment(int price) {
     StoredSettings::SetInt(kPaidDays, Player->CurrentSaveState->PurchasedDays);
     StoredSettings::SetString(kPayment, Platform::JsonText({{"id", requestId}, {"price", price}}));
     StoredSettings::SetString(kMarker, GetUserId());
-    if (StoredSettings::Save()) return requestId;
+    if (StoredSettings::SaveAsFarAsCan()) return requestId;
     FinishDayPurchase();
     return std::nullopt;
 }

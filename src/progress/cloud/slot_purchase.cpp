@@ -97,7 +97,7 @@ void Pay(int price, const Bill& bill, const Action& paid, const Action& unpaid =
         payment = OpenPayment{Platform::Random::NewGuid(), price};
         StoredSettings::SetString(MarkerKey(), bill.marker);
         StoredSettings::SetString(RequestKey(), Platform::JsonText({{"id", payment->requestId}, {"price", price}}));
-        if (!StoredSettings::Save()) {
+        if (!StoredSettings::SaveAsFarAsCan()) {
             RemoveMarker();
             UserInterface::SoftLoadingViewOblirerate();
             UserInterface::ShowPopupOK(Localization::Translation::Get("general.save_failed"));
