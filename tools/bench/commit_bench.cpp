@@ -1,12 +1,12 @@
-#include <benchmark/benchmark.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
 
-#include "bench/running_game.h"
-#include "platform/engine/scenes.h"
+#include "bench/figures.h"
+#include "drive/driver.h"
 #include "progress/cloud/manager.h"
+#include "progress/cloud/player.h"
 #include "progress/cloud/save/heart.h"
 #include "progress/storage/persistent/arbiter.h"
 
@@ -60,64 +60,47 @@ double Milliseconds(std::chrono::steady_clock::duration span) {
     return std::chrono::duration<double, std::milli>(span).count();
 }
 
-/// A player in the middle of the first story, with both save folders written.
-Cloud::Client::Player& PlayerWithAGame() {
-    static const bool made = [] {
-        Platform::Scenes::Load("Splash");
-        RunningGame().Include("steps/new-player.journey");
-        return true;
-    }();
-    benchmark::DoNotOptimize(made);
-    return *Cloud::Manager::Player;
-}
+}  // namespace
 
-/// Commits of one file (the hearts) or of all six, each after a change in memory, as the game makes them: the time of
-/// the call and of each frame until it has ended, the flushes it makes per folder, and the time they take.
 /// Budgets: for one file, 6 flushes per folder; no frame over 16 ms.
-void Commit(benchmark::State& state) {
-    const bool wholeSet = state.range(0) == 1;
-    auto& game = RunningGame();
-    auto& player = PlayerWithAGame();
+Figures MeasureCommits(Drive::Driver& game, bool wholeSet) {
+    auto& player = *Cloud::Manager::Player;
     // The flushes that follow off the frame may still look at it after the last commit.
     static const std::string folder =
         std::filesystem::weakly_canonical(std::filesystem::path(SaveFiles::BuildSavePath()).parent_path()).string();
     std::vector<double> commits, frames;
     int counted = 0;
     flushNanoseconds = 0;
-    for (auto _ : state) {
-        for (int commit = 0; commit < kCommits; ++commit) {
-            ++player.Heart->Pellaro;
-            bool ended = false;
-            const Platform::Action end = [&ended] { ended = true; };
-            flushes = 0;
-            watchedFolder = &folder;
-            auto start = std::chrono::steady_clock::now();
-            const auto begun = start;
-            wholeSet ? player.StoreCurrentSaveState(end) : player.StoreHeart(end);
-            for (;;) {
-                const auto now = std::chrono::steady_clock::now();
-                frames.push_back(Milliseconds(now - start));
-                if (ended) break;
-                if (Milliseconds(now - begun) > 10'000) return state.SkipWithError("the commit never ended");
-                start = now;
-                game.Step();
-            }
-            commits.push_back(Milliseconds(std::chrono::steady_clock::now() - begun));
-            watchedFolder = nullptr;
-            counted += flushes;
+    for (int commit = 0; commit < kCommits; ++commit) {
+        ++player.Heart->Pellaro;
+        bool ended = false;
+        const Platform::Action end = [&ended] { ended = true; };
+        flushes = 0;
+        watchedFolder = &folder;
+        auto start = std::chrono::steady_clock::now();
+        const auto begun = start;
+        wholeSet ? player.StoreCurrentSaveState(end) : player.StoreHeart(end);
+        for (;;) {
+            const auto now = std::chrono::steady_clock::now();
+            frames.push_back(Milliseconds(now - start));
+            if (ended) break;
+            if (Milliseconds(now - begun) > 10'000) throw std::runtime_error("the commit never ended");
+            start = now;
+            game.Step();
         }
+        commits.push_back(Milliseconds(std::chrono::steady_clock::now() - begun));
+        watchedFolder = nullptr;
+        counted += flushes;
     }
     std::ranges::sort(commits);
     std::ranges::sort(frames);
-    state.counters["median_ms"] = commits[commits.size() / 2];
-    state.counters["worst_ms"] = commits.back();
-    state.counters["worst_frame_ms"] = frames.back();
     // A commit writes the copy folder and the save folder.
-    state.counters["fsyncs_per_folder"] = static_cast<double>(counted) / static_cast<double>(commits.size()) / 2;
-    state.counters["fsync_ms_per_commit"] =
-        static_cast<double>(flushNanoseconds) / 1e6 / static_cast<double>(commits.size());
+    const auto perCommit = static_cast<double>(commits.size());
+    return {{"median_ms", commits[commits.size() / 2]},
+            {"worst_ms", commits.back()},
+            {"worst_frame_ms", frames.back()},
+            {"fsyncs_per_folder", static_cast<double>(counted) / perCommit / 2},
+            {"fsync_ms_per_commit", static_cast<double>(flushNanoseconds) / 1e6 / perCommit}};
 }
-BENCHMARK(Commit)->ArgName("whole_set")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-}  // namespace
 }  // namespace Nimbra::Bench

@@ -1,22 +1,38 @@
 #include <benchmark/benchmark.h>
+#include <private/qquickwindow_p.h>
+#include <qpa/qwindowsysteminterface.h>
 #include <unistd.h>
 
+#include <QGuiApplication>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTimer>
 
+#include "backends/qt/item_node.h"
+#include "backends/qt/opengl_question.h"
+#include "backends/qt/renderer.h"
+#include "bench/figures.h"
+#include "bench/stepped_picture.h"
 #include "drive/driver.h"
+#include "drive/failure.h"
 #include "drive/scratch_folder.h"
+#include "drive/screen.h"
+#include "foundation/config/story_constants.h"
 #include "foundation/control/level.h"
+#include "foundation/data_model/nx_data_table.h"
+#include "platform/clock.h"
 #include "platform/engine/application.h"
 #include "platform/engine/scenes.h"
 #include "platform/files.h"
+#include "progress/cloud/manager.h"
+#include "progress/cloud/player.h"
+#include "progress/cloud/save/life_time_photo.h"
+#include "progress/cloud/save/text_message.h"
 
 // Each of these needs a process of its own, so the benchmark starts itself again with "--measure NAME FOLDER SINCE".
 
 namespace Nimbra::Bench {
 namespace {
-
-using Figures = std::map<std::string, double>;
 
 constexpr int kSceneChanges = 200, kStillSeconds = 10;
 
@@ -34,6 +50,29 @@ void Paint(Drive::Driver& game) { game.Host().Window().grabWindow(); }
 Figures MakePlayer(Drive::Driver& game, double) {
     game.Include("steps/new-player.journey");
     return {};
+}
+
+/// Lives the eleven days of a route, with every chat, call, thread and letter, ten slots and the whole album; and
+/// counts what the player then holds.
+Figures MakeLatePlayer(Drive::Driver& game, double) {
+    game.Include("steps/late-game.journey");
+    const auto& player = *Cloud::Manager::Player;
+    double textLines = 0, pictures = 0;
+    for (const auto& thread : player.TextMessages) textLines += static_cast<double>(thread->DatedUids.size());
+    for (const auto& [name, picture] : DataModel::NXDataTable::GetAllDic()) {
+        const auto* album = player.LTPhoto->FindAlbum(picture._characterName);
+        pictures += album && picture._index >= 0 && picture._index < std::ssize(*album) &&
+                    (*album)[picture._index] != Constants::PHOTO_ALBUM::STATUS::LOCKED;
+    }
+    return {{"text_lines", textLines},
+            {"threads", static_cast<double>(player.TextMessages.size())},
+            {"chats", static_cast<double>(player.Scripts.size())},
+            {"calls", static_cast<double>(player.CallHistory.size())},
+            {"letters", static_cast<double>(player.Emails.size())},
+            {"slots", static_cast<double>(
+                          std::ranges::count_if(player.SaveStates, [](const auto& slot) { return slot != nullptr; }))},
+            {"pictures", pictures},
+            {"pictures_in_the_album", static_cast<double>(DataModel::NXDataTable::GetAllDic().size())}};
 }
 
 /// Budget: 200 ms.
@@ -97,6 +136,162 @@ Figures NewPlayerPeakMemory(Drive::Driver& game, double) {
     return PlayFirstChat(game);
 }
 
+/// Forty commits of the hearts' file, and forty of all six files, from the main menu.
+Figures CommitOne(Drive::Driver& game, double) {
+    game.Include("steps/come-back.journey");
+    return MeasureCommits(game, false);
+}
+
+Figures CommitAll(Drive::Driver& game, double) {
+    game.Include("steps/come-back.journey");
+    return MeasureCommits(game, true);
+}
+
+/// Runs the commands and then frames until the condition holds with no loading shown, and gives the real time that it
+/// took.
+double MillisecondsUntil(Drive::Driver& game, std::string_view commands, const std::function<bool()>& condition) {
+    const double start = NowMilliseconds();
+    game.Run(commands);
+    if (!game.RunUntil([&] { return condition() && !game.Shows("loadingOverlay"); }))
+        throw std::runtime_error("the step never ended");
+    return NowMilliseconds() - start;
+}
+
+/// From the main menu to the list of slots, to save (`saveButton`) or to load (`loadButton`), past the reminder that a
+/// guest's slots stay on the device.
+void OpenSlots(Drive::Driver& game, std::string_view button) {
+    if (Platform::Scenes::ActiveName() != "ModeSelect") game.Run("back\nwait scene ModeSelect");
+    game.Run(
+        fmt::format("set doc User $user Hourglass 100\ntap saveLoadButton\ntap {}\nwait scene SaveStateList", button));
+    if (game.RunUntil([&] { return game.Shows("popup/\"A guest account\""); }, 1)) game.Run("tap popup/okButton");
+}
+
+/// Fills the first slot unless it is filled already.
+void FillFirstSlot(Drive::Driver& game) {
+    OpenSlots(game, "saveButton");
+    if (!game.Shows("slot_1/trashButton"))
+        game.Run("tap slot_1/mainButton\ntap popup/okButton\nwait slot_1/trashButton\ntap popup/okButton");
+}
+
+/// The game of the moment saved over that of the first slot, from the answer to the question until the list says so.
+Figures SlotSave(Drive::Driver& game, double) {
+    game.Include("steps/come-back.journey");
+    FillFirstSlot(game);
+    game.Run("tap slot_1/mainButton\nwait popup/okButton");
+    return {{"ms", MillisecondsUntil(game, "tap popup/okButton",
+                                     [&] { return game.Shows("\"Your save slots are up to date.\""); })}};
+}
+
+/// The game of the first slot loaded, from the answer to the question until its main menu shows.
+Figures SlotLoad(Drive::Driver& game, double) {
+    game.Include("steps/come-back.journey");
+    FillFirstSlot(game);
+    OpenSlots(game, "loadButton");
+    game.Run("tap slot_1/mainButton\nwait popup/okButton");
+    return {{"ms", MillisecondsUntil(game, "tap popup/okButton\ndownload",
+                                     [] { return Platform::Scenes::ActiveName() == "MainMenu"; })}};
+}
+
+/// A list, the way to it from the main menu, and what moves it: the wheel, across where `across`, or taps on `forward`
+/// and then on `backward` where they show, such as the pages of a list that turns them.
+struct ScrolledList {
+    const char* name;
+    const char* way;
+    const char* target;
+    bool across = false;
+    const char* forward = nullptr;
+    const char* backward = nullptr;
+};
+
+const ScrolledList kScrolledLists[] = {
+    {.name = "messages", .way = "tap messageButton\nwait scene TextMessageList", .target = "scrollRect"},
+    {.name = "thread", .way = "tap messageButton\ntap thread_y\nwait scene TextMessage", .target = "chatScrollRect"},
+    {.name = "days", .way = "tap chatroomButton\nwait scene DayList", .target = "scrollRect", .across = true},
+    {.name = "chat_history",
+     .way = "tap chatroomButton\ntap day_1/startButton\nwait scene ChatroomList",
+     .target = "scrollRect"},
+    {.name = "calls", .way = "tap callButton\nwait scene CallHistory", .target = "scrollRect"},
+    {.name = "emails",
+     .way = "tap emailButton\nwait scene EmailBox",
+     .target = "listContent",
+     .forward = "rightButton",
+     .backward = "leftButton"},
+};
+
+constexpr int kScrollFrames = 120;
+constexpr double kFrameBudgetMs = 16;
+
+QPointF AimAt(Drive::Driver& game, std::string_view target) {
+    const auto found = game.Find(target);
+    if (found.empty()) throw std::runtime_error(fmt::format("{} does not show", target));
+    return Drive::Screen::Aim(*Backends::Quick::ItemNode::ItemOf(*found.front().GetNode()));
+}
+
+/// Each frame of the list moved on every other frame, forward and then back, timed from the input until the window
+/// has drawn the frame. Budget: no frame over 16 ms.
+void Scroll(Drive::Driver& game, const ScrolledList& list, Figures& figures) {
+    game.Run(list.way);
+    game.Step(30);
+    QQuickWindow& window = game.Host().Window();
+    const QPointF middle = AimAt(game, list.target);
+    std::optional<QPointF> forward, backward;
+    // A list of one page has no buttons to turn it, and gets the wheel.
+    if (list.forward && game.Shows(list.forward))
+        forward = AimAt(game, list.forward), backward = AimAt(game, list.backward);
+    bool swapped = false;
+    int drawn = 0;
+    const auto connection = QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] {
+        swapped = true;
+        ++drawn;
+    });
+    std::vector<double> frames;
+    for (int frame = 0; frame < kScrollFrames; ++frame) {
+        const bool onward = frame < kScrollFrames / 2;
+        const double start = NowMilliseconds();
+        swapped = false;
+        if (frame % 2 == 1) {
+            game.Step();
+        } else if (forward) {
+            const QPointF at = onward ? *forward : *backward;
+            game.TapAt(at.x(), at.y());
+        } else {
+            const int notch = onward ? -120 : 120;
+            const QPoint turn = list.across ? QPoint(notch, 0) : QPoint(0, notch);
+            // As the window system sends it, as the driver's wheel does.
+            QWindowSystemInterface::handleWheelEvent(&window, middle, window.mapToGlobal(middle), {}, turn);
+            QWindowSystemInterface::flushWindowSystemEvents();
+            game.Step();
+        }
+        // A frame that changed nothing draws nothing.
+        const bool draws = QQuickWindowPrivate::get(&window)->dirtyItemList != nullptr;
+        for (const double waited = NowMilliseconds(); draws && !swapped && NowMilliseconds() - waited < 100;) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        frames.push_back(NowMilliseconds() - start);
+    }
+    QObject::disconnect(connection);
+    std::ranges::sort(frames);
+    figures[fmt::format("{}_frames_drawn", list.name)] = drawn;
+    figures[fmt::format("{}_worst_frame_ms", list.name)] = frames.back();
+    figures[fmt::format("{}_p95_frame_ms", list.name)] = frames[frames.size() * 95 / 100];
+    figures[fmt::format("{}_share_over_16ms", list.name)] =
+        static_cast<double>(std::ranges::count_if(frames, [](double ms) { return ms > kFrameBudgetMs; })) /
+        static_cast<double>(frames.size());
+    for (int back = 0; back < 3 && Platform::Scenes::ActiveName() != "MainMenu"; ++back) game.Run("back");
+    game.Run("wait scene MainMenu");
+}
+
+/// The lists scrolled in the window, and the peak memory of the whole visit.
+Figures Scrolls(Drive::Driver& game, double) {
+    game.Include("steps/come-back.journey");
+    // A new player's first texts arrive within the minute.
+    game.Advance(60);
+    Figures figures;
+    for (const auto& list : kScrolledLists) Scroll(game, list, figures);
+    figures["peak_MB"] = Megabytes("VmHWM");
+    return figures;
+}
+
 /// The splash sequence's own waits, which are its design: 0.5, 1.1, 2 and 1.1 s.
 constexpr double kSplashWaitsMilliseconds = 4700;
 
@@ -153,11 +348,10 @@ private:
     double wall;
 };
 
-/// Budgets: 2 % of a core while the window has the focus, 0.5 % while it has not.
-Figures RestOn(Drive::Driver& game, const StillScreen& screen) {
-    if (*screen.journey) game.Include(screen.journey);
-    game.Run(screen.commands);
-    QQuickWindow& window = game.Host().Window();
+/// The share of a core that a window takes at rest, with the focus and then without it, and the frames that it draws a
+/// second, while `run` runs its frames until `quit` is called. The focus is left out where `focusedOnly`.
+Figures RestIn(QQuickWindow& window, const std::function<void()>& run, const std::function<void()>& quit,
+               bool focusedOnly = false) {
     int frames = 0;
     QObject::connect(&window, &QQuickWindow::afterRendering, &window, [&frames] { ++frames; });
     // Another window takes the focus, as a second program would.
@@ -185,43 +379,128 @@ Figures RestOn(Drive::Driver& game, const StillScreen& screen) {
         measure("");
         // A focused figure is one only if the window had the focus all along.
         if (!window.isActive() || lostFocus) figures["cpu_percent"] = NAN;
+        if (focusedOnly) return quit();
         elsewhere.show();
         elsewhere.requestActivate();
     });
-    QTimer::singleShot(2 * settle + still, restart);
-    QTimer::singleShot(2 * (settle + still), Qt::PreciseTimer, [&] {
-        measure("unfocused_");
-        if (window.isActive()) figures["unfocused_cpu_percent"] = NAN;
-        Platform::Application::Quit();
-    });
-    game.Host().Run();
+    if (!focusedOnly) {
+        QTimer::singleShot(2 * settle + still, restart);
+        QTimer::singleShot(2 * (settle + still), Qt::PreciseTimer, [&] {
+            measure("unfocused_");
+            if (window.isActive()) figures["unfocused_cpu_percent"] = NAN;
+            quit();
+        });
+    }
+    run();
+    return figures;
+}
+
+/// Budgets, in references: a still screen at most one, the main menu two, any screen without the focus a tenth.
+Figures RestOn(Drive::Driver& game, const StillScreen& screen) {
+    if (*screen.journey) game.Include(screen.journey);
+    game.Run(screen.commands);
+    return RestIn(
+        game.Host().Window(), [&game] { game.Host().Run(); }, [] { Platform::Application::Quit(); });
+}
+
+/// The toolkit's own references, in a bare Qt Quick window of the game's size and renderer, as Qt runs it by default:
+/// an empty window, and one that steps a picture of about 190,000 pixels through ready drawings. The game's window
+/// differs in its settings too, such as the pooled threads and the wait before a frame is drawn, which are the game's
+/// own work on rest.
+bool IsToolkitReference(const std::string& name) { return name == "ToolkitStill" || name == "ToolkitSteps"; }
+
+Figures MeasureToolkitReference(const std::string& name, const std::string& rendererName) {
+    using namespace Backends::Quick;
+    // As the game's window chooses its renderer.
+    Renderer renderer = RendererNamed(rendererName).value_or(Renderer::Software);
+    if (rendererName == "default") {
+        const auto named = RendererNamed(qEnvironmentVariable("QT_QUICK_BACKEND").toStdString());
+        renderer = named                      ? *named
+                   : !ReachesGraphicsDevice() ? Renderer::Software
+                                              : RendererFor(AskOpenGlRenderer(std::chrono::seconds(5)).value_or(""));
+    }
+    qunsetenv("QT_QUICK_BACKEND");
+    QQuickWindow::setGraphicsApi(renderer == Renderer::Software ? QSGRendererInterface::Software
+                                                                : QSGRendererInterface::OpenGL);
+    static char program[] = "nimbra-bench";
+    static char* arguments[] = {program, nullptr};
+    static int count = 1;
+    QGuiApplication application(count, arguments);
+    QQuickWindow window;
+    // The size that the game's window takes on this screen.
+    const double comfortable =
+        std::clamp(QGuiApplication::primaryScreen()->availableGeometry().height() * 0.88 / 800, 0.6, 1.5);
+    window.resize(static_cast<int>(std::round(480 * comfortable)), static_cast<int>(std::round(800 * comfortable)));
+    window.setColor(QColor("#15121C"));
+    constexpr int kSide = 436;  // 190,096 pixels
+    std::optional<SteppedPicture> picture;
+    if (name == "ToolkitSteps") {
+        picture.emplace(window.contentItem(), kSide);
+        picture->setPosition({(window.width() - kSide) / 2.0, (window.height() - kSide) / 2.0});
+    }
+    window.show();
+    window.requestActivate();
+    Figures figures = RestIn(
+        window, [] { QGuiApplication::exec(); }, [] { QGuiApplication::quit(); }, true);
+    figures["draws_in_software"] = window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    picture.reset();
     return figures;
 }
 
 const std::map<std::string, Figures (*)(Drive::Driver&, double)> kMeasurements = {
-    {"MakePlayer", MakePlayer},     {"FirstFrame", FirstFrame},         {"ReturnToMenu", ReturnToMenu},
-    {"SceneChanges", SceneChanges}, {"ChatPeakMemory", ChatPeakMemory}, {"NewPlayerPeakMemory", NewPlayerPeakMemory},
+    {"MakePlayer", MakePlayer},
+    {"FirstFrame", FirstFrame},
+    {"ReturnToMenu", ReturnToMenu},
+    {"SceneChanges", SceneChanges},
+    {"ChatPeakMemory", ChatPeakMemory},
+    {"NewPlayerPeakMemory", NewPlayerPeakMemory},
     {"TitleShown", TitleShown},
+    {"MakeLatePlayer", MakeLatePlayer},
+    {"CommitOne", CommitOne},
+    {"CommitAll", CommitAll},
+    {"SlotSave", SlotSave},
+    {"SlotLoad", SlotLoad},
+    {"Scrolls", Scrolls},
 };
 
-/// These begin with an empty data folder; the others with a player fresh from the prologue.
+/// These begin with an empty data folder; the others with a player of the cache.
 bool StartsAnew(const std::string& name) { return name == "NewPlayerPeakMemory"; }
 
+/// A measurement's folder holds the data folder and the virtual clock at which its player left the game.
+std::filesystem::path DataFolderIn(const std::filesystem::path& root) { return root / "device"; }
+std::filesystem::path ClockIn(const std::filesystem::path& root) { return root / "clock"; }
+
 /// `renderer` is "offscreen", or "default", "opengl" or "software" in a real window.
-void MeasureHere(const std::string& name, const std::string& renderer, const std::filesystem::path& folder,
+void MeasureHere(const std::string& name, const std::string& renderer, const std::filesystem::path& root,
                  double start) {
+    if (IsToolkitReference(name)) {
+        for (const auto& [figure, value] : MeasureToolkitReference(name, renderer))
+            fmt::print("{} {}\n", figure, value);
+        return;
+    }
     Drive::Driver::Options options;
-    options.dataDir = folder;
+    options.dataDir = DataFolderIn(root);
+    if (const auto clock = Platform::Files::Read(ClockIn(root)))
+        options.now = Platform::DateTime::Parse(*clock).value_or(options.now);
     if (renderer != "default" && renderer != "offscreen") options.renderer = renderer;
     const auto still = std::ranges::find(kStillScreens, name, &StillScreen::name);
     if (still != std::end(kStillScreens) && still->name == std::string_view("Floor")) options.firstScene = "TestEmpty";
     using Mode = Backends::Quick::Host::Mode;
     Drive::Driver game(options, renderer == "offscreen" ? Mode::Offscreen : Mode::SteppedWindow);
-    Figures figures = still != std::end(kStillScreens) ? RestOn(game, *still) : kMeasurements.at(name)(game, start);
+    Figures figures;
+    try {
+        figures = still != std::end(kStillScreens) ? RestOn(game, *still) : kMeasurements.at(name)(game, start);
+    } catch (const Drive::Failure& failure) {
+        fmt::print(stderr, "{} failed: {}\n{}\n", name, failure.what(), game.Dump());
+        throw;
+    }
     if (renderer != "offscreen") {
         const auto api = game.Host().Window().rendererInterface()->graphicsApi();
         figures["draws_in_software"] = api == QSGRendererInterface::Software;
     }
+    // The player's processes start where its making left the clock, as after a restart.
+    if (name.starts_with("Make"))
+        Platform::Files::Write(ClockIn(root), Platform::Clock::UtcNow().Format("yyyy-MM-dd HH:mm:ss.fffffff"));
     for (const auto& [figure, value] : figures) fmt::print("{} {}\n", figure, value);
 }
 
@@ -239,8 +518,8 @@ const std::string& EnvironmentAtStart() {
     return environment;
 }
 
-Figures MeasureInNewProcess(const std::string& name, const std::string& renderer, const std::filesystem::path& folder) {
-    setenv("NIMBRA_BENCH_FOLDER", folder.c_str(), 1);
+Figures MeasureInNewProcess(const std::string& name, const std::string& renderer, const std::filesystem::path& root) {
+    setenv("NIMBRA_BENCH_FOLDER", root.c_str(), 1);
     const std::string command = fmt::format("{} /proc/{}/exe --measure {} {} \"$NIMBRA_BENCH_FOLDER\" {}",
                                             EnvironmentAtStart(), getpid(), name, renderer, NowMilliseconds());
     Figures figures;
@@ -251,21 +530,208 @@ Figures MeasureInNewProcess(const std::string& name, const std::string& renderer
     return figures;
 }
 
-void WholeGame(benchmark::State& state, const std::string& name, const std::string& renderer) {
+/// The players, each made once a run of the bench and copied for every measurement, since most of them change it.
+enum class Player { New, Late };
+
+const char* NameOf(Player player) { return player == Player::New ? "new" : "late"; }
+
+void CopyOfPlayer(Player player, const std::filesystem::path& root) {
+    static std::map<Player, std::unique_ptr<Drive::ScratchFolder>> made;
+    auto& cache = made[player];
+    if (!cache) {
+        auto folder = std::make_unique<Drive::ScratchFolder>();
+        const double start = NowMilliseconds();
+        const Figures holds =
+            MeasureInNewProcess(player == Player::New ? "MakePlayer" : "MakeLatePlayer", "offscreen", folder->Path());
+        fmt::print(stderr, "The {} player was made in {:.0f} s", NameOf(player), (NowMilliseconds() - start) / 1000);
+        for (const auto& [what, count] : holds) fmt::print(stderr, ", {} {}", count, what);
+        fmt::print(stderr, "\n");
+        cache = std::move(folder);
+    }
+    std::filesystem::copy(cache->Path(), root, std::filesystem::copy_options::recursive);
+}
+
+/// Every run's figures of each benchmark, for the ratios at the end.
+std::map<std::string, std::vector<Figures>>& Runs() {
+    static std::map<std::string, std::vector<Figures>> runs;
+    return runs;
+}
+
+/// Runs `measure` once for each of the benchmark's iterations, and keeps its figures as counters and for the ratios.
+void Measured(benchmark::State& state, const std::string& title, const std::string& renderer,
+              const std::function<Figures()>& measure) {
     if (renderer != "offscreen" && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
         return state.SkipWithError("needs a display");
     }
-    const Drive::ScratchFolder folder;
     for (auto _ : state) {
         try {
-            if (!StartsAnew(name)) MeasureInNewProcess("MakePlayer", "offscreen", folder.Path());
-            for (const auto& [figure, value] : MeasureInNewProcess(name, renderer, folder.Path())) {
-                state.counters[figure] = value;
-            }
-        } catch (const std::runtime_error& failure) {
+            const Figures figures = measure();
+            for (const auto& [figure, value] : figures) state.counters[figure] = value;
+            Runs()[title].push_back(figures);
+        } catch (const std::exception& failure) {
             state.SkipWithError(failure.what());
         }
     }
+}
+
+void WholeGame(benchmark::State& state, const std::string& title, const std::string& name,
+               const std::string& renderer) {
+    Measured(state, title, renderer, [&] {
+        const Drive::ScratchFolder folder;
+        if (!StartsAnew(name) && !IsToolkitReference(name)) CopyOfPlayer(Player::New, folder.Path());
+        return MeasureInNewProcess(name, renderer, folder.Path());
+    });
+}
+
+/// A new player and then the late-game one, measured the same way one straight after the other.
+void NewAndLate(benchmark::State& state, const std::string& title, const std::string& name,
+                const std::string& renderer) {
+    Measured(state, title, renderer, [&] {
+        Figures both;
+        for (const Player player : {Player::New, Player::Late}) {
+            const Drive::ScratchFolder folder;
+            CopyOfPlayer(player, folder.Path());
+            for (const auto& [figure, value] : MeasureInNewProcess(name, renderer, folder.Path())) {
+                both[fmt::format("{}_{}", NameOf(player), figure)] = value;
+            }
+        }
+        return both;
+    });
+}
+
+struct Spread {
+    double median = NAN, min = NAN, max = NAN;
+};
+
+Spread SpreadOf(std::vector<double> values) {
+    std::erase_if(values, [](double value) { return std::isnan(value); });
+    if (values.empty()) return {};
+    std::ranges::sort(values);
+    const size_t middle = values.size() / 2;
+    const double median = values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+    return {median, values.front(), values.back()};
+}
+
+std::string Shown(const Spread& spread) {
+    return fmt::format("{:.2f} ({:.2f}-{:.2f})", spread.median, spread.min, spread.max);
+}
+
+std::vector<double> Column(const std::vector<Figures>& runs, const std::string& figure) {
+    std::vector<double> values;
+    for (const auto& run : runs) values.push_back(run.contains(figure) ? run.at(figure) : NAN);
+    return values;
+}
+
+/// The title of a measurement in a renderer; offscreen, its name alone.
+std::string TitleOf(const std::string& name, const std::string& renderer) {
+    return renderer == "offscreen" ? name : name + "/" + renderer;
+}
+
+const std::vector<Figures>* RunsOf(const std::string& name, const std::string& renderer) {
+    const auto runs = Runs().find(TitleOf(name, renderer));
+    return runs == Runs().end() ? nullptr : &runs->second;
+}
+
+/// Each still screen's share of a core in runs of the stepped picture of the same renderer: every run of the screen
+/// over the median of the reference's runs. Guards: a still screen at most one reference, the main menu two, a screen
+/// without the focus a tenth.
+int ReportReferences(const std::string& renderer) {
+    const auto* steps = RunsOf("ToolkitSteps", renderer);
+    if (!steps) return 0;
+    const Spread reference = SpreadOf(Column(*steps, "cpu_percent"));
+    fmt::print("\nIn references ({}): the stepped picture takes {:.3f} % of a core ({:.3f}-{:.3f})", renderer,
+               reference.median, reference.min, reference.max);
+    if (const auto* still = RunsOf("ToolkitStill", renderer)) {
+        fmt::print(", the still window {:.3f} %", SpreadOf(Column(*still, "cpu_percent")).median);
+    }
+    fmt::print("\n{:<16} {:>22} {:>22}\n", "screen", "focused", "unfocused");
+    int breaches = 0;
+    for (const auto& screen : kStillScreens) {
+        const auto* runs = RunsOf(screen.name, renderer);
+        if (!runs) continue;
+        const auto inReferences = [&](const char* figure) {
+            auto values = Column(*runs, figure);
+            for (double& value : values) value /= reference.median;
+            return SpreadOf(values);
+        };
+        const Spread focused = inReferences("cpu_percent"), unfocused = inReferences("unfocused_cpu_percent");
+        const double guard = screen.name == std::string_view("MainMenu") ? 2 : 1;
+        fmt::print("{:<16} {:>22} {:>22}", screen.name, Shown(focused), Shown(unfocused));
+        if (focused.median > guard) fmt::print("  BREACH: focused over {} reference{}", guard, guard > 1 ? "s" : "");
+        if (unfocused.median > 0.1) fmt::print("  BREACH: unfocused over a tenth of a reference");
+        breaches += focused.median > guard || unfocused.median > 0.1 || std::isnan(focused.median);
+        fmt::print("\n");
+    }
+    return breaches;
+}
+
+std::vector<const char*> ScrollFigures() {
+    static std::vector<std::string> names;
+    if (names.empty()) {
+        names.emplace_back("peak_MB");
+        for (const auto& list : kScrolledLists) {
+            for (const char* figure : {"worst_frame_ms", "p95_frame_ms", "share_over_16ms"})
+                names.push_back(fmt::format("{}_{}", list.name, figure));
+        }
+    }
+    std::vector<const char*> figures;
+    for (const auto& name : names) figures.push_back(name.c_str());
+    return figures;
+}
+
+/// A late-game figure and its goal: within 1.25 times the new player's, and a scroll's frames within 16 ms.
+struct LateFigure {
+    const char* measurement;
+    const char* renderer;
+    std::vector<const char*> figures;
+};
+
+const std::vector<LateFigure>& LateFigures() {
+    static const std::vector<LateFigure> figures = {
+        {"TitleShown", "default", {"beyond_waits_ms"}},
+        {"ReturnToMenu", "offscreen", {"ms"}},
+        {"CommitOne", "offscreen", {"median_ms", "worst_frame_ms", "fsyncs_per_folder"}},
+        {"CommitAll", "offscreen", {"median_ms", "worst_frame_ms", "fsyncs_per_folder"}},
+        {"SlotSave", "offscreen", {"ms"}},
+        {"SlotLoad", "offscreen", {"ms"}},
+        {"Scrolls", "software", ScrollFigures()},
+    };
+    return figures;
+}
+
+constexpr double kLateGoal = 1.25;
+
+/// Each figure of the late-game player beside the new one's, and their ratio run by run.
+int ReportLateGame() {
+    int breaches = 0;
+    bool headed = false;
+    for (const auto& late : LateFigures()) {
+        const auto* runs = RunsOf(std::string("LateGame/") + late.measurement, late.renderer);
+        if (!runs) continue;
+        if (!std::exchange(headed, true)) {
+            fmt::print("\nThe late-game player beside a new one\n{:<44} {:>22} {:>22} {:>18}\n", "figure", "new",
+                       "late", "late / new");
+        }
+        for (const char* figure : late.figures) {
+            const auto fresh = Column(*runs, fmt::format("new_{}", figure));
+            const auto old = Column(*runs, fmt::format("late_{}", figure));
+            std::vector<double> ratios;
+            for (size_t run = 0; run < fresh.size(); ++run) ratios.push_back(old[run] / fresh[run]);
+            const Spread ratio = SpreadOf(ratios), lateSpread = SpreadOf(old);
+            const bool isShare = std::string_view(figure).ends_with("share_over_16ms");
+            fmt::print("{:<44} {:>22} {:>22} {:>18}", fmt::format("{} {}", late.measurement, figure),
+                       Shown(SpreadOf(fresh)), Shown(lateSpread), isShare ? "" : Shown(ratio));
+            if (!isShare && ratio.median > kLateGoal) fmt::print("  BREACH: over {} times", kLateGoal);
+            if (std::string_view(figure).ends_with("worst_frame_ms") && late.renderer == std::string_view("software") &&
+                lateSpread.max > kFrameBudgetMs) {
+                fmt::print("  BREACH: a frame over {} ms", kFrameBudgetMs);
+            }
+            if (isShare && lateSpread.max > 0) fmt::print("  BREACH: frames over {} ms", kFrameBudgetMs);
+            breaches += (!isShare && ratio.median > kLateGoal) || (isShare && lateSpread.max > 0);
+            fmt::print("\n");
+        }
+    }
+    return breaches;
 }
 
 }  // namespace
@@ -278,9 +744,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     EnvironmentAtStart();
-    const auto add = [](const std::string& name, const std::string& renderer, int runs = 1) {
-        const std::string title = renderer == "offscreen" ? name : name + "/" + renderer;
-        auto* benchmark = benchmark::RegisterBenchmark(title.c_str(), WholeGame, name, renderer);
+    constexpr int kRuns = 5;
+    const auto repeated = [](benchmark::internal::Benchmark* benchmark, int runs) {
         benchmark->Iterations(1)->Unit(benchmark::kSecond);
         // A figure that the machine's other work moves is the median of several runs, beside its spread.
         if (runs > 1) {
@@ -290,15 +755,30 @@ int main(int argc, char** argv) {
                 ->ReportAggregatesOnly(true);
         }
     };
-    constexpr int kRuns = 5;
+    const auto add = [&](const std::string& name, const std::string& renderer, int runs = 1) {
+        const std::string title = TitleOf(name, renderer);
+        repeated(benchmark::RegisterBenchmark(title.c_str(), WholeGame, title, name, renderer), runs);
+    };
     for (const char* name : {"FirstFrame", "ReturnToMenu", "SceneChanges", "ChatPeakMemory", "NewPlayerPeakMemory"})
         add(name, "offscreen");
-    // In a real window: the renderer that the machine chooses, and each of them forced.
+    // In a real window: the renderer that the machine chooses, and each of them forced. The toolkit's references
+    // come first, in the same renderer and window size.
     for (const char* renderer : {"default", "opengl", "software"}) {
         for (const char* name : {"FirstFrame", "ChatPeakMemory", "NewPlayerPeakMemory"}) add(name, renderer);
         add("TitleShown", renderer, kRuns);
+        add("ToolkitStill", renderer, kRuns);
+        add("ToolkitSteps", renderer, kRuns);
         for (const auto& screen : kStillScreens) add(screen.name, renderer, kRuns);
+    }
+    for (const auto& late : LateFigures()) {
+        const std::string title = TitleOf(fmt::format("LateGame/{}", late.measurement), late.renderer);
+        repeated(benchmark::RegisterBenchmark(title.c_str(), NewAndLate, title, late.measurement, late.renderer),
+                 kRuns);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    int breaches = 0;
+    for (const char* renderer : {"default", "opengl", "software"}) breaches += ReportReferences(renderer);
+    breaches += ReportLateGame();
+    if (breaches > 0) fmt::print("\n{} figure{} miss their goals\n", breaches, breaches > 1 ? "s" : "");
 }

@@ -2,6 +2,7 @@
 
 #include "drive/command.h"
 #include "foundation/chatroom_list/chatroom.h"
+#include "foundation/data_model/nx_data_table.h"
 #include "foundation/day_list/day.h"
 #include "game_flow/control/special.h"
 #include "platform/clock.h"
@@ -22,6 +23,10 @@ using Platform::Scenes;
 
 /// Past the minute in which the game announces a new room.
 constexpr int kMinutesLate = 2;
+/// Long enough for the replies that leaving a thread sends.
+constexpr double kReplySeconds = 90;
+/// More openings than the threads of all eleven days need.
+constexpr int kMostThreadOpenings = 400;
 
 /// Lives through the story by taps and clock jumps. It reads the timetable, and changes nothing in the game.
 class Life {
@@ -64,6 +69,28 @@ public:
         ReturnToMenu();
     }
 
+    /// Opens every thread with news, and gives the first answer wherever one is asked, until none has news even after
+    /// the replies that leaving a thread sends.
+    void ReadTexts() {
+        ReturnToMenu();
+        Tap("messageButton");
+        Reach("TextMessageList");
+        for (int opened = 0; opened < kMostThreadOpenings; ++opened) {
+            if (!driver.Shows("scrollContent/newImage")) driver.Advance(kReplySeconds);
+            const auto news = driver.Find("scrollContent/newImage");
+            if (news.empty()) return ReturnToMenu();
+            driver.Tap(news.front());
+            Reach("TextMessage");
+            while (driver.CanTap("inputButton")) {
+                Tap("inputButton");
+                Tap("choicePanel/choiceButton[0]");
+            }
+            Tap("backButton");
+            Reach("TextMessageList");
+        }
+        throw Failure("the threads still have news after {} openings", kMostThreadOpenings);
+    }
+
     /// Lets all the guests in, and stops at the party's result.
     void OpenParty() {
         const auto day = Timetable().back();
@@ -103,7 +130,7 @@ private:
     }
 
     void ReturnToMenu() {
-        for (const char* scene : {"ChatroomList", "DayList", "EmailBox"}) {
+        for (const char* scene : {"TextMessage", "TextMessageList", "ChatroomList", "DayList", "EmailBox"}) {
             if (Scenes::ActiveName() != scene) continue;
             Tap("backButton");
             driver.RunUntil([scene] { return Scenes::ActiveName() != scene; });
@@ -180,6 +207,16 @@ const Command kCommands[] = {
          Life(driver).PlayDay(static_cast<int>(words.Number(0)), answer, missed);
      }},
     {"answer letters", [](Driver& driver, const Arguments&) { Life(driver).AnswerLetters(); }},
+    {"read texts", [](Driver& driver, const Arguments&) { Life(driver).ReadTexts(); }},
+    // Every picture of the album as its chat unlocks it.
+    {"fill album",
+     [](Driver& driver, const Arguments&) {
+         std::vector<std::string> names;
+         for (const auto& [name, picture] : DataModel::NXDataTable::GetAllDic()) names.push_back(name);
+         const auto stored = std::make_shared<bool>(false);
+         Cloud::Manager::Player->UnlockPhotosAsync(names, [stored] { *stored = true; });
+         if (!driver.RunUntil([stored] { return *stored; })) throw Failure("the album was never stored");
+     }},
     {"open party", [](Driver& driver, const Arguments&) { Life(driver).OpenParty(); }},
 };
 
