@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "drive/scratch_folder.h"
 #include "platform/codec.h"
 #include "platform/files.h"
@@ -106,6 +108,50 @@ TEST(Nrbf, EveryCutIsDamageAndNoChangedByteThrows) {
             EXPECT_NO_THROW(Nrbf::Deserialize<Box>(changed)) << at;
         }
     }
+}
+
+// A commit writes a file again only where its fingerprint changed, so a change that left it alone would be lost.
+TEST(Nrbf, AFingerprintChangesWhereverTheStreamDoes) {
+    const std::pair<const char*, std::function<void(Box&)>> changes[] = {
+        {"a flag", [](Box& box) { box.flag = false; }},
+        {"a large number", [](Box& box) { ++box.large; }},
+        {"a single", [](Box& box) { box.ratio = 0.2f; }},
+        {"a date", [](Box& box) { box.when = DateTime(2030, 3, 1, 10); }},
+        {"a date taken away", [](Box& box) { box.read.reset(); }},
+        {"a number taken off a list", [](Box& box) { box.numbers.pop_back(); }},
+        {"a number added to a list", [](Box& box) { box.numbers.push_back(0); }},
+        {"enums swapped", [](Box& box) { std::swap(box.moods[0], box.moods[1]); }},
+        {"a null letter made", [](Box& box) { box.letters[1] = Letter{}; }},
+        {"letters swapped", [](Box& box) { std::swap(box.letters[1], box.letters[2]); }},
+        {"an empty text taken away", [](Box& box) { box.letters[2]->text.reset(); }},
+        {"an empty list taken away", [](Box& box) { box.letters[2]->replies.reset(); }},
+        {"an unset number set", [](Box& box) { box.letters[2]->score = 0; }},
+        {"a text split elsewhere",
+         [](Box& box) {
+             box.letters[3]->replies = Texts{"sa", "mesame"};
+         }},
+        {"a text's letters moved to the next",
+         [](Box& box) {
+             box.groups[7] = {"sa", "me"};
+         }},
+        {"a map's order",
+         [](Box& box) {
+             box.counts = {{"a", 2}, {"z", 1}};
+         }},
+        {"a map's key",
+         [](Box& box) {
+             box.groups = {{8, {"same"}}};
+         }},
+        {"an empty map taken away", [](Box& box) { box.nothing.reset(); }},
+    };
+    const std::string stream = Nrbf::Serialize(Sample()), fingerprint = Nrbf::Fingerprint(Sample());
+    for (const auto& [change, make] : changes) {
+        Box changed = Sample();
+        make(changed);
+        ASSERT_TRUE(Nrbf::Serialize(changed) != stream) << change;
+        EXPECT_TRUE(Nrbf::Fingerprint(changed) != fingerprint) << change;
+    }
+    EXPECT_TRUE(Nrbf::Fingerprint(Sample()) == fingerprint);
 }
 
 TEST(Nrbf, ASmallStreamCannotStandForAHugeGraph) {

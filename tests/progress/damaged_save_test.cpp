@@ -2,7 +2,9 @@
 
 #include "platform/codec.h"
 #include "platform/files.h"
+#include "platform/nrbf/nrbf.h"
 #include "played_game.h"
+#include "progress/cloud/save/email.h"
 #include "progress/cloud/save/heart.h"
 #include "progress/storage/control.h"
 
@@ -83,32 +85,48 @@ TEST_F(DamagedSave, ASetThatFailsItsManifestIsNeverReadNorSpread) {
     EXPECT_THAT(GameInMemory(), EndsWith("8 hearts, 3 rooms"));
 }
 
-// The check at the start vouched for the file; a read-back after a commit that kept it shows otherwise.
+// The check at the start vouched for the file; a read-back after a commit that kept it shows otherwise, whether the
+// damage leaves the file unreadable or readable with as many letters, since it must give the bytes that memory gives.
 TEST_F(DamagedSave, AFileDamagedWhileTheGameRunsIsWrittenAgainFromMemoryAtTheRetry) {
-    const std::string path = InFolder(false, "email.bin");
-    {
-        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
-        char first = 0;
-        file.read(&first, 1);
-        first ^= 0x5a;
-        file.seekp(0);
-        file.write(&first, 1);
+    using Emails = std::vector<std::shared_ptr<Save::Email>>;
+    const std::string path = InFolder(false, "email.bin"), sound = *Files::Read(path);
+    const size_t letters = Storage::Control::Load<Emails>(path)->size();
+    const auto readsWithAsManyLetters = [&](const std::string& bytes) {
+        const auto loaded = Platform::Nrbf::Deserialize<Emails>(bytes);
+        return loaded.Value && loaded.Value->size() == letters;
+    };
+    std::string quiet = sound;
+    for (size_t at = sound.size(); at-- > 0 && quiet == sound;) {
+        quiet[at] ^= 0x01;
+        if (!readsWithAsManyLetters(quiet)) quiet[at] = sound[at];
     }
-    ASSERT_FALSE(Storage::Control::Load<std::vector<std::shared_ptr<Save::Email>>>(path));
+    ASSERT_NE(quiet, sound) << "no change of one byte leaves the e-mail file readable";
+    std::string unreadable = sound;
+    unreadable[0] ^= 0x5a;
+    ASSERT_FALSE(readsWithAsManyLetters(unreadable));
 
-    bool stored = false;
-    Player().StoreCurrentSaveState([&] { stored = true; });
-    Answer("general.save_failed");
-    ASSERT_TRUE(Game().RunUntil([&] { return stored; }));
-    Game().Run("advance 1s\nexpect no okButton");
-    EXPECT_TRUE(Storage::Control::Load<std::vector<std::shared_ptr<Save::Email>>>(path));
+    int hearts = 7;
+    for (const auto& [name, damaged] : {std::pair("unreadable", unreadable), std::pair("readable", quiet)}) {
+        SCOPED_TRACE(name);
+        {
+            // In place, as a bad disk would, so that every name of the file shows it.
+            std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+            file.write(damaged.data(), static_cast<std::streamsize>(damaged.size()));
+        }
+        bool stored = false;
+        Player().StoreCurrentSaveState([&] { stored = true; });
+        Answer("general.save_failed");
+        ASSERT_TRUE(Game().RunUntil([&] { return stored; }));
+        Game().Run("advance 1s\nexpect no okButton");
+        EXPECT_EQ(Files::Read(path), sound);
 
-    ++Player().Heart->Pellaro;
-    Await([](const auto& done) { Player().StoreCurrentSaveState(done); });
-    Game().Run("advance 1s\nexpect no okButton");
-    EXPECT_EQ(HeartsIn(false), 8);
+        ++Player().Heart->Pellaro;
+        Await([](const auto& done) { Player().StoreCurrentSaveState(done); });
+        Game().Run("advance 1s\nexpect no okButton");
+        EXPECT_EQ(HeartsIn(false), ++hearts);
+    }
     SignIn();
-    EXPECT_THAT(GameInMemory(), EndsWith("8 hearts, 2 rooms"));
+    EXPECT_THAT(GameInMemory(), EndsWith("9 hearts, 2 rooms"));
 }
 
 // A commit whose save folder's swap was lost, as at a power cut before its flush, leaves the set before it there,

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <concepts>
+#include <cstring>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,18 +29,26 @@ Value ToValue(const T& source);
 /// False when `value` is of another type.
 template <typename T>
 bool FromValue(const Value& value, T& target);
+/// Appends bytes that are the same for two graphs of one type exactly where their streams are: a cheaper way than a
+/// stream to learn whether a graph changed, since it builds no values.
+template <typename T>
+void AppendFingerprint(const T& source, std::string& bytes);
 
 /// Carries a record's members to or from a class value.
 class Fields {
 public:
     static Fields Writing(Value& record) { return Fields(&record, nullptr); }
     static Fields Reading(const Value& record) { return Fields(nullptr, &record); }
+    static Fields Fingerprinting(std::string& bytes) { return Fields(nullptr, nullptr, &bytes); }
 
     template <typename T>
     Fields& operator()(const char* name, T& member) {
         if (written) {
             written->Names.emplace_back(name);
             written->Items.push_back(ToValue(member));
+        } else if (fingerprint) {
+            fingerprint->append(name, std::strlen(name) + 1);  // A name holds no null, so its own ends it.
+            AppendFingerprint(member, *fingerprint);
         } else if (const Value* stored = read->Member(name)) {
             matches = FromValue(*stored, member) && matches;
         }
@@ -50,10 +60,12 @@ public:
     bool Matches() const { return matches; }
 
 private:
-    Fields(Value* written, const Value* read) : written(written), read(read) {}
+    Fields(Value* written, const Value* read, std::string* fingerprint = nullptr)
+        : written(written), read(read), fingerprint(fingerprint) {}
 
     Value* written;
     const Value* read;
+    std::string* fingerprint;
     bool matches = true;
 };
 
@@ -138,6 +150,46 @@ Value ToValue(const T& source) {
     return value;
 }
 
+namespace Detail {
+
+template <typename Fixed>
+void AppendRaw(Fixed value, std::string& bytes) {
+    bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+}  // namespace Detail
+
+template <typename T>
+void AppendFingerprint(const T& source, std::string& bytes) {
+    if constexpr (std::same_as<T, bool>) {
+        bytes += source ? '\1' : '\0';
+    } else if constexpr (std::same_as<T, std::string>) {
+        Detail::AppendRaw(source.size(), bytes);
+        bytes += source;
+    } else if constexpr (Detail::Whole<T>) {
+        Detail::AppendRaw(static_cast<int64_t>(source), bytes);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        Detail::AppendRaw(static_cast<double>(source), bytes);
+    } else if constexpr (std::same_as<T, DateTime>) {
+        Detail::AppendRaw(source.Ticks(), bytes);
+    } else if constexpr (Detail::Record<T>) {
+        auto fields = Fields::Fingerprinting(bytes);
+        const_cast<T&>(source).Describe(fields);  // As in writing, Describe only reads the members.
+    } else if constexpr (Detail::Pointer<T> || Detail::Optional<T>) {
+        bytes += source ? '\1' : '\0';
+        if (source) AppendFingerprint(*source, bytes);
+    } else if constexpr (Detail::Map<T>) {
+        Detail::AppendRaw(source.size(), bytes);
+        for (const auto& [key, item] : source) {
+            AppendFingerprint(key, bytes);
+            AppendFingerprint(item, bytes);
+        }
+    } else {
+        Detail::AppendRaw(static_cast<size_t>(std::distance(source.begin(), source.end())), bytes);
+        for (const auto& item : source) AppendFingerprint<typename T::value_type>(item, bytes);
+    }
+}
+
 template <typename T>
 bool FromValue(const Value& value, T& target) {
     if constexpr (Detail::Pointer<T>) {
@@ -182,6 +234,13 @@ bool FromValue(const Value& value, T& target) {
 template <typename T>
 std::string Serialize(const T& root) {
     return Write(ToValue(root));
+}
+
+template <typename T>
+std::string Fingerprint(const T& root) {
+    std::string bytes;
+    AppendFingerprint(root, bytes);
+    return bytes;
 }
 
 template <typename T>

@@ -15,6 +15,7 @@
 #include "progress/storage/control.h"
 #include "progress/storage/persistent/commit.h"
 #include "progress/storage/persistent/known_sets.h"
+#include "progress/storage/persistent/serialized_files.h"
 #include "progress/storage/persistent/slot_file.h"
 #include "web_service/native/manager.h"
 
@@ -145,6 +146,12 @@ bool IsAsideOf(const std::string& name, const std::string& folder) {
                       number = name.starts_with(aside + "-") ? name.substr(aside.size() + 1) : "";
     return name == aside || (!number.empty() &&
                              std::ranges::all_of(number, [](unsigned char digit) { return std::isdigit(digit) != 0; }));
+}
+
+/// Whether the folder's file holds the bytes that the records in memory give.
+template <class T>
+bool HoldsWhatMemoryHolds(const SlotFile<T>& file, const std::string& folder) {
+    return file.IsHeld() && Files::Read(file.In(folder)) == SerializedFiles::Of(file);
 }
 
 bool HoldsTheSameFiles(const std::string& one, const std::string& other) {
@@ -353,15 +360,15 @@ Message Arbiter::ReplaceAllDataWithStaged() {
 
 void Arbiter::RemoveStagedData() { Control::RemoveDirectory(StagingFolder()); }
 
-bool Arbiter::AreTextMessagesValidFromPath(const std::string& folder) { return kTextMessages.HasSameLength(folder); }
-bool Arbiter::ArePhoneCallsValidFromPath(const std::string& folder) { return kPhoneCalls.HasSameLength(folder); }
-bool Arbiter::AreScriptsValidFromPath(const std::string& folder) { return kScripts.HasSameLength(folder); }
-bool Arbiter::AreEmailsValidFromPath(const std::string& folder) { return kEmails.HasSameLength(folder); }
-
-bool Arbiter::IsHeartValidFromPath(const std::string& folder) {
-    const auto heart = kHeart.Read(folder).value_or(nullptr);
-    return heart && Manager::Player && heart->Equals(*kHeart.InMemory());
+bool Arbiter::AreTextMessagesValidFromPath(const std::string& folder) {
+    return HoldsWhatMemoryHolds(kTextMessages, folder);
 }
+bool Arbiter::ArePhoneCallsValidFromPath(const std::string& folder) {
+    return HoldsWhatMemoryHolds(kPhoneCalls, folder);
+}
+bool Arbiter::AreScriptsValidFromPath(const std::string& folder) { return HoldsWhatMemoryHolds(kScripts, folder); }
+bool Arbiter::AreEmailsValidFromPath(const std::string& folder) { return HoldsWhatMemoryHolds(kEmails, folder); }
+bool Arbiter::IsHeartValidFromPath(const std::string& folder) { return HoldsWhatMemoryHolds(kHeart, folder); }
 
 bool Arbiter::IsSaveStateValidFromPath(const std::string& folder) {
     const auto state = kSaveState.Read(folder).value_or(nullptr);

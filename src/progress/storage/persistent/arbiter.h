@@ -98,7 +98,7 @@ public:
     static Message ReplaceAllDataWithStaged();
     static void RemoveStagedData();
 
-    // Checks of a folder's files against the records in memory. Lists are compared by their length only.
+    // Checks of a folder's files against the records in memory: each must hold the bytes that they give.
 
     static bool AreTextMessagesValidFromPath(const std::string& folder);
     static bool ArePhoneCallsValidFromPath(const std::string& folder);

@@ -3,6 +3,7 @@
 #include "foundation/control/loggly.h"
 #include "progress/storage/persistent/flusher.h"
 #include "progress/storage/persistent/known_sets.h"
+#include "progress/storage/persistent/serialized_files.h"
 #include "progress/storage/persistent/slot_file.h"
 
 namespace Nimbra::Storage::Persistent {
@@ -100,7 +101,7 @@ Message Commit::WriteSet() {
             if (chosen) failure = Failure(ErrorCode::ArgumentNull);
             return;
         }
-        const std::string bytes = file.Serialized();
+        const std::string& bytes = SerializedFiles::Of(file);
         sums[file.name] = SaveSet::SumOf(bytes);
         const bool unchanged = keeps && known != base.sums.end() && known->second == sums[file.name];
         failure = unchanged ? keep(file.In(folder), file.In(into)) : write(bytes, file.In(into));

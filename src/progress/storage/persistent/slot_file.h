@@ -46,11 +46,6 @@ struct SlotFile {
         return present;
     }
 
-    bool HasSameLength(const std::string& folder) const {
-        const auto stored = Read(folder);
-        return stored && Cloud::Manager::Player && stored->size() == InMemory().size();
-    }
-
     static bool Exists(const T& graph) {
         if constexpr (requires { graph.get(); }) return graph != nullptr;
         return true;
