@@ -45,7 +45,7 @@ private:
     void SetupPageNumbers();
     void ResetPageNumbers();
     void ShowEmptyLine(bool shown);
-    void ShowInRow(const Platform::Ref<EmailModule>& row, const EmailPtr& email, const Guests::Thumbnails& thumbnails);
+    void ShowInRow(const Platform::Ref<EmailModule>& row, const EmailPtr& email);
 
     Platform::Link<EmailBox::Component::ConversationWindow> conversationWindow{this, "conversationWindow"};
     Platform::Object pageNumbersContainer{this, "pageNumbersContainer"};
@@ -57,6 +57,8 @@ private:
     /// frame's 16 ms. Those beyond the page's e-mails are hidden.
     std::vector<Platform::Ref<EmailModule>> rows;
     Platform::Object emptyLine;
+    /// Read once for the box: finding them lists a folder.
+    Guests::Thumbnails thumbnails;
     int totalPageCount = 0;
     /// -1 when there are no pages.
     int currentPage = 0;
@@ -66,6 +68,7 @@ void BoardManager::Awake() {
     Threading::MainThread::backToPreviousSceneAction = BackToMainMenu;
     const int emails = static_cast<int>(Manager::GetGuestEmailsAt(0).size());
     totalPageCount = std::min((emails + childrenPerPage - 1) / childrenPerPage, kMostPages);
+    if (emails > 0) thumbnails = Guests::LoadThumbnails();
     UserInterface::SetTitleBannerText(Constants::TITLE_BANNER::EMAIL_BOX);
     Audio::PlayChatBgm();
 }
@@ -107,15 +110,13 @@ void BoardManager::ShowPage(int page) {
     ShowEmptyLine(emails.empty());
     while (rows.size() < emails.size())
         rows.push_back(Platform::Instantiate<EmailModule>(EmailModule::kTemplate, listContent));
-    const auto thumbnails = emails.empty() ? Guests::Thumbnails() : Guests::LoadThumbnails();
     for (size_t index = 0; index < rows.size(); ++index) {
         rows[index]->Self().SetActive(index < emails.size());
-        if (index < emails.size()) ShowInRow(rows[index], emails[index], thumbnails);
+        if (index < emails.size()) ShowInRow(rows[index], emails[index]);
     }
 }
 
-void BoardManager::ShowInRow(const Platform::Ref<EmailModule>& row, const EmailPtr& email,
-                             const Guests::Thumbnails& thumbnails) {
+void BoardManager::ShowInRow(const Platform::Ref<EmailModule>& row, const EmailPtr& email) {
     const std::string name = Config::Arbiter::GetGuestNameByIndex(email->Index);
     Cloud::SubManager::EmailSystem::UpdateResponseTimeIfNeeded(email);
     const auto thumbnail = SpriteControl::EmailBox::ResolveEmailNpcThumbnail(name, thumbnails);
