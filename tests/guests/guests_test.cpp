@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "asset_bundles/manager/asset_bundle_manager.h"
@@ -12,6 +13,8 @@
 #include "guests/zkv_party/component/guest_display.h"
 #include "guests/zkv_party/component/guest_status_popup.h"
 #include "platform/clock.h"
+#include "progress/cloud/manager.h"
+#include "progress/cloud/save/email.h"
 #include "progress/cloud/sub_manager/email_system.h"
 #include "progress/time_zone/tracker.h"
 #include "support/player_test.h"
@@ -219,6 +222,46 @@ TEST_F(GuestScreens, AGuestListWithoutItsTextsCanStillBeLeft) {
         return Game().Shows("\"cannot be read\"");
     }));
     Game().Run("tap popup/okButton\ntap backButton\nwait scene MainMenu");
+}
+
+/// What each shown row of the inbox shows: its name, text and pictures, and its result.
+std::vector<std::string> InboxRows() {
+    std::vector<std::string> rows;
+    for (const auto& row : Platform::Object::Find("listContent").Children()) {
+        if (!row.IsActiveSelf()) continue;
+        const auto picture = [&](const char* name) { return row.Child(name).As<Platform::Image>().GetSprite().Name(); };
+        rows.push_back(fmt::format(
+            "{} {} {} {} {} {} {} result {} {}{}", row.Name(), row.Child("nameText").As<Platform::Label>().Text(),
+            picture("npcImage"), picture("statusImage"), picture("firstResponseImage"), picture("secondResponseImage"),
+            picture("thirdResponseImage"), row.Get("result").AsInt(),
+            row.Child("resultImage").IsActiveSelf() ? picture("resultImage") : "none",
+            row.Child("mintOverlay").IsActiveSelf() ? " new" : ""));
+    }
+    return rows;
+}
+
+TEST_F(GuestScreens, ATurnedPageShowsItsOwnLettersAndTurnsBackAsItWas) {
+    // Seven ended letters fill the first page; the two open ones, answered well and then badly, come after them.
+    Game().Run("seed guests 2\nseed guests 7 20");
+    for (const auto& email : Cloud::Manager::GetGuestEmailsAt(0)) {
+        if (!email->Finished) email->ValidAnswers = std::vector{true, false};
+    }
+    Game().Run("tap emailButton\nwait scene EmailBox");
+    const auto first = InboxRows();
+    ASSERT_EQ(first.size(), 7u);
+    for (const auto& row : first)
+        EXPECT_THAT(row, HasSubstr("answer_none answer_none answer_none result 1 result_poor"));
+
+    Game().Run("tap rightButton\nexpect email_sweep");
+    const std::vector<std::string> second{
+        "email_sweep @sweep 001 status_read answer_good answer_bad answer_none result -1 none",
+        "email_librarian @librarian 002 status_read answer_good answer_bad answer_none result -1 none"};
+    EXPECT_EQ(InboxRows(), second);
+    // The last page's "next" shows it again.
+    Game().Run("tap rightButton");
+    EXPECT_EQ(InboxRows(), second);
+    Game().Run("tap leftButton\nexpect no email_sweep");
+    EXPECT_EQ(InboxRows(), first);
 }
 
 TEST_F(GuestScreens, TheInboxEndsAtTwelvePagesAndAnEmptyPartyAtOnce) {

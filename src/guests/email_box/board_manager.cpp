@@ -44,8 +44,8 @@ private:
 
     void SetupPageNumbers();
     void ResetPageNumbers();
-    void AddChild(const EmailPtr& email, const Guests::Thumbnails& thumbnails);
-    void AddEmptyChild();
+    void ShowEmptyLine(bool shown);
+    void ShowInRow(const Platform::Ref<EmailModule>& row, const EmailPtr& email);
 
     Platform::Link<EmailBox::Component::ConversationWindow> conversationWindow{this, "conversationWindow"};
     Platform::Object pageNumbersContainer{this, "pageNumbersContainer"};
@@ -53,6 +53,12 @@ private:
     Platform::Button leftButton{this, "leftButton"};
     Platform::Button rightButton{this, "rightButton"};
     std::vector<Platform::Ref<PageNumberButton>> numberChildren;
+    /// Made once and kept from page to page: making seven rows and painting their cards anew took a page turn over a
+    /// frame's 16 ms. Those beyond the page's e-mails are hidden.
+    std::vector<Platform::Ref<EmailModule>> rows;
+    Platform::Object emptyLine;
+    /// Read once for the box: finding them lists a folder.
+    Guests::Thumbnails thumbnails;
     int totalPageCount = 0;
     /// -1 when there are no pages.
     int currentPage = 0;
@@ -62,6 +68,7 @@ void BoardManager::Awake() {
     Threading::MainThread::backToPreviousSceneAction = BackToMainMenu;
     const int emails = static_cast<int>(Manager::GetGuestEmailsAt(0).size());
     totalPageCount = std::min((emails + childrenPerPage - 1) / childrenPerPage, kMostPages);
+    if (emails > 0) thumbnails = Guests::LoadThumbnails();
     UserInterface::SetTitleBannerText(Constants::TITLE_BANNER::EMAIL_BOX);
     Audio::PlayChatBgm();
 }
@@ -95,19 +102,21 @@ void BoardManager::ResetPageNumbers() {
 
 void BoardManager::ShowPage(int page) {
     currentPage = std::min(std::max(page, 0), totalPageCount - 1);
-    for (const auto& row : listContent.Children()) row.Destroy();
     ResetPageNumbers();
 
     auto emails = Manager::GetGuestEmailsAt(currentPage * childrenPerPage);
     listContent.Set("stretches", std::ssize(emails) >= childrenPerPage);
-    if (emails.empty()) return AddEmptyChild();
     emails.resize(std::min<size_t>(emails.size(), childrenPerPage));
-    const auto thumbnails = Guests::LoadThumbnails();
-    for (const auto& email : emails) AddChild(email, thumbnails);
+    ShowEmptyLine(emails.empty());
+    while (rows.size() < emails.size())
+        rows.push_back(Platform::Instantiate<EmailModule>(EmailModule::kTemplate, listContent));
+    for (size_t index = 0; index < rows.size(); ++index) {
+        rows[index]->Self().SetActive(index < emails.size());
+        if (index < emails.size()) ShowInRow(rows[index], emails[index]);
+    }
 }
 
-void BoardManager::AddChild(const EmailPtr& email, const Guests::Thumbnails& thumbnails) {
-    const auto row = Platform::Instantiate<EmailModule>(EmailModule::kTemplate, listContent);
+void BoardManager::ShowInRow(const Platform::Ref<EmailModule>& row, const EmailPtr& email) {
     const std::string name = Config::Arbiter::GetGuestNameByIndex(email->Index);
     Cloud::SubManager::EmailSystem::UpdateResponseTimeIfNeeded(email);
     const auto thumbnail = SpriteControl::EmailBox::ResolveEmailNpcThumbnail(name, thumbnails);
@@ -127,9 +136,12 @@ void BoardManager::AddChild(const EmailPtr& email, const Guests::Thumbnails& thu
         .SetButtonAction(Guard(open));
 }
 
-void BoardManager::AddEmptyChild() {
-    const auto line = Platform::Object::Instantiate("EmailBox/EmptyInbox", listContent);
-    line.Set("text", Translation::Get("emailbox.no_emails"));
+void BoardManager::ShowEmptyLine(bool shown) {
+    if (shown && !emptyLine) {
+        emptyLine = Platform::Object::Instantiate("EmailBox/EmptyInbox", listContent);
+        emptyLine.Set("text", Translation::Get("emailbox.no_emails"));
+    }
+    emptyLine.SetActive(shown);
 }
 
 void BoardManager::BackToMainMenu() {

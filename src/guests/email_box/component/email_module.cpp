@@ -14,7 +14,7 @@ using namespace Constants::EMAIL_BOX::RATING;
 using Sprites = SpriteControl::EmailBox;
 
 enum Status { kRead, kAnswered, kArrived };
-enum Answer { kGood = 1, kBad };
+enum Answer { kNone, kGood, kBad };
 constexpr std::array kRatingThresholds{FAIL, LOW_COMPLETION, MIDDLE_COMPLETION, HIGH_COMPLETION};
 constexpr int kTimedOut = 5;
 
@@ -53,8 +53,11 @@ EmailModule& EmailModule::SetStatusButtonImage() {
 EmailModule& EmailModule::SetResponseImages() {
     const std::array images{firstResponseImage, secondResponseImage, thirdResponseImage};
     const auto sprites = Sprites::EmailResponseSprites();
-    for (size_t answer = 0; answer < std::min(images.size(), email->ValidAnswers.size()); ++answer) {
-        images[answer].SetSprite(sprites[email->ValidAnswers[answer] ? kGood : kBad]);
+    // A row shown before for another e-mail may hold more answers.
+    for (size_t answer = 0; answer < images.size(); ++answer) {
+        Answer shown = kNone;
+        if (answer < email->ValidAnswers.size()) shown = email->ValidAnswers[answer] ? kGood : kBad;
+        images[answer].SetSprite(sprites[shown]);
     }
     return *this;
 }
@@ -62,9 +65,8 @@ EmailModule& EmailModule::SetResponseImages() {
 EmailModule& EmailModule::SetResultImage() {
     const auto result = ResultOf(*email);
     resultImage.SetActive(result.has_value());
-    if (!result) return *this;
-    resultImage.SetSprite(Sprites::EmailResultSprites()[*result]);
-    Self().Set("result", *result);
+    Self().Set("result", result.value_or(-1));
+    if (result) resultImage.SetSprite(Sprites::EmailResultSprites()[*result]);
     return *this;
 }
 
