@@ -40,6 +40,9 @@ void SoftLoadingView::Awake() {
 void SoftLoadingView::Update() {
     const bool offered = offersXbutton && Cloud::Manager::runLoginProcess;
     if (xButton.IsActiveSelf() != offered) xButton.SetActive(offered);
+    // A window at rest still looks in a few times a second, so the button follows a login that starts without an
+    // event within a quarter of a second.
+    Rest();
 }
 
 void SoftLoadingView::OnDestroy() { ForgetShows(); }
