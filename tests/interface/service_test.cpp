@@ -14,6 +14,7 @@
 #include "interface/ui/event_notice_popup.h"
 #include "interface/video/youtube_mng.h"
 #include "platform/clock.h"
+#include "platform/engine/world.h"
 #include "platform/stored_settings.h"
 #include "progress/cloud/manager.h"
 #include "support/game_test.h"
@@ -37,6 +38,24 @@ protected:
         Game().Step(3);
     }
 };
+
+// A long wait shows the overlay for as long as it lasts, and a window that never rested meanwhile would take a share
+// of a core for nothing; its X button follows a login on the frames that run anyway.
+TEST_F(Interface, TheOverlayLetsTheWorldRestAndItsButtonFollowsALogin) {
+    const Platform::World& world = *Platform::World::Current();
+    const auto framesToDue = [&] { return world.NextDueFrame() - Platform::Frame::Count(); };
+    UI::ShowAndGetSoftLoadingView("waiting");
+    Game().Step(2);
+    EXPECT_GT(framesToDue(), 1) << "the overlay asks for every frame";
+    EXPECT_FALSE(Game().Shows("loadingOverlay/xButton"));
+
+    Cloud::Manager::runLoginProcess = true;
+    Game().Step();
+    EXPECT_TRUE(Game().Shows("loadingOverlay/xButton"));
+    Cloud::Manager::runLoginProcess = false;
+    Game().Step();
+    EXPECT_FALSE(Game().Shows("loadingOverlay/xButton"));
+}
 
 TEST_F(Interface, TheOverlayCountsItsShowsAndEndsWithTheScene) {
     const auto overlay = UI::ShowAndGetSoftLoadingView("one");
