@@ -178,13 +178,15 @@ Result Link(const Path& from, const Path& to) {
 }
 
 Result ReplaceFolder(const Path& from, const Path& to, Sync sync) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) != 0) {
+    const bool exchanged = ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0;
+    if (!exchanged) {
         if (!FolderExists(from)) return ResultOf(ENOENT);
-        const Result deleted = DeleteFolder(to);
-        return deleted ? Move(from, to) : deleted;
+        if (Result deleted = DeleteFolder(to); !deleted) return deleted;
+        if (Result moved = Move(from, to); !moved) return moved;
     }
+    // The rename is on the disk only once the folder that holds both names is flushed.
     Result flushed = sync == Sync::Now ? Flush(FolderOf(to)) : Result{};
-    DeleteFolder(from);
+    if (exchanged) DeleteFolder(from);
     return flushed;
 }
 
@@ -218,6 +220,17 @@ std::optional<int64_t> Size(const Path& file) {
     const auto size = fs::file_size(file, code);
     if (code) return std::nullopt;
     return static_cast<int64_t>(size);
+}
+
+void DeleteUnfinished(const Path& folder) {
+    const std::string ours = Text::Format(".{0}-", ::getpid());
+    std::error_code code;
+    for (fs::directory_iterator entry(folder, code); !code && entry != fs::directory_iterator();
+         entry.increment(code)) {
+        const std::string name = entry->path().filename().string();
+        if (name.starts_with(".") && name.ends_with(kUnfinished) && !name.starts_with(ours))
+            ::unlink(entry->path().c_str());
+    }
 }
 
 std::vector<Path> List(const Path& folder) { return Collect<fs::directory_iterator>(folder, fs::file_type::regular); }

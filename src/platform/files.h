@@ -44,9 +44,10 @@ Result Move(const Path& from, const Path& to);
 /// copying a byte. The new name reaches the disk with the next flush of its folder, such as a Write into it. Only for
 /// files that are never changed in place, as Write never does.
 Result Link(const Path& from, const Path& to);
-/// Puts the folder `from` in the place of `to`, in one step where the file system can, and deletes the old one.
-/// With Sync::Later the step reaches the disk only with a Flush of the folder that holds `to`; with Sync::Now a failure
-/// of that flush fails it, though `from` may already be in place.
+/// Puts the folder `from` in the place of `to`, with one rename exchange where the file system can, and deletes the old
+/// one; where it cannot, or where `to` is missing, deletes `to` and renames `from`. With Sync::Later the step reaches
+/// the disk only with a Flush of the folder that holds `to`; with Sync::Now that flush is done, either way, and its
+/// failure fails the step, though `from` may already be in place.
 Result ReplaceFolder(const Path& from, const Path& to, Sync sync = Sync::Now);
 /// Deleting what is missing succeeds.
 Result Delete(const Path& file);
@@ -57,6 +58,9 @@ Result CreateFolder(const Path& folder, Access access = Access::Default);
 bool Exists(const Path& file);
 bool FolderExists(const Path& folder);
 std::optional<int64_t> Size(const Path& file);
+
+/// Deletes the unfinished writes that other processes, cut off, left in the folder. Those of this process stay.
+void DeleteUnfinished(const Path& folder);
 
 /// Full paths, sorted; empty for a missing folder. Unfinished writes are left out.
 std::vector<Path> List(const Path& folder);

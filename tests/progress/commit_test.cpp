@@ -115,9 +115,9 @@ TEST_F(Commit, WritesOnlyTheFilesThatChangedAndTheManifests) {
     const std::string save = SaveFiles::BuildSavePath();
     const struct {
         const char* name;
-        void (Client::Player::*store)(const Platform::Action&);
-    } cases[]{{"one file", &Client::Player::StoreHeart}, {"whole set", &Client::Player::StoreCurrentSaveState}};
-    for (const auto& [name, store] : cases) {
+        Storage::Persistent::FileSet files;
+    } cases[]{{"one file", {Storage::Persistent::SaveFile::Heart}}, {"whole set", Storage::Persistent::FileSet::All()}};
+    for (const auto& [name, files] : cases) {
         SCOPED_TRACE(name);
         std::vector<std::string> written;
         Files::SetWriteHook([&](const Files::Path& file) {
@@ -125,7 +125,7 @@ TEST_F(Commit, WritesOnlyTheFilesThatChangedAndTheManifests) {
             return Files::Error::None;
         });
         ++Player().Heart->Pellaro;
-        Await([store](const auto& done) { (Player().*store)(done); });
+        Await([files](const auto& done) { Player().Store(files, done); });
         Files::SetWriteHook(nullptr);
         EXPECT_THAT(written, ElementsAre("heart.bin", "manifest.txt", "heart.bin", "manifest.txt"));
 
@@ -167,7 +167,7 @@ TEST_F(Commit, WaitsForRetriesAndCountsHeartsOnce) {
     Game().Run("heal\ntap okButton");
     EXPECT_TRUE(ended);
     EXPECT_FALSE(OverlayShows());
-    EXPECT_EQ(SaveFiles::LoadHeart()->Pellaro, 3);
+    EXPECT_EQ(OnDisk(Storage::Persistent::SetFiles::kHeart)->Pellaro, 3);
     EXPECT_EQ(Stored("User", userId, "LTH"), Value(3));
 }
 
@@ -193,7 +193,7 @@ TEST_F(Commit, ThreeRoomsInFiveMinutesLockTheNext) {
         EXPECT_EQ(opened, opens);
         EXPECT_EQ(Chats::LastServerTime.has_value(), stamped);
     }
-    EXPECT_THAT(*SaveFiles::LoadSaveState()->CTS, ElementsAre("1100:a_2", "1300:a_3"));
+    EXPECT_THAT(*OnDisk(Storage::Persistent::SetFiles::kSaveState)->CTS, ElementsAre("1100:a_2", "1300:a_3"));
     Answer("popup.detect_time_change");
     Game().Run("wait scene Login");
 }
@@ -249,10 +249,10 @@ TEST_F(Commit, TextThreadIsReleasedOnceAndItsHeartsCountOnce) {
         Await([&](const auto& done) { Texts::SaveTextScriptData(thread, true, done); });
     }
     Game().Advance(1);
-    const auto stored = SaveFiles::LoadTextMessages().at(0);
+    const auto stored = OnDisk(Storage::Persistent::SetFiles::kTextMessages).at(0);
     EXPECT_THAT(stored->DatedUids.Keys(), ElementsAre("tm_00001", "tm_00003"));
     EXPECT_TRUE(stored->Seen && stored->AnticipatingMessage);
-    EXPECT_EQ(SaveFiles::LoadHeart()->Pellaro, 3);
+    EXPECT_EQ(OnDisk(Storage::Persistent::SetFiles::kHeart)->Pellaro, 3);
     EXPECT_EQ(Stored("User", userId, "LTH"), Value(3));
 }
 
@@ -295,8 +295,8 @@ TEST_F(Commit, ALaterTextOfTheSenderLeavesTheEarlierQuestionOpen) {
     Pending::AddHeart("p1_00004", "g", 1);
     Await([&](const auto& done) { Texts::SaveTextScriptData(first, false, done); });
     Game().Advance(1);
-    EXPECT_EQ(SaveFiles::LoadHeart()->Drav, 1);
-    EXPECT_EQ(SaveFiles::LoadTextMessages().size(), 2u);
+    EXPECT_EQ(OnDisk(Storage::Persistent::SetFiles::kHeart)->Drav, 1);
+    EXPECT_EQ(OnDisk(Storage::Persistent::SetFiles::kTextMessages).size(), 2u);
 
     // A text of his newest thread comes while an older one is open: a banner tells of it, and the open one stays.
     Control::Level::LoadTextMessageScene(second);
@@ -381,7 +381,7 @@ TEST_F(Commit, RepairPutsTheSlotBackOnTheDayOfItsLastRoom) {
     ASSERT_TRUE(Repair::HasCorruptSaveSate());
 
     Repair::FixCorruptSaveState();
-    EXPECT_EQ(SaveFiles::LoadSaveState()->Route, "c1");
+    EXPECT_EQ(OnDisk(Storage::Persistent::SetFiles::kSaveState)->Route, "c1");
     EXPECT_EQ(Manager::CalculateElapsedDays(), 4);  // The room of day 3 opens later in the day than now.
     EXPECT_FALSE(OverlayShows());
 }

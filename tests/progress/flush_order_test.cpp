@@ -99,7 +99,7 @@ protected:
     /// Adds a heart, and commits the heart file to the copy and then to the save folder.
     void CommitAHeart() {
         ++Player().Heart->Pellaro;
-        Await([](const auto& done) { Player().StoreHeart(done); });
+        Await([](const auto& done) { Player().Store({Storage::Persistent::SaveFile::Heart}, done); });
     }
 
     /// Made once the player has signed in, and so has a save folder.
@@ -143,7 +143,7 @@ TEST_F(FlushOrder, TheSaveFolderWaitsForItsFlushesOnlyWhileTheCopyHoldsItsSetOnT
         {"copy differs",
          [] {
              ++Player().Heart->Pellaro;
-             ASSERT_FALSE(SaveFiles::SaveHeart(false));
+             ASSERT_FALSE(SaveFiles::StoreInFolder({Storage::Persistent::SaveFile::Heart}, false));
          },
          {"write save+/heart.bin", "write save+/manifest.txt", "flush save+/heart.bin", "flush save+/manifest.txt",
           "flush save+/text_message.bin", "flush save+/phone_call.bin", "flush save+/script.bin",

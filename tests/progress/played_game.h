@@ -13,6 +13,7 @@
 #include "progress/chatroom_list/list_resolver.h"
 #include "progress/cloud/sub_manager/dialogue_script_system.h"
 #include "progress/storage/persistent/arbiter.h"
+#include "progress/storage/persistent/slot_file.h"
 #include "support/player_test.h"
 #include "web_service/client/server_information.h"
 
@@ -58,11 +59,18 @@ protected:
         Game().Tap(button);
     }
 
+    /// What a start at this moment would read of the file.
+    template <class T>
+    static T OnDisk(const Storage::Persistent::SlotFile<T>& file) {
+        return SaveFiles::Read(file).value_or(T());
+    }
+
     /// What a start at this moment would find on the device.
     static std::string GameOnDisk() {
-        const auto state = SaveFiles::LoadSaveState();
-        const auto heart = SaveFiles::LoadHeart();
-        return state && heart ? Summary(*state, *heart, SaveFiles::LoadScripts().size()) : "no game";
+        const auto state = OnDisk(Storage::Persistent::SetFiles::kSaveState);
+        const auto heart = OnDisk(Storage::Persistent::SetFiles::kHeart);
+        return state && heart ? Summary(*state, *heart, OnDisk(Storage::Persistent::SetFiles::kScripts).size())
+                              : "no game";
     }
 
     /// The remote log so far.

@@ -61,7 +61,7 @@ TEST_F(Slots, LoadLeavesAWholeGameOnDiskAtEveryWrite) {
     EXPECT_THAT(GameInMemory(), EndsWith("3 hearts, 1 rooms"));
     EXPECT_EQ(Manager::CalculateElapsedDays(), 1);
     EXPECT_EQ(gamesSeen, (std::set{oldGame, GameInMemory()}));
-    EXPECT_TRUE(SaveFiles::IsArchiveIntegrityMaintained(false) && SaveFiles::IsArchiveIntegrityMaintained(true));
+    EXPECT_TRUE(SaveFiles::HoldsNewestSet(false) && SaveFiles::HoldsNewestSet(true));
 }
 
 TEST_F(Slots, UnusableArchiveLeavesTheLiveGame) {

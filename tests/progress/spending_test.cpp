@@ -92,7 +92,7 @@ TEST_F(Spending, BoughtDayStopsAtTheCheckpointAndGoesOnAfterIt) {
     const auto last = Rooms::GetAvailableChatrooms().back();
     EXPECT_EQ(last->Day, 5);
     EXPECT_TRUE(Player().GetCloudScriptByChatroom(last));
-    EXPECT_FALSE(SaveFiles::LoadSaveState()->HasUnopenedChatrooms);
+    EXPECT_FALSE(OnDisk(Storage::Persistent::SetFiles::kSaveState)->HasUnopenedChatrooms);
 }
 
 TEST_F(Spending, EachSpendReplacesTheBackup) {

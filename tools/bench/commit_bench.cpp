@@ -79,7 +79,7 @@ Figures MeasureCommits(Drive::Driver& game, bool wholeSet) {
         watchedFolder = &folder;
         auto start = std::chrono::steady_clock::now();
         const auto begun = start;
-        wholeSet ? player.StoreCurrentSaveState(end) : player.StoreHeart(end);
+        wholeSet ? player.StoreCurrentSaveState(end) : player.Store({Storage::Persistent::SaveFile::Heart}, end);
         for (;;) {
             const auto now = std::chrono::steady_clock::now();
             frames.push_back(Milliseconds(now - start));

@@ -24,7 +24,7 @@ void SeedGuests(Driver& driver, const Arguments& words) {
         Cloud::SubManager::EmailSystem::InviteGuests(player, {index});
         if (words.Count() > 1) player.Emails.back()->SaveRating(static_cast<int>(words.Number(1)));
     }
-    player.StoreEmails();
+    player.Store({Storage::Persistent::SaveFile::Emails});
     driver.Advance(1);
 }
 

@@ -75,7 +75,7 @@ bool Special::IsSameRouteExtraAndRef(const std::string& refRoute) { return refRo
 void Special::NewSpecialSaveState(const DataModel::DLCInfoDataModel& info) {
     const auto player = Manager::Player;
     player->CurrentSaveState = Cloud::Save::SaveState::MakeNewGame(*player->User, info._Route);
-    player->StoreSaveState([info] {
+    player->Store({Storage::Persistent::SaveFile::SaveState}, [info] {
         UnloadOtherStoriesProfiles(info._Route);
         NPCProfile::UpdateInfo();
         Level::LoadScene(info._ResetScene, true);

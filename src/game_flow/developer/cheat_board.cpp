@@ -50,7 +50,7 @@ void BoardManager::Start() {
 void BoardManager::ApplyHearts() {
     HeartRows::ReadInto(char_heart_list, *Manager::Player->Heart);
     HeartRows::Show(char_heart_list, *Manager::Player->Heart);
-    Manager::Player->StoreHeart(Confirm);
+    Manager::Player->Store({Storage::Persistent::SaveFile::Heart}, Confirm);
 }
 
 void BoardManager::ReceiveRepliesNow() {
@@ -58,7 +58,7 @@ void BoardManager::ReceiveRepliesNow() {
         email->UpdateResponseByCount(TimeZone::Tracker::GetUtcGameTime(), email->GetAnswerCount());
     }
     Manager::Player->EmailIsDirty = true;
-    Manager::Player->StoreEmails([] {
+    Manager::Player->Store({Storage::Persistent::SaveFile::Emails}, [] {
         if (Manager::Player) Manager::Player->EmailIsDirty = false;
         Confirm();
     });

@@ -53,7 +53,7 @@ void DataArbitrator::FixEmails() {
     if (!Manager::Player) return;
     bool changed = false;
     for (const auto& email : Manager::GetGuestEmailsAt(0)) changed |= FixBrokenEmail(*email);
-    if (changed) Manager::Player->StoreEmails();
+    if (changed) Manager::Player->Store({Storage::Persistent::SaveFile::Emails});
 }
 
 bool DataArbitrator::FixBrokenEmail(Email& email) {

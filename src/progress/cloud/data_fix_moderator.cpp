@@ -52,7 +52,7 @@ bool HasEnoughToJudge() {
 
 void StoreRepairedState() {
     Prompts::ShowOverlay("loading.save_data");
-    Manager::Player->StoreSaveState(UserInterface::SoftLoadingViewOblirerate);
+    Manager::Player->Store({Storage::Persistent::SaveFile::SaveState}, UserInterface::SoftLoadingViewOblirerate);
 }
 
 }  // namespace

@@ -201,7 +201,8 @@ void Manager::UnlockRoomsAfterDetermingRoute(const ChatroomPtr& room, const std:
     Route::SetRouteFromCheckpoint(*Player, room, script);
     ForceParticipationScriptsAfterRoute(RoomResolver::GetAvailableChatrooms(true));
     Player->CurrentSaveState->TryClearChatTimestamps();
-    Player->StoreSaveState([callback, &player = *Player] { player.StoreScripts(callback); });
+    // The route's save state and the scripts that it opens are one commit: one without the other holds the route.
+    Player->Store({Storage::Persistent::SaveFile::SaveState, Storage::Persistent::SaveFile::Scripts}, callback);
 }
 
 void Manager::ForceParticipationScriptsAfterRoute(const Chatrooms& rooms) {

@@ -24,6 +24,7 @@
 #include "progress/cloud/save/text_message.h"
 #include "progress/cloud/save/user.h"
 #include "progress/cloud/save/user_meta.h"
+#include "progress/storage/persistent/file_set.h"
 
 namespace Nimbra::Cloud::Client {
 
@@ -131,14 +132,18 @@ public:
 
     // Storing the live slot, and the account (player_store.cpp).
 
+    /// Commits the files that one action changed as one set, into the copy folder and then into the save folder, and
+    /// checks that both hold the whole set. A write that fails calls `fail` where it is given, and else offers a retry,
+    /// as a check that fails does.
+    void Store(Storage::Persistent::FileSet changed, const Action& success = {}, const Action& fail = {});
     /// Writes all six files of the live slot.
     void StoreCurrentSaveState(const Action& success = {});
-    void StoreTextMessages(const Action& success = {});
-    void StorePhoneCalls(const Action& success = {});
-    void StoreScripts(const Action& success = {});
-    void StoreEmails(const Action& success = {});
-    void StoreHeart(const Action& success = {});
-    void StoreSaveState(const Action& success = {}, const Action& fail = {});
+    /// Commits a call heard, then saves the service's record of the calls heard. The record is kept on the device
+    /// before the commit, and sent again at each start until the service has it.
+    void StoreCall(const Save::PhoneCall& call, const std::shared_ptr<Save::LifeTimePhone>& record,
+                   const Action& success);
+    /// Sends the call records that the service may not have, those of the calls that the live slot holds.
+    void SendKeptCallRecords();
     void StoreEmailsIfNeedSave(const Action& success = {});
     void SaveIfDirty(const Action& success = {});
     void DeleteAccountAndData();

@@ -116,7 +116,10 @@ void Player::LoadCloudDataStep3(const std::string& userId, const Action& callbac
 
 void Player::LoadCloudDataStep4(const std::string& userId, const Action& callback) {
     Prompts::ShowOverlay("loading.load_save_data");
-    const Action finishPurchase = [callback] { SlotPurchase::Recover(callback); };
+    const Action finishPurchase = [this, callback] {
+        SendKeptCallRecords();
+        SlotPurchase::Recover(callback);
+    };
     const Action loadLiveSlot = Guard([=, this] { ReloadSaveStateZeroData(userId, finishPurchase); });
     LoadBackupSaveState([this, loadLiveSlot] {
         if (!BackupSaveState) return loadLiveSlot();
@@ -163,7 +166,7 @@ void Player::ReloadRemoteSaveStateAsync(const std::string& hashKey, const Action
         CurrentSaveState =
             answer ? Save::SaveState::InitFromRemoteDocument(*answer) : Save::SaveState::MakeNewGame(*User);
         SaveStateFetchFailCount = 0;
-        const Action store = Guard([=, this] { StoreSaveState(callback, fail); });
+        const Action store = Guard([=, this] { Store({Storage::Persistent::SaveFile::SaveState}, callback, fail); });
         if (!answer) return store();
         SafelyGetRelevantS3SaveData(User->ID, store);
     });

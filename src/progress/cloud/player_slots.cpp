@@ -94,7 +94,7 @@ void Player::StoreNewSaveStateData(int index, int elapsedDays, const Action& suc
 
 void Player::ZipSaveDataOnDisk(const Platform::Callback<const std::string&>& success) {
     const Action again = Guard([this, success] { ZipSaveDataOnDisk(success); });
-    if (OfferRetryOf(SaveFiles::SaveAllDataToCopy(), again)) return;
+    if (OfferRetryOf(SaveFiles::StoreInFolder(Storage::Persistent::FileSet::All(), true), again)) return;
 
     SaveFiles::DeleteCompressedData();
     const auto archivePath = SaveFiles::CompressAllData();
@@ -190,7 +190,7 @@ void Player::OrganizeSaveDataAfterLoading(const std::string& archive, const Slot
     // The loaded game reaches the save folder with its clock already moved.
     if (OfferRetryOf(SaveFiles::SaveAllDataToStaging(), again)) return;
     if (OfferRetryOf(SaveFiles::ReplaceAllDataWithStaged(), again)) return;
-    if (OfferRetryOf(SaveFiles::SaveAllDataToCopy(), again)) return;
+    if (OfferRetryOf(SaveFiles::StoreInFolder(Storage::Persistent::FileSet::All(), true), again)) return;
     callback();
 }
 
@@ -202,13 +202,8 @@ void Player::EnsureZeroSaveStateOnLoad(const Save::SaveState& slot) {
 }
 
 void Player::LoadDiskData(bool withSaveState) {
-    CallHistory = SaveFiles::LoadPhoneCalls();
-    Scripts = SaveFiles::LoadScripts();
-    Emails = SaveFiles::LoadEmails();
-    Heart = SaveFiles::LoadHeart();
+    SaveFiles::Load(withSaveState);
     if (!Heart) Heart = std::make_shared<Save::Heart>();
-    if (withSaveState) CurrentSaveState = SaveFiles::LoadSaveState();
-    TextMessages = SaveFiles::LoadTextMessages();
     ReloadProfilePhoto(*this);
 }
 

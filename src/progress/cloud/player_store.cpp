@@ -7,6 +7,7 @@
 #include "foundation/utility/player_prefs.h"
 #include "interface/control/user_interface.h"
 #include "platform/action.h"
+#include "platform/json.h"
 #include "platform/stored_settings.h"
 #include "platform/text.h"
 #include "progress/cloud/prompts.h"
@@ -31,35 +32,59 @@ using Threading::MainThread;
 using Notifications = Native::PushNotificationManager;
 using SaveFiles = Storage::Persistent::Arbiter;
 
-/// Some of the slot's files: how they are written and checked, and their number in the failure text.
-struct FileGroup {
-    SaveFiles::Message (*write)(bool toCopy);
-    bool (*isIntact)(bool copy);
-    int number;
-};
+using Storage::Persistent::FileSet;
+using Storage::Persistent::SaveFile;
 
-constexpr FileGroup kAllFiles{SaveFiles::SaveAllData, SaveFiles::IsArchiveIntegrityMaintained, 0};
-constexpr FileGroup kTextMessages{SaveFiles::SaveTextMessage, SaveFiles::IsTextMessageArchiveIntegrityMaintained, 1};
-constexpr FileGroup kPhoneCalls{SaveFiles::SavePhoneCalls, SaveFiles::IsPhoneCallArchiveIntegrityMaintained, 2};
-constexpr FileGroup kScripts{SaveFiles::SaveScripts, SaveFiles::IsScriptArchiveIntegrityMaintained, 3};
-constexpr FileGroup kEmails{SaveFiles::SaveEmails, SaveFiles::IsEmailArchiveIntegrityMaintained, 4};
-constexpr FileGroup kHeart{SaveFiles::SaveHeart, SaveFiles::IsHeartArchiveIntegrityMaintained, 5};
-constexpr FileGroup kSaveState{SaveFiles::SaveSaveState, SaveFiles::IsSaveStateArchiveIntegrityMaintained, 6};
+/// The calls whose record the service may not have yet: for each, the call and the record.
+constexpr char kKeptCallRecords[] = "prefs.unsent_call_records";
 
-void Verify(const FileGroup& group, const Action& success, const Action& again) {
-    if (group.isIntact(false) && group.isIntact(true)) return success();
-    UserInterface::ShowRetryPopup(Translation::Get("general.save_failed") + Text::Format("({0})", group.number), again);
+/// The number that the failure text gives a set: 0 for the whole set, else that of its first file, 1 to 6.
+int NumberOf(FileSet files) {
+    if (files.IsAll()) return 0;
+    int number = 1;
+    for (const SaveFile file : {SaveFile::TextMessages, SaveFile::PhoneCalls, SaveFile::Scripts, SaveFile::Emails,
+                                SaveFile::Heart, SaveFile::SaveState}) {
+        if (files.Has(file)) return number;
+        ++number;
+    }
+    return 0;
 }
 
-void Store(const Player& player, const FileGroup& group, const Action& success) {
-    const Action again = player.Guard([&player, group, success] { Store(player, group, success); });
-    for (const bool toCopy : {true, false}) {
-        if (const auto failure = group.write(toCopy)) {
-            UserInterface::ShowRetryPopup(*failure, again);
-            return;
-        }
+Platform::Json KeptCallRecords() {
+    auto kept = Platform::ParseJson(StoredSettings::GetString(kKeptCallRecords));
+    return kept && kept->is_array() ? *kept : Platform::Json::array();
+}
+
+void KeepCallRecords(const Platform::Json& kept) {
+    if (kept.empty()) {
+        StoredSettings::DeleteKey(kKeptCallRecords);
+    } else {
+        StoredSettings::SetString(kKeptCallRecords, Platform::JsonText(kept));
     }
-    Verify(group, success, again);
+    StoredSettings::Save();
+}
+
+Platform::Json DescribeCall(const Save::PhoneCall& call) {
+    return {{"script", call.Script},
+            {"section", call.Section},
+            {"date", call.DateTime},
+            {"incoming", call.Direction == Save::CallDirection::Incoming}};
+}
+
+void ForgetCallRecord(const Platform::Json& call) {
+    Platform::Json kept = Platform::Json::array();
+    for (const auto& entry : KeptCallRecords()) {
+        if (Platform::JsonMember(entry, "call") != call) kept.push_back(entry);
+    }
+    KeepCallRecords(kept);
+}
+
+std::vector<std::string> TextsIn(const Platform::Json& entry, std::string_view name) {
+    std::vector<std::string> texts;
+    for (const auto& text : Platform::JsonMember(entry, name)) {
+        if (text.is_string()) texts.push_back(text.get<std::string>());
+    }
+    return texts;
 }
 
 void DeleteCloudData(Player& player, const std::vector<Platform::Cloud::ObjectEntry>& archives) {
@@ -86,25 +111,68 @@ void DeleteCloudData(Player& player, const std::vector<Platform::Cloud::ObjectEn
 
 }  // namespace
 
-void Player::StoreCurrentSaveState(const Action& success) { Store(*this, kAllFiles, success); }
-void Player::StoreTextMessages(const Action& success) { Store(*this, kTextMessages, success); }
-void Player::StorePhoneCalls(const Action& success) { Store(*this, kPhoneCalls, success); }
-void Player::StoreScripts(const Action& success) { Store(*this, kScripts, success); }
-void Player::StoreEmails(const Action& success) { Store(*this, kEmails, success); }
-void Player::StoreHeart(const Action& success) { Store(*this, kHeart, success); }
+void Player::Store(FileSet changed, const Action& success, const Action& fail) {
+    const Action again = Guard([this, changed, success, fail] { Store(changed, success, fail); });
+    if (const auto failure = SaveFiles::Store(changed)) {
+        if (fail) return fail();
+        UserInterface::ShowRetryPopup(*failure, again);
+        return;
+    }
+    // Both folders are checked, so that each that does not hold the set is written in full at the retry.
+    const bool copyHolds = SaveFiles::HoldsNewestSet(true), saveHolds = SaveFiles::HoldsNewestSet(false);
+    if (copyHolds && saveHolds) return success();
+    UserInterface::ShowRetryPopup(Translation::Get("general.save_failed") + Text::Format("({0})", NumberOf(changed)),
+                                  again);
+}
 
-void Player::StoreSaveState(const Action& success, const Action& fail) {
-    const Action again = Guard([this, success] { StoreSaveState(success); });
-    if (kSaveState.write(true) && fail) return fail();
-    const auto failure = kSaveState.write(false);
-    if (!failure) return Verify(kSaveState, success, again);
-    if (fail) return fail();
-    UserInterface::ShowRetryPopup(*failure, again);
+void Player::StoreCurrentSaveState(const Action& success) { Store(FileSet::All(), success); }
+
+void Player::StoreCall(const Save::PhoneCall& call, const std::shared_ptr<Save::LifeTimePhone>& record,
+                       const Action& success) {
+    const Platform::Json described = DescribeCall(call);
+    Platform::Json kept = KeptCallRecords();
+    kept.push_back({{"call", described},
+                    {"id", record->SID},
+                    {"by", record->CreatedBy},
+                    {"sections", record->Sections},
+                    {"selects", record->Selects}});
+    KeepCallRecords(kept);
+    const Action sent = [described, success] {
+        ForgetCallRecord(described);
+        success();
+    };
+    Store({SaveFile::PhoneCalls, SaveFile::Scripts},
+          Guard([this, record, sent] { MultiAttemptSaveAsync(record, sent); }));
+}
+
+void Player::SendKeptCallRecords() {
+    for (const auto& entry : KeptCallRecords()) {
+        const Platform::Json& call = Platform::JsonMember(entry, "call");
+        const bool committed =
+            std::ranges::any_of(CallHistory, [&](const auto& held) { return held && DescribeCall(*held) == call; });
+        // A record kept by a commit that a kill cut off tells of a call that the player no longer has.
+        if (!committed) {
+            ForgetCallRecord(call);
+            continue;
+        }
+        // The service's record may have grown on another device since: the kept one is added to it.
+        const std::string id = Platform::JsonString(entry, "id");
+        LoadAsync<Save::LifeTimePhone>(
+            id, Guard([this, entry, call, id](const std::shared_ptr<Save::LifeTimePhone>& stored) {
+                const auto record = stored ? stored : std::make_shared<Save::LifeTimePhone>();
+                record->SID = id;
+                if (!record->CreatedBy.IsSet()) record->CreatedBy = Platform::JsonString(entry, "by");
+                for (const auto& section : TextsIn(entry, "sections")) record->Sections.insert(section);
+                for (const auto& select : TextsIn(entry, "selects")) record->Selects.insert(select);
+                SaveAsync(record, [call] { ForgetCallRecord(call); });
+            }),
+            {}, false);
+    }
 }
 
 void Player::StoreEmailsIfNeedSave(const Action& success) {
     if (!EmailIsDirty) return success();
-    StoreEmails([this, success] {
+    Store({Storage::Persistent::SaveFile::Emails}, [this, success] {
         EmailIsDirty = false;
         success();
     });

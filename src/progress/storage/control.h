@@ -28,8 +28,13 @@ public:
     template <class T>
     static std::optional<T> Load(const std::string& path) {
         const auto bytes = ReadGraph(path);
-        if (!bytes) return std::nullopt;
-        auto loaded = Platform::Nrbf::Deserialize<T>(*bytes);
+        return bytes ? Parse<T>(*bytes, path) : std::nullopt;
+    }
+    /// The graph that bytes read from `path` give; nothing for empty or damaged bytes, or those of another type.
+    template <class T>
+    static std::optional<T> Parse(const std::string& bytes, const std::string& path) {
+        if (bytes.empty()) return std::nullopt;
+        auto loaded = Platform::Nrbf::Deserialize<T>(bytes);
         if (!loaded.Error.empty()) LogLoadFailure(loaded.Error, path);
         return std::move(loaded.Value);
     }

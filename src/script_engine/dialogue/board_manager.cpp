@@ -96,7 +96,7 @@ void ForfeitRoom() {
     if (!player || !player->CurrentScript) return;
     UserInterface::ShowAndGetSoftLoadingView(Translation::Get("loading.save_data"), true);
     player->SetAbsentChatroom();
-    player->StoreScripts([record = player->CurrentScript] {
+    player->Store({Storage::Persistent::SaveFile::Scripts}, [record = player->CurrentScript] {
         Control::Loggly::LogNotice(Constants::LOGGLY::NOTICE::BACK_PREVIOUS_SCENE,
                                    Text::Format("route : {0},   name : {1},   section : {2}",
                                                 Cloud::Manager::GetCurrentRoute(), record->Name, record->Section));

@@ -48,9 +48,7 @@ void PhoneCall::SaveCall(std::shared_ptr<Cloud::Save::PhoneCall> phoneCallData,
 
     auto& player = *Cloud::Manager::Player;
     player.CallHistory.push_back(phoneCallData->DeepCopy());
-    const auto saveLifetime =
-        player.Guard([=, &player] { player.MultiAttemptSaveAsync(lifeTimePhone, successAction); });
-    player.StorePhoneCalls(player.Guard([=, &player] { player.StoreScripts(saveLifetime); }));
+    player.StoreCall(*player.CallHistory.back(), lifeTimePhone, successAction);
 }
 
 std::string PhoneCall::GetVoiceBundleName() const {

@@ -52,7 +52,9 @@ std::vector<Record> ListedCalls() {
     return listed;
 }
 
-void BackToMainMenu() { Manager::Player->StorePhoneCalls(PhoneTabs::LeaveForMainMenu); }
+void BackToMainMenu() {
+    Manager::Player->Store({Storage::Persistent::SaveFile::PhoneCalls}, PhoneTabs::LeaveForMainMenu);
+}
 
 void ContactListClick() { PhoneTabs::SwitchTo(Constants::LEVELS::CONTACT_LIST); }
 

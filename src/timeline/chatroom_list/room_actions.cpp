@@ -49,7 +49,7 @@ void ReopenAndPay(const ChatroomPtr& room, bool nextRoomAvailable, int price) {
     constexpr auto& kLogAction = Constants::LOGGLY::ACTION::HOURGLASS::OPEN_CHATROOM;
     const Action keep = [room] {
         Control::Loggly::LogNotice(kLogAction, room->ScriptName() + "_" + room->Section);
-        Manager::Player->StoreScripts(Level::ReloadChatroomListScene);
+        Manager::Player->Store({Storage::Persistent::SaveFile::Scripts}, Level::ReloadChatroomListScene);
     };
     const Action putBack = [before = std::make_shared<Cloud::Client::SlotSnapshot>(*Manager::Player)] {
         before->Restore(*Manager::Player);

@@ -197,7 +197,7 @@ void SaveState::MoveGameStartTime(int days) { GameStartTimestamp += days * kSeco
 
 void SaveState::UpdateGameStartTime(int days) {
     MoveGameStartTime(days);
-    SaveFiles::SaveSaveState();
+    SaveFiles::Store({Storage::Persistent::SaveFile::SaveState});
 }
 
 int SaveState::RealignGameStartTimeToDay(int normalizedDay, const Action& callback) {

@@ -182,12 +182,12 @@ void TextMessageScriptSystem::SaveTextMessage(const ThreadPtr& thread, const Hea
             }
             player.MultiAttemptSaveAsync(player.User, Layout::Tray::RefreshHeartHourglassDisplayValues);
             Native::Push::Control::Save();
-            player.StoreTextMessages([&player, purpose, callback] {
-                player.StoreHeart([purpose, callback] {
-                    KeptRequestIds::Forget(purpose);
-                    if (callback) callback();
-                });
-            });
+            // The thread counts the hearts as given: it and the hearts are one commit.
+            player.Store({Storage::Persistent::SaveFile::TextMessages, Storage::Persistent::SaveFile::Heart},
+                         [purpose, callback] {
+                             KeptRequestIds::Forget(purpose);
+                             if (callback) callback();
+                         });
             Loggly::LogNotice(NOTICE::TEXTMESSAGE_SAVE,
                               Text::Format("TextMessageScript = {0} Npc = {1} IsPresent = {2}", thread->Section,
                                            thread->Npc, thread->IsPresent));

@@ -9,6 +9,7 @@
 #include "game_flow/control/npc_profile.h"
 #include "interface/control/user_interface.h"
 #include "platform/files.h"
+#include "platform/log.h"
 #include "platform/stored_settings.h"
 #include "platform/text.h"
 #include "progress/cloud/manager.h"
@@ -46,7 +47,7 @@ constexpr std::pair<ErrorCode, const char*> kErrorTexts[]{
     {ErrorCode::NotSupported, "Unable to write data."},
 };
 
-std::string Folder(bool copy) { return Arbiter::BuildSavePath("", false, copy); }
+std::string Folder(bool copy) { return Arbiter::Folder(copy); }
 
 /// The names of the folders where the damaged files were last set aside: the newest copies, which outlast the
 /// player's choice.
@@ -68,21 +69,38 @@ std::vector<std::string> ReadableFolders() {
     return unsigned_;
 }
 
+/// Reads the file from the first of the folders where it reads, and holds its bytes; the folder's check gave their
+/// sum where the folder holds a sound set.
 template <class T>
-T ReadWithFallback(const SlotFile<T>& file) {
-    std::optional<T> stored;
-    for (const auto& folder : ReadableFolders()) {
-        if ((stored = file.Read(folder))) break;
+std::optional<T> ReadHeld(const SlotFile<T>& file, const std::vector<std::string>& folders, KnownSets::Held* held) {
+    for (const auto& folder : folders) {
+        auto bytes = Files::Read(file.In(folder));
+        auto records = bytes ? Control::Parse<T>(*bytes, file.In(folder)) : std::nullopt;
+        if (!records) continue;
+        if (held) {
+            const auto& sums = KnownSets::Of(folder).sums;
+            const auto sum = sums.find(file.name);
+            (*held)[file.name] = sum == sums.end()
+                                     ? FileBytes::Of(std::move(*bytes))
+                                     : FileBytes{std::make_shared<const std::string>(std::move(*bytes)), sum->second};
+        }
+        return records;
     }
-    return file.WithoutGaps(stored.value_or(T()));
+    return std::nullopt;
 }
 
-/// Whether the folder's files give what memory holds. A read-back that fails shows that the folder is not what its
-/// check found: its next commit writes it from memory.
-bool ReadsBack(bool (*isValid)(const std::string& folder), bool copy) {
-    const bool valid = isValid(Folder(copy));
-    if (!valid) KnownSets::Distrust(Folder(copy));
-    return valid;
+/// Where a start found the two folders apart, or one damaged, brings the other folder to the set that it read, before
+/// play goes on. A failure is logged, and the next commit writes that folder in full.
+void BringBothFoldersToTheNewestSet() {
+    const auto folders = ReadableFolders();
+    if (folders.size() != 1) return;
+    const bool readCopy = folders.front() == Folder(true);
+    const SaveSet &read = KnownSets::Of(Folder(readCopy)), &other = KnownSets::Of(Folder(!readCopy));
+    if (read.condition != Condition::Sound) return;
+    if (other.condition == Condition::Sound && other.sums == read.sums && other.generation == read.generation) return;
+    Platform::Log::Info("The {} is behind the set that the start read, and is brought to it",
+                        readCopy ? "save folder" : "copy folder");
+    Commit::Run(!readCopy, {});
 }
 
 std::string CurrentRoot() { return Native::Manager::GetSaveDataPath() + "/"; }
@@ -92,13 +110,6 @@ std::string StagingFolder() { return Arbiter::BuildSavePath("", true, false); }
 std::string ArchivePath() { return Arbiter::BuildCopyPath() + ".zip"; }
 std::string DownloadStem() { return CurrentRoot() + NAME::TEMP_PATH; }
 std::string LocationKey() { return Text::Format(Constants::SETTING::PREFS::STORAGE_LOCATION, Arbiter::UserId); }
-
-Message WriteManifest(const std::string& folder) {
-    const auto sums = SaveSet::SumsIn(folder);
-    const auto text = sums ? SaveSet::ManifestText(*sums, KnownSets::NewestGeneration() + 1) : "";
-    return Arbiter::BuildErrorCodeMessage(sums ? Control::Write(text, folder + "/" + SaveSet::kManifest)
-                                               : ErrorCode::IO);
-}
 
 List<Save::PhoneCall> WithCorrectedSections(List<Save::PhoneCall> calls) {
     for (const auto& call : calls) {
@@ -122,6 +133,17 @@ T ReadStaged(const SlotFile<T>& file) {
     return file.WithoutGaps(file.Read(StagingFolder()).value_or(T()));
 }
 
+/// What writes cut off by a kill leave: a slot archive that was never sent, a download never unpacked, sets
+/// never swapped in, and the unfinished files of other processes.
+void RemoveLeftovers() {
+    Control::Remove(ArchivePath());
+    Control::Remove(DownloadStem() + ".zip");
+    for (const bool copy : {false, true}) Control::RemoveDirectory(Folder(copy) + "-next");
+    const Files::Path root = Files::Path(Folder(false)).parent_path();
+    for (const auto& folder : {root, Files::Path(Folder(false)), Files::Path(Folder(true))})
+        Files::DeleteUnfinished(folder);
+}
+
 void ForgetMemberProfiles() {
     namespace PROFILE = Constants::MEMBER_PROFILE;
     for (const auto* keys : {&PROFILE::FACE_OLD_ID, &PROFILE::BG_OLD_ID, &PROFILE::TEXT_OLD_ID}) {
@@ -133,6 +155,7 @@ void ForgetMemberProfiles() {
 /// Takes a folder away in one step, so that an interrupted deletion leaves no half of a game.
 void Discard(const std::string& folder) {
     KnownSets::ForgetAll();
+    KnownSets::ReleaseNewest();
     const std::string trash = folder + "-trash";
     Control::RemoveDirectory(trash);
     const bool moved = Files::FolderExists(folder) && Files::Move(folder, trash);
@@ -146,12 +169,6 @@ bool IsAsideOf(const std::string& name, const std::string& folder) {
                       number = name.starts_with(aside + "-") ? name.substr(aside.size() + 1) : "";
     return name == aside || (!number.empty() &&
                              std::ranges::all_of(number, [](unsigned char digit) { return std::isdigit(digit) != 0; }));
-}
-
-/// Whether the folder's file holds the bytes that the records in memory give.
-template <class T>
-bool HoldsWhatMemoryHolds(const SlotFile<T>& file, const std::string& folder) {
-    return file.IsHeld() && Files::Read(file.In(folder)) == SerializedFiles::Of(file);
 }
 
 bool HoldsTheSameFiles(const std::string& one, const std::string& other) {
@@ -179,6 +196,8 @@ std::string Arbiter::BuildPath(const std::string& root, const std::string& fileN
     if (copy) path += "-copy";
     return fileName.empty() ? path : path + "/" + fileName;
 }
+
+std::string Arbiter::Folder(bool copy) { return BuildSavePath("", false, copy); }
 
 std::string Arbiter::BuildSavePath(const std::string& fileName, bool temp, bool copy) {
     return BuildPath(CurrentRoot(), fileName, temp, copy);
@@ -231,22 +250,21 @@ bool Arbiter::HasSaveDataAtLocation(const std::string& root) {
     return Files::Exists(BuildPath(root, NAME::SAVE_STATE, false, false));
 }
 
-Message Arbiter::SaveTextMessage(bool toCopy) { return Commit::Run(toCopy, kTextMessages.name); }
-Message Arbiter::SavePhoneCalls(bool toCopy) { return Commit::Run(toCopy, kPhoneCalls.name); }
-Message Arbiter::SaveScripts(bool toCopy) { return Commit::Run(toCopy, kScripts.name); }
-Message Arbiter::SaveEmails(bool toCopy) { return Commit::Run(toCopy, kEmails.name); }
-Message Arbiter::SaveHeart(bool toCopy) { return Commit::Run(toCopy, kHeart.name); }
-Message Arbiter::SaveSaveState(bool toCopy) { return Commit::Run(toCopy, kSaveState.name); }
-
-Message Arbiter::SaveAllData(bool toCopy) {
-    // The six files change together, or a cut-off commit could leave a room seen without its hearts.
-    return Commit::Run(toCopy, nullptr);
+Message Arbiter::Store(FileSet changed) {
+    for (const bool copy : {true, false}) {
+        if (Message failure = Commit::Run(copy, changed)) return failure;
+    }
+    return std::nullopt;
 }
 
-Message Arbiter::SaveAllDataToCopy() { return SaveAllData(true); }
+Message Arbiter::StoreInFolder(FileSet changed, bool copy) { return Commit::Run(copy, changed); }
+
+bool Arbiter::HoldsNewestSet(bool copy) { return Commit::ReadsBack(Folder(copy)); }
 
 bool Arbiter::IsSaveDataDamaged() {
-    KnownSets::ForgetAll();  // A load checks each set afresh, and once: the reads that follow go by what this found.
+    // A load checks each set afresh, and once: the reads that follow go by what this found.
+    KnownSets::ForgetAll();
+    KnownSets::ReleaseNewest();
     const Condition save = KnownSets::Of(Folder(false)).condition, copy = KnownSets::Of(Folder(true)).condition;
     if (save == Condition::Sound || copy == Condition::Sound) return false;
     const auto folders = ReadableFolders();
@@ -290,12 +308,32 @@ void Arbiter::RemoveOlderDamagedCopies() {
     keptAside.clear();
 }
 
-List<Save::TextMessage> Arbiter::LoadTextMessages() { return ReadWithFallback(kTextMessages); }
-List<Save::PhoneCall> Arbiter::LoadPhoneCalls() { return WithCorrectedSections(ReadWithFallback(kPhoneCalls)); }
-List<Save::Script> Arbiter::LoadScripts() { return ReadWithFallback(kScripts); }
-List<Save::Email> Arbiter::LoadEmails() { return ReadWithFallback(kEmails); }
-std::shared_ptr<Save::Heart> Arbiter::LoadHeart() { return ReadWithFallback(kHeart); }
-std::shared_ptr<Save::SaveState> Arbiter::LoadSaveState() { return ReadWithFallback(kSaveState); }
+void Arbiter::Load(bool withSaveState) {
+    RemoveLeftovers();
+    const auto folders = ReadableFolders();
+    KnownSets::Held held;
+    ForEach([&](const auto& file) {
+        auto records = ReadHeld(file, folders, &held);
+        if (file.kind != SaveFile::SaveState || withSaveState)
+            file.InMemory() = file.WithoutGaps(records.value_or(typename decltype(records)::value_type()));
+    });
+    kPhoneCalls.InMemory() = WithCorrectedSections(kPhoneCalls.InMemory());
+    KnownSets::HoldNewest(std::move(held));
+    BringBothFoldersToTheNewestSet();
+}
+
+template <class T>
+std::optional<T> Arbiter::Read(const SlotFile<T>& file) {
+    return ReadHeld(file, ReadableFolders(), nullptr);
+}
+
+template std::optional<List<Save::TextMessage>> Arbiter::Read(const SlotFile<List<Save::TextMessage>>&);
+template std::optional<List<Save::PhoneCall>> Arbiter::Read(const SlotFile<List<Save::PhoneCall>>&);
+template std::optional<List<Save::Script>> Arbiter::Read(const SlotFile<List<Save::Script>>&);
+template std::optional<List<Save::Email>> Arbiter::Read(const SlotFile<List<Save::Email>>&);
+template std::optional<std::shared_ptr<Save::Heart>> Arbiter::Read(const SlotFile<std::shared_ptr<Save::Heart>>&);
+template std::optional<std::shared_ptr<Save::SaveState>> Arbiter::Read(
+    const SlotFile<std::shared_ptr<Save::SaveState>>&);
 
 // The archive holds the six files alone, as it always has; the manifest is made again where one is unpacked.
 std::optional<std::string> Arbiter::CompressAllData() {
@@ -325,7 +363,7 @@ Message Arbiter::DecompressAllData() {
     const bool unpacked = Control::Decompress(DownloadStem(), StagingFolder(), true) == ErrorCode::OK &&
                           !Files::List(StagingFolder()).empty() &&
                           !Any([](const auto& file) { return !IsMissingOrSound(file); }) &&
-                          !WriteManifest(StagingFolder());
+                          !Commit::ToStaging(StagingFolder(), false);
     if (unpacked) return std::nullopt;
     RemoveStagedData();
     return BuildErrorCodeMessage(ErrorCode::IO);
@@ -339,7 +377,7 @@ void Arbiter::LoadStagedRecords() {
     kTextMessages.InMemory() = ReadStaged(kTextMessages);
 }
 
-Message Arbiter::SaveAllDataToStaging() { return Commit::ToStaging(StagingFolder()); }
+Message Arbiter::SaveAllDataToStaging() { return Commit::ToStaging(StagingFolder(), true); }
 
 Message Arbiter::ReplaceAllDataWithStaged() {
     const std::string save = BuildSavePath();
@@ -360,41 +398,11 @@ Message Arbiter::ReplaceAllDataWithStaged() {
 
 void Arbiter::RemoveStagedData() { Control::RemoveDirectory(StagingFolder()); }
 
-bool Arbiter::AreTextMessagesValidFromPath(const std::string& folder) {
-    return HoldsWhatMemoryHolds(kTextMessages, folder);
-}
-bool Arbiter::ArePhoneCallsValidFromPath(const std::string& folder) {
-    return HoldsWhatMemoryHolds(kPhoneCalls, folder);
-}
-bool Arbiter::AreScriptsValidFromPath(const std::string& folder) { return HoldsWhatMemoryHolds(kScripts, folder); }
-bool Arbiter::AreEmailsValidFromPath(const std::string& folder) { return HoldsWhatMemoryHolds(kEmails, folder); }
-bool Arbiter::IsHeartValidFromPath(const std::string& folder) { return HoldsWhatMemoryHolds(kHeart, folder); }
-
-bool Arbiter::IsSaveStateValidFromPath(const std::string& folder) {
-    const auto state = kSaveState.Read(folder).value_or(nullptr);
-    return state && !state->S_ID.empty() && !state->Route.empty();
-}
-
-bool Arbiter::IsDataFromPathValid(const std::string& folder) {
-    return AreTextMessagesValidFromPath(folder) && ArePhoneCallsValidFromPath(folder) &&
-           AreScriptsValidFromPath(folder) && AreEmailsValidFromPath(folder) && IsHeartValidFromPath(folder);
-}
-
-bool Arbiter::IsArchiveIntegrityMaintained(bool copy) { return ReadsBack(IsDataFromPathValid, copy); }
-bool Arbiter::IsTextMessageArchiveIntegrityMaintained(bool copy) {
-    return ReadsBack(AreTextMessagesValidFromPath, copy);
-}
-bool Arbiter::IsPhoneCallArchiveIntegrityMaintained(bool copy) { return ReadsBack(ArePhoneCallsValidFromPath, copy); }
-bool Arbiter::IsScriptArchiveIntegrityMaintained(bool copy) { return ReadsBack(AreScriptsValidFromPath, copy); }
-bool Arbiter::IsEmailArchiveIntegrityMaintained(bool copy) { return ReadsBack(AreEmailsValidFromPath, copy); }
-bool Arbiter::IsHeartArchiveIntegrityMaintained(bool copy) { return ReadsBack(IsHeartValidFromPath, copy); }
-bool Arbiter::IsSaveStateArchiveIntegrityMaintained(bool copy) { return ReadsBack(IsSaveStateValidFromPath, copy); }
-
 bool Arbiter::IsZipIntegrityMaintained() {
     const std::string scratch = CurrentRoot() + NAME::BASE_PATH + "/" + Manager::GetUserId() + "-zip-check";
     Control::RemoveDirectory(scratch);
     Control::Decompress(BuildCopyPath(), scratch, false);
-    const bool valid = IsDataFromPathValid(scratch);
+    const bool valid = Commit::HoldsNewest(scratch);
     Control::RemoveDirectory(scratch);
     return valid;
 }

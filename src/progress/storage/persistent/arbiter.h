@@ -6,21 +6,16 @@
 #include <vector>
 
 #include "progress/storage/error_code.h"
-
-namespace Nimbra::Cloud::Save {
-class Email;
-class Heart;
-class PhoneCall;
-class SaveState;
-class Script;
-class TextMessage;
-}  // namespace Nimbra::Cloud::Save
+#include "progress/storage/persistent/file_set.h"
 
 namespace Nimbra::Storage::Persistent {
 
+template <class T>
+struct SlotFile;
+
 /// Keeps the live slot on the device: six files in the user's save folder, and again in a copy folder.
 /// Each folder's six files come with a manifest of their checksums, and the seven are swapped in together. A commit
-/// writes the files that changed and keeps the others from the set before, as they were checked.
+/// writes the files that one action changed, and takes the others from the newest set.
 /// Writers write the copy first; readers take the newer of the sets whose manifests hold and whose files read, by the
 /// generation in their manifests, and the save folder's where both are as new.
 /// A set without a manifest, written before there were any, is read file by file, falling back to the copy.
@@ -39,6 +34,8 @@ public:
     static std::string BuildInternalCopyPath(const std::string& fileName = {});
     static std::string BuildExternalSavePath(const std::string& fileName = {}, bool temp = false, bool copy = false);
     static std::string BuildExternalCopyPath(const std::string& fileName = {});
+    /// The save folder, or its copy.
+    static std::string Folder(bool copy);
     static Message BuildErrorCodeMessage(ErrorCode code);
 
     static int StorageLocationPreference();
@@ -52,15 +49,13 @@ public:
     static bool HasExternalSaveData();
     static bool HasSaveDataAtLocation(const std::string& root);
 
-    static Message SaveTextMessage(bool toCopy = false);
-    static Message SavePhoneCalls(bool toCopy = false);
-    static Message SaveScripts(bool toCopy = false);
-    static Message SaveEmails(bool toCopy = false);
-    static Message SaveHeart(bool toCopy = false);
-    static Message SaveSaveState(bool toCopy = false);
-    /// Changes all six files, or none.
-    static Message SaveAllData(bool toCopy = false);
-    static Message SaveAllDataToCopy();
+    /// Commits the files that one action changed, first into the copy folder and then into the save folder. The files
+    /// that it leaves alone come from the newest set: the one that the start read, or the last commit wrote.
+    static Message Store(FileSet changed);
+    /// The same, into one folder alone.
+    static Message StoreInFolder(FileSet changed, bool copy);
+    /// Whether the folder holds the newest set, byte for byte. A folder that does not gets its next set in full.
+    static bool HoldsNewestSet(bool copy);
 
     /// Whether neither folder holds a set that can be trusted while some folder holds files that fail their manifest.
     /// It begins a load: both sets are checked afresh, and the reads that follow go by what it found.
@@ -73,12 +68,13 @@ public:
     /// Once the player has chosen a way on, removes the copies that earlier damage left aside, and keeps the newest.
     static void RemoveOlderDamagedCopies();
 
-    static std::vector<std::shared_ptr<Cloud::Save::TextMessage>> LoadTextMessages();
-    static std::vector<std::shared_ptr<Cloud::Save::PhoneCall>> LoadPhoneCalls();
-    static std::vector<std::shared_ptr<Cloud::Save::Script>> LoadScripts();
-    static std::vector<std::shared_ptr<Cloud::Save::Email>> LoadEmails();
-    static std::shared_ptr<Cloud::Save::Heart> LoadHeart();
-    static std::shared_ptr<Cloud::Save::SaveState> LoadSaveState();
+    /// Reads the newest set into the player's records, the save state only where asked, and holds its files for the
+    /// commits that follow. A folder that is behind that set, or damaged, is then brought to it, and what a write cut
+    /// off left behind goes.
+    static void Load(bool withSaveState);
+    /// What a start reads of the file: the newest sound set's, else the one of the sets without a manifest.
+    template <class T>
+    static std::optional<T> Read(const SlotFile<T>& file);
 
     static std::optional<std::string> CompressAllData();
     static Message DeleteCompressedData();
@@ -98,23 +94,6 @@ public:
     static Message ReplaceAllDataWithStaged();
     static void RemoveStagedData();
 
-    // Checks of a folder's files against the records in memory: each must hold the bytes that they give.
-
-    static bool AreTextMessagesValidFromPath(const std::string& folder);
-    static bool ArePhoneCallsValidFromPath(const std::string& folder);
-    static bool AreScriptsValidFromPath(const std::string& folder);
-    static bool AreEmailsValidFromPath(const std::string& folder);
-    static bool IsHeartValidFromPath(const std::string& folder);
-    static bool IsSaveStateValidFromPath(const std::string& folder);
-    /// Every file but the save state.
-    static bool IsDataFromPathValid(const std::string& folder);
-    static bool IsArchiveIntegrityMaintained(bool copy);
-    static bool IsTextMessageArchiveIntegrityMaintained(bool copy);
-    static bool IsPhoneCallArchiveIntegrityMaintained(bool copy);
-    static bool IsScriptArchiveIntegrityMaintained(bool copy);
-    static bool IsEmailArchiveIntegrityMaintained(bool copy);
-    static bool IsHeartArchiveIntegrityMaintained(bool copy);
-    static bool IsSaveStateArchiveIntegrityMaintained(bool copy);
     static bool IsZipIntegrityMaintained();
 
     static void DeleteAllData();

@@ -2,7 +2,6 @@
 
 #include "foundation/control/loggly.h"
 #include "progress/storage/persistent/flusher.h"
-#include "progress/storage/persistent/known_sets.h"
 #include "progress/storage/persistent/serialized_files.h"
 #include "progress/storage/persistent/slot_file.h"
 
@@ -14,15 +13,14 @@ namespace Files = Platform::Files;
 using Message = Arbiter::Message;
 using Condition = SaveSet::Condition;
 
-std::string Folder(bool copy) { return Arbiter::BuildSavePath("", false, copy); }
 Message Failure(ErrorCode code) { return Arbiter::BuildErrorCodeMessage(code); }
 
 void LogFault(const std::string& fault) {
     Nimbra::Control::Loggly::LogNotice(Constants::LOGGLY::ERROR::SAVE_TO_DEVICE,
-                                       "Nimbra.Storage.Persistent.Arbiter.Finish : " + fault);
+                                       "Nimbra.Storage.Persistent.Commit : " + fault);
 }
 
-/// A folder whose set did not reach the disk off the frame gets its next set from memory, flushed before its swap.
+/// A folder whose set did not reach the disk off the frame gets its next set in full, flushed before its swap.
 void DistrustWhatFailedToFlush() {
     for (const auto& [folder, fault] : Flusher::TakeFailures()) {
         LogFault(fault);
@@ -30,27 +28,21 @@ void DistrustWhatFailedToFlush() {
     }
 }
 
-/// Keeps a file of a sound set in the next one, as a second name for the same bytes where the disk allows.
-Message Keep(const std::string& from, const std::string& to) {
-    const bool kept = Files::Link(from, to) || Files::Copy(from, to);
-    return kept ? std::nullopt : Failure(ErrorCode::IO);
-}
-
 }  // namespace
 
-Commit::Commit(std::string folder, std::string into, const char* only, const std::string& other)
+Commit::Commit(std::string folder, std::string into, const std::string& other)
     : folder(std::move(folder)),
       into(std::move(into)),
       other(other),
-      only(only),
       base(this->folder.empty() ? SaveSet{} : KnownSets::Of(this->folder)) {}
 
-Message Commit::Run(bool toCopy, const char* only) {
+Message Commit::Run(bool toCopy, FileSet changed) {
     DistrustWhatFailedToFlush();
-    const std::string folder = Folder(toCopy), next = folder + "-next";
+    const std::string folder = Arbiter::Folder(toCopy), next = folder + "-next";
     Control::RemoveDirectory(next);
-    Commit commit(folder, next, only, Folder(!toCopy));
-    Message failure = commit.WriteSet();
+    Commit commit(folder, next, Arbiter::Folder(!toCopy));
+    Message failure = commit.Gather(changed);
+    if (!failure) failure = commit.WriteSet();
     const bool waits = !toCopy && commit.MayWait();
     if (!failure) {
         if (const auto fault = waits ? commit.FinishLater() : commit.Finish()) {
@@ -63,52 +55,80 @@ Message Commit::Run(bool toCopy, const char* only) {
         KnownSets::Forget(folder);
     } else {
         KnownSets::Record(folder, {Condition::Sound, commit.sums, commit.generation, !waits});
+        KnownSets::HoldNewest(std::move(commit.files));
     }
     return failure;
 }
 
-Message Commit::ToStaging(const std::string& staging) {
-    Commit commit("", staging, nullptr, "");
-    if (Message failure = commit.WriteSet()) return failure;
+Message Commit::ToStaging(const std::string& staging, bool fromMemory) {
+    Commit commit("", staging, "");
+    Message failure;
+    if (fromMemory) {
+        failure = commit.Gather(FileSet::All());
+        if (!failure) failure = commit.WriteSet();
+    } else if (const auto sums = SaveSet::SumsIn(staging)) {
+        commit.sums = *sums;
+        for (const auto& [name, sum] : *sums) commit.written.push_back(staging + "/" + name);
+        failure = commit.WriteManifest();
+    } else {
+        failure = Failure(ErrorCode::IO);
+    }
+    if (failure) return failure;
     const auto fault = commit.Finish();
     if (fault) LogFault(*fault);
     return fault ? Failure(ErrorCode::IO) : std::nullopt;
 }
 
-Message Commit::WriteSet() {
+Message Commit::Gather(FileSet changed) {
     if (!Cloud::Manager::Player) return Failure(ErrorCode::ArgumentNull);
-    const bool keeps = base.condition == Condition::Sound;
-    const auto write = [&](std::string_view bytes, const std::string& path) {
-        written.push_back(path);
-        return Arbiter::BuildErrorCodeMessage(Control::Write(bytes, path, Files::Sync::Later));
-    };
-    const auto keep = [&](const std::string& from, const std::string& to) {
-        kept.push_back(to);
-        return Keep(from, to);
-    };
+    const KnownSets::Held* newest = KnownSets::Newest();
     Message failure;
     SetFiles::ForEach([&](const auto& file) {
+        const bool chosen = changed.Has(file.kind);
         if (failure) return;
-        const bool chosen = !only || std::string_view(only) == file.name;
-        const auto known = base.sums.find(file.name);
-        if (!chosen && keeps) {
-            if (known == base.sums.end()) return;
-            sums[file.name] = known->second;
-            failure = keep(file.In(folder), file.In(into));
+        if (!chosen && newest) {
+            if (const auto found = newest->find(file.name); found != newest->end()) files[file.name] = found->second;
             return;
         }
-        if (!file.IsHeld()) {
-            if (chosen) failure = Failure(ErrorCode::ArgumentNull);
-            return;
+        if (file.IsHeld()) {
+            files[file.name] = SerializedFiles::Of(file);
+        } else if (chosen) {
+            failure = Failure(ErrorCode::ArgumentNull);
         }
-        const std::string& bytes = SerializedFiles::Of(file);
-        sums[file.name] = SaveSet::SumOf(bytes);
-        const bool unchanged = keeps && known != base.sums.end() && known->second == sums[file.name];
-        failure = unchanged ? keep(file.In(folder), file.In(into)) : write(bytes, file.In(into));
     });
-    if (failure) return failure;
+    return failure;
+}
+
+Message Commit::WriteSet() {
+    const bool keeps = base.condition == Condition::Sound;
+    Message failure;
+    SetFiles::ForEach([&](const auto& slotFile) {
+        const auto held = files.find(slotFile.name);
+        if (failure || held == files.end()) return;
+        const FileBytes& file = held->second;
+        sums[held->first] = file.sum;
+        const std::string path = slotFile.In(into);
+        // A file of the folder's sound set with the same bytes is kept as a second name for them, where the disk
+        // allows; the other folder's files are never linked.
+        const auto known = base.sums.find(held->first);
+        if (keeps && known != base.sums.end() && known->second == file.sum) {
+            kept.push_back(path);
+            const std::string from = slotFile.In(folder);
+            if (!Files::Link(from, path) && !Files::Copy(from, path)) failure = Failure(ErrorCode::IO);
+            return;
+        }
+        written.push_back(path);
+        failure = Arbiter::BuildErrorCodeMessage(Control::Write(*file.bytes, path, Files::Sync::Later));
+    });
+    return failure ? failure : WriteManifest();
+}
+
+Message Commit::WriteManifest() {
     generation = KnownSets::GenerationFor(sums, other);
-    return write(SaveSet::ManifestText(sums, generation), into + "/" + SaveSet::kManifest);
+    const std::string path = into + "/" + SaveSet::kManifest;
+    written.push_back(path);
+    return Arbiter::BuildErrorCodeMessage(
+        Control::Write(SaveSet::ManifestText(sums, generation), path, Files::Sync::Later));
 }
 
 bool Commit::MayWait() const {
@@ -146,6 +166,21 @@ std::optional<std::string> Commit::FinishLater() {
     paths.push_back(Files::Path(folder).parent_path().string());
     Flusher::Queue(folder, std::move(paths));
     return std::nullopt;
+}
+
+bool Commit::HoldsNewest(const std::string& folder) {
+    const KnownSets::Held* newest = KnownSets::Newest();
+    return newest && !SetFiles::Any([&](const auto& file) {
+               const auto found = newest->find(file.name);
+               const auto bytes = Files::Read(file.In(folder));
+               return found == newest->end() ? bytes.has_value() : bytes != *found->second.bytes;
+           });
+}
+
+bool Commit::ReadsBack(const std::string& folder) {
+    const bool holds = HoldsNewest(folder);
+    if (!holds) KnownSets::Distrust(folder);
+    return holds;
 }
 
 }  // namespace Nimbra::Storage::Persistent

@@ -5,26 +5,35 @@
 #include <vector>
 
 #include "progress/storage/persistent/arbiter.h"
+#include "progress/storage/persistent/file_set.h"
+#include "progress/storage/persistent/known_sets.h"
 #include "progress/storage/persistent/save_set.h"
 
 namespace Nimbra::Storage::Persistent {
 
-/// Writes the set of a folder again beside it, and puts it with its manifest in the folder's place in one step.
-/// Only what changed is written: a file of the sound set before with the same bytes is kept, as a second name for
-/// them where the disk allows. The file named `only`, or all six without it, comes from memory, which must hold it;
-/// where the set before is not sound, memory, which was read from the best set there was, gives all that it holds, so
-/// that no commit vouches for a damaged file.
+/// Writes a set beside a folder, and puts it with its manifest in the folder's place in one step.
+/// The files that the action changed come from memory; the others from the newest set, the one that the start read or
+/// the last commit wrote, whichever folder holds it. A file whose bytes the folder's sound set already holds is kept as
+/// a hard link within that folder; every other file is written. Before a load has read a set, memory gives all.
 class Commit {
 public:
-    static Arbiter::Message Run(bool toCopy, const char* only);
-    /// Writes the six files from memory into the staging folder, and puts them on the disk.
-    static Arbiter::Message ToStaging(const std::string& staging);
+    static Arbiter::Message Run(bool toCopy, FileSet changed);
+    /// Seals the staging folder as a set: with the six files written from memory, or with the files unpacked there.
+    static Arbiter::Message ToStaging(const std::string& staging, bool fromMemory);
+    /// Whether the folder's files are those of the newest set, byte for byte. A folder that is not is distrusted: its
+    /// next set is written in full.
+    static bool ReadsBack(const std::string& folder);
+    /// The same, without the distrust, for a folder that is no set of the live slot.
+    static bool HoldsNewest(const std::string& folder);
 
 private:
     /// `folder` is empty for a set that replaces nothing; `other` is the folder whose generation it follows.
-    Commit(std::string folder, std::string into, const char* only, const std::string& other);
+    Commit(std::string folder, std::string into, const std::string& other);
 
+    /// Takes the set's files from memory and from the newest set.
+    Arbiter::Message Gather(FileSet changed);
     Arbiter::Message WriteSet();
+    Arbiter::Message WriteManifest();
     /// Puts the set on the disk, and then in the place of `folder` with one step that is on the disk too. A text for
     /// the log on failure.
     std::optional<std::string> Finish();
@@ -35,8 +44,8 @@ private:
     bool MayWait() const;
 
     const std::string folder, into, other;
-    const char* only;
     const SaveSet base;
+    KnownSets::Held files;
     SaveSet::Sums sums;
     std::uint64_t generation = 0;
     /// The files written into `into`, and those kept from `folder`, by their paths there.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "progress/storage/persistent/arbiter.h"
 #include "progress/storage/persistent/flusher.h"
@@ -11,8 +12,7 @@ namespace Nimbra::Storage::Persistent {
 namespace {
 
 std::map<std::string, SaveSet> known;
-
-std::string Folder(bool copy) { return Arbiter::BuildSavePath("", false, copy); }
+std::optional<KnownSets::Held> newest;
 
 }  // namespace
 
@@ -38,7 +38,7 @@ void KnownSets::ForgetAll() {
 }
 
 std::uint64_t KnownSets::NewestGeneration() {
-    return std::max(Of(Folder(false)).generation, Of(Folder(true)).generation);
+    return std::max(Of(Arbiter::Folder(false)).generation, Of(Arbiter::Folder(true)).generation);
 }
 
 std::uint64_t KnownSets::GenerationFor(const SaveSet::Sums& sums, const std::string& other) {
@@ -48,5 +48,11 @@ std::uint64_t KnownSets::GenerationFor(const SaveSet::Sums& sums, const std::str
     }
     return NewestGeneration() + 1;
 }
+
+const KnownSets::Held* KnownSets::Newest() { return newest ? &*newest : nullptr; }
+
+void KnownSets::HoldNewest(Held files) { newest = std::move(files); }
+
+void KnownSets::ReleaseNewest() { newest.reset(); }
 
 }  // namespace Nimbra::Storage::Persistent

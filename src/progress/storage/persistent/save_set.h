@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,17 @@ struct SaveSet {
     static std::optional<Sums> SumsIn(const std::string& folder, std::string* fault = nullptr);
     static std::string SumOf(std::string_view bytes);
     static std::string ManifestText(const Sums& sums, std::uint64_t generation);
+};
+
+/// One file's bytes and their SHA-256, shared by whoever holds them.
+struct FileBytes {
+    std::shared_ptr<const std::string> bytes;
+    std::string sum;
+
+    static FileBytes Of(std::string bytes) {
+        std::string sum = SaveSet::SumOf(bytes);
+        return {std::make_shared<const std::string>(std::move(bytes)), std::move(sum)};
+    }
 };
 
 }  // namespace Nimbra::Storage::Persistent

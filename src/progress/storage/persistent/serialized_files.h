@@ -1,30 +1,33 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
+#include "progress/storage/persistent/save_set.h"
 #include "progress/storage/persistent/slot_file.h"
 
 namespace Nimbra::Storage::Persistent {
 
-/// Each save file's bytes as the records in memory give them. A commit needs every file's bytes to learn which
-/// changed, and serializing every record of a long game, at every commit, would be most of its work: the bytes are
+/// Each save file's bytes as the records in memory give them. A commit needs the bytes of every file that it
+/// writes, and serializing every record of a long game, at every commit, would be most of its work: the bytes are
 /// kept with a fingerprint of the records that gave them, and made again only where the fingerprint differs.
 class SerializedFiles {
 public:
     template <class T>
-    static const std::string& Of(const SlotFile<T>& file) {
+    static const FileBytes& Of(const SlotFile<T>& file) {
         std::string fingerprint = Platform::Nrbf::Fingerprint(file.InMemory());
         auto& known = kept[file.name];
         if (!known.made || known.fingerprint != fingerprint) {
-            known = {std::move(fingerprint), file.Serialized(), true};
+            known = {std::move(fingerprint), FileBytes::Of(file.Serialized()), true};
         }
-        return known.bytes;
+        return known.file;
     }
 
 private:
     struct Kept {
-        std::string fingerprint, bytes;
+        std::string fingerprint;
+        FileBytes file;
         bool made = false;
     };
     static inline std::map<std::string, Kept, std::less<>> kept;

@@ -13,6 +13,7 @@
 #include "progress/cloud/manager.h"
 #include "progress/cloud/player.h"
 #include "progress/storage/control.h"
+#include "progress/storage/persistent/file_set.h"
 
 namespace Nimbra::Storage::Persistent {
 
@@ -21,6 +22,7 @@ template <class T>
 struct SlotFile {
     const char* name;
     T Cloud::Client::Player::*records;
+    SaveFile kind;
 
     std::string In(const std::string& folder) const { return folder + "/" + name; }
     T& InMemory() const { return (*Cloud::Manager::Player).*records; }
@@ -66,12 +68,15 @@ namespace NAME = Constants::STORAGE::PERSISTENT;
 namespace Save = Cloud::Save;
 using Cloud::Client::Player;
 
-inline constexpr SlotFile<List<Save::TextMessage>> kTextMessages{NAME::TEXT_MESSAGE, &Player::TextMessages};
-inline constexpr SlotFile<List<Save::PhoneCall>> kPhoneCalls{NAME::PHONE_CALL, &Player::CallHistory};
-inline constexpr SlotFile<List<Save::Script>> kScripts{NAME::SCRIPT, &Player::Scripts};
-inline constexpr SlotFile<List<Save::Email>> kEmails{NAME::EMAIL, &Player::Emails};
-inline constexpr SlotFile<std::shared_ptr<Save::Heart>> kHeart{NAME::HEART, &Player::Heart};
-inline constexpr SlotFile<std::shared_ptr<Save::SaveState>> kSaveState{NAME::SAVE_STATE, &Player::CurrentSaveState};
+inline constexpr SlotFile<List<Save::TextMessage>> kTextMessages{NAME::TEXT_MESSAGE, &Player::TextMessages,
+                                                                 SaveFile::TextMessages};
+inline constexpr SlotFile<List<Save::PhoneCall>> kPhoneCalls{NAME::PHONE_CALL, &Player::CallHistory,
+                                                             SaveFile::PhoneCalls};
+inline constexpr SlotFile<List<Save::Script>> kScripts{NAME::SCRIPT, &Player::Scripts, SaveFile::Scripts};
+inline constexpr SlotFile<List<Save::Email>> kEmails{NAME::EMAIL, &Player::Emails, SaveFile::Emails};
+inline constexpr SlotFile<std::shared_ptr<Save::Heart>> kHeart{NAME::HEART, &Player::Heart, SaveFile::Heart};
+inline constexpr SlotFile<std::shared_ptr<Save::SaveState>> kSaveState{NAME::SAVE_STATE, &Player::CurrentSaveState,
+                                                                       SaveFile::SaveState};
 
 /// The six files of a set, in the order of their lines in a manifest. Whatever goes over the set goes over this list.
 inline constexpr std::tuple kAll{kTextMessages, kPhoneCalls, kScripts, kEmails, kHeart, kSaveState};
