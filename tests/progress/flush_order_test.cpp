@@ -125,6 +125,19 @@ const std::vector<std::string> kSaveFoldersLater{"write save+/heart.bin",
                                                  "flush save",
                                                  "flush ."};
 
+/// Every file of a set written beside a folder and flushed, as "copy+" or "save+", and the folder flushed.
+std::vector<std::string> WholeSet(const std::string& beside) {
+    std::vector<std::string> steps;
+    for (const char* verb : {"write", "flush"}) {
+        for (const char* file : {"text_message.bin", "phone_call.bin", "script.bin", "email.bin", "heart.bin",
+                                 "save_state.bin", "manifest.txt"}) {
+            steps.push_back(std::string(verb) + " " + beside + "/" + file);
+        }
+    }
+    steps.push_back("flush " + beside);
+    return steps;
+}
+
 template <class... Lists>
 std::vector<std::string> Joined(const Lists&... lists) {
     std::vector<std::string> joined;
@@ -148,6 +161,15 @@ TEST_F(FlushOrder, TheSaveFolderWaitsForItsFlushesOnlyWhileTheCopyHoldsItsSetOnT
          {"write save+/heart.bin", "write save+/manifest.txt", "flush save+/heart.bin", "flush save+/manifest.txt",
           "flush save+/text_message.bin", "flush save+/phone_call.bin", "flush save+/script.bin",
           "flush save+/email.bin", "flush save+/save_state.bin", "flush save+", "swap save", "flush ."}},
+        // Without a copy folder there is nothing to exchange: the set is renamed into place, and that is flushed too
+        // before the save folder leans on it.
+        {"copy missing",
+         [this] {
+             SaveFiles::RemoveCopyData();
+             disk->Take();
+             CommitAHeart();
+         },
+         Joined(WholeSet("copy+"), std::vector<std::string>{"swap copy", "flush ."}, kSaveFoldersLater)},
         // A slot save takes the copy away: the save folder's flushes are done first.
         {"copy discarded",
          [this] {
@@ -155,6 +177,18 @@ TEST_F(FlushOrder, TheSaveFolderWaitsForItsFlushesOnlyWhileTheCopyHoldsItsSetOnT
              SaveFiles::RemoveCopyData();
          },
          Joined(kCopysCommit, kSaveFoldersLater, std::vector<std::string>{"gone copy"})},
+        // A start that finds the save folder behind brings it to the copy's set, which an earlier process wrote: its
+        // swap may not be on the disk, so the save folder's set is flushed before its own swap.
+        {"save folder behind at a start",
+         [this] {
+             ++Player().Heart->Pellaro;
+             ASSERT_FALSE(SaveFiles::StoreInFolder({Storage::Persistent::SaveFile::Heart}, true));
+             disk->Take();
+             SignIn();
+         },
+         {"write save+/heart.bin", "write save+/manifest.txt", "flush save+/heart.bin", "flush save+/manifest.txt",
+          "flush save+/text_message.bin", "flush save+/phone_call.bin", "flush save+/script.bin",
+          "flush save+/email.bin", "flush save+/save_state.bin", "flush save+", "swap save", "flush ."}},
     };
     disk->Take();
     for (const auto& [name, commit, steps] : cases) {
@@ -174,14 +208,8 @@ TEST_F(FlushOrder, AFailedFlushOffTheFrameIsLoggedAndTheNextCommitWritesAndFlush
     disk->Take();
 
     CommitAHeart();
-    std::vector<std::string> saveFolders;
-    for (const char* verb : {"write", "flush"}) {
-        for (const char* file : {"text_message.bin", "phone_call.bin", "script.bin", "email.bin", "heart.bin",
-                                 "save_state.bin", "manifest.txt"}) {
-            saveFolders.push_back(std::string(verb) + " save+/" + file);
-        }
-    }
-    saveFolders.insert(saveFolders.end(), {"flush save+", "swap save", "flush ."});
+    std::vector<std::string> saveFolders = WholeSet("save+");
+    saveFolders.insert(saveFolders.end(), {"swap save", "flush ."});
     Flusher::Wait();
     EXPECT_THAT(disk->Take(), ElementsAreArray(Joined(kCopysCommit, saveFolders)));
     EXPECT_EQ(DeviceFaultsLogged(), faults + 1);

@@ -1,0 +1,117 @@
+#include "platform/files.h"
+#include "played_game.h"
+#include "progress/cloud/sub_manager/text_message_script_system.h"
+#include "progress/storage/persistent/file_set.h"
+#include "progress/storage/temporary/arbiter.h"
+#include "script_engine/archive/stem.h"
+
+namespace Nimbra::Cloud {
+namespace {
+
+namespace Files = Platform::Files;
+using Storage::Persistent::FileSet;
+using Storage::Persistent::SaveFile;
+using testing::ElementsAre;
+
+class NewestSet : public Testing::PlayedGame {
+protected:
+    void SetUp() override {
+        SignIn();
+        PlayNextRoom(1);
+    }
+
+    static std::optional<std::string> Manifest(bool copy) {
+        return Files::Read(SaveFiles::BuildSavePath("manifest.txt", false, copy));
+    }
+
+    /// The files written into the sets beside the two folders, as "copy+/heart.bin", in their order.
+    std::vector<std::string> WrittenBy(const std::function<void()>& act) {
+        const std::string save = SaveFiles::BuildSavePath();
+        std::vector<std::string> written;
+        Files::SetWriteHook([&](const Files::Path& file) {
+            const std::string folder = file.parent_path().string();
+            if (folder == save + "-next" || folder == save + "-copy-next") {
+                written.push_back((folder.ends_with("-copy-next") ? "copy+/" : "save+/") + file.filename().string());
+            }
+            return Files::Error::None;
+        });
+        act();
+        Files::SetWriteHook(nullptr);
+        return written;
+    }
+};
+
+// A kill between the copy's swap and the save folder's leaves the copy newer. The start reads it; neither the next
+// commit of one file nor the start after it may go back to the save folder's older files.
+TEST_F(NewestSet, ASetThatOnlyTheCopyHoldsOutlastsOneMoreCommitAndAnotherStart) {
+    for (const bool startsBetween : {false, true}) {
+        SCOPED_TRACE(startsBetween ? "a start between" : "the same run");
+        Player().Heart->Pellaro += 5;
+        Player().Scripts.back()->Seen = !Player().Scripts.back()->Seen;
+        ASSERT_FALSE(SaveFiles::StoreInFolder(FileSet::All(), true));
+        const std::string shown = GameInMemory();
+        const bool seen = Player().Scripts.back()->Seen;
+        if (startsBetween) {
+            SignIn();
+            ASSERT_EQ(GameInMemory(), shown);
+            // The start has brought the save folder to the copy's set already.
+            EXPECT_EQ(Manifest(false), Manifest(true));
+        }
+        Await([](const auto& done) { Player().Store({SaveFile::PhoneCalls}, done); });
+        SignIn();
+        EXPECT_EQ(GameInMemory(), shown);
+        EXPECT_EQ(Player().Scripts.back()->Seen, seen);
+    }
+}
+
+// A text's thread counts its hearts as given: the thread and the hearts are written in one set, or neither is.
+TEST_F(NewestSet, ATextsAnswerAndItsHeartsAreOneSet) {
+    using Texts = SubManager::TextMessageScriptSystem;
+    using Pending = Storage::Temporary::Arbiter;
+    Archive::Stem::TextMessageManager().ReadScriptSections(
+        "[f3_y]\ntm_00001:y;Awake?\ntm_00002:[Select01] Yes\ntm_00003:y;Good.\ntm_00004:[SelectEnd]\n[/f3_y]\n", true);
+    Pending::AddTextMessage("y", "f3_y", true);
+    PlayNextRoom(1);
+    const auto thread = Player().TextMessages.at(0);
+    Jump(1);
+    Pending::AddSelect("tm_00002");
+    Pending::AddHeart("tm_00002", "y", 2);
+    const auto written =
+        WrittenBy([&] { Await([&](const auto& done) { Texts::SaveTextScriptData(thread, true, done); }); });
+    EXPECT_THAT(written, ElementsAre("copy+/text_message.bin", "copy+/heart.bin", "copy+/manifest.txt",
+                                     "save+/text_message.bin", "save+/heart.bin", "save+/manifest.txt"));
+}
+
+// A write that fails is never reported as saved: without a fail handler, the player is offered a retry, and the retry
+// commits both files.
+TEST_F(NewestSet, AFailedWriteOfTheCopyOffersARetryAndNotSuccess) {
+    const std::string copy = SaveFiles::BuildCopyPath();
+    bool stored = false;
+    Files::SetWriteHook([&](const Files::Path& file) {
+        return file.string().starts_with(copy) ? Files::Error::DiskFull : Files::Error::None;
+    });
+    Player().CurrentSaveState->PurchasedDays += 1;
+    Player().Store({SaveFile::SaveState, SaveFile::Scripts}, [&] { stored = true; });
+    Game().Run("wait \"Unable to store data to local device.\"");
+    EXPECT_FALSE(stored);
+    Files::SetWriteHook(nullptr);
+    Game().Tap("okButton");
+    ASSERT_TRUE(Game().RunUntil([&] { return stored; }));
+    EXPECT_EQ(OnDisk(Storage::Persistent::SetFiles::kSaveState)->PurchasedDays,
+              Player().CurrentSaveState->PurchasedDays);
+    EXPECT_EQ(Manifest(false), Manifest(true));
+}
+
+// What a kill leaves behind goes at the next start: a slot archive never sent, and the unfinished files of writes.
+TEST_F(NewestSet, AStartRemovesWhatWritesCutOffLeftBehind) {
+    const std::string save = SaveFiles::BuildSavePath(), root = Files::Path(save).parent_path().string();
+    const std::vector<std::string> leftovers{SaveFiles::BuildCopyPath() + ".zip", root + "/.4000001-7.unfinished",
+                                             save + "/.4000001-8.unfinished"};
+    for (const auto& path : leftovers) ASSERT_TRUE(Files::Write(path, std::string(48, 'x')));
+    SignIn();
+    for (const auto& path : leftovers) EXPECT_FALSE(Files::Exists(path)) << path;
+    EXPECT_EQ(Manifest(false), Manifest(true));
+}
+
+}  // namespace
+}  // namespace Nimbra::Cloud
