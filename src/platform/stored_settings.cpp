@@ -46,6 +46,8 @@ void StoredSettings::Open(const std::filesystem::path& file) {
     Store& store = TheStore();
     const std::lock_guard lock(store.mutex);
     store.file = file;
+    // A write cut off by a kill leaves its unfinished file beside the settings.
+    Files::DeleteUnfinished(file.parent_path());
     store.values = Json::object();
     store.isChanged = false;
     store.isFailureTold = false;

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <csignal>
 
+#include "platform/files.h"
 #include "progress/cloud/manager.h"
 #include "whole_game/sweep.h"
 
@@ -26,6 +27,13 @@ const std::string kChooseLoad = "back\ntap saveLoadButton\ntap loadButton\ntap s
 const std::string kSaveThenPlayOn =
     kChooseSave + kConfirm + kConfirm + "back\ntap storyButton\n" + kOpenChat + "play out";
 
+const std::string kToasterThread =
+    "tap messageButton\nwait scene TextMessageList\n"
+    "tap thread_g/\"keep it off | 토스터엔 | aléjala | 別讓它\"\nwait scene TextMessage\n";
+const std::string kCallRings = kOpenDay +
+                               "tap room_7/bubbleButton\nwait scene Dialogue\nplay out\nwait scene PhoneCall\n"
+                               "wait \"New e-mails\"\ntap popup/okButton\ntap answerButton\nwait choicePanel\n";
+
 const Operation kOperations[] = {
     {"ChatCommit", 0, "", kOpenChat + "play", "play out", kOpenDay},
     {"DayPurchase", 870,
@@ -33,6 +41,17 @@ const Operation kOperations[] = {
      kOpenDay + "tap unlockButton", kConfirm, kOpenDay},
     {"SlotSave", 0, kSaveThenPlayOn, kChooseSave, kConfirm, kChooseLoad + kConfirm + "wait scene MainMenu"},
     {"SlotLoad", 0, kSaveThenPlayOn, kChooseLoad, kConfirm, kOpenDay},
+    // The reply to a text's answer comes with a heart: the thread and the hearts are one commit.
+    {"TextAnswer", 0, "wait messageBanner\nadvance 30s",
+     kToasterThread +
+         "tap inputButton\ntap choicePanel/\"speaking from experience? | 경험담이에요? | ¿lo dices por experiencia? | "
+         "經驗之談？\"\nback\nwait scene TextMessageList\nback\nwait scene MainMenu\n"
+         "wait messageBanner/\"eyebrows grew back | 눈썹은 다시 났음 | las cejas volvieron a crecer | "
+         "眉毛後來長回來了\"",
+     "tap goToMessageButton\nwait scene TextMessage\nback\nwait scene TextMessageList",
+     "tap messageButton\nwait scene TextMessageList"},
+    // A call heard: its record on the device, and the service's record of the sections heard.
+    {"Call", 844, "", kCallRings, "play \"Shh.\"\nwait scene ChatroomList", "tap callButton\nwait scene CallHistory"},
 };
 
 void ReturnToMenu(Drive::Driver& game) {
@@ -45,7 +64,7 @@ struct State {
     std::string game, balance;
 };
 
-std::string DescribeGame() {
+std::string DescribeGame(Drive::Driver& driver) {
     const auto& player = *Cloud::Manager::Player;
     std::string game =
         fmt::format("start {}, {} days bought, {} hearts, seen", player.CurrentSaveState->GameStartTimestamp,
@@ -54,37 +73,70 @@ std::string DescribeGame() {
         if (record->Seen)
             game += Platform::Text::Format(" {0}/{1}", std::string(record->Name), std::string(record->Section));
     }
+    for (const auto& thread : player.TextMessages)
+        game += fmt::format(", {} says {} with {} hearts", std::string(thread->Section),
+                            thread->DatedUids.Keys().size(), thread->HeartUids.size());
+    for (const auto& call : player.CallHistory) {
+        if (call->Missed()) continue;
+        const std::string script = call->Script, section = call->Section;
+        game += fmt::format(", heard {}/{}", script, section);
+        // The service's record of the sections heard, which a chat's choices read, comes with the call.
+        try {
+            driver.Run(fmt::format("expect doc LifeTimePhone $user_{} Sections [{}]", script, section));
+        } catch (const std::exception&) {
+            game += " unrecorded";
+        }
+    }
     return game;
+}
+
+/// What writes cut off leave on the device: unfinished files, and slot archives never sent.
+std::vector<std::string> Leftovers(const std::filesystem::path& device) {
+    std::vector<std::string> found;
+    for (const auto& file : Platform::Files::ListRecursive(device)) {
+        if (file.filename().string().ends_with("-copy.zip")) found.push_back(file.string());
+    }
+    std::error_code code;
+    for (std::filesystem::recursive_directory_iterator entry(device, code), end; !code && entry != end;
+         entry.increment(code)) {
+        if (entry->path().filename().string().ends_with(".unfinished")) found.push_back(entry->path().string());
+    }
+    return found;
 }
 
 class KillSweep : public testing::TestWithParam<Operation> {
 protected:
-    Installation::Outcome Act(const Installation& installation, int killAt) {
+    /// Kills the operation at that call; without a call, lets it end, and without `acts`, stops before it.
+    Installation::Outcome Act(const Installation& installation, int killAt, bool acts = true) {
         const Operation operation = GetParam();
         return installation.Run(operation.minutes + 10, [&](Drive::Driver& game) {
             static std::atomic<int> calls = 0;
             ReturnToMenu(game);
             game.Run(operation.approach);
             game.Advance(1);
-            WatchEveryCall([&](int number, const std::string& target) {
-                calls = number + 1;
-                if (number != killAt) return std::nullopt;
-                fmt::print(stderr, "killed at call {}: {}\n", number, target);
-                raise(SIGKILL);
-                return std::nullopt;
-            });
+            if (!acts) return std::string("0");
+            WatchEveryCall(
+                [&](int number, const std::string& target) {
+                    calls = number + 1;
+                    if (number != killAt) return std::nullopt;
+                    fmt::print(stderr, "killed at call {}: {}\n", number, target);
+                    raise(SIGKILL);
+                    return std::nullopt;
+                },
+                true);
             game.Run(operation.act);
             game.Advance(5);
             return std::to_string(calls);
         });
     }
 
-    State ComeBack(const Installation& installation) {
-        const auto outcome = installation.Run(GetParam().minutes + 20, [](Drive::Driver& game) {
+    /// What the player finds on coming back `minutes` after the operation's account was made.
+    State ComeBack(const Installation& installation, int minutes = 20) {
+        const auto outcome = installation.Run(GetParam().minutes + minutes, [](Drive::Driver& game) {
             ReturnToMenu(game);
             game.Run(GetParam().inspect);
             game.Advance(3);
-            return fmt::format("{}|{}", DescribeGame(), Cloud::Manager::Player->User->Hourglass);
+            return fmt::format("{}|{}", DescribeGame(game), Cloud::Manager::Player->User->Hourglass);
         });
         EXPECT_TRUE(outcome.returned) << outcome.text;
         const size_t bar = outcome.text.rfind('|');
@@ -104,7 +156,10 @@ TEST_P(KillSweep, LeavesTheOldGameOrTheNewOne) {
     const Installation finished(original);
     const auto whole = Act(finished, -1);
     ASSERT_TRUE(whole.returned) << whole.text;
-    const State before = ComeBack(Installation(original)), after = ComeBack(finished);
+    // The approach may commit too, as the chat before a call does: the game before is the one that it leaves.
+    const Installation approached(original);
+    ASSERT_TRUE(Act(approached, -1, false).returned);
+    const State before = ComeBack(approached), after = ComeBack(finished);
     ASSERT_NE(before.game, after.game);
     const bool isPurchase = std::stoi(after.balance) < std::stoi(before.balance);
 
@@ -115,6 +170,16 @@ TEST_P(KillSweep, LeavesTheOldGameOrTheNewOne) {
         const auto cutOff = Act(installation, point);
         ASSERT_TRUE(cutOff.killed) << cutOff.text;
         const State found = ComeBack(installation);
+        EXPECT_THAT(Leftovers(installation.Device()), testing::IsEmpty());
+        // Leaving the call tab commits the calls alone; what the first start showed outlasts it and another start.
+        const auto another = installation.Run(GetParam().minutes + 30, [](Drive::Driver& game) {
+            ReturnToMenu(game);
+            game.Run("tap callButton\nwait scene CallHistory\nback\nwait scene MainMenu");
+            game.Advance(2);
+            return "";
+        });
+        ASSERT_TRUE(another.returned) << another.text;
+        EXPECT_EQ(ComeBack(installation, 40).game, found.game);
         EXPECT_THAT(found.game, testing::AnyOf(before.game, after.game));
         EXPECT_THAT(found.balance, testing::AnyOf(before.balance, after.balance));
         if (isPurchase && found.game == after.game) EXPECT_EQ(found.balance, after.balance);

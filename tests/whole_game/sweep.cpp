@@ -57,16 +57,22 @@ Installation::Outcome Installation::Run(int minutes, const Backends::Http::Bound
             .text = Files::Read(report).value_or(fmt::format("the process ended with status {}", status))};
 }
 
-void WatchEveryCall(std::function<std::optional<Faults::Fault>(int, const std::string&)> meddle) {
+void WatchEveryCall(std::function<std::optional<Faults::Fault>(int, const std::string&)> meddle, bool flushes) {
     static std::atomic<int> calls = 0;
     auto& services = *App::Services::Local();
     const auto watch = [meddle](const std::string& target) { return meddle(calls++, target); };
     services.Data().faults.Watch(watch);
     // The services' own folder stands for another machine.
-    Files::SetWriteHook([watch, spared = services.Folder().string()](const Files::Path& file) {
-        const bool fails = !file.string().starts_with(spared) &&
-                           watch("disk " + (file.parent_path().filename() / file.filename()).string());
-        return fails ? Files::Error::DiskFull : Files::Error::None;
+    const auto onDevice = [watch, spared = services.Folder().string()](const char* verb, const Files::Path& path) {
+        return !path.string().starts_with(spared) &&
+               watch(verb + (path.parent_path().filename() / path.filename()).string()).has_value();
+    };
+    Files::SetWriteHook([onDevice](const Files::Path& file) {
+        return onDevice("disk ", file) ? Files::Error::DiskFull : Files::Error::None;
+    });
+    if (!flushes) return;
+    Files::SetFlushHook([onDevice](const Files::Path& path) {
+        return onDevice("flush ", path) ? Files::Error::Other : Files::Error::None;
     });
 }
 

@@ -32,9 +32,11 @@ private:
     Drive::ScratchFolder folder;
 };
 
-/// Numbers the running game's requests, store calls and disk writes from 0, and lets `meddle` fail each.
+/// Numbers the running game's requests, store calls and disk writes from 0, and lets `meddle` fail each; with
+/// `flushes`, the flushes of the device's files too, on whichever thread they are done.
 void WatchEveryCall(
-    std::function<std::optional<Backends::Local::Faults::Fault>(int number, const std::string& target)> meddle);
+    std::function<std::optional<Backends::Local::Faults::Fault>(int number, const std::string& target)> meddle,
+    bool flushes = false);
 
 /// Which of `count` points to try: all of them under `./check --long`, else about `sample`, evenly spread.
 std::vector<int> PointsToTry(int count, int sample);

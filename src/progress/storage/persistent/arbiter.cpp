@@ -133,15 +133,23 @@ T ReadStaged(const SlotFile<T>& file) {
     return file.WithoutGaps(file.Read(StagingFolder()).value_or(T()));
 }
 
+std::vector<std::string> PlayDataFolders() {
+    return {Arbiter::BuildInternalCopyPath(), Arbiter::BuildInternalSavePath(), Arbiter::BuildExternalCopyPath(),
+            Arbiter::BuildExternalSavePath()};
+}
+
 /// What writes cut off by a kill leave: a slot archive that was never sent, a download never unpacked, sets
 /// never swapped in, and the unfinished files of other processes.
 void RemoveLeftovers() {
     Control::Remove(ArchivePath());
     Control::Remove(DownloadStem() + ".zip");
     for (const bool copy : {false, true}) Control::RemoveDirectory(Folder(copy) + "-next");
-    const Files::Path root = Files::Path(Folder(false)).parent_path();
-    for (const auto& folder : {root, Files::Path(Folder(false)), Files::Path(Folder(true))})
+    Control::RemoveDirectory(StagingFolder());
+    // The play data's folders, and those that hold them, where the check of the internal storage writes too.
+    for (const auto& folder : PlayDataFolders()) {
         Files::DeleteUnfinished(folder);
+        Files::DeleteUnfinished(Files::Path(folder).parent_path());
+    }
 }
 
 void ForgetMemberProfiles() {
@@ -176,11 +184,6 @@ bool HoldsTheSameFiles(const std::string& one, const std::string& other) {
     return std::ranges::equal(files, others, [](const Files::Path& file, const Files::Path& another) {
         return file.filename() == another.filename() && Files::Read(file) == Files::Read(another);
     });
-}
-
-std::vector<std::string> PlayDataFolders() {
-    return {Arbiter::BuildInternalCopyPath(), Arbiter::BuildInternalSavePath(), Arbiter::BuildExternalCopyPath(),
-            Arbiter::BuildExternalSavePath()};
 }
 
 void SetStorage(int location, bool returnToLogin) {
