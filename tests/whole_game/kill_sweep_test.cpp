@@ -17,6 +17,8 @@ struct Operation {
     /// From the main menu of a new player; from that of a returning one; the operation itself; and what a player does,
     /// on coming back, to see its result.
     std::string history, approach, act, inspect;
+    /// How long after the account the operation is done, in minutes.
+    int actAfter = 10;
 };
 
 const std::string kOpenDay = "tap chatroomButton\ntap day_1/startButton\n";
@@ -51,6 +53,12 @@ const Operation kOperations[] = {
      "tap goToMessageButton\nwait scene TextMessage\nback\nwait scene TextMessageList",
      "tap messageButton\nwait scene TextMessageList"},
     // A call heard: its record on the device, and the service's record of the sections heard.
+    // The route's checkpoint: its save state and the scripts that it opens are one commit, and day 5 opens after it.
+    {"Checkpoint", 0, "play day 1\nplay day 2\nplay day 3\nplay day 4 miss 6",
+     "tap chatroomButton\ntap day_4/startButton\ntap room_6/bubbleButton\nplay out 1*\nwait scene ChatroomList\n"
+     "tap story_6/button\nplay out 1*\nwait scene ChatroomList",
+     "tap CautionItem/button\ntap selectPopup/selButton[0]\nwait \"All done!\"\ntap popup/okButton\nwait scene DayList",
+     "tap chatroomButton", 5110},
     {"Call", 844, "", kCallRings, "play \"Shh.\"\nwait scene ChatroomList", "tap callButton\nwait scene CallHistory"},
 };
 
@@ -72,7 +80,10 @@ std::string DescribeGame(Drive::Driver& driver) {
     for (const auto& record : player.Scripts) {
         if (record->Seen)
             game += Platform::Text::Format(" {0}/{1}", std::string(record->Name), std::string(record->Section));
+        if (record->HasPassedCheckpoint) game += " past its checkpoint";
     }
+    game +=
+        fmt::format(", route {}, {} rooms open", std::string(player.CurrentSaveState->Route), player.Scripts.size());
     for (const auto& thread : player.TextMessages)
         game += fmt::format(", {} says {} with {} hearts", std::string(thread->Section),
                             thread->DatedUids.Keys().size(), thread->HeartUids.size());
@@ -109,7 +120,7 @@ protected:
     /// Kills the operation at that call; without a call, lets it end, and without `acts`, stops before it.
     Installation::Outcome Act(const Installation& installation, int killAt, bool acts = true) {
         const Operation operation = GetParam();
-        return installation.Run(operation.minutes + 10, [&](Drive::Driver& game) {
+        return installation.Run(operation.minutes + operation.actAfter, [&](Drive::Driver& game) {
             static std::atomic<int> calls = 0;
             ReturnToMenu(game);
             game.Run(operation.approach);
@@ -130,14 +141,15 @@ protected:
         });
     }
 
-    /// What the player finds on coming back `minutes` after the operation's account was made.
-    State ComeBack(const Installation& installation, int minutes = 20) {
-        const auto outcome = installation.Run(GetParam().minutes + minutes, [](Drive::Driver& game) {
-            ReturnToMenu(game);
-            game.Run(GetParam().inspect);
-            game.Advance(3);
-            return fmt::format("{}|{}", DescribeGame(game), Cloud::Manager::Player->User->Hourglass);
-        });
+    /// What the player finds on coming back `minutes` after the operation.
+    State ComeBack(const Installation& installation, int minutes = 10) {
+        const auto outcome =
+            installation.Run(GetParam().minutes + GetParam().actAfter + minutes, [](Drive::Driver& game) {
+                ReturnToMenu(game);
+                game.Run(GetParam().inspect);
+                game.Advance(3);
+                return fmt::format("{}|{}", DescribeGame(game), Cloud::Manager::Player->User->Hourglass);
+            });
         EXPECT_TRUE(outcome.returned) << outcome.text;
         const size_t bar = outcome.text.rfind('|');
         return {outcome.text.substr(0, bar), outcome.text.substr(bar + 1)};
@@ -172,14 +184,14 @@ TEST_P(KillSweep, LeavesTheOldGameOrTheNewOne) {
         const State found = ComeBack(installation);
         EXPECT_THAT(Leftovers(installation.Device()), testing::IsEmpty());
         // Leaving the call tab commits the calls alone; what the first start showed outlasts it and another start.
-        const auto another = installation.Run(GetParam().minutes + 30, [](Drive::Driver& game) {
+        const auto another = installation.Run(GetParam().minutes + GetParam().actAfter + 20, [](Drive::Driver& game) {
             ReturnToMenu(game);
             game.Run("tap callButton\nwait scene CallHistory\nback\nwait scene MainMenu");
             game.Advance(2);
             return "";
         });
         ASSERT_TRUE(another.returned) << another.text;
-        EXPECT_EQ(ComeBack(installation, 40).game, found.game);
+        EXPECT_EQ(ComeBack(installation, 30).game, found.game);
         EXPECT_THAT(found.game, testing::AnyOf(before.game, after.game));
         EXPECT_THAT(found.balance, testing::AnyOf(before.balance, after.balance));
         if (isPurchase && found.game == after.game) EXPECT_EQ(found.balance, after.balance);
