@@ -47,8 +47,6 @@ constexpr std::pair<ErrorCode, const char*> kErrorTexts[]{
     {ErrorCode::NotSupported, "Unable to write data."},
 };
 
-std::string Folder(bool copy) { return Arbiter::Folder(copy); }
-
 /// The names of the folders where the damaged files were last set aside: the newest copies, which outlast the
 /// player's choice.
 std::vector<std::string> keptAside;
@@ -57,14 +55,15 @@ constexpr char kAside[] = "-damaged";
 /// Where the six files may be read from, the better first: the newest sound set alone, the save folder's where both
 /// are as new; else the sets without a manifest.
 std::vector<std::string> ReadableFolders() {
-    const SaveSet &save = KnownSets::Of(Folder(false)), &copy = KnownSets::Of(Folder(true));
+    const SaveSet &save = KnownSets::Of(Arbiter::Folder(false)), &copy = KnownSets::Of(Arbiter::Folder(true));
     if (save.condition == Condition::Sound &&
         (copy.condition != Condition::Sound || save.generation >= copy.generation))
-        return {Folder(false)};
-    if (copy.condition == Condition::Sound) return {Folder(true)};
+        return {Arbiter::Folder(false)};
+    if (copy.condition == Condition::Sound) return {Arbiter::Folder(true)};
     std::vector<std::string> unsigned_;
     for (const bool copy : {false, true}) {
-        if (KnownSets::Of(Folder(copy)).condition == Condition::Unsigned) unsigned_.push_back(Folder(copy));
+        if (KnownSets::Of(Arbiter::Folder(copy)).condition == Condition::Unsigned)
+            unsigned_.push_back(Arbiter::Folder(copy));
     }
     return unsigned_;
 }
@@ -94,8 +93,8 @@ std::optional<T> ReadHeld(const SlotFile<T>& file, const std::vector<std::string
 void BringBothFoldersToTheNewestSet() {
     const auto folders = ReadableFolders();
     if (folders.size() != 1) return;
-    const bool readCopy = folders.front() == Folder(true);
-    const SaveSet &read = KnownSets::Of(Folder(readCopy)), &other = KnownSets::Of(Folder(!readCopy));
+    const bool readCopy = folders.front() == Arbiter::Folder(true);
+    const SaveSet &read = KnownSets::Of(Arbiter::Folder(readCopy)), &other = KnownSets::Of(Arbiter::Folder(!readCopy));
     if (read.condition != Condition::Sound) return;
     if (other.condition == Condition::Sound && other.sums == read.sums && other.generation == read.generation) return;
     Platform::Log::Info("The {} is behind the set that the start read, and is brought to it",
@@ -143,7 +142,7 @@ std::vector<std::string> PlayDataFolders() {
 void RemoveLeftovers() {
     Control::Remove(ArchivePath());
     Control::Remove(DownloadStem() + ".zip");
-    for (const bool copy : {false, true}) Control::RemoveDirectory(Folder(copy) + "-next");
+    for (const bool copy : {false, true}) Control::RemoveDirectory(Arbiter::Folder(copy) + "-next");
     Control::RemoveDirectory(StagingFolder());
     // The play data's folders, and those that hold them, where the check of the internal storage writes too.
     for (const auto& folder : PlayDataFolders()) {

@@ -74,7 +74,7 @@ SaveSet SaveSet::Check(const std::string& folder) {
                 folder;
     }
     Nimbra::Control::Loggly::LogNotice(Constants::LOGGLY::ERROR::SAVE_TO_DEVICE,
-                                       "Nimbra.Storage.Persistent.Arbiter.Inspect : " + fault);
+                                       "Nimbra.Storage.Persistent.SaveSet.Check : " + fault);
     return {Condition::Damaged};
 }
 
