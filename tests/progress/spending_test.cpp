@@ -1,3 +1,4 @@
+#include "backends/local/stores.h"
 #include "platform/stored_settings.h"
 #include "played_game.h"
 #include "web_service/native/push/control.h"
@@ -116,6 +117,28 @@ TEST_F(Spending, HeartsExchangeByTheHundred) {
     Await([](const auto& done) { Manager::ConsumeHeartsForHourglass(100, {}, done); });
     EXPECT_EQ(Stored("User", userId, "LTH"), Value(10));
     EXPECT_EQ(Stored("User", userId, "Hourglass"), Value(32));
+}
+
+TEST_F(Spending, TheHeartExchangeKeepsWhatAnotherDeviceChangedMeanwhile) {
+    SeedUser({{"LTH", 500}, {"Hourglass", 30}});
+    // Another device on the account credits 100 hourglasses and 40 hearts between this one's read and its write: the
+    // trade reads the user and its meta data, and then writes the user.
+    int documentCalls = 0;
+    Stores().faults.Watch([&](const std::string& target) -> std::optional<Backends::Local::Faults::Fault> {
+        if (target == Backends::Local::Faults::Documents && ++documentCalls == 3) {
+            auto user = Stores().documents.Get("User", userId).value();
+            user["Hourglass"] = 130;
+            user["LTH"] = 540;
+            Stores().documents.Put("User", userId, user);
+        }
+        return std::nullopt;
+    });
+    Await([](const auto& done) { Manager::ConsumeHeartsForHourglass(500, done); });
+    Stores().faults.Watch({});
+    EXPECT_GT(documentCalls, 3) << "the trade was worked out again";
+    EXPECT_EQ(Stored("User", userId, "Hourglass"), Value(135));
+    EXPECT_EQ(Stored("User", userId, "LTH"), Value(40));
+    EXPECT_EQ(Player().User->Hourglass, 135);
 }
 
 }  // namespace

@@ -76,10 +76,11 @@ void Manager::ConsumeHourglasses(int amount, const std::string& action, const Ac
         closeOverlay();
         fail();
     };
-    if (options.buyDays && options.requestId.empty()) {
-        const std::optional<std::string> requestId = OpenDayPayment(amount);
+    if (options.requestId.empty() && (options.buyDays || !options.purpose.empty())) {
+        const std::optional<std::string> requestId =
+            options.buyDays ? OpenDayPayment(amount) : KeptRequestIds::For(options.purpose, std::to_string(amount));
         if (!requestId) {
-            TakeBackUnpaidDay();
+            if (options.buyDays) TakeBackUnpaidDay();
             Prompts::Tell("general.save_failed");
             closeOverlay();
             return fail();
