@@ -6,6 +6,7 @@
 #include "interface/control/user_interface.h"
 #include "platform/action.h"
 #include "platform/text.h"
+#include "progress/cloud/kept_request_ids.h"
 #include "progress/cloud/prompts.h"
 #include "progress/cloud/save/flags.h"
 #include "web_service/client/web_manager.h"
@@ -97,9 +98,13 @@ void Manager::ConsumeHeartsForHourglass(int hearts, const Action& success, const
             MainThread::EnqueueAction([] { Prompts::Tell("general.insufficient_hearts"); });
             return MainThread::EnqueueAction(fail);
         }
+        // Another device may change the balances meanwhile: the trade is written only over the balances that it was
+        // worked out from, and else worked out again from the new ones.
+        const Platform::Cloud::Document read{{"Hourglass", user->Hourglass}, {"LTH", user->LTH}};
         user->LTH -= hearts;
         user->Hourglass += hearts / Constants::ENVIRONMENT::HEART_EXCHANGE_NEEDED;
-        player.MultiAttemptSaveAsync(user, success);
+        player.MultiAttemptSaveIfUnchanged(
+            user, read, success, [hearts, success, fail] { ConsumeHeartsForHourglass(hearts, success, fail); });
     });
 }
 

@@ -13,6 +13,7 @@
 #include "interface/control/audio.h"
 #include "interface/control/user_interface.h"
 #include "progress/chatroom_list/list_resolver.h"
+#include "progress/cloud/kept_request_ids.h"
 #include "progress/cloud/manager.h"
 #include "progress/cloud/player.h"
 #include "progress/cloud/slot_snapshot.h"
@@ -47,16 +48,23 @@ void EnterIfAvailable(const ChatroomPtr& room, const Record& record) {
 /// The room is reopened first, so that the backup made by the spend holds it. A refused spend closes it again.
 void ReopenAndPay(const ChatroomPtr& room, bool nextRoomAvailable, int price) {
     constexpr auto& kLogAction = Constants::LOGGLY::ACTION::HOURGLASS::OPEN_CHATROOM;
-    const Action keep = [room] {
+    const auto keep = [room](const std::string& purpose) {
         Control::Loggly::LogNotice(kLogAction, room->ScriptName() + "_" + room->Section);
-        Manager::Player->StoreScripts(Level::ReloadChatroomListScene);
+        Manager::Player->StoreScripts([purpose] {
+            Cloud::KeptRequestIds::Forget(purpose);
+            Level::ReloadChatroomListScene();
+        });
     };
     const Action putBack = [before = std::make_shared<Cloud::Client::SlotSnapshot>(*Manager::Player)] {
         before->Restore(*Manager::Player);
         Native::Push::Scheduler::SetupTextMessages();
         UserInterface::SoftLoadingViewCloseDown();
     };
-    const auto pay = [=](const Record&) { Manager::ConsumeHourglasses(price, kLogAction, keep, putBack); };
+    // A reopening cut off before its room is stored is paid for again under the same id, which costs nothing twice.
+    const auto pay = [=](const Record& record) {
+        const std::string purpose = Cloud::KeptRequestIds::ChatPurpose(*record, "reopening");
+        Manager::ConsumeHourglasses(price, kLogAction, [=] { keep(purpose); }, putBack, {.purpose = purpose});
+    };
     DialogueScriptSystem::CreateDialogueScriptIfNeeded(room->ScriptName(), true, nextRoomAvailable, room, pay, false,
                                                        true);
 }
