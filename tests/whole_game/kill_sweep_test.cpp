@@ -16,6 +16,11 @@ struct Operation {
     /// From the main menu of a new player; from that of a returning one; the operation itself; and what a player does,
     /// on coming back, to see its result.
     std::string history, approach, act, inspect;
+    /// How a player comes back after a restart, to where the approach begins.
+    std::string comeBack = "steps/come-back.journey";
+    /// False where the approach gives the live slot up for a story that takes it over: then what is at stake is the
+    /// balance and what the player owns.
+    bool keepsSlot = true;
 };
 
 const std::string kOpenDay = "tap chatroomButton\ntap day_1/startButton\n";
@@ -33,10 +38,17 @@ const Operation kOperations[] = {
      kOpenDay + "tap unlockButton", kConfirm, kOpenDay},
     {"SlotSave", 0, kSaveThenPlayOn, kChooseSave, kConfirm, kChooseLoad + kConfirm + "wait scene MainMenu"},
     {"SlotLoad", 0, kSaveThenPlayOn, kChooseLoad, kConfirm, kOpenDay},
+    // The paid stories beside the main one. The Ivrel after story takes over the live slot, which is given up first.
+    {"IvrelAfter", 0, "set doc User $user RC \"0000001\"\nset doc User $user Hourglass 300\n",
+     "tap specialButton\ntap IvrelAfter/detailButton\ntap IvrelAfter/buyButton\ntap selectPopup/selButton[1]\n"
+     "wait buyPopup",
+     "tap buyPopup/okButton", "", "steps/come-to-modes.journey", false},
+    {"DaltorvaneEpisode", 0, "set doc User $user Hourglass 100\n",
+     "back\ntap specialButton\ntap Daltorvane/contentLockButton", "tap okButton", ""},
 };
 
-void ReturnToMenu(Drive::Driver& game) {
-    game.Include("steps/come-back.journey");
+void ReturnToMenu(Drive::Driver& game, const std::string& comeBack) {
+    game.Include(comeBack);
     for (game.Advance(2); game.CanTap("popup/okButton"); game.Advance(1)) game.Tap("popup/okButton");
 }
 
@@ -45,11 +57,14 @@ struct State {
     std::string game, balance;
 };
 
-std::string DescribeGame() {
+std::string DescribeGame(bool withSlot) {
     const auto& player = *Cloud::Manager::Player;
-    std::string game =
-        fmt::format("start {}, {} days bought, {} hearts, seen", player.CurrentSaveState->GameStartTimestamp,
-                    player.CurrentSaveState->PurchasedDays, player.Heart->GetAllGoodHeart());
+    const auto& slot = player.CurrentSaveState;
+    std::string game = fmt::format("owns the Ivrel after story {}, the episode {}; ", player.User->IsIvrelAfterBuy,
+                                   player.User->IsDaltorvaneDlcBuy);
+    if (!withSlot) return game;
+    if (slot) game += fmt::format("start {}, {} days bought, ", slot->GameStartTimestamp, slot->PurchasedDays);
+    game += fmt::format("{} hearts, seen", player.Heart->GetAllGoodHeart());
     for (const auto& record : player.Scripts) {
         if (record->Seen)
             game += Platform::Text::Format(" {0}/{1}", std::string(record->Name), std::string(record->Section));
@@ -59,11 +74,12 @@ std::string DescribeGame() {
 
 class KillSweep : public testing::TestWithParam<Operation> {
 protected:
-    Installation::Outcome Act(const Installation& installation, int killAt) {
+    /// Comes back, makes the approach and, unless `acts` is false, the operation, killed at call `killAt`.
+    Installation::Outcome Act(const Installation& installation, int killAt, bool acts = true) {
         const Operation operation = GetParam();
         return installation.Run(operation.minutes + 10, [&](Drive::Driver& game) {
             static std::atomic<int> calls = 0;
-            ReturnToMenu(game);
+            ReturnToMenu(game, operation.comeBack);
             game.Run(operation.approach);
             game.Advance(1);
             WatchEveryCall([&](int number, const std::string& target) {
@@ -73,7 +89,7 @@ protected:
                 raise(SIGKILL);
                 return std::nullopt;
             });
-            game.Run(operation.act);
+            if (acts) game.Run(operation.act);
             game.Advance(5);
             return std::to_string(calls);
         });
@@ -81,10 +97,10 @@ protected:
 
     State ComeBack(const Installation& installation) {
         const auto outcome = installation.Run(GetParam().minutes + 20, [](Drive::Driver& game) {
-            ReturnToMenu(game);
+            ReturnToMenu(game, GetParam().comeBack);
             game.Run(GetParam().inspect);
             game.Advance(3);
-            return fmt::format("{}|{}", DescribeGame(), Cloud::Manager::Player->User->Hourglass);
+            return fmt::format("{}|{}", DescribeGame(GetParam().keepsSlot), Cloud::Manager::Player->User->Hourglass);
         });
         EXPECT_TRUE(outcome.returned) << outcome.text;
         const size_t bar = outcome.text.rfind('|');
@@ -104,7 +120,10 @@ TEST_P(KillSweep, LeavesTheOldGameOrTheNewOne) {
     const Installation finished(original);
     const auto whole = Act(finished, -1);
     ASSERT_TRUE(whole.returned) << whole.text;
-    const State before = ComeBack(Installation(original)), after = ComeBack(finished);
+    // The approach may change the game too, as giving up the live slot for a story that takes it over.
+    const Installation approached(original);
+    ASSERT_TRUE(Act(approached, -1, false).returned);
+    const State before = ComeBack(approached), after = ComeBack(finished);
     ASSERT_NE(before.game, after.game);
     const bool isPurchase = std::stoi(after.balance) < std::stoi(before.balance);
 
