@@ -44,6 +44,26 @@ bool ReplacesLiveSlot(const std::string& action) {
 
 void Send(Platform::Routine request) { MainThread::EnqueueCoroutine(std::move(request)); }
 
+/// Takes the price from the balance that was read, and from none that another device has changed since.
+void BuySorelStory(int cost, int balanceBefore, const Action& success) {
+    Manager::Player->ReloadRemoteUserAsync([=, &player = *Manager::Player](const UserPtr& user) {
+        // Bought meanwhile on another device.
+        if (user->AsSorel) return UserInterface::SoftLoadingViewCloseDown();
+        const Platform::Cloud::Document read{{"Hourglass", user->Hourglass}};
+        Manager::EditPlayerData([&] {
+            user->AsSorel = true;
+            user->Hourglass -= cost;
+        });
+        const Action bought = [=] {
+            Loggly::LogNotice(
+                Constants::LOGGLY::NOTICE::BUY_SUCCESS,
+                Text::Format("buy another sorel story. before = {0}, after = {1}", balanceBefore, user->Hourglass));
+            Manager::BackupSaveStateZero(success);
+        };
+        player.MultiAttemptSaveIfUnchanged(user, read, bought, [=] { BuySorelStory(cost, balanceBefore, success); });
+    });
+}
+
 }  // namespace
 
 void Manager::CanConsumeHourglasses(int amount, const Action& success, const Action& fail) {
@@ -176,20 +196,7 @@ void Manager::UnlockAnotherStoryMode(int cost, const Action& success, const Acti
 void Manager::UnlockSorelStoryMode(int cost, int balanceBefore, const Action& success) {
     if (!Player) return;
     if (Player->User->AsSorel) return UserInterface::SoftLoadingViewCloseDown();
-
-    Player->ReloadRemoteUserAsync([=, &player = *Player](const UserPtr& user) {
-        EditPlayerData([&] {
-            user->AsSorel = true;
-            user->Hourglass -= cost;
-            player.UserIsDirty = true;
-        });
-        player.SaveIfDirty([=] {
-            Loggly::LogNotice(
-                Constants::LOGGLY::NOTICE::BUY_SUCCESS,
-                Text::Format("buy another sorel story. before = {0}, after = {1}", balanceBefore, user->Hourglass));
-            BackupSaveStateZero(success);
-        });
-    });
+    BuySorelStory(cost, balanceBefore, success);
 }
 
 }  // namespace Nimbra::Cloud
