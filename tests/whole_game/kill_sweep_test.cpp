@@ -21,6 +21,8 @@ struct Operation {
     /// False where the approach gives the live slot up for a story that takes it over: then what is at stake is the
     /// balance and what the player owns.
     bool keepsSlot = true;
+    /// How long after the history the player comes back to act, in minutes.
+    int later = 10;
 };
 
 const std::string kOpenDay = "tap chatroomButton\ntap day_1/startButton\n";
@@ -45,6 +47,9 @@ const Operation kOperations[] = {
      "tap buyPopup/okButton", "", "steps/come-to-modes.journey", false},
     {"DaltorvaneEpisode", 0, "set doc User $user Hourglass 100\n",
      "back\ntap specialButton\ntap Daltorvane/contentLockButton", "tap okButton", ""},
+    // A room of the first day, missed by the next, reopened for hourglasses.
+    {"RoomReopening", 0, "set doc User $user Hourglass 100\n", kOpenDay + "tap room_2/hourglassButton", kConfirm,
+     kOpenDay, "steps/come-back.journey", true, 26 * 60},
 };
 
 void ReturnToMenu(Drive::Driver& game, const std::string& comeBack) {
@@ -66,6 +71,9 @@ std::string DescribeGame(bool withSlot) {
     if (slot) game += fmt::format("start {}, {} days bought, ", slot->GameStartTimestamp, slot->PurchasedDays);
     game += fmt::format("{} hearts, seen", player.Heart->GetAllGoodHeart());
     for (const auto& record : player.Scripts) {
+        if (record->ForceAvailable && !record->Seen)
+            game +=
+                Platform::Text::Format(" reopened {0}/{1}", std::string(record->Name), std::string(record->Section));
         if (record->Seen)
             game += Platform::Text::Format(" {0}/{1}", std::string(record->Name), std::string(record->Section));
     }
@@ -77,7 +85,7 @@ protected:
     /// Comes back, makes the approach and, unless `acts` is false, the operation, killed at call `killAt`.
     Installation::Outcome Act(const Installation& installation, int killAt, bool acts = true) {
         const Operation operation = GetParam();
-        return installation.Run(operation.minutes + 10, [&](Drive::Driver& game) {
+        return installation.Run(operation.minutes + operation.later, [&](Drive::Driver& game) {
             static std::atomic<int> calls = 0;
             ReturnToMenu(game, operation.comeBack);
             game.Run(operation.approach);
@@ -96,7 +104,7 @@ protected:
     }
 
     State ComeBack(const Installation& installation) {
-        const auto outcome = installation.Run(GetParam().minutes + 20, [](Drive::Driver& game) {
+        const auto outcome = installation.Run(GetParam().minutes + GetParam().later + 10, [](Drive::Driver& game) {
             ReturnToMenu(game, GetParam().comeBack);
             game.Run(GetParam().inspect);
             game.Advance(3);

@@ -13,9 +13,9 @@
 #include "interface/control/audio.h"
 #include "interface/control/user_interface.h"
 #include "progress/chatroom_list/list_resolver.h"
-#include "progress/cloud/kept_request_ids.h"
 #include "progress/cloud/manager.h"
 #include "progress/cloud/player.h"
+#include "progress/cloud/reopening_purchase.h"
 #include "progress/cloud/slot_snapshot.h"
 #include "progress/cloud/sub_manager/dialogue_script_system.h"
 #include "progress/time_zone/tracker.h"
@@ -47,23 +47,18 @@ void EnterIfAvailable(const ChatroomPtr& room, const Record& record) {
 
 /// The room is reopened first, so that the backup made by the spend holds it. A refused spend closes it again.
 void ReopenAndPay(const ChatroomPtr& room, bool nextRoomAvailable, int price) {
-    constexpr auto& kLogAction = Constants::LOGGLY::ACTION::HOURGLASS::OPEN_CHATROOM;
-    const auto keep = [room](const std::string& purpose) {
-        Control::Loggly::LogNotice(kLogAction, room->ScriptName() + "_" + room->Section);
-        Manager::Player->StoreScripts([purpose] {
-            Cloud::KeptRequestIds::Forget(purpose);
-            Level::ReloadChatroomListScene();
-        });
+    const Action stored = [room] {
+        Control::Loggly::LogNotice(Constants::LOGGLY::ACTION::HOURGLASS::OPEN_CHATROOM,
+                                   room->ScriptName() + "_" + room->Section);
+        Level::ReloadChatroomListScene();
     };
     const Action putBack = [before = std::make_shared<Cloud::Client::SlotSnapshot>(*Manager::Player)] {
         before->Restore(*Manager::Player);
         Native::Push::Scheduler::SetupTextMessages();
         UserInterface::SoftLoadingViewCloseDown();
     };
-    // A reopening cut off before its room is stored is paid for again under the same id, which costs nothing twice.
-    const auto pay = [=](const Record& record) {
-        const std::string purpose = Cloud::KeptRequestIds::ChatPurpose(*record, "reopening");
-        Manager::ConsumeHourglasses(price, kLogAction, [=] { keep(purpose); }, putBack, {.purpose = purpose});
+    const auto pay = [=](const Record&) {
+        Cloud::ReopeningPurchase::Pay(room, nextRoomAvailable, price, stored, putBack);
     };
     DialogueScriptSystem::CreateDialogueScriptIfNeeded(room->ScriptName(), true, nextRoomAvailable, room, pay, false,
                                                        true);
