@@ -62,7 +62,7 @@ texts text_message_mc_answered
 
 text p0_u
 u: ...kssh... and now the forecast for small clouds... | ...치직... 이어서 작은 구름을 위한 예보입니다... | ...kssh... y ahora, el pronóstico para nubes pequeñas... | ……沙沙……接下來是給小雲朵的預報……
-u: ...kitchen: showers, becoming fond. Good night. | ...부엌: 소나기, 차차 정이 들겠습니다. 안녕히 주무세요. | ...cocina: chubascos, tendiendo a cariño. Buenas noches. | ……廚房：陣雨，漸轉依戀。晚安。
+u: ...kitchen: showers, becoming fond. Good night. | ...부엌: 소나기, 차차 정이 들겠습니다. 안녕히 주무십시오. | ...cocina: chubascos, tendiendo a cariño. Buenas noches. | ……廚房：陣雨，漸轉依戀。晚安。
 [Heart;y;1]
 u: ...greenhouse: brightening, since you spoke kindly there... | ...온실: 다정한 말 덕분에 차차 개겠습니다... | ...invernadero: abriéndose claros, gracias a unas palabras amables... | ……溫室：因為您的溫柔，逐漸放晴……
 [Heart;else]

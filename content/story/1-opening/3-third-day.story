@@ -11,7 +11,7 @@ g: for boats long home | 진작 돌아온 배들한테 | para barcos que volvier
 ? That sounds lonely. | 외로운 소리네요. | Suena muy solitario. | 聽起來好寂寞。 ++y
   g: yes. i listen, mostly | 응. 듣는 건 주로 나 | sí. casi siempre escucho yo | 嗯。多半是我在聽
 ? Hello, mast! Over! | 안녕, 송신탑! 오버! | ¡Hola, antena! ¡Cambio! | 哈囉，電塔！完畢！ ++j
-  u: ...kssh... oh... hello... nobody says over any more... \fm | ...치직... 아... 안녕하세요... 요즘은 아무도 오버라고 하지 않는데... \fm | ...kssh... oh... hola... ya nadie dice cambio... \fm | ……沙沙……啊……您好……已經沒有人說「完畢」了…… \fm
+  u: ...kssh... oh... hello... nobody says over any more... \fm | ...치직... 아... 안녕하십니까... 요즘은 아무도 오버라고 하지 않는데... \fm | ...kssh... oh... hola... ya nadie dice cambio... \fm | ……沙沙……啊……您好……已經沒有人說「完畢」了…… \fm
 ? let it finish | 끝까지 들어요 | deja que acabe | 讓它播完 ++g
   g: knew you'd get it | 알아들을 줄 알았음 | sabía que lo pillarías | 就知道你懂
 end
@@ -197,7 +197,7 @@ g: mast's off air now | 송신탑 방송 끝남 | la antena ya calla | 電塔收
 g: it said good night | 잘 자라고 하더라 | dijo buenas noches | 它說了晚安
 
 text c1_2_1_2_u
-u: ...kssh... an amendment to the forecast... small cloud, kitchen: found. Outlook: kept warm... good night... | ...치직... 예보를 정정합니다... 작은 구름, 부엌: 발견되었습니다. 전망: 따뜻하게 지내겠습니다... 안녕히 주무세요... | ...kssh... corrección del pronóstico... nube pequeña, cocina: encontrada. Previsión: bien abrigada... buenas noches... | ……沙沙……預報更正……小雲，廚房：已尋獲。展望：保持溫暖……晚安……
+u: ...kssh... an amendment to the forecast... small cloud, kitchen: found. Outlook: kept warm... good night... | ...치직... 예보를 정정합니다... 작은 구름, 부엌: 발견되었습니다. 전망: 따뜻하게 지내겠습니다... 안녕히 주무십시오... | ...kssh... corrección del pronóstico... nube pequeña, cocina: encontrada. Previsión: bien abrigada... buenas noches... | ……沙沙……預報更正……小雲，廚房：已尋獲。展望：保持溫暖……晚安……
 
 text c1_2_2_1_y
 y: I took Mr Corvin his tea. He said thank you three times and filed the saucer. I don't think he noticed. | 코르빈 씨한테 차를 갖다 드렸어요. 고맙다는 말을 세 번이나 하시고는 받침 접시를 서류철에 꽂으셨어요. 본인은 모르시는 것 같았어요. | Le he llevado el té al señor Corvin. Me ha dado las gracias tres veces y ha archivado el platito. Creo que ni se ha dado cuenta. | 我端茶給柯爾文先生了。他說了三次謝謝，然後把茶碟歸了檔。他自己好像沒發現。

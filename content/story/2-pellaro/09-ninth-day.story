@@ -55,7 +55,7 @@ g: it's only got one job | 걔 할 일은 하나뿐 | solo tiene un trabajo | �
 end
 s: Claimed weather does not run out. It draws upon its owner, and there is always more. It need only last two days. | 주인이 찾아간 날씨는 바닥나지 않습니다. 주인에게서 힘을 얻으니, 언제나 더 있습니다. 이틀만 버티면 됩니다. | El tiempo reclamado no se agota. Se nutre de su dueño, y siempre hay más. Solo tiene que aguantar dos días. | 被認領的天氣不會耗盡。它會從主人身上汲取，永遠都有。它只要再撐兩天。
 y: And if I get up there and can't say it? | 제가 앞에 나가서 말을 못 하면요? | ¿Y si subo allí y no me sale? | 要是我上台了卻說不出口呢？
-s: Then the Wind will not have much to carry. | 그러면 바람이 실어 갈 것도 별로 없겠지요. | Entonces el Viento no tendrá mucho que llevarse. | 那麼，風也就沒多少東西要帶走了。
+s: Then the Wind will not have much to carry. | 그러면 바람이 실어 갈 것도 별로 없겠네. | Entonces el Viento no tendrá mucho que llevarse. | 那麼，風也就沒多少東西要帶走了。
 ? You said "my chair". You said "I'm cross". It's one more word. | "제 의자"라고 했잖아요. "화났어요"라고도 했고요. 한 마디만 더 하면 돼요. | Dijiste «mi silla». Dijiste «estoy enfadado». Es una palabra más. | 你說過「我的椅子」。你說過「我生氣了」。只差一句話而已。 +6y
   y: It's the same word as the chair, really. Just with more behind it. | 사실 의자 때랑 같은 말이에요. '제'. 뒤에 딸린 게 더 많을 뿐이지. | En realidad es la misma palabra que con la silla: «mía». Solo que con más detrás. | 其實跟椅子那次是同一個詞，「我的」。只是後面多了很多東西。
 ? You shouldn't have to. It's cruel to ask it of you. | 그럴 필요 없어요. 그걸 시키는 건 잔인해요. | No deberías tener que hacerlo. Es cruel pedírtelo. | 你不該非得這樣。要你這麼做太殘忍了。 +5yb

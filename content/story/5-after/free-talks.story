@@ -199,7 +199,7 @@ r: Then I held the other end. Somebody had to be the earth. | 그러고 나서 �
 talk u
 u: Good evening. This is not... a forecast. | 안녕하십니까. 이것은... 예보가 아닙니다. | Buenas noches. Esto no es... un pronóstico. | 晚安。這不是……氣象預報。
 u: For a long time I spoke, and the sea did not answer, and I thought that was what speaking was. | 오랫동안 저는 말했고, 바다는 대답하지 않았습니다. 저는 말한다는 게 원래 그런 줄 알았습니다. | Durante mucho tiempo hablé, y el mar no contestaba, y creí que hablar era eso. | 很長一段時間，我說話，大海不回答，我以為說話本來就是這樣。
-u: Then you said... hello. Visibility since then: very... very good. | 그러다 당신이... 안녕하세요, 했지요. 그 뒤로 시정: 아주... 아주 좋음. | Luego usted dijo... hola. Visibilidad desde entonces: muy... muy buena. | 後來您說了……你好。從那之後的能見度：非常……非常好。
+u: Then you said... hello. Visibility since then: very... very good. | 그러다 당신이... 안녕하세요, 하셨지요. 그 뒤로 시정: 아주... 아주 좋음. | Luego usted dijo... hola. Visibilidad desde entonces: muy... muy buena. | 後來您說了……你好。從那之後的能見度：非常……非常好。
 
 talk spc_u
 u: Attention, all shipping. One sleigh... northerly... overloaded. | 모든 선박에 알립니다. 썰매 한 대... 북풍... 과적. | Atención, a todos los barcos. Un trineo... del norte... sobrecargado. | 各船隻請注意。雪橇一架……北風……超載。

@@ -563,7 +563,7 @@ end
 calls c33c download=c3
 
 call 1_11_v
-v: That voice on the mast read out my father's boat last night. | 어젯밤 그 송신탑 목소리가 우리 아버지 배 이름을 읽었소. | Anoche esa voz de la antena leyó el barco de mi padre. | 昨晚電塔上那個聲音唸出了我父親的船。
+v: That voice on the mast read out my father's boat last night. | 어젯밤 그 송신탑의 목소리가 우리 아버지 배 이름을 읽었소. | Anoche esa voz de la antena leyó el barco de mi padre. | 昨晚電塔上那個聲音唸出了我父親的船。
 ? What did it say? | 뭐라고 했어요? | ¿Qué dijo? | 它說了什麼？
   v: Fair, and making for home. | 맑음, 귀항 중. | Despejado, y rumbo a casa. | 天氣晴，正在返航。
 ? Are you all right? | 괜찮아요? | ¿Estás bien? | 你還好嗎？
