@@ -1,5 +1,6 @@
 #include "foundation/localization/locality.h"
 #include "foundation/localization/translation.h"
+#include "game_flow/control/game_play.h"
 #include "interface/board/base_vertical_scroll.h"
 #include "interface/control/audio.h"
 #include "interface/control/user_interface.h"
@@ -14,7 +15,11 @@
 #include "interface/ui/event_notice_popup.h"
 #include "interface/video/youtube_mng.h"
 #include "platform/clock.h"
+#include "platform/engine/canvas.h"
+#include "platform/engine/image.h"
+#include "platform/engine/sprite.h"
 #include "platform/engine/world.h"
+#include "platform/files.h"
 #include "platform/stored_settings.h"
 #include "progress/cloud/manager.h"
 #include "support/game_test.h"
@@ -245,6 +250,16 @@ TEST_F(Interface, TheUnknownMembersContactsGiveNothingAway) {
     EXPECT_EQ(General::GetContactProfile("x").Bytes(), unknown);
     EXPECT_EQ(General::GetContactProfile("a").Bytes(), unknown);
     EXPECT_NE(General::GetContactProfile("v").Bytes(), unknown);
+}
+
+TEST_F(Interface, ALinkThatNothingOpensIsCopiedAndThePlayerIsTold) {
+    UI::OpenLinkOrCopy("https://nimbra.example/help");
+    EXPECT_FALSE(Game().Shows("popup"));
+    Game().Desktop().opensUrls = false;
+    UI::OpenLinkOrCopy("mailto:help@nimbra.example");
+    Game().Run("wait popup/\"its address is copied\"");
+    EXPECT_EQ(Game().Desktop().clipboard, "mailto:help@nimbra.example");
+    EXPECT_EQ(Game().Desktop().openedUrls, std::vector<std::string>{"https://nimbra.example/help"});
 }
 
 }  // namespace
