@@ -252,6 +252,35 @@ TEST_F(Interface, TheUnknownMembersContactsGiveNothingAway) {
     EXPECT_NE(General::GetContactProfile("v").Bytes(), unknown);
 }
 
+// A one-off popup goes to the scene's highest canvas. The first canvas is where the search starts, whatever its layer;
+// the version's own layer only never takes the place of another.
+TEST_F(Interface, TheHighestCanvasStartsAtAnyAndIsNeverTheVersionsLayerAfterThat) {
+    std::vector<Platform::Canvas> canvases;
+    for (const auto& canvas : Platform::Canvas::All())
+        if (canvas.Tag() != "TopCanvas") canvases.push_back(canvas);
+    ASSERT_GE(canvases.size(), 2u);
+    for (const auto& canvas : canvases) {
+        canvas.SetSortingOrder(-5);
+        canvas.Set("sortingLayer", "Default");
+    }
+    const Platform::Canvas first = canvases[0], second = canvases[1];
+    const struct {
+        const char *firstLayer, *secondLayer;
+        int secondOrder;
+        bool isFirst;
+    } cases[] = {{"VersionLayer", "Default", -5, true},
+                 {"VersionLayer", "Default", 10, false},
+                 {"Default", "VersionLayer", 10, true},
+                 {"Default", "Default", -1, false}};
+    for (const auto& [firstLayer, secondLayer, secondOrder, isFirst] : cases) {
+        first.Set("sortingLayer", firstLayer);
+        second.Set("sortingLayer", secondLayer);
+        second.SetSortingOrder(secondOrder);
+        EXPECT_TRUE(UI::GetHighestOrderCanvas() == (isFirst ? first : second))
+            << firstLayer << ", then " << secondLayer << " of order " << secondOrder;
+    }
+}
+
 TEST_F(Interface, ALinkThatNothingOpensIsCopiedAndThePlayerIsTold) {
     UI::OpenLinkOrCopy("https://nimbra.example/help");
     EXPECT_FALSE(Game().Shows("popup"));
