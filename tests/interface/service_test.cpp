@@ -281,6 +281,18 @@ TEST_F(Interface, TheHighestCanvasStartsAtAnyAndIsNeverTheVersionsLayerAfterThat
     }
 }
 
+TEST_F(Interface, TheStarsLightOneByOneFromTheFirstRound) {
+    UI::ShowSpecialPopup("", Nimbra::UI::Popup::NotViewCode::TodayIsNotView, {});
+    Game().Step();
+    const auto lit = [&] { return Game().Find("specialPopup/star").size(); };
+    // Looked at between the steps of 0.2 s, and through the rest of 1 s after the third.
+    Game().Advance(0.1);
+    for (const size_t stars : {1, 2, 3, 0, 0, 0, 0, 0, 1}) {
+        EXPECT_EQ(lit(), stars);
+        Game().Advance(0.2);
+    }
+}
+
 TEST_F(Interface, ALinkThatNothingOpensIsCopiedAndThePlayerIsTold) {
     UI::OpenLinkOrCopy("https://nimbra.example/help");
     EXPECT_FALSE(Game().Shows("popup"));
