@@ -303,6 +303,32 @@ TEST_F(Interface, ALinkThatNothingOpensIsCopiedAndThePlayerIsTold) {
     EXPECT_EQ(Game().Desktop().openedUrls, std::vector<std::string>{"https://nimbra.example/help"});
 }
 
+// While scripts are tried from a folder, a background that no bundle has is read beside them, in the working folder.
+TEST_F(Interface, ATriedScriptsBackgroundIsReadFromTheWorkingFolder) {
+    namespace fs = std::filesystem;
+    const fs::path home = fs::current_path(), folder = fs::path(testing::TempDir()) / "tried-scripts";
+    const auto picture = [](const char* colour) {
+        return Platform::Sprite::Decode(fmt::format("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 8 8'>"
+                                                    "<rect width='8' height='8' fill='{}'/></svg>",
+                                                    colour))
+            .EncodeJpeg();
+    };
+    fs::create_directories(folder / "Texture/BigImage/inside");
+    ASSERT_TRUE(Platform::Files::Write(folder / "Texture/BigImage/harbour.jpg", picture("grey")));
+    ASSERT_TRUE(Platform::Files::Write(folder / "Texture/BigImage/inside/inside.jpg", picture("red")));
+    ASSERT_TRUE(Platform::Files::Write(folder / "Texture/harbour.jpg", picture("red")));
+    fs::current_path(folder);
+    Control::GamePlay::InTestingMode = true;
+    const auto shown = [&] { return Game().Find("backgroundPicture").at(0).As<Platform::Image>().GetSprite().Name(); };
+    for (const auto& [name, found] : {std::pair{"inside", false}, {"harbour", true}, {"../harbour", false}}) {
+        UI::ChangeBackground(name);
+        Game().Advance(0.5);
+        EXPECT_EQ(shown() == name, found) << name;
+    }
+    Control::GamePlay::InTestingMode = false;
+    fs::current_path(home);
+}
+
 }  // namespace
 
 }  // namespace Nimbra
