@@ -47,6 +47,20 @@ TEST_F(Rules, HeartCodesFindTheirCounter) {
     }
 }
 
+TEST_F(Rules, AGuestIsKnownByTheWholeQualifier) {
+    const std::pair<const char*, bool> cases[]{{"device-1@guest.nimbra.example", true},
+                                               {"ada@mail.guest.nimbra.example", false},
+                                               {"guest.nimbra.example@example.org", false},
+                                               {"ada@example.org", false},
+                                               {"", false}};
+    for (const auto& [email, guest] : cases) {
+        user.Email = email;
+        EXPECT_EQ(Manager::IsGuest(), guest) << email;
+    }
+    Manager::Player = nullptr;
+    EXPECT_FALSE(Manager::IsGuest());
+}
+
 TEST_F(Rules, TheDownloadableEpisodeKeepsItsOwnHearts) {
     Control::Extra::IsDaltorvaneDLCPlaying = true;
     EXPECT_EQ(player->IncrementHearts({{"", "h", 2}, {"", "hb", 1}}), 3);

@@ -1,4 +1,6 @@
 // Novels, calls and text threads, on lines written for the case.
+#include <optional>
+
 #include <gmock/gmock.h>
 
 #include "foundation/chatroom_list/chatroom.h"
@@ -141,6 +143,43 @@ TEST_F(Talk, HangingUpForgetsOnlyTheAnswersThatWereNew) {
     Game().Run("expect doc LifeTimePhone $user_tr Selects \"[from another call,t_000100]\"");
     ASSERT_EQ(Player().CallHistory.size(), 1u);
     EXPECT_TRUE(Player().CallHistory[0]->Missed());
+}
+
+// The opening block of a call is chosen by the kind of call; the lines follow at 1.1 times their voice or their text.
+TEST_F(Talk, ACallsOpeningFollowsItsKindAndItsLinesTheirLength) {
+    const Lines lines{"Select01;hello", "\ty;first way", "Select02;you rang", "\ty;other way", "SelectEnd", "y;done"};
+    using Phone::CallbackStatus;
+    const struct {
+        std::optional<CallbackStatus> outgoing;
+        const char* shown;
+    } cases[] = {{std::nullopt, "subtitleText/\"first way\""},
+                 {CallbackStatus::OnTime, "subtitleText/\"other way\""},
+                 {CallbackStatus::Late, "choicePanel/\"you rang\""},
+                 {CallbackStatus::Machine, "choicePanel/\"you rang\""}};
+    for (const auto& [outgoing, shown] : cases) {
+        SCOPED_TRACE(shown);
+        if (!outgoing) {
+            Ring(lines);
+            Game().Run("tap answerButton");
+        } else {
+            const auto call = std::make_shared<Phone::OutgoingCall>("t", "1_2_y", "y", *outgoing);
+            call->Callback = [] { Platform::Scenes::Load("TestEmpty"); };
+            Phone::PhoneCall::ActivePhoneCall = call;
+            Open<Controller::Phone>("PhoneCall", Numbered(lines), call, nullptr, false);
+        }
+        Game().Run(fmt::format("wait {} 15s", shown));
+        if (*shown == 'c') {
+            Game().Run("tap choicePanel/\"hello\"\nwait subtitleText/\"first way\"");
+            continue;
+        }
+        // Nine characters: 1.58 s and up to 0.1 s more, by 1.1.
+        Game().Run("advance 1.7s\nexpect " + std::string(shown) + "\nadvance 0.2s\nexpect subtitleText/\"done\"");
+        EXPECT_FALSE(Game().Shows("choicePanel"));
+    }
+
+    Chat::Config config(nullptr);
+    config.QuickPhoneFix(2);
+    EXPECT_FLOAT_EQ(config.CommandTime, static_cast<float>(Platform::Frame::Time()) + 2.2f);
 }
 
 TEST_F(Talk, ACallRingsOutAfterElevenSecondsAndIsMissedOnce) {

@@ -311,6 +311,8 @@ std::string AnsweringMachineSection(const std::string& day, const std::string& c
             if (std::stoi(ends[0]) <= section && section <= std::stoi(ends[1])) return message;
         }
     }
+    // A result without a section cannot become a call, and the player has paid for one by now: rather than silence,
+    // the message of an unanswered call plays.
     return DEFAULT_SECTION;
 }
 
