@@ -260,5 +260,5 @@ text c1_1_5_y
 y: If your kitchen got wet around seven, that was us. Sorry. Mirelka's had a long day. | 일곱 시쯤 부엌이 젖었다면 저희 때문이에요. 죄송해요. 미렐카가 힘든 하루를 보냈거든요. | Si se te mojó la cocina sobre las siete, fuimos nosotros. Perdón. Mirelka ha tenido un día largo. | 如果你家廚房七點左右濕了，那是我們害的。抱歉。米蕾卡今天很辛苦。
 
 text c1_1_6_g
-g: don't say "i'm fine" indoors | 실내에서 "괜찮아" 금지 | no digas "estoy bien" en casa | 室內別說「我沒事」
+g: don't say "i'm fine" indoors | 실내에서 "괜찮아" 금지 | no digas «estoy bien» en casa | 室內別說「我沒事」
 g: will explain | 나중에 설명함 | ya te explicaré | 之後解釋

@@ -140,7 +140,7 @@ j: The rest is implied. | 나머진 알아서 상상해. | El resto se sobreenti
 
 talk spf_j
 j: I told everyone I'd be careful today AND THEY FELL FOR IT. | 오늘 조심하겠다고 했더니 다들 속았어!!! | Le dije a todo el mundo que hoy tendría cuidado Y SE LO CREYERON. | 我跟大家說今天會小心，結果大家都信了！！！
-j: Then I was, a bit, because you were watching. So who's the fool? | 그래 놓고 좀 조심하긴 했어. 네가 보고 있었으니까. 그럼 누가 속은 거야? | Y luego lo tuve, un poco, porque me estabas mirando. ¿Quién es el inocente, entonces? | 結果我還真的小心了一點，因為你在看。那到底是誰被騙了？
+j: Then I was, a bit, because you were watching. So who's the fool? | 그래 놓고 좀 조심하긴 했어. 네가 보고 있었으니까. 그럼 누가 속은 거야? | Y luego lo tuve, un poco, porque me estabas mirando. Entonces, ¿quién ha picado? | 結果我還真的小心了一點，因為你在看。那到底是誰被騙了？
 
 talk vr_j
 j: Tolvek has fished me out of the sea nine times. He keeps a towel with my name on. | 톨베크가 날 바다에서 건져 준 게 아홉 번이야. 내 이름 적힌 수건까지 갖고 다녀. | Tolvek me ha sacado del mar nueve veces. Tiene una toalla con mi nombre. | 托維克已經把我從海裡撈起來九次了。他還備了一條寫著我名字的毛巾。

@@ -47,7 +47,7 @@ g: no static. good | 잡음 없네. 좋아 | sin ruido. bien | 沒雜訊。很�
 ? shall we just stay on a bit | 그냥 좀 더 들고 있을까요 | seguimos un rato | 要不要先別掛
   g: yes | 응 | sí | 好
 end
-g: jar ninety-one says hello | 구십일 번이 안부 전함 | el noventa te saluda | 九十一號跟你問好
+g: jar ninety-one says hello | 구십일 번이 안부 전함 | el noventa y uno te saluda | 九十一號跟你問好
 
 calls c13r
 
