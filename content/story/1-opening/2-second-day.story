@@ -251,7 +251,7 @@ y: I've written the other words on a seed packet: splendid, middling, damp, bear
 texts text_message
 
 text c1_1_3_y
-y: We made posters! I saved you one. It's the one where Mizzle's eyes came out level. | 포스터를 만들었어요! 하나 남겨 뒀어요. 미즐 눈이 삐뚤지 않게 나온 걸로요. | ¡Hemos hecho carteles! Te he guardado uno: el que le salieron a Mizzle los ojos rectos. | 我們做了海報！幫你留了一張，是濛濛兩隻眼睛畫得一樣高的那張。
+y: We made posters! I saved you one. It's the one where Mizzle's eyes came out level. | 포스터를 만들었어요! 하나 남겨 뒀어요. 미즐 눈이 삐뚤지 않게 나온 걸로요. | ¡Hemos hecho carteles! Te he guardado uno: aquel en el que a Mizzle le salieron los ojos a la misma altura. | 我們做了海報！幫你留了一張，是濛濛兩隻眼睛畫得一樣高的那張。
 
 text c1_1_4_h
 h: An impostor came for your cloud, my barometer. He has been dealt with. Do not ask about the flagpole. | 사기꾼이 네 구름을 노리고 왔었단다, 나의 기압계야. 처리는 끝났지. 깃대 얘기는 묻지 마라. | Un impostor vino a por tu nube, barómetro mío. Ya nos hemos ocupado de él. No preguntes por el mástil. | 有個冒牌貨來搶你的雲，我的氣壓計。已經處理掉了。別問旗桿的事。

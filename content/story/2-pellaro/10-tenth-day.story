@@ -51,7 +51,7 @@ s: "Ten minutes of sun. For after." | "햇살 십 분. 나중을 위해." | «Di
 ? Open that one and skip the rain. | 그걸 열고 비는 건너뛰어요. | Abre ese y sáltate la lluvia. | 打開那個，跳過那場雨。 +5yb
   g: says after | 나중이라잖아 | pone después | 上面寫以後
   g: she underlined it | 밑줄까지 그었어 | lo subrayó | 她還畫了底線
-? What name did she call him? | 무슨 욕을 했는데요? | ¿Qué le llamó? | 她罵了什麼？
+? What name did she call him? | 무슨 욕을 했는데요? | ¿Cómo lo llamó? | 她罵了什麼？
   s: It is horticultural. | 원예 용어입니다. | Es un término de horticultura. | 是個園藝用語。
 end
 j: I'm not crying it's ALTITUDE | 나 우는 거 아니야 고도 때문이야!! | no estoy llorando es la ALTITUD | 我沒哭！！是高度的關係！！
