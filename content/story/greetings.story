@@ -22,7 +22,7 @@ y: I'm just calling the clouds in. | 구름들을 불러들이는 중이에요. 
 
 greetings Original,IvrelAfter hours=21_24
 g: lamp's lit. come in | 불 켰어. 들어와 | faro encendido. pasa | 燈亮了。進來吧
-s: We are closed, but not to you. | 업무는 끝났지만 귀하는 예외입니다. | Está cerrado, pero no para usted. | 已經下班了，但您例外。
+s: We are closed, but not to you. | 업무는 끝났지만 귀하는 예외입니다. | Estamos cerrados, pero no para usted. | 已經下班了，但您例外。
 h: The stars are out. I said that they would not be. | 별이 떴구나. 안 뜬다고 했는데. | Han salido las estrellas. Dije que no saldrían. | 星星出來了。我明明說不會的。
 
 greetings Original,IvrelAfter

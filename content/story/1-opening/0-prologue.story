@@ -32,8 +32,8 @@ h: And I am Torvane, who foresaw all of this. | 그리고 나는 이 모든 것�
 g: you forecast hail | 우박 온다며 | pronosticaste granizo | 妳報的是冰雹
 h: That is Drav. We keep him in the cellar. | 저쪽은 드라브. 지하실에 보관하고 있지. | Ese es Drav. Lo guardamos en el sótano. | 那是德拉夫。我們把他收在地窖裡。
 y: Hello, sorry, I'm Pellaro. I look after the strays. Is it frightened? Are you? | 안녕하세요, 죄송해요, 펠라로예요. 길 잃은 날씨를 돌봐요. 구름이 겁먹진 않았나요? 당신은요? | Hola, perdón, soy Pellaro. Cuido de las extraviadas. ¿Está asustada? ¿Y tú? | 你好，不好意思，我是佩拉羅，負責照顧走失的天氣。它會怕嗎？你呢？
-? We're both a bit damp, but all right. | 둘 다 좀 축축하지만 괜찮아요. | Con algo de humedad, pero bien. | 我們都有點濕，不過還好。 ++y
-  y: Oh, you said "we". That's a very good sign. | 아, "둘 다"라고 하셨네요. 아주 좋은 징조예요. | Ya habláis a una. Es muy buena señal. | 啊，你說「我們」。這是很好的兆頭。
+? We're both a bit damp, but all right. | 둘 다 좀 축축하지만 괜찮아요. | Tenemos algo de humedad, pero estamos bien. | 我們都有點濕，不過還好。 ++y
+  y: Oh, you said "we". That's a very good sign. | 아, "둘 다"라고 하셨네요. 아주 좋은 징조예요. | Ay, has hablado en plural. Es muy buena señal. | 啊，你說「我們」。這是很好的兆頭。
 ? This is the best thing that's happened all year! | 올해 최고의 사건이에요! | ¡Es lo mejor que me ha pasado en todo el año! | 這是今年最棒的事！ ++j
   j: [EMOTICON;happy]
 ? people lose weather? | 날씨를 잃어버리기도 해요? | ¿la gente pierde el tiempo así? | 天氣也會弄丟？ ++g

@@ -185,7 +185,7 @@ g: hand shook though | 손은 떨렸고 | pero le temblaba la mano | 但手在�
 ? put it back gently | 살살 도로 넣어요 | devuélvelo con cuidado | 輕輕放回去 ++g
   g: already dusted it | 먼지도 털어 놨음 | ya le quité el polvo | 灰塵都擦了
 end
-j: ok. nobody say anything till morning. also I'm stuck | 좋아. 아침까지 다들 입 다물기. 그리고 나 끼었어 | vale. nadie dice nada hasta mañana. y me he quedado atascada | 好。天亮前誰都別說。還有，我卡住了
+j: ok. nobody say anything till morning. also I'm stuck | 좋아. 아침까지 다들 입 다물기. 그리고 나 끼었어 | vale. que nadie diga nada hasta mañana. y me he quedado atascada | 好。天亮前誰都別說。還有，我卡住了
 g: fetching the butter | 버터 가져옴 | voy a por la mantequilla | 我去拿奶油
 [MSG;c1_2_6_1_j]
 [MSG;c1_2_6_2_g]
@@ -218,7 +218,7 @@ text c1_2_4_2_h
 h: He has gone home by the long road, my barometer, which he does only when he is thinking. I followed him as far as the bakery, forecasting loudly, so that he would not feel watched. | 그 사람, 먼 길로 돌아서 집에 갔단다, 나의 기압계야. 생각이 많을 때만 그러지. 빵집까지 따라가며 큰 소리로 예보를 했다. 누가 지켜본다는 기분이 들지 않게. | Se ha ido a casa por el camino largo, barómetro mío, cosa que solo hace cuando piensa. Lo he seguido hasta la panadería, pronosticando a voz en grito, para que no se sintiera vigilado. | 他繞遠路回家了，我的氣壓計。他只有在心事重重時才這樣。我一路跟到麵包店，還大聲播報天氣，好讓他不覺得有人在看著他。
 
 text c1_2_5_1_y
-y: Two hundred and six, in the end. I've labelled them all. One says "for after". I don't know why I wrote that. | 결국 이백육 개 했어요. 전부 이름표도 붙였고요. 하나에는 '나중을 위해'라고 적었는데, 왜 그렇게 썼는지 모르겠어요. | Al final, doscientos seis. Les he puesto etiqueta a todos. En una pone «para después». No sé por qué lo he escrito. | 最後移了兩百零六株，全都貼好標籤了。有一張寫著「留到以後」。我也不知道為什麼會這樣寫。
+y: Two hundred and six, in the end. I've labelled them all. One says "for after". I don't know why I wrote that. | 결국 이백육 개 했어요. 전부 이름표도 붙였고요. 하나에는 '나중을 위해'라고 적었는데, 왜 그렇게 썼는지 모르겠어요. | Al final, doscientos seis. Les he puesto etiqueta a todos. En uno pone «para después». No sé por qué lo he escrito. | 最後移了兩百零六株，全都貼好標籤了。有一張寫著「留到以後」。我也不知道為什麼會這樣寫。
 ? Maybe your gran used to say it. | 할머니가 하시던 말일지도 몰라요. | Quizá lo decía tu abuela. | 也許是你奶奶以前常說的話。 +y
   y: Maybe. It sounds like her. Everything nice sounds like her this week. | 그럴지도요. 할머니 말투 같아요. 이번 주엔 좋은 말은 다 할머니 말투 같네요. | Puede ser. Suena a ella. Esta semana todo lo bonito me suena a ella. | 也許吧。很像她會說的話。這禮拜，好聽的話聽起來都像她。
 ? Good night, Pellaro. | 잘 자요, 펠라로. | Buenas noches, Pellaro. | 晚安，佩拉羅。

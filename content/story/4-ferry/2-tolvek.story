@@ -2,7 +2,7 @@ route v TOLVEK forks=7,9,10 trust-at-second guests=beekeeper,twins,shepherd,laun
 
 day 5
 Behind the clock | 시계 뒤에 | Detrás del reloj | 時鐘後面
-v: Took your invitations round with the mail. Seventeen's a full house, the Inspector says. | 초대장은 우편물이랑 같이 돌렸소. 감사관 말로는 열일곱이면 만석이라더군. | He repartido tus invitaciones con el correo. Diecisiete es lleno total, dice la inspectora. | 你的邀請函我跟郵件一起送了。督察說，十七個人就算滿座。
+v: Took your invitations round with the mail. Seventeen's a full house, the Inspector says. | 초대장은 우편물이랑 같이 돌렸소. 감사관 말로는 열일곱이면 만석이라더군. | He repartido tus invitaciones con el correo. Con diecisiete hay aforo completo, dice la inspectora. | 你的邀請函我跟郵件一起送了。督察說，十七個人就算滿座。
 v: That's the letter, behind the clock. It's for me. There's a breeze in it. You can see it breathe. | 시계 뒤에 있는 게 그 편지요. 내 앞으로 온 거지. 안에 산들바람이 들었소. 숨 쉬는 게 보일 거요. | Esa es la carta, detrás del reloj. Es para mí. Lleva una brisa dentro. Se la ve respirar. | 時鐘後面那封就是那封信。寄給我的。裡面裝著一陣微風。看得出它在呼吸。
 ? Whose writing is it? | 누구 글씨예요? | ¿De quién es la letra? | 是誰的筆跡？ +45v
   v: Marit's. My sister. She presses hard. | 마리트. 내 누이요. 펜을 꾹꾹 눌러 쓰지. | De Marit. Mi hermana. Aprieta mucho al escribir. | 瑪莉特的。我妹妹。她下筆很重。
@@ -16,7 +16,7 @@ What the words were | 그때 한 말 | Lo que se dijo | 當時說的話
 v: It was about a boat shed. Father left it to us both. I said I'd not set foot on Nimbra till she said sorry. | 배 창고 때문이었소. 아버지가 우리 둘에게 물려주셨지. 누이가 미안하다고 할 때까지 님브라에 발을 들이지 않겠다고 했소. | Fue por un cobertizo de barcas. Padre nos lo dejó a los dos. Dije que no pisaría Nimbra hasta que ella me pidiera perdón. | 是為了一間船棚。父親留給我們兩個。我說在她道歉之前，我絕不踏上寧布拉一步。
 ? And what if that's what the letter says? | 그런데 편지에 그 말이 적혀 있다면요? | ¿Y si eso es lo que dice la carta? | 要是信上寫的正是那句話呢？ +45v
   v: Then I've been thirty years at sea for nothing. You see the difficulty. | 그럼 내가 삼십 년을 헛되이 바다에 있었던 거지. 곤란한 점이 보이시오? | Entonces llevo treinta años en el mar para nada. Ya ves el problema. | 那我就白白在海上漂了三十年。你看出難處了吧。
-? A man should stand by his word. | 남자는 자기가 한 말을 지켜야죠. | Un hombre debe sostener su palabra. | 男人說的話要站得住。 +16vb
+? A man should stand by his word. | 남자는 자기가 한 말을 지켜야죠. | Un hombre debe mantener su palabra. | 男人說的話要站得住。 +16vb
   v: Or float by it. | 아니면 그 말 위에 떠 있든지. | O mantenerse a flote con ella. | 或者浮得住。
 ? Was it a good shed? | 좋은 창고였어요? | ¿Era un buen cobertizo? | 那是間好船棚嗎？
 end

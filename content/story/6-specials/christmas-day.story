@@ -195,7 +195,7 @@ y: \std\y\0\5\m Would you like to... no. There's a dinner, and... no. | \std\y\0
 
 room 8j
 title Over the strait | 해협 너머 | Sobre el estrecho | 飛越海峽
-h: She is a mile out and has not screamed once. I am almost disappointed. | 1마일이나 나갔는데 비명 한 번 안 질렀어. 좀 서운할 지경이구나. | Está a una milla y no ha gritado ni una vez. Casi me decepciona. | 她飛出去一英里了，一次都沒尖叫。我幾乎有點失望。
+h: She is a mile out and has not screamed once. I am almost disappointed. | 1마일이나 나갔는데 비명 한 번 안 질렀어. 좀 서운할 지경이구나. | Está a kilómetro y medio y no ha gritado ni una vez. Casi me decepciona. | 她飛出去一英里了，一次都沒尖叫。我幾乎有點失望。
 g: shes got a line on him | 배에 줄 걸었음 | le ha echado un cabo | 她把繩子拋到他那裡了
 @500 [MSG;spcj2_8_u]
 story Towing | 예인 | Remolque | 拖航

@@ -3,7 +3,7 @@ script vdhae key=TORVANE_VALENTINE group=TORVANE_VALENTINE download=valentine
 room 0 at=18:00 with=h
 title A forecast for one | 한 사람을 위한 예보 | Un pronóstico para una persona | 只給一個人的預報
 [Bgm;h]
-h: I have prepared a special bulletin, my barometer. It has an audience of one. | 특별 방송을 준비했단다, 나의 기압계야. 청중은 단 한 명이지. | He preparado un boletín especial, barómetro mío. Tiene un solo oyente. | 我準備了一則特別報導，我的氣壓計。聽眾只有一位。
+h: I have prepared a special bulletin, my barometer. It has an audience of one. | 특별 방송을 준비했단다, 나의 기압계야. 청중은 단 한 명이지. | He preparado un boletín especial, barómetro mío. Es para un público de una sola persona. | 我準備了一則特別報導，我的氣壓計。聽眾只有一位。
 ? Should I bring an umbrella? | 우산 가져갈까요? | ¿Llevo paraguas? | 要帶傘嗎？
   h: Bring a handkerchief. | 손수건을 가져오렴. | Trae un pañuelo. | 帶條手帕吧。
 ? I'm on the stairs already. | 벌써 계단이에요. | Ya estoy en la escalera. | 我已經在樓梯上了。

@@ -715,7 +715,7 @@ calls spfc download=spf
 call 1_11_g
 g: HELLO THERE, DEAR FRIEND, WHAT AN ABSOLUTELY MARVELLOUS DAY IT IS! | 안녕하신가, 친애하는 벗이여!!! 오늘은 정말이지 눈부시게 멋진 날이로구나!!! | ¡HOLA, ALMA DE DIOS, QUÉ DÍA TAN ABSOLUTAMENTE MARAVILLOSO HACE! | 哈囉，親愛的朋友！！！今天真是無比美妙的一天啊！！！
 ? Drav? Are you ill? | 드라브? 어디 아파요? | ¿Drav? ¿Estás enfermo? | 德拉夫？你生病了嗎？
-  g: april fool. throat hurts | 만우절. 목 아픔 | inocentada. me duele la garganta | 愚人節。喉嚨痛
+  g: april fool. throat hurts | 만우절. 목 아픔 | era broma. me duele la garganta | 愚人節。喉嚨痛
 ? HELLO, DRAV! | 안녕하세요, 드라브!!! | ¡HOLA, DRAV! | 哈囉，德拉夫！！！
   g: no. once was enough | 아니. 한 번이면 족함 | no. con una vez basta | 不要。一次就夠了
 end
