@@ -44,12 +44,12 @@ s: Yours wears one of our tags, but the name has washed off. | 그 구름은 저
 g: turning wind's in eleven days | 돌이바람까지 열하루 | once días para el viento de vuelta | 回轉風還有十一天
 y: It comes once a year, and blows whatever is unclaimed out to sea. For good. | 일 년에 한 번 불어서, 주인 없는 날씨를 전부 바다로 날려 보내요. 영영요. | El Viento de Vuelta llega una vez al año y se lleva al mar todo lo que nadie reclama. Para siempre. | 它一年來一次，會把沒人認領的天氣全吹到海上。再也回不來。
 y: [EMOTICON;sad]
-s: Until then a cloud stays with whomever it has chosen. You are hereby Temporary Keeper (Unpaid). | 그때까지 구름은 자기가 고른 사람과 지냅니다. 이로써 귀하를 임시 보호자(무급)로 임명합니다. | Hasta entonces, la nube se queda con quien haya elegido. Le asigno la Custodia temporal (sin sueldo). | 在那之前，雲會待在它選中的人身邊。茲任命您為臨時保管員（無給職）。
+s: Until then a cloud stays with whomever it has chosen. You are hereby Temporary Keeper (Unpaid). | 그때까지 구름은 자기가 고른 사람과 지냅니다. 이로써 귀하를 임시 보호자(무급)로 임명합니다. | Hasta entonces, la nube se queda con quien haya elegido. Le asigno la Custodia temporal (sin sueldo). | 在那之前，雲會待在它選中的人身邊。茲任命您為臨時保管員（無薪）。
 ? Then we'd better find its owner. | 그럼 주인을 찾아야겠네요. | Pues habrá que encontrar a su dueño. | 那我們得找到它的主人。 ++y +h
   h: Such resolve! I shall call you my little barometer. | 저 결의 좀 봐! 널 나의 작은 기압계라고 부르마. | ¡Qué determinación! Te llamaré mi pequeño barómetro. | 多有決心！我要叫你我的小氣壓計。
 ? Eleven days? Easy. | 열하루요? 충분하죠. | ¿Once días? Pan comido. | 十一天？小意思。 ++j
   j: THAT'S what I said about the balloon exam!! all four times!! | 나도 열기구 시험 때 그렇게 말했어!! 네 번 다!! | ¡¡ESO dije yo del examen de globo!! ¡¡las cuatro veces!! | 我考熱氣球執照時也這麼說！！四次都是！！
-? unpaid? | 무급요? | ¿sin sueldo? | 無給職？ ++g +s
+? unpaid? | 무급요? | ¿sin sueldo? | 無薪？ ++g +s
   g: there are buns sometimes | 가끔 빵은 나옴 | a veces hay bollos | 偶爾有麵包
 end
 s: We talk here at all hours. Do look in when you can. And put down a towel. Regards, Corvin. | 저희는 수시로 여기서 이야기합니다. 틈날 때 들러 주십시오. 수건도 깔아 두시고요. 코르빈 드림. | Charlamos aquí a todas horas. Pásese cuando pueda. Y ponga una toalla. Atentamente, Corvin. | 我們隨時都在這裡聊，有空請來看看。還有，記得鋪條毛巾。柯爾文敬上。

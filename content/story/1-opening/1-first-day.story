@@ -215,7 +215,7 @@ s: Keeper, kindly say something. | 보호자님, 한 말씀 해 주십시오. | 
 end
 * s: Please touch this card. It is our address. | 이 카드를 눌러 주십시오. 저희 주소입니다. | Toque esta tarjeta. Es nuestra dirección. | 請點一下這張卡片，是我們的地址。
 * s: [ICON;address]
-? (Touch the card.) | (카드를 누른다.) | (Tocar la tarjeta.) | (點一下卡片。)
+? (Touch the card.) | (카드를 누른다.) | (Tocar la tarjeta.) | （點一下卡片。）
   s: It says "the lighthouse". There is only the one. | "등대"라고 적혀 있습니다. 하나뿐이니까요. | Pone «el faro». Solo hay uno. | 上面寫著「燈塔」。反正只有一座。
 end
 > Link_Button;Form 12\nnimbra.example;https://nimbra.example/form-12 | Link_Button;12호 서식\nnimbra.example;https://nimbra.example/form-12 | Link_Button;Impreso 12\nnimbra.example;https://nimbra.example/form-12 | Link_Button;第十二號表格\nnimbra.example;https://nimbra.example/form-12
@@ -235,7 +235,7 @@ s: \std\s\0\0\l The camera, too, must be tested. Can you see me, Keeper? | \std\
 j: \std\j\1\1\r And ME!! I'm waving!! This is waving!! | \std\j\1\1\r 나도!! 손 흔드는 중!! 이게 흔드는 거야!! | \std\j\1\1\r ¡¡Y a MÍ!! ¡¡Estoy saludando!! | \std\j\1\1\r 還有我！！我在揮手！！
 ? I can see you both. | 두 분 다 보여요. | Os veo a los dos. | 兩位都看得到。
   s: \exp\s\0\1 Splendid. I have had this waistcoat pressed. | \exp\s\0\1 훌륭합니다. 조끼를 다려 입은 보람이 있군요. | \exp\s\0\1 Espléndido. He mandado planchar el chaleco. | \exp\s\0\1 太好了。這件背心我特地燙過。
-? (Wave back.) | (마주 손을 흔든다.) | (Devolver el saludo.) | (揮手回應。)
+? (Wave back.) | (마주 손을 흔든다.) | (Devolver el saludo.) | （揮手回應。）
   s: \exp\s\1\1 Oh, very well. Once. | \exp\s\1\1 아, 좋습니다. 한 번만입니다. | \exp\s\1\1 En fin, de acuerdo. Una vez. | \exp\s\1\1 唉，好吧。就一次。
 end
 j: \exp\j\0\4 \slideout\j\r Is that my balloon going past the window?? | \exp\j\0\4 \slideout\j\r 창밖에 지나가는 거 내 열기구야?? | \exp\j\0\4 \slideout\j\r ¿¿Eso que pasa por la ventana es mi globo?? | \exp\j\0\4 \slideout\j\r 窗外飄過去的是我的熱氣球嗎？？

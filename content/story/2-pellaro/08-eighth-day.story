@@ -58,7 +58,7 @@ g: been saving them for someone | 누구 주려고 모아 뒀음 | las guardaba 
 y: I was NINE. You don't do what a person asks when they're NINE. You give them a bun and you send for their GRAN. \bs | 전 아홉 살이었다고요!! 아홉 살짜리가 해 달라는 대로 해 주면 안 되잖아요!! 빵 하나 쥐여 주고 할머니를 불러야죠!! \bs | Tenía NUEVE años. A alguien de NUEVE años no se le hace caso. Se le da un bollo y se llama a su ABUELA. \bs | 我那時才九歲！！九歲小孩說什麼，你不能照做！！你要給他一個麵包，然後去叫他奶奶來！！ \bs
 [Ani;flash]
 m: Thunder reported in the greenhouse. Item 4471 looks as surprised as anyone. | 온실에서 천둥이 관측되었습니다. 4471번 물품도 다른 이들만큼 놀란 모습입니다. | Se registran truenos en el invernadero. El objeto 4471 parece tan sorprendido como los demás. | 溫室測得雷聲。4471號物品看起來和大家一樣驚訝。
-? Louder. They can't hear you on the mainland. | 더 크게요. 본토까지는 안 들려요. | Más alto. En el continente no te oyen. | 再大聲點。本島那邊還聽不到。 +6y
+? Louder. They can't hear you on the mainland. | 더 크게요. 본토까지는 안 들려요. | Más alto. En el continente no te oyen. | 再大聲點。本土那邊還聽不到。 +6y
   y: AND I NEVER LIKED PLAIN BUNS. \s | 그리고 나 맨빵 싫어했다고요!!! \s | Y NUNCA ME GUSTARON LOS BOLLOS SOLOS. \s | 而且我從來就不喜歡白麵包！！！ \s
   h: [EMOTICON;love]
 ? Hush, now. You're frightening Mizzle. | 쉿, 그만해요. 미즐이 겁먹잖아요. | Calla ya. Estás asustando a Mizzle. | 噓，好了。你嚇到濛濛了。 +4yb

@@ -88,7 +88,7 @@ y: I've been practising wanting things, and it's hard to keep it to furniture. |
   y: You do, don't you. Oh, help. Good night. | 아시는구나. 어떡해. 잘 자요. | Sí lo sabes, ¿verdad? Ay, socorro. Buenas noches. | 你知道，對吧。啊，救命。晚安。
 ? You'll always have me to hide behind. | 언제든 제 뒤에 숨어도 돼요. | Siempre podrás esconderte detrás de mí. | 你隨時都可以躲在我後面。 +5yb
   y: You'd have to be ever so wide. | 그럼 엄청 넓으셔야 할 텐데요. | Para eso tendrías que medir muchísimo de ancho. | 那你得要非常非常寬才行。
-? It also says Unpaid. | '무급'이라고도 적혀 있어요. | También pone «sin sueldo». | 上面也寫著「無給職」。
+? It also says Unpaid. | '무급'이라고도 적혀 있어요. | También pone «sin sueldo». | 上面也寫著「無薪」。
   y: I could do you some leeks. | 대파로 드릴 수 있어요. | Podría pagarte en puerros. | 我可以用韭蔥付你。
 end
 [MSG;y2_2_3_1_y]

@@ -150,7 +150,7 @@ j: I've tied a ribbon to the end of the harbour wall | 방파제 끝에 리본 �
 j: so it knows that's NOT the way out | 거긴 나가는 길 아니라고 알려 주려고 | para que sepa que por ahí NO se sale | 讓它知道那裡不是出口
 
 text y2_3_2_1_s
-s: Dear {0}, I have written to the relief clerk, who is ninety-one, to thank him for his note. He replied at once: "She called me a dibber." Regards, Corvin. | {0} 님께. 올해 아흔하나인 대리 서기에게 그 기록에 감사하는 편지를 보냈습니다. 곧바로 답장이 왔습니다. "그분이 날 모종 꼬챙이라고 불렀지." 코르빈 드림. | A la atención de {0}: he escrito al oficial suplente, que tiene noventa y un años, para agradecerle su anotación. Me ha contestado enseguida: «Me llamó plantador». Atentamente, Corvin. | {0}台鑒：我寫信給那位代班書記，感謝他當年的記錄，他今年九十一歲。他立刻回信：「她罵我是播種棒。」柯爾文敬上。
+s: Dear {0}, I have written to the relief clerk, who is ninety-one, to thank him for his note. He replied at once: "She called me a dibber." Regards, Corvin. | {0} 님께. 올해 아흔하나인 대리 서기에게 그 기록에 감사하는 편지를 보냈습니다. 곧바로 답장이 왔습니다. "그분이 날 모종 꼬챙이라고 불렀지." 코르빈 드림. | A la atención de {0}: he escrito al oficial suplente, que tiene noventa y un años, para agradecerle su anotación. Me ha contestado enseguida: «Me llamó plantador». Atentamente, Corvin. | {0}台鑒：我寫信給那位代班書記，感謝他當年的紀錄，他今年九十一歲。他立刻回信：「她罵我是播種棒。」柯爾文敬上。
 
 text y2_3_2_2_y
 y: I went down and sat by shelf ninety for a bit. Drav's given me a cushion. I haven't touched the jar. It says after. | 구십 번 선반 옆에 내려가서 좀 앉아 있었어요. 드라브가 방석을 줬어요. 병은 안 건드렸어요. '나중'이라고 적혀 있으니까요. | He bajado a sentarme un rato junto al estante noventa. Drav me ha dado un cojín. No he tocado el tarro. Pone «después». | 我下去在九十號架子旁坐了一會兒。德拉夫給了我一個坐墊。我沒碰那個罐子。上面寫著「以後」。

@@ -507,7 +507,7 @@ text spcd2_1_u
 u: Merry... Christmas. Is that still... what one says? | 메리... 크리스마스. 요즘도... 그렇게 말합니까? | Feliz... Navidad. ¿Todavía... se dice así? | 聖誕……快樂。現在還……這樣說嗎？
 
 text spcd2_4_2_u
-u: You listened. Stay... for the next one. | 들어 주셨군요. 다음 예보까지... 있어 주십시오. | Ha escuchado. Quédese... para el siguiente. | 您聽了。留下來……聽下一則。
+u: You listened. Stay... for the next one. | 들어 주셨군요. 다음 예보까지... 있어 주십시오. | Ha escuchado. Quédese... para el siguiente. | 您聽了。請留下來……聽下一則。
 
 text spcd2_1_1_g
 g: crate's listening to the mast | 상자가 송신탑 소리 듣는 중 | la caja escucha la antena | 箱子在聽電塔
@@ -547,7 +547,7 @@ text spcd2_8_3_u
 u: Snow... wanted by many. Outlook... good. | 많은 이가... 바라는 눈. 전망은... 좋음. | Nieve... deseada por muchos. Previsión... buena. | 被許多人……期盼的雪。展望……良好。
 
 text spch2_8_u
-u: A correct forecast... is a lonely thing. Go to her. | 맞는 예보란... 외로운 법입니다. 그분께 가 보십시오. | Un pronóstico acertado... es algo solitario. Vaya con ella. | 報準的預報……是寂寞的。去她身邊吧。
+u: A correct forecast... is a lonely thing. Go to her. | 맞는 예보란... 외로운 법입니다. 그분께 가 보십시오. | Un pronóstico acertado... es algo solitario. Vaya con ella. | 報準的預報……是寂寞的。請去她身邊吧。
 
 text spcg2_8_2_u
 u: I heard the bell... all the way down. Thank you... for the road. | 종소리가... 길 끝까지 들렸습니다. 길을 내 주셔서... 고맙습니다. | Oí la campana... hasta el final. Gracias... por el camino. | 我聽見鐘聲……一路傳到底。謝謝……這條路。

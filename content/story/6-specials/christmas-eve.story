@@ -195,7 +195,7 @@ s: One boat is still out: the Patience, with Mr Wick aboard. He has a daughter o
 j: the strait's black as a boot. he won't find the harbour | 해협이 장화처럼 새까매. 항구를 못 찾을 거야 | el estrecho está negro como la boca del lobo. no encontrará el puerto | 海峽黑得像靴子一樣。他找不到港口的
 s: Then we shall keep the lamp lit, whatever it does to the budget. | 그렇다면 예산이 어찌 되든 등불을 밝혀 두겠습니다. | Entonces mantendremos la lámpara encendida, le pese a quien le pese al presupuesto. | 那我們就讓燈一直亮著，不管預算會怎樣。
 ? I'll sign for the oil. | 기름값은 제가 서명할게요. | Yo firmo lo del aceite. | 燈油我來簽。 +7s
-  s: You are a credit to the unpaid. | 무급 직원의 귀감이십니다. | Es usted un orgullo para el personal sin sueldo. | 您是無給職人員的楷模。
+  s: You are a credit to the unpaid. | 무급 직원의 귀감이십니다. | Es usted un orgullo para el personal sin sueldo. | 您是無薪人員的楷模。
 ? Can you fly out at first light? | 동틀 녘에 날아갈 수 있어요? | ¿Puedes salir volando al amanecer? | 天一亮妳能飛出去嗎？ +7j
   j: ...over the sea? yes. YES. probably!! | ...바다 위로? 응. 응!! 아마도!! | ...¿sobre el mar? sí. SÍ. ¡¡probablemente!! | ……飛越海面？可以。可以！！大概吧！！
 ? Until tomorrow, then. | 그럼 내일 봐요. | Hasta mañana, entonces. | 那就明天見。
