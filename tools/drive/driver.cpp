@@ -120,7 +120,25 @@ Screen Driver::Look() {
     return Screen(Host().Window());
 }
 
-std::vector<Object> Driver::Find(std::string_view target) { return ToObjects(Look().Find(target)); }
+std::vector<Object> Driver::Find(std::string_view target) {
+    auto found = ToObjects(Look().Find(target));
+    return found.empty() ? FindAlongLists(target) : found;
+}
+
+std::vector<Object> Driver::FindAlongLists(std::string_view target) {
+    for (QQuickItem* view : Look().ReusingLists()) {
+        const qreal start = view->property("contentY").toReal();
+        const qreal range = std::max(0.0, view->property("contentHeight").toReal() - view->height());
+        // A step of less than a view, so that a row cut at the bottom shows whole at the next.
+        const qreal step = std::max(1.0, view->height() * 0.75);
+        for (qreal y = 0; range > 0 && y < range + step; y += step) {
+            view->setProperty("contentY", std::round(std::min(y, range)));
+            if (auto found = ToObjects(Look().Find(target)); !found.empty()) return found;
+        }
+        view->setProperty("contentY", start);
+    }
+    return {};
+}
 
 std::vector<Object> Driver::Controls() { return ToObjects(Look().Controls()); }
 
