@@ -28,8 +28,6 @@ void ReusedRows::Reset(int rows) {
         objects.push_back(Platform::Object::Instantiate(rowTemplate, content));
         pitch = objects.front().Height() + spacing;
     }
-    while (std::ssize(objects) < ObjectCount(view.Height(), pitch, count))
-        objects.push_back(Platform::Object::Instantiate(rowTemplate, content));
     shown.assign(objects.size(), -1);
     for (const auto& object : objects) object.Hide();
 
@@ -42,10 +40,19 @@ void ReusedRows::Reset(int rows) {
 }
 
 void ReusedRows::ShowRowsInView() {
+    if (objects.empty()) return;
+    const float top = Padding("topPadding"), offset = view.Get("contentY").AsFloat() - top;
+    // A view at the top needs only the rows that it shows: the spare ones wait for its first move, so that opening a
+    // long list makes no more rows than opening a full one.
+    const int wanted = offset > 0 ? ObjectCount(view.Height(), pitch, count)
+                                  : std::min(count, static_cast<int>(std::ceil(view.Height() / pitch)));
+    if (std::ssize(objects) < wanted) {
+        while (std::ssize(objects) < wanted) objects.push_back(Platform::Object::Instantiate(rowTemplate, content));
+        // The rows move to other objects.
+        shown.assign(objects.size(), -1);
+    }
     const int held = static_cast<int>(objects.size());
-    if (held == 0) return;
-    const float top = Padding("topPadding");
-    const int first = FirstBound(view.Get("contentY").AsFloat() - top, pitch, count, held);
+    const int first = FirstBound(offset, pitch, count, held);
     for (int index = first; index < std::min(count, first + held); ++index) {
         const auto& object = objects[index % held];
         if (std::exchange(shown[index % held], index) == index) continue;

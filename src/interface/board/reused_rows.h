@@ -21,9 +21,10 @@ public:
     /// The handles are the screen's own fields, which are bound once it is awake.
     ReusedRows(const Platform::Object& content, const Platform::ScrollView& view, std::string rowTemplate, Bind bind);
 
-    /// Shows `count` rows from the top of the list, making the row objects that the view needs.
+    /// Shows `count` rows from the top of the list.
     void Reset(int count);
-    /// Binds each row object whose place has come into view. The screen calls it as its view scrolls.
+    /// Binds each row object whose place has come into view, making those that the view needs. The screen calls it as
+    /// its view scrolls.
     void ShowRowsInView();
     /// The row objects, shown or not: no more than fill the view.
     const std::vector<Platform::Object>& Objects() const { return objects; }

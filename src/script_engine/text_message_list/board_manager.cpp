@@ -70,14 +70,16 @@ void BoardManager::Start() {
 }
 
 void BoardManager::RefreshList() {
-    auto all = Cloud::Manager::Player->TextMessages;
-    std::ranges::stable_sort(all, std::greater(), [](const auto& thread) {
-        return std::pair(thread->IsUnread(), thread->ResolveDateTimeFromLine());
-    });
-    threads.clear();
-    for (const auto& thread : all) {
-        if (thread->GetLastestViewableDate()) threads.push_back(thread);
+    // Each thread's place is read once, not at every comparison: each reading goes through all its lines.
+    using Place = std::pair<bool, Platform::DateTime>;
+    std::vector<std::pair<Place, PreviewModule::Thread>> placed;
+    for (const auto& thread : Cloud::Manager::Player->TextMessages) {
+        if (thread->GetLastestViewableDate())
+            placed.emplace_back(Place(thread->IsUnread(), thread->ResolveDateTimeFromLine()), thread);
     }
+    std::ranges::stable_sort(placed, std::greater(), [](const auto& entry) { return entry.first; });
+    threads.clear();
+    for (const auto& [place, thread] : placed) threads.push_back(thread);
     rows.Reset(static_cast<int>(threads.size()));
 }
 
