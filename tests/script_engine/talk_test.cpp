@@ -11,7 +11,9 @@
 #include "interface/control/user_interface.h"
 #include "platform/engine/rich_text.h"
 #include "progress/cloud/manager.h"
+#include "progress/cloud/save/text_message.h"
 #include "progress/time_zone/real_time.h"
+#include "progress/time_zone/tracker.h"
 #include "script_engine/archive/stem.h"
 #include "script_engine/chat/command/controller/arbiter.h"
 #include "script_engine/chat/command/controller/phone.h"
@@ -292,6 +294,40 @@ TEST_F(SampleTalk, ABranchFollowsTheRouteUnlessATriggerIsSet) {
     };
     EXPECT_EQ(nextLineAfterBranch("xyz"), "1:y;the trunk");
     EXPECT_THAT(nextLineAfterBranch(""), testing::StartsWith("c13_006"));
+}
+
+TEST_F(SampleTalk, TheMessagesListMakesOnlyTheRowsInViewAndShowsEveryThreadInItsOrderAsItScrolls) {
+    Game().Run("advance 60s");
+    auto& threads = Cloud::Manager::Player->TextMessages;
+    ASSERT_FALSE(threads.empty());
+    // Copies of the first thread, each last written a minute before the one before it, in a shuffled order.
+    const auto first = threads.front();
+    const auto latest = first->ResolveDateTimeFromLine();
+    threads.clear();
+    constexpr int kThreads = 40;
+    for (const int minutes : {7,  0,  39, 12, 25, 3, 18, 31, 9,  22, 36, 1,  15, 28, 5,  33, 11, 20, 38, 2,
+                              26, 14, 8,  35, 19, 4, 30, 24, 13, 37, 6,  17, 29, 10, 34, 21, 16, 27, 32, 23}) {
+        const auto copy = std::make_shared<Cloud::Save::TextMessage>(*first);
+        for (auto& [uid, date] : copy->DatedUids)
+            date = TimeZone::RealTime::ParseDateToString(latest.AddMinutes(-minutes));
+        threads.push_back(copy);
+    }
+    Game().Run("tap messageButton\nwait scene TextMessageList");
+    // Each thread once, newest first, one pitch from the next.
+    const auto shown = RowsAlongTheList("timeText");
+    std::vector<std::string> times, newestFirst;
+    for (const auto& [y, time] : shown) times.push_back(time);
+    for (int minutes = 0; minutes < kThreads; ++minutes) {
+        const auto date = TimeZone::RealTime::ParseDateToString(latest.AddMinutes(-minutes));
+        newestFirst.push_back(TimeZone::Tracker::ConvertUtcToLocalTime(date).Format("yy/MM/dd tt hh:mm"));
+    }
+    EXPECT_EQ(times, newestFirst);
+    EXPECT_FLOAT_EQ(std::prev(shown.end())->first - shown.begin()->first,
+                    39 * (Platform::Object::Find("scrollContent").Children().front().Height() + 10));
+
+    // Back at the top, the first row opens the newest thread.
+    Game().Run("tap scrollContent/mainButton[0]\nwait scene TextMessage");
+    EXPECT_EQ(Cloud::Manager::Player->CurrentTextMessage->ResolveDateTimeFromLine(), latest);
 }
 
 TEST_F(SampleTalk, EveryCallThatCanBePaidForHasItsLines) {
