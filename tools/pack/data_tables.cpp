@@ -58,7 +58,12 @@ void DataTables::Add(const std::string& table, Row row) {
     if (columns == kColumns.end()) row.Where.Fail("there is no table " + table);
     const std::string& kinds = columns->second;
     if (row.Cells.size() != kinds.size()) {
-        row.Where.Fail(fmt::format("a row of {} has {} cells, not {}", table, kinds.size(), row.Cells.size()));
+        const bool spaced =
+            row.Cells.size() < kinds.size() &&
+            std::ranges::any_of(row.Cells, [](const std::string& cell) { return Text::Contains(cell, " "); });
+        row.Where.Fail(fmt::format("this row of {} has {} cells where the table has {}{}", table, row.Cells.size(),
+                                   kinds.size(),
+                                   spaced ? ": spaces stand where a TAB belongs" : "; its cells are apart by a TAB"));
     }
     auto& rows = tables[table];
     for (size_t column = 0; column < kinds.size(); ++column) {

@@ -135,6 +135,14 @@ std::map<std::string, std::set<std::string>> ReleasedByMissedRooms(const DataTab
 
 bool IsPlayedRoomFile(const std::string& file) { return file.ends_with("_mc_answered"); }
 
+/// "text text_message" for "texts text_message" would otherwise open an empty block and leave the file's blocks in the
+/// file before it.
+void RefuseEmptyBlock(const Paragraph& block, const char* kind, const std::string& fileHeading) {
+    if (!block.Body.empty()) return;
+    block.Where.Fail(fmt::format("this opens an empty {} {}: to open the file {} write \"{} {}\"", kind, block.Words[0],
+                                 block.Words[0], fileHeading, block.Words[0]));
+}
+
 }  // namespace
 
 void Story::Read(const Path& folder) {
@@ -308,6 +316,7 @@ void Story::AddRoomPictures(const std::string& name, const Section& section) {
 
 void Story::AddCall(const Paragraph& call) {
     call.Expect(1, {});
+    RefuseEmptyBlock(call, "call", "calls");
     const Section section = Parse(call, "calls");
     const int block = BlockNumber(call);
     Append("Text/phone", fileName, RenderLines("//" + call.Words[0], fileName, block, section));
@@ -322,6 +331,7 @@ void Story::AddCall(const Paragraph& call) {
 
 void Story::AddTextBlock(const Paragraph& block) {
     block.Expect(1, {});
+    RefuseEmptyBlock(block, "text block", "texts");
     const std::string& name = block.Words[0];
     Wording text = RenderLines("[" + name + "]", name, 0, Parse(block, "texts"));
     AppendPlain(text, "[/" + name + "]");
