@@ -11,8 +11,10 @@ namespace {
 
 /// A letter a column: t text, i integer, b truth value, h time of day. A capital marks a column without repeats.
 const std::map<std::string, std::string> kColumns{
+    {"AnsweringMachineTable", "tttt"},
     {"BehindFreeTalkInfo", "itttttt"},
     {"BehindInfo", "iitttttihttttttti"},
+    {"CallWindowTable", "ttt"},
     {"ChatRoomBGTable", "tt"},
     {"ChatRoomCGTable", "tt"},
     {"ChatroomTable", "ttthttttttititiiiti"},

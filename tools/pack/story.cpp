@@ -7,6 +7,7 @@
 #include "pack/gallery.h"
 #include "pack/outline.h"
 #include "platform/regex.h"
+#include "story_tables/config/archives/phone.h"
 
 namespace Nimbra::Pack {
 namespace {
@@ -97,6 +98,8 @@ Wording CallTitle(const Section& call) {
 }
 
 constexpr char kMissedTexts[] = "MissedTextTable";
+constexpr char kCallWindows[] = "CallWindowTable";
+constexpr char kAnsweringMachines[] = "AnsweringMachineTable";
 constexpr char kChristmasRoute[] = "christmas-";
 
 /// The text files that the missed rooms of each story of the missed-texts table send from.
@@ -165,6 +168,7 @@ void Story::Read(const Path& folder) {
     }
     outline.Finish();
     CheckMissedTextRows();
+    CheckCallRows();
     CheckTextBlocksAreSent();
     Emit();
 }
@@ -220,6 +224,38 @@ void Story::CheckMissedTextRows() const {
         if (std::none_of(first, last, [&](const auto& script) { return HasSection(script.second, cells[2]); })) {
             place.Fail(fmt::format("{} has no section {}", cells[1], cells[2]));
         }
+    }
+}
+
+/// A late window and an answering machine's message are offered whenever the player phones, so each must be written.
+void Story::CheckCallRows() const {
+    static const Platform::Regex kWindow(R"(^[0-9]+[a-z]?_[0-9]+_([a-z]+)(_[a-z0-9]+)?$)");
+    static const Platform::Regex kRange(R"(^[0-9]+_[0-9]+$)");
+    const auto requireCall = [&](const Place& place, const std::string& file, const std::string& section) {
+        if (!sections.contains({"calls", file, section})) place.Fail(fmt::format("{} has no call {}", file, section));
+    };
+    std::set<Strings> windows, ranges;
+    for (const auto& [place, cells] : job.Tables.Rows(kCallWindows)) {
+        const auto& [kind, day, window] = std::tie(cells[0], cells[1], cells[2]);
+        if (kind != "return" && kind != "late") place.Fail(fmt::format("a window is return or late, not {}", kind));
+        const auto match = kWindow.Match(window);
+        if (!match) place.Fail(fmt::format("the window {} is not START_END_CHARACTER, such as 5_6_j", window));
+        const std::string caller = (*match)[1];
+        if (!IsSender(caller) && caller != Config::Constants::NAMES::CALL_RESTRICTION) {
+            place.Fail(fmt::format("there is no character \"{}\"", caller));
+        }
+        if (!windows.insert(cells).second)
+            place.Fail(fmt::format("{} already has the {} window {}", day, kind, window));
+        if (kind == "late") requireCall(place, day + "c", window);
+    }
+    for (const auto& [place, cells] : job.Tables.Rows(kAnsweringMachines)) {
+        const auto& [day, character, range, message] = std::tie(cells[0], cells[1], cells[2], cells[3]);
+        if (!IsSender(character)) place.Fail(fmt::format("there is no character \"{}\"", character));
+        if (!kRange.IsMatch(range)) place.Fail(fmt::format("the rooms {} are not START_END, such as 1_11", range));
+        if (!ranges.insert({day, character, range}).second) {
+            place.Fail(fmt::format("{} already has a message for {} over {}", day, character, range));
+        }
+        requireCall(place, Config::Archives::PHONE::ANSWERING_MACHINE, message);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/text.h"
 #include "script_engine/archive/script.h"
 #include "story_tables/config/archives/missed_texts.h"
+#include "story_tables/config/archives/phone.h"
 
 namespace Nimbra::DataModel {
 
@@ -127,6 +128,7 @@ bool NXDataTable::LoadData() {
             Grouped(Read<SeasonalProfileDataModel>("SeasonalProfile"), &SeasonalProfileDataModel::Key);
         _DaltorvaneDlcEpList = Read<DaltorvaneDlcModel>("DaltorvaneDlcInfo");
         Config::Archives::TEXT_MESSAGE::LoadMissedTexts();
+        Config::Archives::PHONE::LoadPhoneTables();
     } catch (const TableError& error) {
         Platform::Log::Error("{}", error.what());
         return false;
