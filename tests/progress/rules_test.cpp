@@ -1,3 +1,4 @@
+#include "foundation/config/route_constants.h"
 #include "game_flow/control/extra.h"
 #include "offline_player.h"
 #include "progress/cloud/sub_manager/text_message_script_system.h"
@@ -45,6 +46,12 @@ TEST_F(Rules, HeartCodesFindTheirCounter) {
         EXPECT_EQ(player->Heart->ToString(), expected.ToString());
         EXPECT_EQ(user.LTH, counter ? 7 : 10);
     }
+}
+
+// The packer lets a writer use these codes, and no other.
+TEST_F(Rules, EveryHeartCodeThatAnAnswerMayUseCountsOnce) {
+    for (const auto& code : Constants::NAMES::HEART_CODES)
+        EXPECT_EQ(player->IncrementHearts({{"", code, 1}}), 1) << code;
 }
 
 TEST_F(Rules, TheDownloadableEpisodeKeepsItsOwnHearts) {
