@@ -99,6 +99,7 @@ TEST_F(Packer, CallsAndTextMessagesTakeTheirOwnForms) {
               "[f4_y]\nf4_y_000001:[Heart;y;5]\nf4_y_000002:\ty;Hi\nf4_y_000003:[Heart;end]\n[/f4_y]\n");
     EXPECT_EQ(Entry("Data/datatable", "MissedTextTable.txt"), "MissedTextTable\nmain,ca,4,f4_y\n");
     EXPECT_EQ(Entry("Data/datatable", "CallWindowTable.txt"), "CallWindowTable\nreturn,c11,5_6_y\n");
+    EXPECT_EQ(Entry("Data/datatable", "PhoneVoiceTable.txt"), "PhoneVoiceTable\ncommon_route,c11r_5_6_y\n");
 }
 
 TEST_F(Packer, PicturesAreComposedDerivedAndGivenThumbnails) {

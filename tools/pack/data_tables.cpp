@@ -30,6 +30,7 @@ const std::map<std::string, std::string> kColumns{
     {"PartialDayTable", "tittt"},
     {"PartyroomTable", "tthhtt"},
     {"PhotoAlbumList", "tTttti"},
+    {"PhoneVoiceTable", "tT"},
     {"PhotoThumbnail", "Tt"},
     {"Profile", "ttiiibbtt"},
     {"ProfileBG", "ttiiibbtt"},

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "asset_bundles/config/asset_bundle_constants.h"
 #include "foundation/config/route_constants.h"
 #include "foundation/config/story_constants.h"
 #include "pack/gallery.h"
@@ -356,13 +357,29 @@ void Story::AddCall(const Paragraph& call) {
     const Section section = Parse(call, "calls");
     const int block = BlockNumber(call);
     Append("Text/phone", fileName, RenderLines("//" + call.Words[0], fileName, block, section));
-    const bool answeringMachine = fileName == "up";
+    const bool answeringMachine = fileName == Config::Archives::PHONE::ANSWERING_MACHINE;
     AddVoices(call, section, block, "Audio/Phone/" + fileName + (answeringMachine ? "" : "_" + call.Words[0]));
     if (answeringMachine) return;
+    AddPhoneVoiceRow(call, section);
 
     const auto [english, korean, spanish, chinese] = CallTitle(section);
     callTitlesKo += fmt::format("{};{};{};{};{}\n", fileName, call.Words[0], korean, english, spanish);
     callTitlesTw += fmt::format("{};{};{};{};{}\n", fileName, call.Words[0], chinese, english, spanish);
+}
+
+/// A route checks the voices of its calls for newer versions when it starts: those of its own download list, and the
+/// common route those of the common lists and of the first download. The seasonal and after stories check none.
+void Story::AddPhoneVoiceRow(const Paragraph& call, const Section& section) {
+    namespace Keys = Config::AssetBundleConstants::NEED_DOWNLOAD_ASSET_BUNDLES::KEYS;
+    static const std::map<std::string, const char*> kKeysByList{
+        {"", Keys::COMMON_ROUTE},   {"c1", Keys::COMMON_ROUTE}, {"c2", Keys::COMMON_ROUTE}, {"c3", Keys::COMMON_ROUTE},
+        {"h", Keys::TORVANE_ROUTE}, {"g", Keys::DRAV_ROUTE},    {"s", Keys::CORVIN_ROUTE},  {"y", Keys::PELLARO_ROUTE},
+        {"j", Keys::MIRELKA_ROUTE}, {"v", Keys::TOLVEK_ROUTE},  {"u", Keys::UNKNOWN_ROUTE}};
+    const bool voiced = std::ranges::any_of(
+        section.Lines, [](const ScriptLine& line) { return !line.Speaker.empty() && line.Command.empty(); });
+    const auto key = kKeysByList.find(file.Option("download"));
+    if (!voiced || key == kKeysByList.end()) return;
+    job.Tables.Add("PhoneVoiceTable", {call.Where, {key->second, fileName + "_" + call.Words[0]}});
 }
 
 void Story::AddTextBlock(const Paragraph& block) {

@@ -23,6 +23,7 @@ private:
     void BeginFile(const Paragraph& heading);
     void AddRoom(const Paragraph& room);
     void AddCall(const Paragraph& call);
+    void AddPhoneVoiceRow(const Paragraph& call, const Section& section);
     void AddTextBlock(const Paragraph& block);
     void AddFreeTalk(const Paragraph& talk);
     void AddKeyedLines(const Paragraph& list);
