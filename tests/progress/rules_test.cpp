@@ -1,3 +1,4 @@
+#include "foundation/config/route_constants.h"
 #include "game_flow/control/extra.h"
 #include "offline_player.h"
 #include "progress/cloud/sub_manager/text_message_script_system.h"
@@ -59,6 +60,12 @@ TEST_F(Rules, AGuestIsKnownByTheWholeQualifier) {
     }
     Manager::Player = nullptr;
     EXPECT_FALSE(Manager::IsGuest());
+}
+
+// The packer lets a writer use these codes, and no other.
+TEST_F(Rules, EveryHeartCodeThatAnAnswerMayUseCountsOnce) {
+    for (const auto& code : Constants::NAMES::HEART_CODES)
+        EXPECT_EQ(player->IncrementHearts({{"", code, 1}}), 1) << code;
 }
 
 TEST_F(Rules, TheDownloadableEpisodeKeepsItsOwnHearts) {

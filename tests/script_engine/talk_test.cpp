@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "drive/failure.h"
 #include "foundation/chatroom_list/chatroom.h"
 #include "foundation/chatroom_list/story_branch.h"
 #include "foundation/data_model/nx_data_table.h"
@@ -121,6 +122,18 @@ TEST_F(Talk, SkippingFollowsSavedAnswersAndStopsAtANewChoice) {
     for (const auto& entry : Game().Find("LogText"))
         log.push_back(Platform::RichText::Strip(entry.Get("content").AsText()));
     EXPECT_THAT(log, ElementsAre("Pellaro: Hello, Robin", ": yes", "Pellaro: good", "Pellaro: and now?"));
+}
+
+// An answer that matches no button would leave every choice to its first answer.
+TEST_F(Talk, TheDriverRefusesAnAnswerWrittenInFourLanguages) {
+    OpenNovel({"Select01;no", "Select02;yes", "\ty;good", "SelectEnd"});
+    for (const char* play : {R"(play "yes | 네 | sí | 是")", R"(play out 2 "yes | 네 | sí | 是"*)",
+                             R"(play day 2 "yes | 네 | sí | 是")"}) {
+        EXPECT_THAT([&] { Game().Run(play); },
+                    testing::ThrowsMessage<Drive::Failure>(testing::HasSubstr("is written in four languages")))
+            << play;
+    }
+    Game().Run("wait choicePanel");
 }
 
 TEST_F(Talk, OnlyTheValentineStoryHasBranchVoices) {

@@ -1,4 +1,4 @@
-# The answering machine. UP_PATTERN in src/story_tables/config/archives/phone.cpp says which message plays when.
+# The answering machine. tables/AnsweringMachineTable.tsv says which message plays when.
 calls up
 
 call call_absent

@@ -1,4 +1,5 @@
-# What the cast says when the player rings in a late window of the day; each plays once.
+# What the cast says when the player rings in a late window of the day, a "late" row of tables/CallWindowTable.tsv;
+# each plays once.
 
 calls c11c
 

@@ -1,5 +1,5 @@
 # An incoming call opens with a choice that the game makes: the first answer when the call is taken as it rings,
-# the last when it is returned. The windows are in src/story_tables/config/archives/phone.cpp.
+# the last when it is returned. Its window is a "return" row of tables/CallWindowTable.tsv.
 calls fdr
 
 call 7_11_j
