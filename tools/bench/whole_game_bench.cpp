@@ -394,13 +394,14 @@ struct StillScreen {
 
 /// The main menu's turning rings, and the space ship's game with its gauge and rolling label. The main menu is
 /// measured without some of them too, to tell what each costs.
-constexpr const char* kRings[] = {"buttonInnerCircle1", "buttonInnerCircle2", "buttonInnerCircle3",
-                                  "buttonBigCircle1",   "buttonBigCircle2",   "buttonBigCircle3"};
+/// The sixth ring, `buttonBigCircle3`, shows only in the special routes.
+constexpr const char* kRings[] = {"buttonInnerCircle1", "buttonInnerCircle2", "buttonInnerCircle3", "buttonBigCircle1",
+                                  "buttonBigCircle2"};
 constexpr const char* kRingsButTheLargest[] = {"buttonInnerCircle1", "buttonInnerCircle2", "buttonInnerCircle3",
-                                               "buttonBigCircle1", "buttonBigCircle3"};
+                                               "buttonBigCircle1"};
 constexpr const char* kRingsAndShip[] = {"buttonInnerCircle1", "buttonInnerCircle2", "buttonInnerCircle3",
-                                         "buttonBigCircle1",   "buttonBigCircle2",   "buttonBigCircle3",
-                                         "SpaceShipObj",       "GaugeLabel",         "GaugeRoot"};
+                                         "buttonBigCircle1",   "buttonBigCircle2",   "SpaceShipObj",
+                                         "GaugeLabel",         "GaugeRoot"};
 
 /// The floor has nothing on it that could move. The main menu's rings turn without end.
 const StillScreen kStillScreens[] = {
@@ -409,9 +410,10 @@ const StillScreen kStillScreens[] = {
     {"LoginQuestion", "", "tap startButton\nwait scene Login\nwait popup/okButton"},
     {"ModeSelect", "", "tap startButton\ntap popup/okButton\nwait scene ModeSelect\nwait no \"Loading the story\""},
     {"MainMenu", "steps/come-back.journey", "", 2},
-    {"MainMenuOneRing", "steps/come-back.journey", "", 1, kRingsButTheLargest},
-    {"MainMenuNoRings", "steps/come-back.journey", "", 1, kRings},
-    {"MainMenuNoRingsNoShip", "steps/come-back.journey", "", 1, kRingsAndShip},
+    // Parts of the main menu, judged as it is.
+    {"MainMenuOneRing", "steps/come-back.journey", "", 2, kRingsButTheLargest},
+    {"MainMenuNoRings", "steps/come-back.journey", "", 2, kRings},
+    {"MainMenuNoRingsNoShip", "steps/come-back.journey", "", 2, kRingsAndShip},
     {"ChatroomList", "steps/come-back.journey", "tap chatroomButton\ntap day_1/startButton\nwait scene ChatroomList"},
     {"ChatWaiting", "steps/come-back.journey",
      "tap chatroomButton\ntap day_1/startButton\ntap room_2/bubbleButton\nwait \"Answer\""},
@@ -662,6 +664,8 @@ void Measured(benchmark::State& state, const std::string& title, const std::stri
             for (const auto& [figure, value] : figures) state.counters[figure] = value;
             AllRuns()[title].push_back(figures);
         } catch (const std::exception& failure) {
+            // A run that failed gives no figure, and the report says so.
+            AllRuns()[title].emplace_back();
             state.SkipWithError(failure.what());
         }
     }
