@@ -208,6 +208,7 @@ struct ScrolledList {
 };
 
 const ScrolledList kScrolledLists[] = {
+    // The first, which the opening of the Messages list scrolls too.
     {.name = "messages", .way = "tap messageButton\nwait scene TextMessageList", .target = "scrollRect"},
     {.name = "thread", .way = "tap messageButton\ntap thread_y\nwait scene TextMessage", .target = "chatScrollRect"},
     {.name = "days", .way = "tap chatroomButton\nwait scene DayList", .target = "scrollRect", .across = true},
@@ -357,7 +358,8 @@ Figures Messages(Drive::Driver& game, double) {
                        {"open_worst_frame_ms", std::ranges::max(frames)},
                        {"open_frames", static_cast<double>(frames.size())},
                        {"threads", static_cast<double>(Cloud::Manager::Player->TextMessages.size())}};
-    ScrollHere(game, kScrolledLists[0], figures);
+    const ScrolledList& messages = kScrolledLists[0];
+    ScrollHere(game, messages, figures);
     return figures;
 }
 
