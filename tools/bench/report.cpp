@@ -35,7 +35,7 @@ public:
               reference.median, reference.min, reference.max);
         if (const auto* still = RunsOf(TitleOf("ToolkitStill", renderer)))
             Print(", the still window {:.3f} %", SpreadOf(Column(*still, "cpu_percent")).median);
-        Print("\n{:<16} {:>22} {:>22}\n", "screen", "focused", "unfocused");
+        Print("\n{:<24} {:>22} {:>22}\n", "screen", "focused", "unfocused");
         for (const auto& screen : screens) {
             const std::string title = TitleOf(screen.screen, renderer);
             const auto* measured = RunsOf(title);
@@ -46,7 +46,7 @@ public:
                 return SpreadOf(values);
             };
             const Spread focused = inReferences("cpu_percent"), unfocused = inReferences("unfocused_cpu_percent");
-            Print("{:<16} {:>22} {:>22}", screen.screen, Shown(focused), Shown(unfocused));
+            Print("{:<24} {:>22} {:>22}", screen.screen, Shown(focused), Shown(unfocused));
             Judge(title + " focused", focused.median, screen.references,
                   fmt::format("focused over {} reference{}", screen.references, screen.references > 1 ? "s" : ""));
             Judge(title + " unfocused", unfocused.median, kUnfocusedGoal, "unfocused over a tenth of a reference");
@@ -87,7 +87,8 @@ public:
         if (report.misses.empty()) {
             Print("\nEvery figure meets its goal\n");
         } else {
-            Print("\n{} figure{} miss their goals: {}\n", report.misses.size(), report.misses.size() > 1 ? "s" : "",
+            const bool one = report.misses.size() == 1;
+            Print("\n{} {}: {}\n", report.misses.size(), one ? "figure misses its goal" : "figures miss their goals",
                   fmt::join(report.misses, ", "));
         }
         return std::move(report);

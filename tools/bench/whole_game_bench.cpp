@@ -208,6 +208,7 @@ struct ScrolledList {
 };
 
 const ScrolledList kScrolledLists[] = {
+    // The first, which the opening of the Messages list scrolls too.
     {.name = "messages", .way = "tap messageButton\nwait scene TextMessageList", .target = "scrollRect"},
     {.name = "thread", .way = "tap messageButton\ntap thread_y\nwait scene TextMessage", .target = "chatScrollRect"},
     {.name = "days", .way = "tap chatroomButton\nwait scene DayList", .target = "scrollRect", .across = true},
@@ -357,7 +358,8 @@ Figures Messages(Drive::Driver& game, double) {
                        {"open_worst_frame_ms", std::ranges::max(frames)},
                        {"open_frames", static_cast<double>(frames.size())},
                        {"threads", static_cast<double>(Cloud::Manager::Player->TextMessages.size())}};
-    ScrollHere(game, kScrolledLists[0], figures);
+    const ScrolledList& messages = kScrolledLists[0];
+    ScrollHere(game, messages, figures);
     return figures;
 }
 
@@ -394,13 +396,14 @@ struct StillScreen {
 
 /// The main menu's turning rings, and the space ship's game with its gauge and rolling label. The main menu is
 /// measured without some of them too, to tell what each costs.
-constexpr const char* kRings[] = {"buttonInnerCircle1", "buttonInnerCircle2", "buttonInnerCircle3",
-                                  "buttonBigCircle1",   "buttonBigCircle2",   "buttonBigCircle3"};
+/// The sixth ring, `buttonBigCircle3`, shows only in the special routes.
+constexpr const char* kRings[] = {"buttonInnerCircle1", "buttonInnerCircle2", "buttonInnerCircle3", "buttonBigCircle1",
+                                  "buttonBigCircle2"};
 constexpr const char* kRingsButTheLargest[] = {"buttonInnerCircle1", "buttonInnerCircle2", "buttonInnerCircle3",
-                                               "buttonBigCircle1", "buttonBigCircle3"};
+                                               "buttonBigCircle1"};
 constexpr const char* kRingsAndShip[] = {"buttonInnerCircle1", "buttonInnerCircle2", "buttonInnerCircle3",
-                                         "buttonBigCircle1",   "buttonBigCircle2",   "buttonBigCircle3",
-                                         "SpaceShipObj",       "GaugeLabel",         "GaugeRoot"};
+                                         "buttonBigCircle1",   "buttonBigCircle2",   "SpaceShipObj",
+                                         "GaugeLabel",         "GaugeRoot"};
 
 /// The floor has nothing on it that could move. The main menu's rings turn without end.
 const StillScreen kStillScreens[] = {
@@ -409,9 +412,10 @@ const StillScreen kStillScreens[] = {
     {"LoginQuestion", "", "tap startButton\nwait scene Login\nwait popup/okButton"},
     {"ModeSelect", "", "tap startButton\ntap popup/okButton\nwait scene ModeSelect\nwait no \"Loading the story\""},
     {"MainMenu", "steps/come-back.journey", "", 2},
-    {"MainMenuOneRing", "steps/come-back.journey", "", 1, kRingsButTheLargest},
-    {"MainMenuNoRings", "steps/come-back.journey", "", 1, kRings},
-    {"MainMenuNoRingsNoShip", "steps/come-back.journey", "", 1, kRingsAndShip},
+    // Parts of the main menu, judged as it is.
+    {"MainMenuOneRing", "steps/come-back.journey", "", 2, kRingsButTheLargest},
+    {"MainMenuNoRings", "steps/come-back.journey", "", 2, kRings},
+    {"MainMenuNoRingsNoShip", "steps/come-back.journey", "", 2, kRingsAndShip},
     {"ChatroomList", "steps/come-back.journey", "tap chatroomButton\ntap day_1/startButton\nwait scene ChatroomList"},
     {"ChatWaiting", "steps/come-back.journey",
      "tap chatroomButton\ntap day_1/startButton\ntap room_2/bubbleButton\nwait \"Answer\""},
@@ -662,6 +666,8 @@ void Measured(benchmark::State& state, const std::string& title, const std::stri
             for (const auto& [figure, value] : figures) state.counters[figure] = value;
             AllRuns()[title].push_back(figures);
         } catch (const std::exception& failure) {
+            // A run that failed gives no figure, and the report says so.
+            AllRuns()[title].emplace_back();
             state.SkipWithError(failure.what());
         }
     }
@@ -692,16 +698,16 @@ void NewAndLate(benchmark::State& state, const std::string& title, const std::st
     });
 }
 
-/// The late-game figures and their goals: late / new at most 1.25, and the worst frame of a list at most 16 ms. Where
-/// an issue of the game's speed set a goal of its own, the figure keeps it: a commit's worst frame and the opening of
-/// the Messages list, 1.1.
+/// The late-game figures and their goals: late / new at most 1.25, and the worst frame of a list at most 16 ms. Some
+/// are held closer: a commit's worst frame and the opening of the Messages list at 1.1, and the peak memory of a
+/// sitting at 1.05, since what the game keeps of past days must not grow with them.
 const std::vector<LateMeasurement>& LateMeasurements() {
     using Goal = LateFigure::Goal;
     static const std::vector<LateMeasurement> measurements = [] {
         const LateFigure worstFrame{"worst_frame_ms", Goal::Ratio, 1.1};
         const std::vector<LateFigure> commit = {
             {"median_ms", Goal::Ratio, kLateGoal}, worstFrame, {"fsyncs_per_folder", Goal::Ratio, kLateGoal}};
-        std::vector<LateFigure> scrolls = {{"peak_MB", Goal::Ratio, kLateGoal}};
+        std::vector<LateFigure> scrolls = {{"peak_MB", Goal::Ratio, 1.05}};
         const auto addScroll = [](std::vector<LateFigure>& figures, const std::string& list) {
             figures.push_back({list + "_worst_frame_ms", Goal::Late, kFrameBudgetMs});
             figures.push_back({list + "_p95_frame_ms", Goal::None});
