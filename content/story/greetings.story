@@ -22,7 +22,7 @@ y: I'm just calling the clouds in. | 구름들을 불러들이는 중이에요. 
 
 greetings Original,IvrelAfter hours=21_24
 g: lamp's lit. come in | 불 켰어. 들어와 | faro encendido. pasa | 燈亮了。進來吧
-s: We are closed, but not to you. | 업무는 끝났지만 귀하는 예외입니다. | Está cerrado, pero no para usted. | 已經下班了，但您例外。
+s: We are closed, but not to you. | 업무는 끝났지만 귀하는 예외입니다. | Estamos cerrados, pero no para usted. | 已經下班了，但您例外。
 h: The stars are out. I said that they would not be. | 별이 떴구나. 안 뜬다고 했는데. | Han salido las estrellas. Dije que no saldrían. | 星星出來了。我明明說不會的。
 
 greetings Original,IvrelAfter
@@ -41,16 +41,16 @@ h: My barometer! You are rising! | 나의 기압계! 눈금이 오르는구나! 
 h: I forecast that you would not come. Welcome. | 네가 안 올 거라고 예보했지. 어서 오렴. | Pronostiqué que no vendrías. Adelante. | 我預報你不會來。歡迎。
 
 greetings AnotherStory
-v: There you are. Tide's about right. | 왔군. 물때가 딱 좋아. | Ahí estás. La marea acompaña. | 你來啦。潮水正好。
-v: No hurry. The island isn't going anywhere. | 서두를 것 없어. 섬은 어디 안 가. | Sin prisa. La isla no se mueve. | 不急。島不會跑。
-v: Post for you. Bit salty. | 편지 왔어. 좀 짜. | Carta para ti. Algo salada. | 有你的信。有點鹹。
-v: Tea's in the wheelhouse. | 차는 조타실에 있어. | Hay té en la cabina. | 茶在駕駛艙。
+v: There you are. Tide's about right. | 왔군. 물때가 딱 좋소. | Ahí estás. La marea acompaña. | 你來啦。潮水正好。
+v: No hurry. The island isn't going anywhere. | 서두를 것 없소. 섬은 어디 안 가오. | Sin prisa. La isla no se mueve. | 不急。島不會跑。
+v: Post for you. Bit salty. | 편지 왔소. 좀 짭짤하오. | Carta para ti. Algo salada. | 有你的信。有點鹹。
+v: Tea's in the wheelhouse. | 차는 조타실에 있소. | Hay té en la cabina. | 茶在駕駛艙。
 x: You are four minutes early. I have no form for that. | 4분 일찍 오셨군요. 그런 서식은 없는데. | Llega cuatro minutos antes. No tengo impreso para eso. | 你早到四分鐘。我沒有這種表格。
 x: This breeze is not to standard. Leave it on. | 이 바람은 규격 외군요. 그냥 두세요. | Esta brisa incumple la norma. Déjela puesta. | 這陣風不合規格。別關掉。
 x: I am not enjoying myself. Write that down. | 즐기고 있는 게 아닙니다. 적어 두세요. | No me estoy divirtiendo. Anótelo. | 我並沒有樂在其中。記下來。
 x: The goose has my pen. | 거위가 제 펜을 가져갔어요. | El ganso tiene mi pluma. | 鵝拿走了我的筆。
 u: ...kssh... one visitor, approaching... good... | ...치직... 방문객 한 명 접근 중... 좋음... | ...kssh... una visita, acercándose... bien... | ……沙沙……一位訪客接近中……良好……
-u: ...is anyone receiving... oh... hello... | ...들리십니까... 아... 안녕하세요... | ...alguien me recibe... oh... hola... | ……有人收到嗎……啊……您好……
+u: ...is anyone receiving... oh... hello... | ...들리십니까... 아... 안녕하십니까... | ...alguien me recibe... oh... hola... | ……有人收到嗎……啊……您好……
 u: ...outlook: company, later... | ...전망: 차차 말동무... | ...previsión: compañía, más tarde... | ……展望：稍後有伴……
 r: Stand on the rubber mat, please. | 고무 매트 위에 서 줘. | Ponte en la alfombrilla de goma. | 請站在橡膠墊上。
 r: It always smells like that. | 원래 이런 냄새 나. | Siempre huele así. | 這味道是正常的。

@@ -38,8 +38,7 @@ bool OpenUrl(const std::string& url) {
         Log::Warning("A link was not opened, because it is neither a web page nor a mail address");
         return false;
     }
-    if (Shell::Installed) Shell::Installed->OpenUrl(url);
-    return true;
+    return Shell::Installed && Shell::Installed->OpenUrl(url);
 }
 
 void PickImage(const std::string& title, Callback<std::optional<std::filesystem::path>> picked) {

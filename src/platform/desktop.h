@@ -9,7 +9,8 @@
 /// What the game asks of the desktop around its window.
 namespace Nimbra::Platform::Desktop {
 
-/// Opens an http, https or mailto link with the desktop's opener; any other link is refused.
+/// Opens an http, https or mailto link with the desktop's opener; any other link is refused. False when the link was
+/// refused or nothing opened it.
 bool OpenUrl(const std::string& url);
 /// Lets the player choose a picture file. `picked` runs on a later frame, with nothing when the player gave up.
 void PickImage(const std::string& title, Callback<std::optional<std::filesystem::path>> picked);

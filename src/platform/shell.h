@@ -14,7 +14,8 @@ public:
     static inline Shell* Installed = nullptr;
 
     virtual ~Shell() = default;
-    virtual void OpenUrl(const std::string& url) = 0;
+    /// False when no program took the link.
+    virtual bool OpenUrl(const std::string& url) = 0;
     virtual void PickImage(const std::string& title, Callback<std::optional<std::filesystem::path>> picked) = 0;
     virtual void CopyToClipboard(const std::string& text) = 0;
     virtual void AskForAttention() = 0;

@@ -7,6 +7,7 @@
 #include "asset_bundles/load_asset/original_bundle_arbiter.h"
 #include "asset_bundles/manager/asset_bundle_manager.h"
 #include "asset_bundles/manager/install_board.h"
+#include "foundation/table_error.h"
 #include "interface/component/reload_asset_view.h"
 #include "platform/files.h"
 #include "platform/zip.h"
@@ -97,6 +98,24 @@ TEST(VoiceTables, AreFilteredByTheRouteLetter) {
                 ElementsAre("hge_0_v", "hne_0_v"));
     EXPECT_FALSE(OriginalBundleArbiter::GetOriginalUpdates(KEYS::NPC_ROUTE, TYPE::CG, "h"));
     EXPECT_FALSE(OriginalBundleArbiter::GetOriginalUpdates(KEYS::NPC_ROUTE, TYPE::ALL, "spc"));
+}
+
+TEST(VoiceTables, FileTheCallsVoicesUnderTheirRoutes) {
+    const auto table = BuildPhoneVoices(
+        {{KEYS::DRAV_ROUTE, "g11c_1_11_g"}, {KEYS::COMMON_ROUTE, "c11c_1_1_y"}, {KEYS::DRAV_ROUTE, "gb2c_6_6_g"}});
+    EXPECT_THAT(table,
+                ElementsAre(Pair(KEYS::COMMON_ROUTE, ElementsAre("c11c_1_1_y")), Pair(KEYS::TORVANE_ROUTE, IsEmpty()),
+                            Pair(KEYS::DRAV_ROUTE, ElementsAre("g11c_1_11_g", "gb2c_6_6_g")),
+                            Pair(KEYS::CORVIN_ROUTE, IsEmpty()), Pair(KEYS::PELLARO_ROUTE, IsEmpty()),
+                            Pair(KEYS::MIRELKA_ROUTE, IsEmpty()), Pair(KEYS::TOLVEK_ROUTE, IsEmpty()),
+                            Pair(KEYS::UNKNOWN_ROUTE, IsEmpty()), Pair(KEYS::IVREL_AFTER_ROUTE, IsEmpty())));
+    EXPECT_THROW(BuildPhoneVoices({{KEYS::CHRISTMAS_ROUTE, "spc1c_1_11_y"}}), TableError);
+
+    // The content's calls, as the game loads them.
+    LoadPhoneVoices();
+    EXPECT_THAT(*Control::OriginalBundleArbiter::GetOriginalUpdates(KEYS::NPC_ROUTE, TYPE::PHONE_VOICE, "g"),
+                testing::AllOf(testing::Contains("g11c_1_11_g"), testing::Contains("gb2c_6_6_g"),
+                               testing::Each(testing::HasSubstr("g"))));
 }
 
 TEST_F(Bundles, StaleOnesAreWantedFirstThenThoseCutShort) {

@@ -221,6 +221,35 @@ TEST_P(CloudContract, Documents) {
     EXPECT_FALSE(Put("", {}).Ok());
 }
 
+TEST_P(CloudContract, AConditionalWriteLandsOnlyOverWhatWasRead) {
+    const std::string key = "u1";
+    const auto putIf = [&](const Document& document, const Document& expected) {
+        return Await<Status>([&](auto done) { documents->PutIf(Key(key), document, expected, done); });
+    };
+    ASSERT_EQ(Put(key, {{"Hourglass", 30}, {"LTH", 500}, {"Name", "Ara"}}).Error, "");
+    const struct {
+        Document expected;
+        bool lands;
+    } cases[] = {
+        {{{"Hourglass", 31}, {"LTH", 500}}, false},   {{{"Hourglass", 30}, {"LTH", 499}}, false},
+        {{{"Name", "Ara"}, {"Gone", Value()}}, true}, {{{"Hourglass", 30}, {"Name", Value()}}, false},
+        {{{"Hourglass", 30}, {"LTH", 500}}, true},
+    };
+    int written = 0;
+    for (const auto& [expected, lands] : cases) {
+        SCOPED_TRACE(written);
+        const Document document{{"Hourglass", 30}, {"LTH", 500}, {"Name", "Ara"}, {"Writes", ++written}};
+        const Status status = putIf(document, expected);
+        EXPECT_EQ(status.Ok(), lands) << status.Error;
+        EXPECT_EQ(status.Conflict, !lands);
+        if (lands) EXPECT_EQ(Read(key).value().at("Writes"), Value(written));
+    }
+    EXPECT_EQ(Read(key).value().at("Writes"), Value(5));
+    // A missing document holds none of the attributes.
+    EXPECT_TRUE(Await<Status>([&](auto done) { documents->PutIf(Key("u2"), {{"A", 1}}, {{"A", 0}}, done); }).Conflict);
+    EXPECT_EQ(Read("u2"), std::nullopt);
+}
+
 TEST_P(CloudContract, Objects) {
     std::string archive(2'000'000, '\0');
     for (size_t index = 0; index < archive.size(); ++index) archive[index] = static_cast<char>(index * 7);

@@ -2,13 +2,18 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <condition_variable>
+#include <cstddef>
 #include <fstream>
 #include <thread>
 
@@ -332,6 +337,15 @@ TEST_F(WebService, ARepeatedRequestIsAnsweredAsTheFirstWasAndChangesNothingAgain
     const Cloud::Document after = User();
     EXPECT_EQ(after.at("Hourglass"), 50 - 7 + 2 - 4 - 6 + 3);
     EXPECT_EQ(after.at("LTH"), 6);
+    // A repeat tells the balances of now.
+    for (Json& reply : first) {
+        if (!reply.contains("result")) continue;
+        Json result = ParseJson(JsonString(reply, "result")).value();
+        for (const char* balance : {"Hourglass", "LTH"}) {
+            if (result.contains(balance)) result[balance] = after.at(balance).AsInt().value();
+        }
+        reply["result"] = JsonText(result);
+    }
 
     // Again at once, as after a lost reply, and again after a restart, as from a game that was killed meanwhile.
     for (const bool restarts : {false, true}) {
@@ -351,6 +365,32 @@ TEST_F(WebService, ARepeatedRequestIsAnsweredAsTheFirstWasAndChangesNothingAgain
     EXPECT_EQ(Send("/token/update", once(Changing("1", "0"), "chat 1; drop")).Status, 400);
     EXPECT_EQ(Send("/token/update", once(Changing("1", "0"), std::string(65, 'a').c_str())).Status, 400);
     EXPECT_EQ(User()["Hourglass"], 31);
+}
+
+TEST_F(WebService, AnIdIsKeptWithItsRequestAndARepeatTellsTheBalancesOfNow) {
+    SignIn();
+    SetUser("Hourglass", 50);
+    const auto named = [](Fields form) {
+        form.emplace_back("request_id", "spend-0001-a");
+        return form;
+    };
+    const auto deepStory = [&] { return JsonString(Post("/user/open_deep_story", named(Paying("6"))), "result"); };
+    EXPECT_EQ(deepStory(), R"({"Hourglass":44,"DS":true})");
+    EXPECT_EQ(Post("/token/update", Changing("-4", "3"))["code"], 1);
+    EXPECT_EQ(Buy("open_another_story", "10"), R"({"Hourglass":30,"AsSorel":true,"AS":true})");
+
+    // The repeat is answered as the first was, but with what the user has now, which the game copies.
+    EXPECT_EQ(deepStory(), R"({"Hourglass":30,"DS":true})");
+    // The same id with another path, price or field is another request, and is refused.
+    const std::pair<const char*, Fields> others[] = {
+        {"/user/open_another_story", named(Paying("6"))},
+        {"/user/open_deep_story", named(Paying("7"))},
+        {"/user/open_deep_story", named(Paying("6", {{"item_index", "1"}}))},
+        {"/token/update", named(Changing("-6", "0"))},
+    };
+    for (const auto& [path, form] : others) EXPECT_EQ(Send(path, form).Status, 409) << path;
+    EXPECT_EQ(User()["Hourglass"], 30);
+    EXPECT_EQ(User()["LTH"], 3);
 }
 
 TEST_F(WebService, RefusedRequestsChangeNothing) {
@@ -558,12 +598,19 @@ public:
         }
     }
 
-    /// Reads what has come, `most` bytes at the most, and keeps the start of it.
-    void Take(size_t most) {
+    /// Reads what has come, `most` bytes at the most, and keeps the start of it. False once the server has closed the
+    /// connection.
+    bool Take(size_t most) {
         char block[4096];
         const ssize_t count = ::recv(number, block, std::min(most, sizeof block), MSG_DONTWAIT);
         if (count > 0 && start.size() < kKept) start.append(block, std::min<size_t>(count, kKept - start.size()));
+        received += std::max<ssize_t>(count, 0);
+        return count != 0 && (count > 0 || errno == EAGAIN || errno == EWOULDBLOCK);
     }
+
+    /// How many bytes have been read.
+    size_t Received() const { return received; }
+    int Socket() const { return number; }
 
     /// The start of the reply by `until`: its version and status, such as "HTTP/1.1 200".
     std::string ReplyBy(std::chrono::steady_clock::time_point until) {
@@ -582,6 +629,7 @@ private:
 
     const int number;
     std::string start;
+    size_t received = 0;
 };
 
 TEST_F(WebService, IdleAndTricklingConnectionsDoNotStarveTheGame) {
@@ -658,6 +706,30 @@ TEST_F(WebService, StrangersThatReadSlowlyDoNotKeepTheGameOut) {
     std::ranges::sort(waits);
     EXPECT_LT(waits[waits.size() / 2], 1s);
     EXPECT_GE(served, 8) << "the strangers were sent their films";
+}
+
+TEST_F(WebService, AStrangerMustTakeItsReplyWithinAMinute) {
+    using namespace std::chrono_literals;
+    constexpr size_t kFilm = 32 << 20;
+    Files::Write(content / "videos/film.mp4", std::string(kFilm, 'f'));
+    Peer stranger(services->WebAddress(), "127.0.0.1", 4096);
+    const auto asked = Peer::Now();
+    stranger.Send("GET /stream/film.mp4 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    // 64 KB a second keeps every write well within its bound, but the film would take eight minutes.
+    bool isOpen = true;
+    while (isOpen && Peer::Now() - asked < 62s) {
+        for (int block = 0; isOpen && block < 4; ++block) isOpen = stranger.Take(4096);
+        std::this_thread::sleep_for(250ms);
+    }
+    // Then what the server has sent comes at once: up to where it stopped, or the whole film.
+    while (isOpen && Peer::Now() - asked < 90s) {
+        pollfd watched{.fd = stranger.Socket(), .events = POLLIN, .revents = 0};
+        ::poll(&watched, 1, 100);
+        isOpen = stranger.Take(4096);
+    }
+    EXPECT_EQ(stranger.ReplyBy(Peer::Now()), "HTTP/1.1 200");
+    EXPECT_FALSE(isOpen);
+    EXPECT_LT(stranger.Received(), kFilm) << "the reply went on past its deadline";
 }
 
 TEST_F(WebService, AStreamSendsOneRangeAsItReadsItAndRefusesOthers) {
@@ -819,6 +891,84 @@ TEST_F(WebService, BundlesHaveTrueSizesAndVersionsThatFollowTheirBytes) {
     }
     EXPECT_FALSE(listed("")["assets"].contains("Text/leak")) << "nor listed";
     EXPECT_EQ(Get("/stream/again.mp4").Body, "film");
+}
+
+TEST_F(WebService, TheDonationBoardCountsItsCausesAndNothingElse) {
+    const auto vote = [&](const std::string& value) {
+        return Await<Http::Response>([&](auto done) {
+            Http::Post(settings.Global.InfoServerUrl + "/info/donation/select_update", {{"value", value}}, done);
+        });
+    };
+    const auto count = [&] { return Post("/info/donation/get_count", {{"donation_name", "christmas_2018"}})["count"]; };
+    // Left by a version that counted anything.
+    services->Data().documents.Put("Donation", "campaign", {{"goose", 2}, {"<script>", 9}});
+    EXPECT_EQ(count(), 2);
+    EXPECT_EQ(ParseJson(vote("goose").Body).value()["count"], 3);
+    EXPECT_EQ(ParseJson(vote("cellar").Body).value()["count"], 4);
+    for (const char* garbage : {"", "Goose", "goose ", "donation.goose", "1", "<script>", "greenhouse,balloon"}) {
+        EXPECT_EQ(vote(garbage).Status, 400) << garbage;
+    }
+    EXPECT_EQ(count(), 4);
+}
+
+/// Runs `body` on a thread of its own, and on the threads that it starts, where openat2 fails with `refusal`: as on a
+/// kernel from before it (ENOSYS) or in a sandbox whose seccomp filter refuses it (EPERM).
+void WithoutOpenat2(int refusal, const std::function<void()>& body) {
+    std::thread([&] {
+        sock_filter filter[] = {
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_openat2, 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (static_cast<unsigned>(refusal) & SECCOMP_RET_DATA)),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        };
+        const sock_fprog program{.len = std::size(filter), .filter = filter};
+        ASSERT_EQ(::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0), 0);
+        ASSERT_EQ(::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program), 0);
+        body();
+    }).join();
+}
+
+TEST_F(WebService, ContentIsServedWhereOpenat2IsRefusedAndNoLinkLeadsOut) {
+    const Files::Path bundles = content / "asset-bundles/Android";
+    Files::Write(bundles / "Text/scenario_en.m", "12345");
+    Files::Write(content / "videos/film.mp4", "film");
+    Files::Write(scratch.Path() / "outside/secrets.json", "secret");
+    std::filesystem::create_symlink(scratch.Path() / "outside/secrets.json", content / "videos/leak.mp4");
+    std::filesystem::create_symlink("../../../outside", bundles / "out");
+    std::filesystem::create_symlink(scratch.Path() / "outside", bundles / "Far");
+    std::filesystem::create_symlink(scratch.Path() / "outside/secrets.json", bundles / "Text/leak.m");
+    std::filesystem::create_symlink("film.mp4", content / "videos/again.mp4");
+    ASSERT_EQ(::mkfifo((content / "videos/fifo.mp4").c_str(), 0600), 0);
+    Announce("{}");
+
+    for (const int refusal : {ENOSYS, EPERM}) {
+        SCOPED_TRACE(refusal);
+        testing::internal::CaptureStderr();
+        WithoutOpenat2(refusal, [&] {
+            // The server's threads are started here, and so are refused too.
+            Start();
+            EXPECT_EQ(Get("/asset-bundles/Android/Text/scenario_en.m").Body, "12345");
+            const auto range = httplib::Client(services->WebAddress()).Get("/stream/film.mp4", {{"Range", "bytes=1-"}});
+            ASSERT_TRUE(range);
+            EXPECT_EQ(range->status, 206);
+            EXPECT_EQ(range->body, "ilm");
+            const Json listed = Post("/info/assets", {{"category", "Android"}})["assets"];
+            EXPECT_EQ(listed.size(), 1);
+            EXPECT_THAT(JsonString(listed, "Text/scenario_en"), testing::EndsWith(";5"));
+            // The walk takes no link at all, not even one that stays inside.
+            for (const char* path : {"/stream/leak.mp4", "/asset-bundles/Android/out/secrets.json",
+                                     "/asset-bundles/Android/Far/secrets.json", "/asset-bundles/Android/Text/leak.m",
+                                     "/stream/fifo.mp4", "/stream/again.mp4",
+                                     "/asset-bundles/..%2F..%2Fservices/secrets.json", "/stream/%2E%2E/events.json"}) {
+                EXPECT_EQ(Get(path).Error, "404 Not Found") << path;
+            }
+        });
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    HasSubstr(Text::Format("openat2 is refused ({0})", std::strerror(refusal))));
+        // Where it is allowed again, it is used again.
+        Start();
+        EXPECT_EQ(Get("/stream/again.mp4").Body, "film");
+    }
 }
 
 TEST_F(WebService, TimeFollowsTheClockAndAPathCanBeMadeToFail) {

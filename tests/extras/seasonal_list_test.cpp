@@ -26,5 +26,16 @@ TEST(SeasonalList, NeverBindsARowPastTheLastRoom) {
     }
 }
 
+TEST(SeasonalList, EndsAtTheLastRowWithAGapOnlyBetweenRows) {
+    // 12 rows of 96.5 units make 1158; halves go to the even unit.
+    const struct {
+        float rowHeight;
+        int rooms;
+        float height;
+    } cases[] = {{96, 12, 1262}, {96.5f, 12, 1268}, {96.125f, 4, 414}, {96.375f, 4, 416}, {96, 1, 96}, {96, 0, 0}};
+    for (const auto& [rowHeight, rooms, height] : cases)
+        EXPECT_EQ(ReuseScroll::ContentHeight(rowHeight, rooms), height) << rooms << " rows of " << rowHeight;
+}
+
 }  // namespace
 }  // namespace Nimbra::Seasonal::Component

@@ -1,6 +1,7 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "foundation/utility/player_prefs.h"
+#include "platform/engine/application.h"
 #include "platform/files.h"
 #include "platform/stored_settings.h"
 #include "support/game_test.h"
@@ -31,6 +32,22 @@ TEST_F(SettingsNotice, APlayerWhoseSettingsStayInMemoryStillPlays) {
     Game().Run("wait \"Your settings could not be saved on this device.\"\ntap okButton");
     Game().Include("steps/new-player.journey");
     Game().Run("expect scene MainMenu\nexpect no retryPopup");
+}
+
+// The settings' last save comes as the game closes, after the world has ended: a failure then has no screen to be
+// told on, and is only logged, with nothing queued for a frame that never comes.
+TEST_F(SettingsNotice, ALastSaveThatFailsAfterTheWorldHasEndedTellsNoScreen) {
+    static std::atomic<int> framesWanted = 0;
+    Game().Run("advance 1s");
+    const Platform::Files::Path file = options.dataDir / "stored-settings.json";
+    Platform::Files::Delete(file);
+    ASSERT_TRUE(Platform::Files::CreateFolder(file));
+    Platform::StoredSettings::SetInt("prefs.test", 3);
+    Platform::Application::OnFrameWanted = [] { ++framesWanted; };
+    testing::internal::CaptureStderr();
+    TearDown();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("The stored settings cannot be saved"));
+    EXPECT_EQ(framesWanted, 0);
 }
 
 }  // namespace

@@ -144,6 +144,29 @@ TEST_F(Routes, OnlyTheListedCodesAreSpecialStories) {
     EXPECT_FALSE(Special::CheckSpecialRoute());
 }
 
+TEST_F(Routes, TheAprilFoolsLookNeedsTheDayTheSwitchASignInAndAnOrdinaryRoute) {
+    GamePlay::AprilFoolsDay = true;
+    GamePlay::StoreAprilFoolsTheme(true);
+    const struct {
+        bool signedIn, day, theme;
+        const char* route;
+        bool applies;
+    } cases[] = {{true, true, true, "c1", true},     {false, true, true, "c1", false},
+                 {true, false, true, "c1", false},   {true, true, false, "c1", false},
+                 {true, true, true, "spfne", false}, {true, true, true, "spch", false},
+                 {true, true, true, "y", true}};
+    for (const auto& [signedIn, day, theme, route, applies] : cases) {
+        Cloud::Manager::SetIsLoggedIn(signedIn);
+        GamePlay::AprilFoolsDay = day;
+        GamePlay::StoreAprilFoolsTheme(theme);
+        SetRoute(route);
+        EXPECT_EQ(GamePlay::CanApplyAprilFoolsTheme(), applies) << signedIn << day << theme << " " << route;
+    }
+    GamePlay::AprilFoolsDay = false;
+    GamePlay::StoreAprilFoolsTheme(false);
+    Cloud::Manager::SetIsLoggedIn(false);
+}
+
 TEST_F(Routes, ReplayStateLeadsBackAndKnowsTheChosenEndings) {
     Extra::ExtraMode = true;
     EXPECT_FALSE(Extra::IsInExtra());

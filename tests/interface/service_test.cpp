@@ -1,5 +1,6 @@
 #include "foundation/localization/locality.h"
 #include "foundation/localization/translation.h"
+#include "game_flow/control/game_play.h"
 #include "interface/board/base_vertical_scroll.h"
 #include "interface/control/audio.h"
 #include "interface/control/user_interface.h"
@@ -14,7 +15,11 @@
 #include "interface/ui/event_notice_popup.h"
 #include "interface/video/youtube_mng.h"
 #include "platform/clock.h"
+#include "platform/engine/canvas.h"
+#include "platform/engine/image.h"
+#include "platform/engine/sprite.h"
 #include "platform/engine/world.h"
+#include "platform/files.h"
 #include "platform/stored_settings.h"
 #include "progress/cloud/manager.h"
 #include "support/game_test.h"
@@ -245,6 +250,83 @@ TEST_F(Interface, TheUnknownMembersContactsGiveNothingAway) {
     EXPECT_EQ(General::GetContactProfile("x").Bytes(), unknown);
     EXPECT_EQ(General::GetContactProfile("a").Bytes(), unknown);
     EXPECT_NE(General::GetContactProfile("v").Bytes(), unknown);
+}
+
+// A one-off popup goes to the scene's highest canvas. The first canvas is where the search starts, whatever its layer;
+// the version's own layer only never takes the place of another.
+TEST_F(Interface, TheHighestCanvasStartsAtAnyAndIsNeverTheVersionsLayerAfterThat) {
+    std::vector<Platform::Canvas> canvases;
+    for (const auto& canvas : Platform::Canvas::All())
+        if (canvas.Tag() != "TopCanvas") canvases.push_back(canvas);
+    ASSERT_GE(canvases.size(), 2u);
+    for (const auto& canvas : canvases) {
+        canvas.SetSortingOrder(-5);
+        canvas.Set("sortingLayer", "Default");
+    }
+    const Platform::Canvas first = canvases[0], second = canvases[1];
+    const struct {
+        const char *firstLayer, *secondLayer;
+        int secondOrder;
+        bool isFirst;
+    } cases[] = {{"VersionLayer", "Default", -5, true},
+                 {"VersionLayer", "Default", 10, false},
+                 {"Default", "VersionLayer", 10, true},
+                 {"Default", "Default", -1, false}};
+    for (const auto& [firstLayer, secondLayer, secondOrder, isFirst] : cases) {
+        first.Set("sortingLayer", firstLayer);
+        second.Set("sortingLayer", secondLayer);
+        second.SetSortingOrder(secondOrder);
+        EXPECT_TRUE(UI::GetHighestOrderCanvas() == (isFirst ? first : second))
+            << firstLayer << ", then " << secondLayer << " of order " << secondOrder;
+    }
+}
+
+TEST_F(Interface, TheStarsLightOneByOneFromTheFirstRound) {
+    UI::ShowSpecialPopup("", Nimbra::UI::Popup::NotViewCode::TodayIsNotView, {});
+    Game().Step();
+    const auto lit = [&] { return Game().Find("specialPopup/star").size(); };
+    // Looked at between the steps of 0.2 s, and through the rest of 1 s after the third.
+    Game().Advance(0.1);
+    for (const size_t stars : {1, 2, 3, 0, 0, 0, 0, 0, 1}) {
+        EXPECT_EQ(lit(), stars);
+        Game().Advance(0.2);
+    }
+}
+
+TEST_F(Interface, ALinkThatNothingOpensIsCopiedAndThePlayerIsTold) {
+    UI::OpenLinkOrCopy("https://nimbra.example/help");
+    EXPECT_FALSE(Game().Shows("popup"));
+    Game().Desktop().opensUrls = false;
+    UI::OpenLinkOrCopy("mailto:help@nimbra.example");
+    Game().Run("wait popup/\"its address is copied\"");
+    EXPECT_EQ(Game().Desktop().clipboard, "mailto:help@nimbra.example");
+    EXPECT_EQ(Game().Desktop().openedUrls, std::vector<std::string>{"https://nimbra.example/help"});
+}
+
+// While scripts are tried from a folder, a background that no bundle has is read beside them, in the working folder.
+TEST_F(Interface, ATriedScriptsBackgroundIsReadFromTheWorkingFolder) {
+    namespace fs = std::filesystem;
+    const fs::path home = fs::current_path(), folder = fs::path(testing::TempDir()) / "tried-scripts";
+    const auto picture = [](const char* colour) {
+        return Platform::Sprite::Decode(fmt::format("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 8 8'>"
+                                                    "<rect width='8' height='8' fill='{}'/></svg>",
+                                                    colour))
+            .EncodeJpeg();
+    };
+    fs::create_directories(folder / "Texture/BigImage/inside");
+    ASSERT_TRUE(Platform::Files::Write(folder / "Texture/BigImage/harbour.jpg", picture("grey")));
+    ASSERT_TRUE(Platform::Files::Write(folder / "Texture/BigImage/inside/inside.jpg", picture("red")));
+    ASSERT_TRUE(Platform::Files::Write(folder / "Texture/harbour.jpg", picture("red")));
+    fs::current_path(folder);
+    Control::GamePlay::InTestingMode = true;
+    const auto shown = [&] { return Game().Find("backgroundPicture").at(0).As<Platform::Image>().GetSprite().Name(); };
+    for (const auto& [name, found] : {std::pair{"inside", false}, {"harbour", true}, {"../harbour", false}}) {
+        UI::ChangeBackground(name);
+        Game().Advance(0.5);
+        EXPECT_EQ(shown() == name, found) << name;
+    }
+    Control::GamePlay::InTestingMode = false;
+    fs::current_path(home);
 }
 
 }  // namespace

@@ -90,6 +90,7 @@ TEST_F(Packer, CallsAndTextMessagesTakeTheirOwnForms) {
                       "room 4\ny: Hello | =\n\ncalls c11r\n\ncall 5_6_y\ny: Hi | =\n\ntexts text_message\n\ntext f4_y\n"
                       "[Heart;y;5]\ny: Hi | =\n[Heart;end]\n");
     Write("tables/MissedTextTable.tsv", "# story, room, section, text\nmain\tca\t4\tf4_y\n");
+    Write("tables/CallWindowTable.tsv", "return\tc11\t5_6_y\n");
     Pack();
 
     EXPECT_EQ(Entry("Text/phone_zh", "c11r.txt"), "//5_6_y\nc11r_020001:\ty;Hi\n");
@@ -97,6 +98,8 @@ TEST_F(Packer, CallsAndTextMessagesTakeTheirOwnForms) {
     EXPECT_EQ(Entry("Text/text_en", "text_message.txt"),
               "[f4_y]\nf4_y_000001:[Heart;y;5]\nf4_y_000002:\ty;Hi\nf4_y_000003:[Heart;end]\n[/f4_y]\n");
     EXPECT_EQ(Entry("Data/datatable", "MissedTextTable.txt"), "MissedTextTable\nmain,ca,4,f4_y\n");
+    EXPECT_EQ(Entry("Data/datatable", "CallWindowTable.txt"), "CallWindowTable\nreturn,c11,5_6_y\n");
+    EXPECT_EQ(Entry("Data/datatable", "PhoneVoiceTable.txt"), "PhoneVoiceTable\ncommon_route,c11r_5_6_y\n");
 }
 
 TEST_F(Packer, PicturesAreComposedDerivedAndGivenThumbnails) {
@@ -128,6 +131,15 @@ TEST_F(Packer, FaultsAreReportedWithFileAndLineAndNothingIsWritten) {
         {kStory, room + "y: a | b\n", ":4: a text is written in all four languages"},
         {kStory, room + "y: a\n", ":4: this text is in English alone"},
         {kStory, room + "? a ++y\nend\n", ":4: this text is in English alone"},
+        {kStory, room + "? a | = ++q\nend\n", ":4: there is no heart code q: an answer's hearts go to h hb g gb"},
+        {kStory, room + "? a | = -judge\nend\n", ":4: there is no heart code judge"},
+        {kStory, "script c10\n\nroom 1\ntitle Tea | 차 | Té | \n", ":4: the Chinese text is blank"},
+        {kStory, room + "y: a |  | b | c\n", ":4: the Korean text is blank"},
+        {kStory, room + "y:   | =\n", ":4: the English text is blank"},
+        {kStory, room + "y: a | =\n\ntexts text_message_mc_answered\n\ntext text_message\n\ntext f1_y\ny: b | =\n",
+         ":8: this opens an empty text block text_message: to open the file text_message write \"texts text_message\""},
+        {kStory, room + "y: a | =\n\ncalls c11r\n\ncall c11c\n\ncall 1_2_y\ny: b | =\n",
+         ":8: this opens an empty call c11c: to open the file c11c write \"calls c11c\""},
         {kStory, "script c10\n\nroom 1\ntitle Tea\n", ":4: this text is in English alone"},
         {"guests/a.guests", "phrases greeting\nDear {0},\n", ":2: this text is in English alone"},
         {kStory, room + "q: a | =\n", ":4: the speaker q"},
@@ -156,13 +168,25 @@ TEST_F(Packer, FaultsAreReportedWithFileAndLineAndNothingIsWritten) {
          "DAY\tONE\t9\t00:00\tnull\tnull\tnull\tnull\tnull\tnull\t0\tnull\t0\tnull\t0\t0\t0\t0\t0",
          ":1: ONE has no section 9"},
         {"tables/DayTable.tsv", "# days\nCOMMON1\t\tDAY\t0\n", ":2: \"\" is not a whole number"},
-        {"tables/MissedTextTable.tsv", "main\tca\t1\n", ":1: a row of MissedTextTable has 4 cells, not 3"},
+        {"tables/MissedTextTable.tsv", "main\tca\t1\n",
+         ":1: this row of MissedTextTable has 3 cells where the table has 4; its cells are apart by a TAB"},
+        {"tables/DayTable.tsv", "COMMON1\t1 DAY\t0\n",
+         ":1: this row of DayTable has 3 cells where the table has 4: spaces stand where a TAB belongs"},
+        {"texts/other.tsv", "a.b\tone\t하나\t \t一\n", ":1: a.b has no Spanish text"},
         {"tables/MissedTextTable.tsv", "# rows\neaster\tca\t1\tf1_y\n", ":2: there is no story \"easter\""},
         {"tables/MissedTextTable.tsv", "christmas-q\tca\t1\tf1_y\n", ":1: there is no character \"q\""},
         {"tables/MissedTextTable.tsv", "main\tca\t1\tf1_q\n", ":1: the text f1_q does not end in _ and its sender"},
         {"tables/MissedTextTable.tsv", "main\tca\t1\tf1y\n", ":1: the text f1y does not end in _ and its sender"},
         {"tables/MissedTextTable.tsv", "main\tcb\t1\tf1_y\n", ":1: cb is the missed-room file of no script"},
         {"tables/MissedTextTable.tsv", "main\tca\t2\tf1_y\n", ":1: ca has no section 2"},
+        {"tables/CallWindowTable.tsv", "early\tc11\t5_6_y\n", ":1: a window is return or late, not early"},
+        {"tables/CallWindowTable.tsv", "late\tc11\t5_6\n", ":1: the window 5_6 is not START_END_CHARACTER"},
+        {"tables/CallWindowTable.tsv", "late\tc11\t5_6_q\n", ":1: there is no character \"q\""},
+        {"tables/CallWindowTable.tsv", "late\tc11\t5_6_y\n", ":1: c11c has no call 5_6_y"},
+        {"tables/CallWindowTable.tsv", "return\tc11\t5_6_y\nreturn\tc11\t5_6_y\n",
+         ":2: c11 already has the return window 5_6_y"},
+        {"tables/AnsweringMachineTable.tsv", "c11\ty\t1-11\tcall_absent\n", ":1: the rooms 1-11 are not START_END"},
+        {"tables/AnsweringMachineTable.tsv", "c11\ty\t1_11\tcall_absent\n", ":1: up has no call call_absent"},
         {"tables/PhotoAlbumList.tsv", "y\tsea\tc1\t1\tfalse\t0\n", ":1: there is no picture sea"},
         {"tables/PhotoAlbumList.tsv", "y\tsky\tc1\t1\tfalse\t1\n", ":1: an album's photos are numbered from 0"},
         {"texts/other.tsv", "a.b\tone\t하나\t\t一\n", ":1: a.b has no Spanish text"},

@@ -1,3 +1,4 @@
+#include "foundation/config/route_constants.h"
 #include "game_flow/control/extra.h"
 #include "offline_player.h"
 #include "progress/cloud/sub_manager/text_message_script_system.h"
@@ -45,6 +46,26 @@ TEST_F(Rules, HeartCodesFindTheirCounter) {
         EXPECT_EQ(player->Heart->ToString(), expected.ToString());
         EXPECT_EQ(user.LTH, counter ? 7 : 10);
     }
+}
+
+TEST_F(Rules, AGuestIsKnownByTheWholeQualifier) {
+    const std::pair<const char*, bool> cases[]{{"device-1@guest.nimbra.example", true},
+                                               {"ada@mail.guest.nimbra.example", false},
+                                               {"guest.nimbra.example@example.org", false},
+                                               {"ada@example.org", false},
+                                               {"", false}};
+    for (const auto& [email, guest] : cases) {
+        user.Email = email;
+        EXPECT_EQ(Manager::IsGuest(), guest) << email;
+    }
+    Manager::Player = nullptr;
+    EXPECT_FALSE(Manager::IsGuest());
+}
+
+// The packer lets a writer use these codes, and no other.
+TEST_F(Rules, EveryHeartCodeThatAnAnswerMayUseCountsOnce) {
+    for (const auto& code : Constants::NAMES::HEART_CODES)
+        EXPECT_EQ(player->IncrementHearts({{"", code, 1}}), 1) << code;
 }
 
 TEST_F(Rules, TheDownloadableEpisodeKeepsItsOwnHearts) {

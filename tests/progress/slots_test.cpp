@@ -204,5 +204,49 @@ TEST_F(Slots, AccountDeletionTakesOnlyThisUsersData) {
     EXPECT_EQ(GameOnDisk(), "no game");
 }
 
+// The backups that the backup slot's record no longer names go once for each player. A listing that fails cleans
+// nothing: the player asks again or gives up the sign-in. A delete that fails lets the sign-in go on.
+TEST_F(Slots, OldBackupsGoOnceAndOnlyAfterAListing) {
+    const std::string prefix = Player().BuildUserS3Prefix();
+    const std::string named = prefix + "21-200.zip", old = prefix + "21-100.zip", older = prefix + "21.zip";
+    const auto backups = [&] {
+        std::vector<std::string> keys;
+        for (const auto& entry : Stores().objects.List(Bucket(), prefix))
+            if (entry.Key.starts_with(prefix + "21")) keys.push_back(entry.Key);
+        return keys;
+    };
+    Player().BackupSaveState = std::make_shared<Save::SaveState>();
+    Player().BackupSaveState->S3KeyName = named;
+    bool done = false;
+    const auto clean = [&](const char* fault) {
+        for (const auto& key : {named, old, older}) Stores().objects.Put(Bucket(), key, "zip");
+        Player().User->WereBackupsCleaned = false;
+        done = false;
+        if (*fault) Game().Run(fault);
+        Player().DeleteBackupS3Objects([&] { done = true; });
+    };
+
+    clean("fail objects drop 1");
+    Answer("general.error_network", "cancelButton");
+    Game().Advance(1);
+    EXPECT_FALSE(done || OverlayShows() || Player().User->WereBackupsCleaned);
+    EXPECT_EQ(backups().size(), 3u);
+
+    clean("fail objects drop 1");
+    Answer("general.error_network");
+    EXPECT_TRUE(Game().RunUntil([&] { return done; }));
+    EXPECT_TRUE(Player().User->WereBackupsCleaned);
+    EXPECT_THAT(backups(), testing::UnorderedElementsAre(named, older));
+
+    clean("");
+    Game().Run("fail objects drop 1");
+    EXPECT_TRUE(Game().RunUntil([&] { return done; }));
+    EXPECT_EQ(backups().size(), 3u);
+
+    done = false;
+    Player().DeleteBackupS3Objects([&] { done = true; });
+    EXPECT_TRUE(done);
+}
+
 }  // namespace
 }  // namespace Nimbra::Cloud

@@ -1,3 +1,4 @@
+#include "backends/local/stores.h"
 #include "platform/stored_settings.h"
 #include "played_game.h"
 #include "web_service/native/push/control.h"
@@ -116,6 +117,46 @@ TEST_F(Spending, HeartsExchangeByTheHundred) {
     Await([](const auto& done) { Manager::ConsumeHeartsForHourglass(100, {}, done); });
     EXPECT_EQ(Stored("User", userId, "LTH"), Value(10));
     EXPECT_EQ(Stored("User", userId, "Hourglass"), Value(32));
+}
+
+TEST_F(Spending, WhatIsWorkedOutFromAReadKeepsWhatAnotherDeviceChangedMeanwhile) {
+    using Document = Platform::Cloud::Document;
+    const struct {
+        const char* name;
+        Document before, meanwhile, after;
+        std::function<void(const Platform::Action&)> act;
+    } cases[] = {
+        {"heart exchange",
+         {{"LTH", 500}, {"Hourglass", 30}},
+         {{"LTH", 540}, {"Hourglass", 130}},
+         {{"LTH", 40}, {"Hourglass", 135}},
+         [](const Platform::Action& done) { Manager::ConsumeHeartsForHourglass(500, done); }},
+        {"Sorel story",
+         {{"Hourglass", 600}, {"AsSorel", false}},
+         {{"Hourglass", 700}},
+         {{"Hourglass", 150}, {"AsSorel", true}},
+         [](const Platform::Action& done) { Manager::UnlockSorelStoryMode(550, 600, done); }},
+    };
+    for (const auto& change : cases) {
+        SCOPED_TRACE(change.name);
+        SeedUser(change.before);
+        // Another device on the account writes between this one's read and its write: the change reads the user and
+        // its meta data, and then writes the user.
+        int documentCalls = 0;
+        Stores().faults.Watch([&](const std::string& target) -> std::optional<Backends::Local::Faults::Fault> {
+            if (target == Backends::Local::Faults::Documents && ++documentCalls == 3) {
+                auto user = Stores().documents.Get("User", userId).value();
+                for (const auto& [name, value] : change.meanwhile) user[name] = value;
+                Stores().documents.Put("User", userId, user);
+            }
+            return std::nullopt;
+        });
+        Await(change.act);
+        Stores().faults.Watch({});
+        EXPECT_GT(documentCalls, 3) << "the change was worked out again";
+        for (const auto& [name, value] : change.after) EXPECT_EQ(Stored("User", userId, name), value) << name;
+        EXPECT_EQ(Player().User->Hourglass, change.after.at("Hourglass").AsInt());
+    }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // Novels, calls and text threads, on lines written for the case.
+#include <optional>
+
 #include <gmock/gmock.h>
 
+#include "drive/failure.h"
 #include "foundation/chatroom_list/chatroom.h"
 #include "foundation/chatroom_list/story_branch.h"
 #include "foundation/data_model/nx_data_table.h"
@@ -9,7 +12,9 @@
 #include "interface/control/user_interface.h"
 #include "platform/engine/rich_text.h"
 #include "progress/cloud/manager.h"
+#include "progress/cloud/save/text_message.h"
 #include "progress/time_zone/real_time.h"
+#include "progress/time_zone/tracker.h"
 #include "script_engine/archive/stem.h"
 #include "script_engine/chat/command/controller/arbiter.h"
 #include "script_engine/chat/command/controller/phone.h"
@@ -119,6 +124,18 @@ TEST_F(Talk, SkippingFollowsSavedAnswersAndStopsAtANewChoice) {
     EXPECT_THAT(log, ElementsAre("Pellaro: Hello, Robin", ": yes", "Pellaro: good", "Pellaro: and now?"));
 }
 
+// An answer that matches no button would leave every choice to its first answer.
+TEST_F(Talk, TheDriverRefusesAnAnswerWrittenInFourLanguages) {
+    OpenNovel({"Select01;no", "Select02;yes", "\ty;good", "SelectEnd"});
+    for (const char* play : {R"(play "yes | 네 | sí | 是")", R"(play out 2 "yes | 네 | sí | 是"*)",
+                             R"(play day 2 "yes | 네 | sí | 是")"}) {
+        EXPECT_THAT([&] { Game().Run(play); },
+                    testing::ThrowsMessage<Drive::Failure>(testing::HasSubstr("is written in four languages")))
+            << play;
+    }
+    Game().Run("wait choicePanel");
+}
+
 TEST_F(Talk, OnlyTheValentineStoryHasBranchVoices) {
     Control::ValentineSpecial::SetValentine(true);
     EXPECT_EQ(Controller::VisualNovel::GetBranchAssetbundles().size(), 1u);
@@ -141,6 +158,43 @@ TEST_F(Talk, HangingUpForgetsOnlyTheAnswersThatWereNew) {
     Game().Run("expect doc LifeTimePhone $user_tr Selects \"[from another call,t_000100]\"");
     ASSERT_EQ(Player().CallHistory.size(), 1u);
     EXPECT_TRUE(Player().CallHistory[0]->Missed());
+}
+
+// The opening block of a call is chosen by the kind of call; the lines follow at 1.1 times their voice or their text.
+TEST_F(Talk, ACallsOpeningFollowsItsKindAndItsLinesTheirLength) {
+    const Lines lines{"Select01;hello", "\ty;first way", "Select02;you rang", "\ty;other way", "SelectEnd", "y;done"};
+    using Phone::CallbackStatus;
+    const struct {
+        std::optional<CallbackStatus> outgoing;
+        const char* shown;
+    } cases[] = {{std::nullopt, "subtitleText/\"first way\""},
+                 {CallbackStatus::OnTime, "subtitleText/\"other way\""},
+                 {CallbackStatus::Late, "choicePanel/\"you rang\""},
+                 {CallbackStatus::Machine, "choicePanel/\"you rang\""}};
+    for (const auto& [outgoing, shown] : cases) {
+        SCOPED_TRACE(shown);
+        if (!outgoing) {
+            Ring(lines);
+            Game().Run("tap answerButton");
+        } else {
+            const auto call = std::make_shared<Phone::OutgoingCall>("t", "1_2_y", "y", *outgoing);
+            call->Callback = [] { Platform::Scenes::Load("TestEmpty"); };
+            Phone::PhoneCall::ActivePhoneCall = call;
+            Open<Controller::Phone>("PhoneCall", Numbered(lines), call, nullptr, false);
+        }
+        Game().Run(fmt::format("wait {} 15s", shown));
+        if (*shown == 'c') {
+            Game().Run("tap choicePanel/\"hello\"\nwait subtitleText/\"first way\"");
+            continue;
+        }
+        // Nine characters: 1.58 s and up to 0.1 s more, by 1.1.
+        Game().Run("advance 1.7s\nexpect " + std::string(shown) + "\nadvance 0.2s\nexpect subtitleText/\"done\"");
+        EXPECT_FALSE(Game().Shows("choicePanel"));
+    }
+
+    Chat::Config config(nullptr);
+    config.QuickPhoneFix(2);
+    EXPECT_FLOAT_EQ(config.CommandTime, static_cast<float>(Platform::Frame::Time()) + 2.2f);
 }
 
 TEST_F(Talk, ACallRingsOutAfterElevenSecondsAndIsMissedOnce) {
@@ -253,6 +307,40 @@ TEST_F(SampleTalk, ABranchFollowsTheRouteUnlessATriggerIsSet) {
     };
     EXPECT_EQ(nextLineAfterBranch("xyz"), "1:y;the trunk");
     EXPECT_THAT(nextLineAfterBranch(""), testing::StartsWith("c13_006"));
+}
+
+TEST_F(SampleTalk, TheMessagesListMakesOnlyTheRowsInViewAndShowsEveryThreadInItsOrderAsItScrolls) {
+    Game().Run("advance 60s");
+    auto& threads = Cloud::Manager::Player->TextMessages;
+    ASSERT_FALSE(threads.empty());
+    // Copies of the first thread, each last written a minute before the one before it, in a shuffled order.
+    const auto first = threads.front();
+    const auto latest = first->ResolveDateTimeFromLine();
+    threads.clear();
+    constexpr int kThreads = 40;
+    for (const int minutes : {7,  0,  39, 12, 25, 3, 18, 31, 9,  22, 36, 1,  15, 28, 5,  33, 11, 20, 38, 2,
+                              26, 14, 8,  35, 19, 4, 30, 24, 13, 37, 6,  17, 29, 10, 34, 21, 16, 27, 32, 23}) {
+        const auto copy = std::make_shared<Cloud::Save::TextMessage>(*first);
+        for (auto& [uid, date] : copy->DatedUids)
+            date = TimeZone::RealTime::ParseDateToString(latest.AddMinutes(-minutes));
+        threads.push_back(copy);
+    }
+    Game().Run("tap messageButton\nwait scene TextMessageList");
+    // Each thread once, newest first, one pitch from the next.
+    const auto shown = RowsAlongTheList("timeText");
+    std::vector<std::string> times, newestFirst;
+    for (const auto& [y, time] : shown) times.push_back(time);
+    for (int minutes = 0; minutes < kThreads; ++minutes) {
+        const auto date = TimeZone::RealTime::ParseDateToString(latest.AddMinutes(-minutes));
+        newestFirst.push_back(TimeZone::Tracker::ConvertUtcToLocalTime(date).Format("yy/MM/dd tt hh:mm"));
+    }
+    EXPECT_EQ(times, newestFirst);
+    EXPECT_FLOAT_EQ(std::prev(shown.end())->first - shown.begin()->first,
+                    39 * (Platform::Object::Find("scrollContent").Children().front().Height() + 10));
+
+    // Back at the top, the first row opens the newest thread.
+    Game().Run("tap scrollContent/mainButton[0]\nwait scene TextMessage");
+    EXPECT_EQ(Cloud::Manager::Player->CurrentTextMessage->ResolveDateTimeFromLine(), latest);
 }
 
 TEST_F(SampleTalk, EveryCallThatCanBePaidForHasItsLines) {

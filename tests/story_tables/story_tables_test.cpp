@@ -92,7 +92,23 @@ TEST(MusicMap, HasATrackListForEverySection) {
     EXPECT_FALSE(MAP.contains("fda_14"));
 }
 
+TEST(CallTables, FileTheContentsRowsInTheirOrder) {
+    using namespace PHONE;
+    const auto tables = BuildPhoneTables(
+        {{"return", "c11", "5_6_j"}, {"late", "c11", "1_1_y"}, {"return", "fd", "1_5_s"}, {"return", "c11", "7_9_g"}},
+        {{"fd", "g", "2_4", "drav_sleep"}, {"fd", "g", "1_2", "drav_exercise"}, {"c11", "h", "1_11", "torvane_work"}});
+    EXPECT_THAT(tables.Normal.Keys(), ElementsAre("c11", "fd"));
+    EXPECT_THAT(tables.Normal.at("c11"), ElementsAre("5_6_j", "7_9_g"));
+    EXPECT_THAT(tables.Late.at("c11"), ElementsAre("1_1_y"));
+    EXPECT_THAT(tables.Machines.Keys(), ElementsAre("fd", "c11"));
+    EXPECT_THAT(tables.Machines.at("fd").at("g").Keys(), ElementsAre("2_4", "1_2"));
+    EXPECT_THROW(BuildPhoneTables({{"early", "c11", "5_6_j"}}, {}), TableError);
+    for (const char* range : {"1", "1_x", "1-2"})
+        EXPECT_THROW(BuildPhoneTables({}, {{"fd", "g", range, "drav_sleep"}}), TableError) << range;
+}
+
 TEST(AnsweringMachine, AlwaysHasSomethingToSay) {
+    PHONE::LoadPhoneTables();
     const struct {
         const char *day, *character;
         int section;

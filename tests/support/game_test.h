@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "drive/driver.h"
 #include "drive/scratch_folder.h"
 
@@ -16,6 +19,11 @@ protected:
     void TearDown() override;
     /// How many sound players are playing that clip now.
     static int Playing(const std::string& clip);
+    /// The text of `part` in each row of the list "scrollRect" around "scrollContent" that shows, by the row's place in
+    /// the list, as the view stops every 37 units from its top to its end. It fails the test where the list holds more
+    /// row objects than fill the view and two more, or where a place shows two texts on the way. The view is left at
+    /// the top.
+    std::map<float, std::string> RowsAlongTheList(std::string_view part);
 
     GameTest();
 

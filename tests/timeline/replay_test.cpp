@@ -77,6 +77,7 @@ TEST(ReplayedCalls, IncomingOnesWereHeardAndComeInNaturalOrder) {
 
 TEST(ReplayedCalls, OutgoingOnesLieInALateWindow) {
     namespace PHONE = Config::Archives::PHONE;
+    PHONE::LoadPhoneTables();
     const std::string late = PHONE::LATE_SECTIONS.at("c11").front(), normal = PHONE::NORMAL_SECTIONS.at("c11").front();
     const Chatrooms rooms{Room("5", {.incomingCallSection = normal})};
     const LifeTimeCalls heard{Heard("c11c", {late, "98_99_g"}), Heard("c11r", {normal})};

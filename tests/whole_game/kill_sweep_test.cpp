@@ -17,8 +17,13 @@ struct Operation {
     /// From the main menu of a new player; from that of a returning one; the operation itself; and what a player does,
     /// on coming back, to see its result.
     std::string history, approach, act, inspect;
-    /// How long after the account the operation is done, in minutes.
-    int actAfter = 10;
+    /// How a player comes back after a restart, to where the approach begins.
+    std::string comeBack = "steps/come-back.journey";
+    /// False where the approach gives the live slot up for a story that takes it over: then what is at stake is the
+    /// balance and what the player owns.
+    bool keepsSlot = true;
+    /// How long after the history the player comes back to act, in minutes.
+    int later = 10;
 };
 
 const std::string kOpenDay = "tap chatroomButton\ntap day_1/startButton\n";
@@ -58,12 +63,22 @@ const Operation kOperations[] = {
      "tap chatroomButton\ntap day_4/startButton\ntap room_6/bubbleButton\nplay out 1*\nwait scene ChatroomList\n"
      "tap story_6/button\nplay out 1*\nwait scene ChatroomList",
      "tap CautionItem/button\ntap selectPopup/selButton[0]\nwait \"All done!\"\ntap popup/okButton\nwait scene DayList",
-     "tap chatroomButton", 5110},
+     "tap chatroomButton", "steps/come-back.journey", true, 5110},
     {"Call", 844, "", kCallRings, "play \"Shh.\"\nwait scene ChatroomList", "tap callButton\nwait scene CallHistory"},
+    // The paid stories beside the main one. The Ivrel after story takes over the live slot, which is given up first.
+    {"IvrelAfter", 0, "set doc User $user RC \"0000001\"\nset doc User $user Hourglass 300\n",
+     "tap specialButton\ntap IvrelAfter/detailButton\ntap IvrelAfter/buyButton\ntap selectPopup/selButton[1]\n"
+     "wait buyPopup",
+     "tap buyPopup/okButton", "", "steps/come-to-modes.journey", false},
+    {"DaltorvaneEpisode", 0, "set doc User $user Hourglass 100\n",
+     "back\ntap specialButton\ntap Daltorvane/contentLockButton", "tap okButton", ""},
+    // A room of the first day, missed by the next, reopened for hourglasses.
+    {"RoomReopening", 0, "set doc User $user Hourglass 100\n", kOpenDay + "tap room_2/hourglassButton", kConfirm,
+     kOpenDay, "steps/come-back.journey", true, 26 * 60},
 };
 
-void ReturnToMenu(Drive::Driver& game) {
-    game.Include("steps/come-back.journey");
+void ReturnToMenu(Drive::Driver& game, const std::string& comeBack) {
+    game.Include(comeBack);
     for (game.Advance(2); game.CanTap("popup/okButton"); game.Advance(1)) game.Tap("popup/okButton");
 }
 
@@ -72,18 +87,24 @@ struct State {
     std::string game, balance;
 };
 
-std::string DescribeGame(Drive::Driver& driver) {
+std::string DescribeGame(Drive::Driver& driver, bool withSlot) {
     const auto& player = *Cloud::Manager::Player;
-    std::string game =
-        fmt::format("start {}, {} days bought, {} hearts, seen", player.CurrentSaveState->GameStartTimestamp,
-                    player.CurrentSaveState->PurchasedDays, player.Heart->GetAllGoodHeart());
+    const auto& slot = player.CurrentSaveState;
+    std::string game = fmt::format("owns the Ivrel after story {}, the episode {}; ", player.User->IsIvrelAfterBuy,
+                                   player.User->IsDaltorvaneDlcBuy);
+    if (!withSlot) return game;
+    if (slot) game += fmt::format("start {}, {} days bought, ", slot->GameStartTimestamp, slot->PurchasedDays);
+    game += fmt::format("{} hearts, seen", player.Heart->GetAllGoodHeart());
     for (const auto& record : player.Scripts) {
+        if (record->ForceAvailable && !record->Seen)
+            game +=
+                Platform::Text::Format(" reopened {0}/{1}", std::string(record->Name), std::string(record->Section));
         if (record->Seen)
             game += Platform::Text::Format(" {0}/{1}", std::string(record->Name), std::string(record->Section));
         if (record->HasPassedCheckpoint) game += " past its checkpoint";
     }
-    game +=
-        fmt::format(", route {}, {} rooms open", std::string(player.CurrentSaveState->Route), player.Scripts.size());
+    if (slot) game += fmt::format(", route {}", std::string(slot->Route));
+    game += fmt::format(", {} rooms open", player.Scripts.size());
     for (const auto& thread : player.TextMessages)
         game += fmt::format(", {} says {} with {} hearts", std::string(thread->Section),
                             thread->DatedUids.Keys().size(), thread->HeartUids.size());
@@ -120,9 +141,9 @@ protected:
     /// Kills the operation at that call; without a call, lets it end, and without `acts`, stops before it.
     Installation::Outcome Act(const Installation& installation, int killAt, bool acts = true) {
         const Operation operation = GetParam();
-        return installation.Run(operation.minutes + operation.actAfter, [&](Drive::Driver& game) {
+        return installation.Run(operation.minutes + operation.later, [&](Drive::Driver& game) {
             static std::atomic<int> calls = 0;
-            ReturnToMenu(game);
+            ReturnToMenu(game, operation.comeBack);
             game.Run(operation.approach);
             game.Advance(1);
             if (!acts) return std::string("0");
@@ -143,13 +164,13 @@ protected:
 
     /// What the player finds on coming back `minutes` after the operation.
     State ComeBack(const Installation& installation, int minutes = 10) {
-        const auto outcome =
-            installation.Run(GetParam().minutes + GetParam().actAfter + minutes, [](Drive::Driver& game) {
-                ReturnToMenu(game);
-                game.Run(GetParam().inspect);
-                game.Advance(3);
-                return fmt::format("{}|{}", DescribeGame(game), Cloud::Manager::Player->User->Hourglass);
-            });
+        const auto outcome = installation.Run(GetParam().minutes + GetParam().later + minutes, [](Drive::Driver& game) {
+            ReturnToMenu(game, GetParam().comeBack);
+            game.Run(GetParam().inspect);
+            game.Advance(3);
+            return fmt::format("{}|{}", DescribeGame(game, GetParam().keepsSlot),
+                               Cloud::Manager::Player->User->Hourglass);
+        });
         EXPECT_TRUE(outcome.returned) << outcome.text;
         const size_t bar = outcome.text.rfind('|');
         return {outcome.text.substr(0, bar), outcome.text.substr(bar + 1)};
@@ -168,7 +189,8 @@ TEST_P(KillSweep, LeavesTheOldGameOrTheNewOne) {
     const Installation finished(original);
     const auto whole = Act(finished, -1);
     ASSERT_TRUE(whole.returned) << whole.text;
-    // The approach may commit too, as the chat before a call does: the game before is the one that it leaves.
+    // The approach may change the game too: the chat before a call commits, and a story that takes the live slot
+    // over gives it up. The game before is the one that the approach leaves.
     const Installation approached(original);
     ASSERT_TRUE(Act(approached, -1, false).returned);
     const State before = ComeBack(approached), after = ComeBack(finished);
@@ -184,14 +206,17 @@ TEST_P(KillSweep, LeavesTheOldGameOrTheNewOne) {
         const State found = ComeBack(installation);
         EXPECT_THAT(Leftovers(installation.Device()), testing::IsEmpty());
         // Leaving the call tab commits the calls alone; what the first start showed outlasts it and another start.
-        const auto another = installation.Run(GetParam().minutes + GetParam().actAfter + 20, [](Drive::Driver& game) {
-            ReturnToMenu(game);
-            game.Run("tap callButton\nwait scene CallHistory\nback\nwait scene MainMenu");
-            game.Advance(2);
-            return "";
-        });
-        ASSERT_TRUE(another.returned) << another.text;
-        EXPECT_EQ(ComeBack(installation, 30).game, found.game);
+        // A story that took the live slot over leaves no slot of the main story to commit.
+        if (GetParam().keepsSlot) {
+            const auto another = installation.Run(GetParam().minutes + GetParam().later + 20, [](Drive::Driver& game) {
+                ReturnToMenu(game, GetParam().comeBack);
+                game.Run("tap callButton\nwait scene CallHistory\nback\nwait scene MainMenu");
+                game.Advance(2);
+                return "";
+            });
+            ASSERT_TRUE(another.returned) << another.text;
+            EXPECT_EQ(ComeBack(installation, 30).game, found.game);
+        }
         EXPECT_THAT(found.game, testing::AnyOf(before.game, after.game));
         EXPECT_THAT(found.balance, testing::AnyOf(before.balance, after.balance));
         if (isPurchase && found.game == after.game) EXPECT_EQ(found.balance, after.balance);

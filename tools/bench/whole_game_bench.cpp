@@ -3,6 +3,9 @@
 #include <qpa/qwindowsysteminterface.h>
 #include <unistd.h>
 
+#include <numeric>
+#include <span>
+
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QScreen>
@@ -12,6 +15,7 @@
 #include "backends/qt/opengl_question.h"
 #include "backends/qt/renderer.h"
 #include "bench/figures.h"
+#include "bench/report.h"
 #include "bench/stepped_picture.h"
 #include "drive/driver.h"
 #include "drive/failure.h"
@@ -204,6 +208,7 @@ struct ScrolledList {
 };
 
 const ScrolledList kScrolledLists[] = {
+    // The first, which the opening of the Messages list scrolls too.
     {.name = "messages", .way = "tap messageButton\nwait scene TextMessageList", .target = "scrollRect"},
     {.name = "thread", .way = "tap messageButton\ntap thread_y\nwait scene TextMessage", .target = "chatScrollRect"},
     {.name = "days", .way = "tap chatroomButton\nwait scene DayList", .target = "scrollRect", .across = true},
@@ -220,6 +225,7 @@ const ScrolledList kScrolledLists[] = {
 
 constexpr int kScrollFrames = 120;
 constexpr double kFrameBudgetMs = 16;
+constexpr double kLateGoal = 1.25;
 
 QPointF AimAt(Drive::Driver& game, std::string_view target) {
     const auto found = game.Find(target);
@@ -227,58 +233,91 @@ QPointF AimAt(Drive::Driver& game, std::string_view target) {
     return Drive::Screen::Aim(*Backends::Quick::ItemNode::ItemOf(*found.front().GetNode()));
 }
 
-/// Each frame of the list moved on every other frame, forward and then back, timed from the input until the window
-/// has drawn the frame. Budget: no frame over 16 ms.
-void Scroll(Drive::Driver& game, const ScrolledList& list, Figures& figures) {
-    game.Run(list.way);
-    game.Step(30);
+/// Times frames in the window, each from its input until the window has drawn what it changed.
+class TimedFrames {
+public:
+    explicit TimedFrames(QQuickWindow& window)
+        : window(window), connection(QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [this] {
+              swapped = true;
+              ++drawn;
+          })) {}
+    TimedFrames(const TimedFrames&) = delete;
+    TimedFrames& operator=(const TimedFrames&) = delete;
+    ~TimedFrames() { QObject::disconnect(connection); }
+
+    /// Runs `frame`, which gives the input and runs the game's frame, and waits for the window to draw it. Gives
+    /// whether the frame changed anything to draw.
+    bool Time(const std::function<void()>& frame) {
+        const double start = NowMilliseconds();
+        swapped = false;
+        frame();
+        // A frame that changed nothing draws nothing.
+        const bool draws = QQuickWindowPrivate::get(&window)->dirtyItemList != nullptr;
+        for (const double waited = NowMilliseconds(); draws && !swapped && NowMilliseconds() - waited < 100;) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        milliseconds.push_back(NowMilliseconds() - start);
+        return draws;
+    }
+
+    /// The frames' times, in the order in which they ran.
+    std::vector<double> milliseconds;
+    int drawn = 0;
+
+private:
+    QQuickWindow& window;
+    bool swapped = false;
+    QMetaObject::Connection connection;
+};
+
+/// Each frame of the list of the screen that shows, moved on every other frame, forward and then back. Budget: no
+/// frame over 16 ms.
+void ScrollHere(Drive::Driver& game, const ScrolledList& list, Figures& figures) {
     QQuickWindow& window = game.Host().Window();
     const QPointF middle = AimAt(game, list.target);
     std::optional<QPointF> forward, backward;
     // A list of one page has no buttons to turn it, and gets the wheel.
     if (list.forward && game.Shows(list.forward))
         forward = AimAt(game, list.forward), backward = AimAt(game, list.backward);
-    bool swapped = false;
-    int drawn = 0;
-    const auto connection = QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] {
-        swapped = true;
-        ++drawn;
-    });
-    std::vector<double> frames;
+    TimedFrames timed(window);
     for (int frame = 0; frame < kScrollFrames; ++frame) {
         const bool onward = frame < kScrollFrames / 2;
-        const double start = NowMilliseconds();
-        swapped = false;
-        if (frame % 2 == 1) {
-            game.Step();
-        } else if (forward) {
-            const QPointF at = onward ? *forward : *backward;
-            game.TapAt(at.x(), at.y());
-        } else {
-            const int notch = onward ? -120 : 120;
-            const QPoint turn = list.across ? QPoint(notch, 0) : QPoint(0, notch);
-            // As the window system sends it, as the driver's wheel does.
-            QWindowSystemInterface::handleWheelEvent(&window, middle, window.mapToGlobal(middle), {}, turn);
-            QWindowSystemInterface::flushWindowSystemEvents();
-            game.Step();
-        }
-        // A frame that changed nothing draws nothing.
-        const bool draws = QQuickWindowPrivate::get(&window)->dirtyItemList != nullptr;
-        for (const double waited = NowMilliseconds(); draws && !swapped && NowMilliseconds() - waited < 100;) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
-        frames.push_back(NowMilliseconds() - start);
+        timed.Time([&] {
+            if (frame % 2 == 1) {
+                game.Step();
+            } else if (forward) {
+                const QPointF at = onward ? *forward : *backward;
+                game.TapAt(at.x(), at.y());
+            } else {
+                const int notch = onward ? -120 : 120;
+                const QPoint turn = list.across ? QPoint(notch, 0) : QPoint(0, notch);
+                // As the window system sends it, as the driver's wheel does.
+                QWindowSystemInterface::handleWheelEvent(&window, middle, window.mapToGlobal(middle), {}, turn);
+                QWindowSystemInterface::flushWindowSystemEvents();
+                game.Step();
+            }
+        });
     }
-    QObject::disconnect(connection);
+    auto frames = timed.milliseconds;
     std::ranges::sort(frames);
-    figures[fmt::format("{}_frames_drawn", list.name)] = drawn;
+    figures[fmt::format("{}_frames_drawn", list.name)] = timed.drawn;
     figures[fmt::format("{}_worst_frame_ms", list.name)] = frames.back();
     figures[fmt::format("{}_p95_frame_ms", list.name)] = frames[frames.size() * 95 / 100];
     figures[fmt::format("{}_share_over_16ms", list.name)] =
         static_cast<double>(std::ranges::count_if(frames, [](double ms) { return ms > kFrameBudgetMs; })) /
         static_cast<double>(frames.size());
+}
+
+void BackToMenu(Drive::Driver& game) {
     for (int back = 0; back < 3 && Platform::Scenes::ActiveName() != "MainMenu"; ++back) game.Run("back");
     game.Run("wait scene MainMenu");
+}
+
+void Scroll(Drive::Driver& game, const ScrolledList& list, Figures& figures) {
+    game.Run(list.way);
+    game.Step(30);
+    ScrollHere(game, list, figures);
+    BackToMenu(game);
 }
 
 /// The lists scrolled in the window, and the peak memory of the whole visit.
@@ -289,6 +328,38 @@ Figures Scrolls(Drive::Driver& game, double) {
     Figures figures;
     for (const auto& list : kScrolledLists) Scroll(game, list, figures);
     figures["peak_MB"] = Megabytes("VmHWM");
+    return figures;
+}
+
+/// A list that has come to rest draws nothing for this many frames.
+constexpr int kRestingFrames = 10;
+/// An opening that has not come to rest after these, five seconds, has failed.
+constexpr int kMostOpeningFrames = 300;
+
+/// The Messages list opened from the main menu, each frame timed from the tap until the list has come to rest, and
+/// then scrolled; and the threads that the player holds. Budgets: no frame over 16 ms, in the opening as in the scroll.
+Figures Messages(Drive::Driver& game, double) {
+    game.Include("steps/come-back.journey");
+    game.Advance(60);
+    game.Step(30);
+    const QPointF button = AimAt(game, "messageButton");
+    TimedFrames opening(game.Host().Window());
+    opening.Time([&] { game.TapAt(button.x(), button.y()); });
+    size_t lastDrawing = 0;
+    for (int frame = 0; frame < kMostOpeningFrames; ++frame) {
+        if (opening.Time([&] { game.Step(); })) lastDrawing = opening.milliseconds.size() - 1;
+        const bool resting = opening.milliseconds.size() - 1 - lastDrawing >= kRestingFrames;
+        if (resting && Platform::Scenes::ActiveName() == "TextMessageList" && !game.Shows("loadingOverlay")) break;
+    }
+    if (Platform::Scenes::ActiveName() != "TextMessageList") throw std::runtime_error("Messages never opened");
+    // Until the last frame that drew: the frames of rest that show that it has ended are not part of it.
+    const std::span frames(opening.milliseconds.data(), lastDrawing + 1);
+    Figures figures = {{"open_ms", std::accumulate(frames.begin(), frames.end(), 0.0)},
+                       {"open_worst_frame_ms", std::ranges::max(frames)},
+                       {"open_frames", static_cast<double>(frames.size())},
+                       {"threads", static_cast<double>(Cloud::Manager::Player->TextMessages.size())}};
+    const ScrolledList& messages = kScrolledLists[0];
+    ScrollHere(game, messages, figures);
     return figures;
 }
 
@@ -313,21 +384,38 @@ Figures TitleShown(Drive::Driver& game, double start) {
     return figures;
 }
 
-/// A screen left alone in the window, and the way to it from a player in the middle of the first story: a journey of
-/// its own, then commands.
+/// A screen left alone in the window, the way to it from a player in the middle of the first story (a journey of its
+/// own, then commands), the references that it may take with the focus, and what of it is hidden before it rests.
 struct StillScreen {
     const char* name;
     const char* journey;
     const char* commands;
+    double goal = 1;
+    std::span<const char* const> hidden = {};
 };
 
-/// The floor has nothing on it that could move.
-constexpr StillScreen kStillScreens[] = {
+/// The main menu's turning rings, and the space ship's game with its gauge and rolling label. The main menu is
+/// measured without some of them too, to tell what each costs.
+/// The sixth ring, `buttonBigCircle3`, shows only in the special routes.
+constexpr const char* kRings[] = {"buttonInnerCircle1", "buttonInnerCircle2", "buttonInnerCircle3", "buttonBigCircle1",
+                                  "buttonBigCircle2"};
+constexpr const char* kRingsButTheLargest[] = {"buttonInnerCircle1", "buttonInnerCircle2", "buttonInnerCircle3",
+                                               "buttonBigCircle1"};
+constexpr const char* kRingsAndShip[] = {"buttonInnerCircle1", "buttonInnerCircle2", "buttonInnerCircle3",
+                                         "buttonBigCircle1",   "buttonBigCircle2",   "SpaceShipObj",
+                                         "GaugeLabel",         "GaugeRoot"};
+
+/// The floor has nothing on it that could move. The main menu's rings turn without end.
+const StillScreen kStillScreens[] = {
     {"Floor", "", ""},
     {"Title", "", "wait scene Title\nwait startButton"},
     {"LoginQuestion", "", "tap startButton\nwait scene Login\nwait popup/okButton"},
     {"ModeSelect", "", "tap startButton\ntap popup/okButton\nwait scene ModeSelect\nwait no \"Loading the story\""},
-    {"MainMenu", "steps/come-back.journey", ""},
+    {"MainMenu", "steps/come-back.journey", "", 2},
+    // Parts of the main menu, judged as it is.
+    {"MainMenuOneRing", "steps/come-back.journey", "", 2, kRingsButTheLargest},
+    {"MainMenuNoRings", "steps/come-back.journey", "", 2, kRings},
+    {"MainMenuNoRingsNoShip", "steps/come-back.journey", "", 2, kRingsAndShip},
     {"ChatroomList", "steps/come-back.journey", "tap chatroomButton\ntap day_1/startButton\nwait scene ChatroomList"},
     {"ChatWaiting", "steps/come-back.journey",
      "tap chatroomButton\ntap day_1/startButton\ntap room_2/bubbleButton\nwait \"Answer\""},
@@ -399,6 +487,11 @@ Figures RestIn(QQuickWindow& window, const std::function<void()>& run, const std
 Figures RestOn(Drive::Driver& game, const StillScreen& screen) {
     if (*screen.journey) game.Include(screen.journey);
     game.Run(screen.commands);
+    for (const char* name : screen.hidden) {
+        const auto hidden = Platform::Object::Find(name);
+        if (!hidden) throw std::runtime_error(fmt::format("{} does not show", name));
+        hidden.Hide();
+    }
     return RestIn(
         game.Host().Window(), [&game] { game.Host().Run(); }, [] { Platform::Application::Quit(); });
 }
@@ -461,6 +554,7 @@ const std::map<std::string, Figures (*)(Drive::Driver&, double)> kMeasurements =
     {"SlotSave", SlotSave},
     {"SlotLoad", SlotLoad},
     {"Scrolls", Scrolls},
+    {"Messages", Messages},
 };
 
 /// These begin with an empty data folder; the others with a player of the cache.
@@ -486,6 +580,9 @@ void MeasureHere(const std::string& name, const std::string& renderer, const std
     const auto still = std::ranges::find(kStillScreens, name, &StillScreen::name);
     if (still != std::end(kStillScreens) && still->name == std::string_view("Floor")) options.firstScene = "TestEmpty";
     using Mode = Backends::Quick::Host::Mode;
+    // A frame is timed until the window has drawn it, so the window draws as soon as a frame asks, as the game's own
+    // window does, and not at most once a real frame, as a journey's window does.
+    if (renderer != "offscreen") setenv("QT_QPA_UPDATE_IDLE_TIME", "0", 1);
     Drive::Driver game(options, renderer == "offscreen" ? Mode::Offscreen : Mode::SteppedWindow);
     Figures figures;
     try {
@@ -552,8 +649,8 @@ void CopyOfPlayer(Player player, const std::filesystem::path& root) {
 }
 
 /// Every run's figures of each benchmark, for the ratios at the end.
-std::map<std::string, std::vector<Figures>>& Runs() {
-    static std::map<std::string, std::vector<Figures>> runs;
+Runs& AllRuns() {
+    static Runs runs;
     return runs;
 }
 
@@ -567,8 +664,10 @@ void Measured(benchmark::State& state, const std::string& title, const std::stri
         try {
             const Figures figures = measure();
             for (const auto& [figure, value] : figures) state.counters[figure] = value;
-            Runs()[title].push_back(figures);
+            AllRuns()[title].push_back(figures);
         } catch (const std::exception& failure) {
+            // A run that failed gives no figure, and the report says so.
+            AllRuns()[title].emplace_back();
             state.SkipWithError(failure.what());
         }
     }
@@ -599,139 +698,39 @@ void NewAndLate(benchmark::State& state, const std::string& title, const std::st
     });
 }
 
-struct Spread {
-    double median = NAN, min = NAN, max = NAN;
-};
-
-Spread SpreadOf(std::vector<double> values) {
-    std::erase_if(values, [](double value) { return std::isnan(value); });
-    if (values.empty()) return {};
-    std::ranges::sort(values);
-    const size_t middle = values.size() / 2;
-    const double median = values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-    return {median, values.front(), values.back()};
-}
-
-std::string Shown(const Spread& spread) {
-    return fmt::format("{:.2f} ({:.2f}-{:.2f})", spread.median, spread.min, spread.max);
-}
-
-std::vector<double> Column(const std::vector<Figures>& runs, const std::string& figure) {
-    std::vector<double> values;
-    for (const auto& run : runs) values.push_back(run.contains(figure) ? run.at(figure) : NAN);
-    return values;
-}
-
-/// The title of a measurement in a renderer; offscreen, its name alone.
-std::string TitleOf(const std::string& name, const std::string& renderer) {
-    return renderer == "offscreen" ? name : name + "/" + renderer;
-}
-
-const std::vector<Figures>* RunsOf(const std::string& name, const std::string& renderer) {
-    const auto runs = Runs().find(TitleOf(name, renderer));
-    return runs == Runs().end() ? nullptr : &runs->second;
-}
-
-/// Each still screen's share of a core in runs of the stepped picture of the same renderer: every run of the screen
-/// over the median of the reference's runs. Guards: a still screen at most one reference, the main menu two, a screen
-/// without the focus a tenth.
-int ReportReferences(const std::string& renderer) {
-    const auto* steps = RunsOf("ToolkitSteps", renderer);
-    if (!steps) return 0;
-    const Spread reference = SpreadOf(Column(*steps, "cpu_percent"));
-    fmt::print("\nIn references ({}): the stepped picture takes {:.3f} % of a core ({:.3f}-{:.3f})", renderer,
-               reference.median, reference.min, reference.max);
-    if (const auto* still = RunsOf("ToolkitStill", renderer)) {
-        fmt::print(", the still window {:.3f} %", SpreadOf(Column(*still, "cpu_percent")).median);
-    }
-    fmt::print("\n{:<16} {:>22} {:>22}\n", "screen", "focused", "unfocused");
-    int breaches = 0;
-    for (const auto& screen : kStillScreens) {
-        const auto* runs = RunsOf(screen.name, renderer);
-        if (!runs) continue;
-        const auto inReferences = [&](const char* figure) {
-            auto values = Column(*runs, figure);
-            for (double& value : values) value /= reference.median;
-            return SpreadOf(values);
+/// The late-game figures and their goals: late / new at most 1.25, and the worst frame of a list at most 16 ms. Some
+/// are held closer: a commit's worst frame and the opening of the Messages list at 1.1, and the peak memory of a
+/// sitting at 1.05, since what the game keeps of past days must not grow with them.
+const std::vector<LateMeasurement>& LateMeasurements() {
+    using Goal = LateFigure::Goal;
+    static const std::vector<LateMeasurement> measurements = [] {
+        const LateFigure worstFrame{"worst_frame_ms", Goal::Ratio, 1.1};
+        const std::vector<LateFigure> commit = {
+            {"median_ms", Goal::Ratio, kLateGoal}, worstFrame, {"fsyncs_per_folder", Goal::Ratio, kLateGoal}};
+        std::vector<LateFigure> scrolls = {{"peak_MB", Goal::Ratio, 1.05}};
+        const auto addScroll = [](std::vector<LateFigure>& figures, const std::string& list) {
+            figures.push_back({list + "_worst_frame_ms", Goal::Late, kFrameBudgetMs});
+            figures.push_back({list + "_p95_frame_ms", Goal::None});
+            figures.push_back({list + "_share_over_16ms", Goal::None});
         };
-        const Spread focused = inReferences("cpu_percent"), unfocused = inReferences("unfocused_cpu_percent");
-        const double guard = screen.name == std::string_view("MainMenu") ? 2 : 1;
-        fmt::print("{:<16} {:>22} {:>22}", screen.name, Shown(focused), Shown(unfocused));
-        if (focused.median > guard) fmt::print("  BREACH: focused over {} reference{}", guard, guard > 1 ? "s" : "");
-        if (unfocused.median > 0.1) fmt::print("  BREACH: unfocused over a tenth of a reference");
-        breaches += focused.median > guard || unfocused.median > 0.1 || std::isnan(focused.median);
-        fmt::print("\n");
-    }
-    return breaches;
-}
-
-std::vector<const char*> ScrollFigures() {
-    static std::vector<std::string> names;
-    if (names.empty()) {
-        names.emplace_back("peak_MB");
-        for (const auto& list : kScrolledLists) {
-            for (const char* figure : {"worst_frame_ms", "p95_frame_ms", "share_over_16ms"})
-                names.push_back(fmt::format("{}_{}", list.name, figure));
-        }
-    }
-    std::vector<const char*> figures;
-    for (const auto& name : names) figures.push_back(name.c_str());
-    return figures;
-}
-
-/// A late-game figure and its goal: within 1.25 times the new player's, and a scroll's frames within 16 ms.
-struct LateFigure {
-    const char* measurement;
-    const char* renderer;
-    std::vector<const char*> figures;
-};
-
-const std::vector<LateFigure>& LateFigures() {
-    static const std::vector<LateFigure> figures = {
-        {"TitleShown", "default", {"beyond_waits_ms"}},
-        {"ReturnToMenu", "offscreen", {"ms"}},
-        {"CommitOne", "offscreen", {"median_ms", "worst_frame_ms", "fsyncs_per_folder"}},
-        {"CommitAll", "offscreen", {"median_ms", "worst_frame_ms", "fsyncs_per_folder"}},
-        {"SlotSave", "offscreen", {"ms"}},
-        {"SlotLoad", "offscreen", {"ms"}},
-        {"Scrolls", "software", ScrollFigures()},
-    };
-    return figures;
-}
-
-constexpr double kLateGoal = 1.25;
-
-/// Each figure of the late-game player beside the new one's, and their ratio run by run.
-int ReportLateGame() {
-    int breaches = 0;
-    bool headed = false;
-    for (const auto& late : LateFigures()) {
-        const auto* runs = RunsOf(std::string("LateGame/") + late.measurement, late.renderer);
-        if (!runs) continue;
-        if (!std::exchange(headed, true)) {
-            fmt::print("\nThe late-game player beside a new one\n{:<44} {:>22} {:>22} {:>18}\n", "figure", "new",
-                       "late", "late / new");
-        }
-        for (const char* figure : late.figures) {
-            const auto fresh = Column(*runs, fmt::format("new_{}", figure));
-            const auto old = Column(*runs, fmt::format("late_{}", figure));
-            std::vector<double> ratios;
-            for (size_t run = 0; run < fresh.size(); ++run) ratios.push_back(old[run] / fresh[run]);
-            const Spread ratio = SpreadOf(ratios), lateSpread = SpreadOf(old);
-            const bool isShare = std::string_view(figure).ends_with("share_over_16ms");
-            fmt::print("{:<44} {:>22} {:>22} {:>18}", fmt::format("{} {}", late.measurement, figure),
-                       Shown(SpreadOf(fresh)), Shown(lateSpread), isShare ? "" : Shown(ratio));
-            if (!isShare && ratio.median > kLateGoal) fmt::print("  BREACH: over {} times", kLateGoal);
-            if (std::string_view(figure).ends_with("worst_frame_ms") && late.renderer == std::string_view("software") &&
-                lateSpread.max > kFrameBudgetMs) {
-                fmt::print("  BREACH: a frame over {} ms", kFrameBudgetMs);
-            }
-            if (isShare && lateSpread.max > 0) fmt::print("  BREACH: frames over {} ms", kFrameBudgetMs);
-            breaches += (!isShare && ratio.median > kLateGoal) || (isShare && lateSpread.max > 0);
-            fmt::print("\n");
-        }
-    }
-    return breaches;
+        for (const auto& list : kScrolledLists) addScroll(scrolls, list.name);
+        std::vector<LateFigure> messages = {{"threads", Goal::None},
+                                            {"open_ms", Goal::Ratio, 1.1},
+                                            {"open_worst_frame_ms", Goal::Late, kFrameBudgetMs},
+                                            {"open_frames", Goal::None}};
+        addScroll(messages, kScrolledLists[0].name);
+        return std::vector<LateMeasurement>{
+            {"TitleShown", "default", {{"beyond_waits_ms", Goal::Ratio, kLateGoal}}},
+            {"ReturnToMenu", "offscreen", {{"ms", Goal::Ratio, kLateGoal}}},
+            {"CommitOne", "offscreen", commit},
+            {"CommitAll", "offscreen", commit},
+            {"SlotSave", "offscreen", {{"ms", Goal::Ratio, kLateGoal}}},
+            {"SlotLoad", "offscreen", {{"ms", Goal::Ratio, kLateGoal}}},
+            {"Messages", "default", messages},
+            {"Scrolls", "software", scrolls},
+        };
+    }();
+    return measurements;
 }
 
 }  // namespace
@@ -770,15 +769,13 @@ int main(int argc, char** argv) {
         add("ToolkitSteps", renderer, kRuns);
         for (const auto& screen : kStillScreens) add(screen.name, renderer, kRuns);
     }
-    for (const auto& late : LateFigures()) {
-        const std::string title = TitleOf(fmt::format("LateGame/{}", late.measurement), late.renderer);
-        repeated(benchmark::RegisterBenchmark(title.c_str(), NewAndLate, title, late.measurement, late.renderer),
-                 kRuns);
+    for (const auto& late : LateMeasurements()) {
+        const std::string title = TitleOf("LateGame/" + late.name, late.renderer);
+        repeated(benchmark::RegisterBenchmark(title.c_str(), NewAndLate, title, late.name, late.renderer), kRuns);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    int breaches = 0;
-    for (const char* renderer : {"default", "opengl", "software"}) breaches += ReportReferences(renderer);
-    breaches += ReportLateGame();
-    if (breaches > 0) fmt::print("\n{} figure{} miss their goals\n", breaches, breaches > 1 ? "s" : "");
+    std::vector<StillGoal> stillGoals;
+    for (const auto& screen : kStillScreens) stillGoals.push_back({screen.name, screen.goal});
+    fmt::print("{}", Judge(AllRuns(), stillGoals, LateMeasurements()).text);
 }

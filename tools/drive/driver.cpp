@@ -24,9 +24,14 @@ constexpr int kDragSteps = 12, kWheelNotch = 120;
 /// Looking at the whole screen costs more than a frame does.
 constexpr int kFramesBetweenLooks = 4;
 
-const Driver::Options& StartClock(const Driver::Options& options) {
+const Driver::Options& Prepare(const Driver::Options& options, Backends::Quick::Host::Mode mode) {
     setenv("TZ", "UTC", 1);
     Platform::Clock::UseVirtual(options.now);
+    // A journey's frames run on the virtual clock, many to one of real time. Its window draws what they changed at
+    // most once a real frame, as a display would show it, and not after each of them: drawn by OpenGL on the
+    // processor, a drawing for every frame made a journey five times slower. A shot draws the frame it shows. Qt reads
+    // the wait once, before the window's first request to draw.
+    if (mode == Backends::Quick::Host::Mode::SteppedWindow) setenv("QT_QPA_UPDATE_IDLE_TIME", "16", 0);
     return options;
 }
 
@@ -73,7 +78,7 @@ Driver::Options::Options() {
 }
 
 Driver::Driver(const Options& options, Backends::Quick::Host::Mode mode)
-    : options(options), game(StartClock(options), mode), input(new Input{Host().Window()}) {}
+    : options(options), game(Prepare(options, mode), mode), input(new Input{Host().Window()}) {}
 
 Driver::~Driver() = default;
 
@@ -120,7 +125,25 @@ Screen Driver::Look() {
     return Screen(Host().Window());
 }
 
-std::vector<Object> Driver::Find(std::string_view target) { return ToObjects(Look().Find(target)); }
+std::vector<Object> Driver::Find(std::string_view target) {
+    auto found = ToObjects(Look().Find(target));
+    return found.empty() ? FindAlongLists(target) : found;
+}
+
+std::vector<Object> Driver::FindAlongLists(std::string_view target) {
+    for (QQuickItem* view : Look().ReusingLists()) {
+        const qreal start = view->property("contentY").toReal();
+        const qreal range = std::max(0.0, view->property("contentHeight").toReal() - view->height());
+        // A step of less than a view, so that a row cut at the bottom shows whole at the next.
+        const qreal step = std::max(1.0, view->height() * 0.75);
+        for (qreal y = 0; range > 0 && y < range + step; y += step) {
+            view->setProperty("contentY", std::round(std::min(y, range)));
+            if (auto found = ToObjects(Look().Find(target)); !found.empty()) return found;
+        }
+        view->setProperty("contentY", start);
+    }
+    return {};
+}
 
 std::vector<Object> Driver::Controls() { return ToObjects(Look().Controls()); }
 

@@ -42,7 +42,8 @@ public:
     /// Runs frames until the condition holds; false when it still does not after `seconds`.
     bool RunUntil(const std::function<bool()>& condition, double seconds = kPatienceSeconds);
 
-    /// The visible matches, in the order in which they are drawn.
+    /// The visible matches, in the order in which they are drawn. A list that makes only the rows in view is looked
+    /// down, a view at a time as a player would, and left where the target shows, or where it stood.
     std::vector<Platform::Object> Find(std::string_view target);
     bool Shows(std::string_view target) { return !Find(target).empty(); }
     /// Whether a tap would reach it now. Scrolls it into view.
@@ -79,6 +80,7 @@ private:
 
     Screen Look();
     Platform::Object Reach(std::string_view target);
+    std::vector<Platform::Object> FindAlongLists(std::string_view target);
     void ThrowDefects();
 
     Options options;

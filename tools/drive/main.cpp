@@ -1,5 +1,4 @@
 #include <unistd.h>
-#include <cstdlib>
 
 #include <CLI/CLI.hpp>
 
@@ -47,10 +46,6 @@ public:
             App::Game(options, Backends::Quick::Host::Mode::Window).Host().Run();
             return 0;
         }
-        // A journey's frames run on the virtual clock, many to one of real time. Its window draws what they changed at
-        // most once a real frame, as a display would show it, and not after each of them: drawn by OpenGL on the
-        // processor, a drawing for every frame made a journey five times slower. A shot draws the frame it shows.
-        if (inWindow) setenv("QT_QPA_UPDATE_IDLE_TIME", "16", 0);
         driver.emplace(options,
                        inWindow ? Backends::Quick::Host::Mode::SteppedWindow : Backends::Quick::Host::Mode::Offscreen);
         for (size_t index = firstLine; index < journey.lines.size(); ++index) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "drive/answers.h"
 #include "drive/command.h"
 #include "platform/engine/frame.h"
 #include "platform/engine/scenes.h"
@@ -25,7 +26,10 @@ public:
     /// An answer is a part of its text, in double quotes, or its number in the script: 2 for "Select02".
     /// A last number with a star, such as 2*, answers every remaining choice that has so many answers.
     Play(Driver& driver, const Arguments& arguments) : driver(driver) {
-        for (size_t index = 0; index < arguments.Count(); ++index) answers.push_back(arguments.Raw(index));
+        for (size_t index = 0; index < arguments.Count(); ++index) {
+            RefuseUnmatchableAnswer(arguments.Raw(index));
+            answers.push_back(arguments.Raw(index));
+        }
         if (!answers.empty() && answers.back().ends_with('*')) {
             usualAnswer = Platform::Text::Trim(answers.back(), "*");
             answers.pop_back();
@@ -168,5 +172,14 @@ const Command kCommands[] = {
 };
 
 }  // namespace
+
+void RefuseUnmatchableAnswer(const std::string& answer) {
+    if (Platform::Text::Contains(answer, " | ")) {
+        throw Failure(
+            "{} is written in four languages: give an answer as its number or as a part of its text in the "
+            "game's language",
+            answer);
+    }
+}
 
 }  // namespace Nimbra::Drive

@@ -12,7 +12,11 @@ public:
     RecordingShell() { Installed = this; }
     ~RecordingShell() override { Installed = nullptr; }
 
-    void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
+    bool OpenUrl(const std::string& url) override {
+        if (!opensUrls) return false;
+        openedUrls.push_back(url);
+        return true;
+    }
     void PickImage(const std::string&, Platform::Callback<std::optional<std::filesystem::path>> picked) override {
         picked(std::exchange(nextPick, std::nullopt));
     }
@@ -26,6 +30,8 @@ public:
     std::vector<std::string> openedUrls, notifications;
     std::string clipboard;
     bool keepsScreenAwake = false;
+    /// False while the desktop has no browser.
+    bool opensUrls = true;
     /// What the next file dialog answers.
     std::optional<std::filesystem::path> nextPick;
 };

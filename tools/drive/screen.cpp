@@ -110,6 +110,17 @@ std::vector<QQuickItem*> Screen::Find(std::string_view target) const {
     return found;
 }
 
+std::vector<QQuickItem*> Screen::ReusingLists() const {
+    Items views = VisibleItems(*window.contentItem());
+    std::erase_if(views, [](const QQuickItem* item) {
+        if (!item->inherits("QQuickFlickable")) return true;
+        const auto* content = item->property("contentItem").value<QQuickItem*>();
+        const auto rows = content ? content->childItems() : QList<QQuickItem*>();
+        return rows.isEmpty() || !rows.front()->property("rowCount").isValid();
+    });
+    return views;
+}
+
 std::vector<QQuickItem*> Screen::Controls() const {
     Items controls = VisibleItems(*window.contentItem());
     std::erase_if(controls, [](const QQuickItem* item) { return !item->property("interactable").toBool(); });

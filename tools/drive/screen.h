@@ -16,6 +16,8 @@ public:
     std::vector<QQuickItem*> Find(std::string_view target) const;
     /// Everything visible that reacts to a press.
     std::vector<QQuickItem*> Controls() const;
+    /// The visible views of lists that make only the rows in view, and so hold the others nowhere.
+    std::vector<QQuickItem*> ReusingLists() const;
     std::string Dump() const;
 
     /// Without tags.

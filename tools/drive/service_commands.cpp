@@ -150,10 +150,14 @@ void WatchDisk() {
     });
 }
 
-void Fail(Driver&, const Arguments& words) {
+void Fail(Driver& driver, const Arguments& words) {
     const std::string what = WithUser(words.Text(0));
+    if (what == "browser") {
+        driver.Desktop().opensUrls = false;
+        return;
+    }
     if (what != Faults::Documents && what != Faults::Objects && what != Faults::Disk && !what.starts_with('/')) {
-        throw Failure("{} is not a path, documents, objects or disk", what);
+        throw Failure("{} is not a path, documents, objects, disk or browser", what);
     }
     if (what == Faults::Disk) WatchDisk();
     const auto times = words.Count() > 2 ? std::optional(static_cast<int>(words.Number(2))) : std::nullopt;
@@ -165,7 +169,8 @@ void GoOffline(Driver&, const Arguments&) {
     Device::SetOffline(true);
 }
 
-void Heal(Driver&, const Arguments&) {
+void Heal(Driver& driver, const Arguments&) {
+    driver.Desktop().opensUrls = true;
     Local().Data().faults.Heal();
     Device::SetOffline(false);
 }

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "drive/answers.h"
 #include "drive/command.h"
 #include "foundation/chatroom_list/chatroom.h"
 #include "foundation/data_model/nx_data_table.h"
@@ -52,6 +53,16 @@ public:
             if (room->HasRouteCheckpoint()) PassCheckpoint();
         }
         if (played.empty()) throw Failure("day {} has no room to play", day);
+        ReadAfterNextDayOpens(day, unread, answer);
+    }
+
+    /// On the list of a day's rooms: reads, in order, each room that has opened, as a player who missed them would.
+    void ReadOpenRooms() {
+        const auto day = DayList::ListResolver::SelectedDay();
+        if (Scenes::ActiveName() != "ChatroomList" || !day) throw Failure("no day's rooms show");
+        const auto open = ListResolver::FilterOutParty(ListResolver::GetChatrooms(day));
+        if (open.empty()) throw Failure("no room of day {} has opened", day->Number);
+        for (const auto& room : open) Play(ButtonOf(*room), "1");
     }
 
     /// Reads every new letter, and gives the good answer wherever one is due.
@@ -129,6 +140,17 @@ private:
         if (wait.TotalSeconds() > 0) Platform::Clock::Advance(wait);
     }
 
+    /// The last rooms of a day, when they were missed, wait for the first room of the next day.
+    void ReadAfterNextDayOpens(int day, std::vector<ChatroomPtr>& unread, const std::string& answer) {
+        const auto days = Timetable();
+        if (unread.empty() || day >= std::ssize(days)) return;
+        const auto next = ListResolver::FilterOutParty(ListResolver::GetChatrooms(days[day], false, false));
+        if (next.empty()) return;
+        AwaitOpening(*next.front());
+        OpenDay(day);
+        for (const auto& late : std::exchange(unread, {})) Play(ButtonOf(*late), answer);
+    }
+
     void ReturnToMenu() {
         for (const char* scene : {"TextMessage", "TextMessageList", "ChatroomList", "DayList", "EmailBox"}) {
             if (Scenes::ActiveName() != scene) continue;
@@ -196,7 +218,9 @@ const Command kCommands[] = {
     {"play day",
      [](Driver& driver, const Arguments& words) {
          size_t next = 1;
-         const std::string answer = words.Count() > next && words.Text(next) != "miss" ? words.Text(next++) : "1";
+         // With its quotes, so that a text stays a text for "play".
+         const std::string answer = words.Count() > next && words.Text(next) != "miss" ? words.Raw(next++) : "1";
+         RefuseUnmatchableAnswer(answer);
          std::set<std::string> missed;
          if (words.Count() > next && words.Text(next++) == "miss") {
              while (next < words.Count()) missed.insert(words.Text(next++));
@@ -206,6 +230,7 @@ const Command kCommands[] = {
          }
          Life(driver).PlayDay(static_cast<int>(words.Number(0)), answer, missed);
      }},
+    {"read rooms", [](Driver& driver, const Arguments&) { Life(driver).ReadOpenRooms(); }},
     {"answer letters", [](Driver& driver, const Arguments&) { Life(driver).AnswerLetters(); }},
     {"read texts", [](Driver& driver, const Arguments&) { Life(driver).ReadTexts(); }},
     // Every picture of the album as its chat unlocks it.

@@ -11,8 +11,10 @@ namespace {
 
 /// A letter a column: t text, i integer, b truth value, h time of day. A capital marks a column without repeats.
 const std::map<std::string, std::string> kColumns{
+    {"AnsweringMachineTable", "tttt"},
     {"BehindFreeTalkInfo", "itttttt"},
     {"BehindInfo", "iitttttihttttttti"},
+    {"CallWindowTable", "ttt"},
     {"ChatRoomBGTable", "tt"},
     {"ChatRoomCGTable", "tt"},
     {"ChatroomTable", "ttthttttttititiiiti"},
@@ -28,6 +30,7 @@ const std::map<std::string, std::string> kColumns{
     {"PartialDayTable", "tittt"},
     {"PartyroomTable", "tthhtt"},
     {"PhotoAlbumList", "tTttti"},
+    {"PhoneVoiceTable", "tT"},
     {"PhotoThumbnail", "Tt"},
     {"Profile", "ttiiibbtt"},
     {"ProfileBG", "ttiiibbtt"},
@@ -58,7 +61,12 @@ void DataTables::Add(const std::string& table, Row row) {
     if (columns == kColumns.end()) row.Where.Fail("there is no table " + table);
     const std::string& kinds = columns->second;
     if (row.Cells.size() != kinds.size()) {
-        row.Where.Fail(fmt::format("a row of {} has {} cells, not {}", table, kinds.size(), row.Cells.size()));
+        const bool spaced =
+            row.Cells.size() < kinds.size() &&
+            std::ranges::any_of(row.Cells, [](const std::string& cell) { return Text::Contains(cell, " "); });
+        row.Where.Fail(fmt::format("this row of {} has {} cells where the table has {}{}", table, row.Cells.size(),
+                                   kinds.size(),
+                                   spaced ? ": spaces stand where a TAB belongs" : "; its cells are apart by a TAB"));
     }
     auto& rows = tables[table];
     for (size_t column = 0; column < kinds.size(); ++column) {

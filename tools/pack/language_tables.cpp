@@ -10,8 +10,8 @@ void LanguageTables::Read(const Path& folder) {
             Wording wording;
             if (cells.size() > wording.size() + 1) place.Fail(fmt::format("{} has more than four texts", cells[0]));
             for (size_t language = 0; language < wording.size(); ++language) {
-                if (language + 1 >= cells.size() || cells[language + 1].empty()) {
-                    place.Fail(fmt::format("{} has no {} text", cells[0], kLanguages[language].Table));
+                if (language + 1 >= cells.size() || Text::Trim(cells[language + 1]).empty()) {
+                    place.Fail(fmt::format("{} has no {} text", cells[0], kLanguages[language].Name));
                 }
                 wording[language] = cells[language + 1];
             }

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <set>
+
+#include "foundation/config/route_constants.h"
 
 #include "platform/regex.h"
 
@@ -106,7 +109,9 @@ private:
         static const Platform::Regex reward(R"( (\++|-+)([0-9]*)([a-z]+)$)");
         Strings hearts;
         while (const auto match = reward.Match(rest)) {
-            const std::string command = fmt::format("[{};{}]", (*match)[1][0] == '+' ? "PLUS" : "MINUS", (*match)[3]);
+            const bool plus = (*match)[1][0] == '+';
+            CheckHeartCode((*match)[3], plus);
+            const std::string command = fmt::format("[{};{}]", plus ? "PLUS" : "MINUS", (*match)[3]);
             const size_t count = (*match)[2].empty() ? (*match)[1].size() : place.Number((*match)[2]);
             hearts.insert(hearts.begin(), count, command);
             rest.resize(rest.size() - match->Value().size());
@@ -121,6 +126,14 @@ private:
         Add(Prefixed(fmt::format("Select0{};", choice.Answers), ParseWording(place, rest)));
         open.push_back(choice);
         for (const auto& heart : hearts) AddCommand(heart);
+    }
+
+    /// An unknown code would be packed and then count for nobody.
+    void CheckHeartCode(const std::string& code, bool plus) const {
+        namespace Names = Config::Constants::NAMES;
+        if (std::ranges::count(Names::HEART_CODES, code) || (plus && code == Names::JUDGE)) return;
+        place.Fail(fmt::format("there is no heart code {}: an answer's hearts go to {}, or to +{}", code,
+                               Text::Join(" ", Names::HEART_CODES), Names::JUDGE));
     }
 
     void AddPlainLine() {

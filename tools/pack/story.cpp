@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "asset_bundles/config/asset_bundle_constants.h"
 #include "foundation/config/route_constants.h"
 #include "foundation/config/story_constants.h"
 #include "pack/gallery.h"
 #include "pack/outline.h"
 #include "platform/regex.h"
+#include "story_tables/config/archives/phone.h"
 
 namespace Nimbra::Pack {
 namespace {
@@ -97,6 +99,8 @@ Wording CallTitle(const Section& call) {
 }
 
 constexpr char kMissedTexts[] = "MissedTextTable";
+constexpr char kCallWindows[] = "CallWindowTable";
+constexpr char kAnsweringMachines[] = "AnsweringMachineTable";
 constexpr char kChristmasRoute[] = "christmas-";
 
 /// The text files that the missed rooms of each story of the missed-texts table send from.
@@ -135,6 +139,14 @@ std::map<std::string, std::set<std::string>> ReleasedByMissedRooms(const DataTab
 
 bool IsPlayedRoomFile(const std::string& file) { return file.ends_with("_mc_answered"); }
 
+/// "text text_message" for "texts text_message" would otherwise open an empty block and leave the file's blocks in the
+/// file before it.
+void RefuseEmptyBlock(const Paragraph& block, const char* kind, const std::string& fileHeading) {
+    if (!block.Body.empty()) return;
+    block.Where.Fail(fmt::format("this opens an empty {} {}: to open the file {} write \"{} {}\"", kind, block.Words[0],
+                                 block.Words[0], fileHeading, block.Words[0]));
+}
+
 }  // namespace
 
 void Story::Read(const Path& folder) {
@@ -157,6 +169,7 @@ void Story::Read(const Path& folder) {
     }
     outline.Finish();
     CheckMissedTextRows();
+    CheckCallRows();
     CheckTextBlocksAreSent();
     Emit();
 }
@@ -212,6 +225,38 @@ void Story::CheckMissedTextRows() const {
         if (std::none_of(first, last, [&](const auto& script) { return HasSection(script.second, cells[2]); })) {
             place.Fail(fmt::format("{} has no section {}", cells[1], cells[2]));
         }
+    }
+}
+
+/// A late window and an answering machine's message are offered whenever the player phones, so each must be written.
+void Story::CheckCallRows() const {
+    static const Platform::Regex kWindow(R"(^[0-9]+[a-z]?_[0-9]+_([a-z]+)(_[a-z0-9]+)?$)");
+    static const Platform::Regex kRange(R"(^[0-9]+_[0-9]+$)");
+    const auto requireCall = [&](const Place& place, const std::string& file, const std::string& section) {
+        if (!sections.contains({"calls", file, section})) place.Fail(fmt::format("{} has no call {}", file, section));
+    };
+    std::set<Strings> windows, ranges;
+    for (const auto& [place, cells] : job.Tables.Rows(kCallWindows)) {
+        const auto& [kind, day, window] = std::tie(cells[0], cells[1], cells[2]);
+        if (kind != "return" && kind != "late") place.Fail(fmt::format("a window is return or late, not {}", kind));
+        const auto match = kWindow.Match(window);
+        if (!match) place.Fail(fmt::format("the window {} is not START_END_CHARACTER, such as 5_6_j", window));
+        const std::string caller = (*match)[1];
+        if (!IsSender(caller) && caller != Config::Constants::NAMES::CALL_RESTRICTION) {
+            place.Fail(fmt::format("there is no character \"{}\"", caller));
+        }
+        if (!windows.insert(cells).second)
+            place.Fail(fmt::format("{} already has the {} window {}", day, kind, window));
+        if (kind == "late") requireCall(place, day + "c", window);
+    }
+    for (const auto& [place, cells] : job.Tables.Rows(kAnsweringMachines)) {
+        const auto& [day, character, range, message] = std::tie(cells[0], cells[1], cells[2], cells[3]);
+        if (!IsSender(character)) place.Fail(fmt::format("there is no character \"{}\"", character));
+        if (!kRange.IsMatch(range)) place.Fail(fmt::format("the rooms {} are not START_END, such as 1_11", range));
+        if (!ranges.insert({day, character, range}).second) {
+            place.Fail(fmt::format("{} already has a message for {} over {}", day, character, range));
+        }
+        requireCall(place, Config::Archives::PHONE::ANSWERING_MACHINE, message);
     }
 }
 
@@ -308,20 +353,38 @@ void Story::AddRoomPictures(const std::string& name, const Section& section) {
 
 void Story::AddCall(const Paragraph& call) {
     call.Expect(1, {});
+    RefuseEmptyBlock(call, "call", "calls");
     const Section section = Parse(call, "calls");
     const int block = BlockNumber(call);
     Append("Text/phone", fileName, RenderLines("//" + call.Words[0], fileName, block, section));
-    const bool answeringMachine = fileName == "up";
+    const bool answeringMachine = fileName == Config::Archives::PHONE::ANSWERING_MACHINE;
     AddVoices(call, section, block, "Audio/Phone/" + fileName + (answeringMachine ? "" : "_" + call.Words[0]));
     if (answeringMachine) return;
+    AddPhoneVoiceRow(call, section);
 
     const auto [english, korean, spanish, chinese] = CallTitle(section);
     callTitlesKo += fmt::format("{};{};{};{};{}\n", fileName, call.Words[0], korean, english, spanish);
     callTitlesTw += fmt::format("{};{};{};{};{}\n", fileName, call.Words[0], chinese, english, spanish);
 }
 
+/// A route checks the voices of its calls for newer versions when it starts: those of its own download list, and the
+/// common route those of the common lists and of the first download. The seasonal and after stories check none.
+void Story::AddPhoneVoiceRow(const Paragraph& call, const Section& section) {
+    namespace Keys = Config::AssetBundleConstants::NEED_DOWNLOAD_ASSET_BUNDLES::KEYS;
+    static const std::map<std::string, const char*> kKeysByList{
+        {"", Keys::COMMON_ROUTE},   {"c1", Keys::COMMON_ROUTE}, {"c2", Keys::COMMON_ROUTE}, {"c3", Keys::COMMON_ROUTE},
+        {"h", Keys::TORVANE_ROUTE}, {"g", Keys::DRAV_ROUTE},    {"s", Keys::CORVIN_ROUTE},  {"y", Keys::PELLARO_ROUTE},
+        {"j", Keys::MIRELKA_ROUTE}, {"v", Keys::TOLVEK_ROUTE},  {"u", Keys::UNKNOWN_ROUTE}};
+    const bool voiced = std::ranges::any_of(
+        section.Lines, [](const ScriptLine& line) { return !line.Speaker.empty() && line.Command.empty(); });
+    const auto key = kKeysByList.find(file.Option("download"));
+    if (!voiced || key == kKeysByList.end()) return;
+    job.Tables.Add("PhoneVoiceTable", {call.Where, {key->second, fileName + "_" + call.Words[0]}});
+}
+
 void Story::AddTextBlock(const Paragraph& block) {
     block.Expect(1, {});
+    RefuseEmptyBlock(block, "text block", "texts");
     const std::string& name = block.Words[0];
     Wording text = RenderLines("[" + name + "]", name, 0, Parse(block, "texts"));
     AppendPlain(text, "[/" + name + "]");

@@ -23,6 +23,7 @@ private:
     void BeginFile(const Paragraph& heading);
     void AddRoom(const Paragraph& room);
     void AddCall(const Paragraph& call);
+    void AddPhoneVoiceRow(const Paragraph& call, const Section& section);
     void AddTextBlock(const Paragraph& block);
     void AddFreeTalk(const Paragraph& talk);
     void AddKeyedLines(const Paragraph& list);
@@ -39,6 +40,7 @@ private:
     void Append(const std::string& bundle, const std::string& name, const Wording& text);
     /// Stops at the first row of the missed-texts table whose story, sender or room does not exist.
     void CheckMissedTextRows() const;
+    void CheckCallRows() const;
     /// Refuses a text block that neither a room's [MSG;...] nor a missed room's row ever sends.
     void CheckTextBlocksAreSent() const;
     void Emit();

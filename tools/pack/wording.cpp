@@ -1,5 +1,7 @@
 #include "pack/wording.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace Nimbra::Pack {
@@ -10,6 +12,13 @@ Wording ParseWording(const Place& place, const std::string& text) {
         place.Fail(
             "this text is in English alone: write its Korean, Spanish and Chinese after it, each after \" | \", "
             "or end it with \" | =\" if it reads the same in every language");
+    }
+    // The game would show a blank title or answer.
+    for (size_t language = 0; language < std::min(pieces.size(), kLanguages.size()); ++language) {
+        if (Text::Trim(pieces[language]).empty()) {
+            place.Fail(fmt::format("the {} text is blank: a text is written in all four languages, or as \"text | =\"",
+                                   kLanguages[language].Name));
+        }
     }
     if (pieces.size() == 2 && pieces[1] == kSameEverywhere) return Untranslated(pieces[0]);
     Wording wording;

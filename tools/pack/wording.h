@@ -7,13 +7,17 @@
 namespace Nimbra::Pack {
 
 struct Language {
+    /// As a writer calls it.
+    const char* Name;
     const char* Table;
     const char* BundleSuffix;
 };
 
 /// In the order in which every source writes them.
-inline constexpr std::array<Language, 4> kLanguages{
-    {{"English", "_en"}, {"Korean", "_ko"}, {"Spanish", "_sp"}, {"TraditionalChinese", "_zh"}}};
+inline constexpr std::array<Language, 4> kLanguages{{{"English", "English", "_en"},
+                                                     {"Korean", "Korean", "_ko"},
+                                                     {"Spanish", "Spanish", "_sp"},
+                                                     {"Chinese", "TraditionalChinese", "_zh"}}};
 
 /// One text in each of kLanguages.
 using Wording = std::array<std::string, kLanguages.size()>;

@@ -6,12 +6,12 @@ Scene {
 
     ScreenFrame {
         PhoneTabs {}
-        EmptyNote { visible: calls.children.length === 0; textKey: "phone.no_calls" }
+        EmptyNote { visible: calls.rowCount === 0; textKey: "phone.no_calls" }
         ScrollView {
             objectName: "scrollRect"
             anchors { fill: parent; topMargin: 70 }
 
-            Column { id: calls; objectName: "scrollContent"; x: Theme.margin; width: 480 - 2 * x; bottomPadding: Theme.margin; spacing: 10 }
+            RowPlaces { id: calls; objectName: "scrollContent"; x: Theme.margin; width: 480 - 2 * x }
         }
     }
 }

@@ -89,17 +89,6 @@ Scene {
         anchors.fill: list
         color: Theme.alpha(Theme.ground, input.answers ? 0.08 : 0.28)
     }
-    RoundedRectangle {
-        objectName: "pauseIcon"
-        visible: false
-        anchors { right: list.right; top: list.top; margins: 14 }
-        width: 36
-        height: 36
-        radius: 18
-        color: Theme.alpha(Theme.ground, 0.72)
-
-        Icon { anchors.centerIn: parent; name: "pause"; size: 18 }
-    }
 
     Item {
         objectName: "hackingObject"
@@ -198,11 +187,14 @@ Scene {
         height: 64
         color: Theme.ground
 
+        // What the right end of the bar holds; the title keeps as much room free on either side.
+        readonly property real rightEnd: pause.visible ? width - pause.x + 8 : skip.visible ? skip.width + 16 : 60
+
         IconButton { objectName: "backButton"; x: 6; y: 8; icon: "back" }
         IconButton { objectName: "CloseButton"; visible: false; x: 6; y: 8; icon: "close" }
         Label {
             objectName: "chatroomTitle"
-            anchors { fill: parent; leftMargin: skip.visible ? skip.width + 16 : 60; rightMargin: anchors.leftMargin; topMargin: 6; bottomMargin: 6 }
+            anchors { fill: parent; leftMargin: Math.max(60, header.rightEnd); rightMargin: anchors.leftMargin; topMargin: 6; bottomMargin: 6 }
             size: 19
             minSize: 12
             bold: true
@@ -212,7 +204,7 @@ Scene {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
         }
-        IconButton { objectName: "settingButton"; visible: false; x: parent.width - width - 6; y: 8; icon: "settings" }
+        IconButton { id: settings; objectName: "settingButton"; visible: false; x: parent.width - width - 6; y: 8; icon: "settings" }
         Button {
             id: skip
 
@@ -225,6 +217,20 @@ Scene {
             kind: "secondary"
             size: Theme.small
             textKey: "chat.button_skip"
+        }
+        // In the bar rather than over the chat, where it would cover a face or a line.
+        RoundedRectangle {
+            id: pause
+
+            objectName: "pauseIcon"
+            visible: false
+            anchors { right: settings.visible ? settings.left : skip.visible ? skip.left : parent.right; rightMargin: settings.visible ? 2 : 12; verticalCenter: parent.verticalCenter }
+            width: 36
+            height: 36
+            radius: 18
+            color: Theme.raised
+
+            Icon { anchors.centerIn: parent; name: "pause"; size: 18 }
         }
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.line }
     }

@@ -23,9 +23,22 @@ Scene {
     ScreenFrame {
         actions: [ Label { objectName: "metCount"; rightPadding: 8; size: Theme.small; color: Theme.muted } ]
 
+        Label {
+            id: hint
+            objectName: "howGuestsComeText"
+            x: Theme.margin
+            width: parent.width - 2 * Theme.margin
+            topPadding: 6
+            bottomPadding: 6
+            textKey: "guest_list.how_guests_come"
+            size: Theme.small
+            color: Theme.muted
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+        }
         ScrollView {
             objectName: "scrollRect"
-            anchors.fill: parent
+            anchors { fill: parent; topMargin: hint.height }
 
             Grid { objectName: "scrollContent"; leftPadding: Theme.margin; topPadding: 4; bottomPadding: Theme.margin; columns: 4; spacing: 8 }
         }

@@ -32,8 +32,8 @@ h: And I am Torvane, who foresaw all of this. | 그리고 나는 이 모든 것�
 g: you forecast hail | 우박 온다며 | pronosticaste granizo | 妳報的是冰雹
 h: That is Drav. We keep him in the cellar. | 저쪽은 드라브. 지하실에 보관하고 있지. | Ese es Drav. Lo guardamos en el sótano. | 那是德拉夫。我們把他收在地窖裡。
 y: Hello, sorry, I'm Pellaro. I look after the strays. Is it frightened? Are you? | 안녕하세요, 죄송해요, 펠라로예요. 길 잃은 날씨를 돌봐요. 구름이 겁먹진 않았나요? 당신은요? | Hola, perdón, soy Pellaro. Cuido de las extraviadas. ¿Está asustada? ¿Y tú? | 你好，不好意思，我是佩拉羅，負責照顧走失的天氣。它會怕嗎？你呢？
-? We're both a bit damp, but all right. | 둘 다 좀 축축하지만 괜찮아요. | Con algo de humedad, pero bien. | 我們都有點濕，不過還好。 ++y
-  y: Oh, you said "we". That's a very good sign. | 아, "둘 다"라고 하셨네요. 아주 좋은 징조예요. | Ya habláis a una. Es muy buena señal. | 啊，你說「我們」。這是很好的兆頭。
+? We're both a bit damp, but all right. | 둘 다 좀 축축하지만 괜찮아요. | Tenemos algo de humedad, pero estamos bien. | 我們都有點濕，不過還好。 ++y
+  y: Oh, you said "we". That's a very good sign. | 아, "둘 다"라고 하셨네요. 아주 좋은 징조예요. | Ay, has hablado en plural. Es muy buena señal. | 啊，你說「我們」。這是很好的兆頭。
 ? This is the best thing that's happened all year! | 올해 최고의 사건이에요! | ¡Es lo mejor que me ha pasado en todo el año! | 這是今年最棒的事！ ++j
   j: [EMOTICON;happy]
 ? people lose weather? | 날씨를 잃어버리기도 해요? | ¿la gente pierde el tiempo así? | 天氣也會弄丟？ ++g
@@ -44,12 +44,12 @@ s: Yours wears one of our tags, but the name has washed off. | 그 구름은 저
 g: turning wind's in eleven days | 돌이바람까지 열하루 | once días para el viento de vuelta | 回轉風還有十一天
 y: It comes once a year, and blows whatever is unclaimed out to sea. For good. | 일 년에 한 번 불어서, 주인 없는 날씨를 전부 바다로 날려 보내요. 영영요. | El Viento de Vuelta llega una vez al año y se lleva al mar todo lo que nadie reclama. Para siempre. | 它一年來一次，會把沒人認領的天氣全吹到海上。再也回不來。
 y: [EMOTICON;sad]
-s: Until then a cloud stays with whomever it has chosen. You are hereby Temporary Keeper (Unpaid). | 그때까지 구름은 자기가 고른 사람과 지냅니다. 이로써 귀하를 임시 보호자(무급)로 임명합니다. | Hasta entonces, la nube se queda con quien haya elegido. Le asigno la Custodia temporal (sin sueldo). | 在那之前，雲會待在它選中的人身邊。茲任命您為臨時保管員（無給職）。
+s: Until then a cloud stays with whomever it has chosen. You are hereby Temporary Keeper (Unpaid). | 그때까지 구름은 자기가 고른 사람과 지냅니다. 이로써 귀하를 임시 보호자(무급)로 임명합니다. | Hasta entonces, la nube se queda con quien haya elegido. Le asigno la Custodia temporal (sin sueldo). | 在那之前，雲會待在它選中的人身邊。茲任命您為臨時保管員（無薪）。
 ? Then we'd better find its owner. | 그럼 주인을 찾아야겠네요. | Pues habrá que encontrar a su dueño. | 那我們得找到它的主人。 ++y +h
   h: Such resolve! I shall call you my little barometer. | 저 결의 좀 봐! 널 나의 작은 기압계라고 부르마. | ¡Qué determinación! Te llamaré mi pequeño barómetro. | 多有決心！我要叫你我的小氣壓計。
 ? Eleven days? Easy. | 열하루요? 충분하죠. | ¿Once días? Pan comido. | 十一天？小意思。 ++j
   j: THAT'S what I said about the balloon exam!! all four times!! | 나도 열기구 시험 때 그렇게 말했어!! 네 번 다!! | ¡¡ESO dije yo del examen de globo!! ¡¡las cuatro veces!! | 我考熱氣球執照時也這麼說！！四次都是！！
-? unpaid? | 무급요? | ¿sin sueldo? | 無給職？ ++g +s
+? unpaid? | 무급요? | ¿sin sueldo? | 無薪？ ++g +s
   g: there are buns sometimes | 가끔 빵은 나옴 | a veces hay bollos | 偶爾有麵包
 end
 s: We talk here at all hours. Do look in when you can. And put down a towel. Regards, Corvin. | 저희는 수시로 여기서 이야기합니다. 틈날 때 들러 주십시오. 수건도 깔아 두시고요. 코르빈 드림. | Charlamos aquí a todas horas. Pásese cuando pueda. Y ponga una toalla. Atentamente, Corvin. | 我們隨時都在這裡聊，有空請來看看。還有，記得鋪條毛巾。柯爾文敬上。
@@ -62,7 +62,7 @@ texts text_message_mc_answered
 
 text p0_u
 u: ...kssh... and now the forecast for small clouds... | ...치직... 이어서 작은 구름을 위한 예보입니다... | ...kssh... y ahora, el pronóstico para nubes pequeñas... | ……沙沙……接下來是給小雲朵的預報……
-u: ...kitchen: showers, becoming fond. Good night. | ...부엌: 소나기, 차차 정이 들겠습니다. 안녕히 주무세요. | ...cocina: chubascos, tendiendo a cariño. Buenas noches. | ……廚房：陣雨，漸轉依戀。晚安。
+u: ...kitchen: showers, becoming fond. Good night. | ...부엌: 소나기, 차차 정이 들겠습니다. 안녕히 주무십시오. | ...cocina: chubascos, tendiendo a cariño. Buenas noches. | ……廚房：陣雨，漸轉依戀。晚安。
 [Heart;y;1]
 u: ...greenhouse: brightening, since you spoke kindly there... | ...온실: 다정한 말 덕분에 차차 개겠습니다... | ...invernadero: abriéndose claros, gracias a unas palabras amables... | ……溫室：因為您的溫柔，逐漸放晴……
 [Heart;else]

@@ -15,7 +15,7 @@ y: Sorry, I couldn't sleep. I keep thinking about the little cloud. | 죄송해�
 ? which jar snores | 어느 병이 코 골아요 | qué tarro ronca | 哪個罐子會打呼 ++g
   g: nobody ever asks. ninety-one | 처음 받는 질문. 구십일 번 | nadie pregunta. el noventa y uno | 從沒人問過。九十一號
 end
-y: It ought to have a name. We can't keep calling it Item 4471. | 이름이 있어야 해요. 계속 4471번 물품이라고 부를 순 없잖아요. | Debería tener nombre. No podemos seguir llamándola Objeto 4471. | 它該有個名字。總不能一直叫它4471號物品。
+y: It ought to have a name. We can't keep calling it Item 4471. | 이름이 있어야 해요. 계속 4471번 물품이라고 부를 순 없잖아요. | Debería tener nombre. No podemos seguir llamándola objeto 4471. | 它該有個名字。總不能一直叫它4471號物品。
 g: not mist. not drizzle | 안개도 이슬비도 아님 | ni bruma ni llovizna | 不是霧。不是毛毛雨
 g: mizzle | 미즐 | mizzle | 叫濛濛
 y: Mizzle! Oh, that's it exactly. \bb | 미즐! 아, 딱이에요. \bb | ¡Mizzle! Ay, es justo eso. \bb | 濛濛！啊，就是這個。 \bb
@@ -72,7 +72,7 @@ s: Form 1, Found Weather. Question one: temperament of item. | 1호 서식, 습�
 ? Shy, but it means well. | 수줍지만 마음은 착해요. | Tímida, pero con buena intención. | 害羞，但心地很好。 ++y ++s
   s: We have an employee like that. | 그런 직원이 한 명 있지요. | Tenemos un empleado así. | 本處有位職員也是這樣。
 ? A force of nature! | 대자연의 힘이죠! | ¡Una fuerza de la naturaleza! | 大自然的力量！ ++j ++h
-  h: As are we all, on a good day. | 컨디션 좋은 날엔 우리 모두가 그렇지. | Como todas, en un buen día. | 狀態好的時候，我們都是。
+  h: As are we all, on a good day. | 컨디션 좋은 날엔 우리 모두가 그렇지. | Como todos nosotros, en un buen día. | 狀態好的時候，我們都是。
 ? wet | 축축함 | mojada | 濕 ++g ++s
   s: It fits in the box. How refreshing. | 칸에 딱 들어가는군요. 상쾌합니다. | Cabe en la casilla. Qué alivio. | 剛好填得進格子。真痛快。
 end
@@ -150,7 +150,7 @@ d: [IMG;holmwyck_stamp]
   d: [EMOTICON;love]
 end
 s: Carried. Thank you, Mr Holmwyck. Regards, Corvin. | 가결되었습니다. 감사합니다, 홈윅 선배님. 코르빈 드림. | Aprobado. Gracias, señor Holmwyck. Atentamente, Corvin. | 通過。謝謝您，霍姆威克先生。柯爾文敬上。
-* s: The sweep owes us a favour. I have given him your address. Kindly read his letter with care. | 굴뚝 청소부가 우리에게 신세 진 일이 있어 보호자님 주소를 알려 주었습니다. 편지를 꼼꼼히 읽어 주십시오. | El deshollinador nos debe un favor. Le he dado su dirección. Lea su carta con atención. | 煙囪清潔工欠我們一個人情，我把您的信箱給他了。請仔細讀他的信。
+* s: The sweep owes us a favour. I have given him your address. Kindly read his letter with care. | 굴뚝 청소부가 우리에게 신세 진 일이 있어 보호자님 주소를 알려 주었습니다. 편지를 꼼꼼히 읽어 주십시오. | El deshollinador nos debe un favor. Le he dado la dirección de usted. Lea su carta con atención. | 煙囪清潔工欠我們一個人情，我把您的信箱給他了。請仔細讀他的信。
 [Add;sweep]
 [MSG;f5_1_s]
 [MSG;f5_2_j]
@@ -215,7 +215,7 @@ s: Keeper, kindly say something. | 보호자님, 한 말씀 해 주십시오. | 
 end
 * s: Please touch this card. It is our address. | 이 카드를 눌러 주십시오. 저희 주소입니다. | Toque esta tarjeta. Es nuestra dirección. | 請點一下這張卡片，是我們的地址。
 * s: [ICON;address]
-? (Touch the card.) | (카드를 누른다.) | (Tocar la tarjeta.) | (點一下卡片。)
+? (Touch the card.) | (카드를 누른다.) | (Tocar la tarjeta.) | （點一下卡片。）
   s: It says "the lighthouse". There is only the one. | "등대"라고 적혀 있습니다. 하나뿐이니까요. | Pone «el faro». Solo hay uno. | 上面寫著「燈塔」。反正只有一座。
 end
 > Link_Button;Form 12\nnimbra.example;https://nimbra.example/form-12 | Link_Button;12호 서식\nnimbra.example;https://nimbra.example/form-12 | Link_Button;Impreso 12\nnimbra.example;https://nimbra.example/form-12 | Link_Button;第十二號表格\nnimbra.example;https://nimbra.example/form-12
@@ -235,7 +235,7 @@ s: \std\s\0\0\l The camera, too, must be tested. Can you see me, Keeper? | \std\
 j: \std\j\1\1\r And ME!! I'm waving!! This is waving!! | \std\j\1\1\r 나도!! 손 흔드는 중!! 이게 흔드는 거야!! | \std\j\1\1\r ¡¡Y a MÍ!! ¡¡Estoy saludando!! | \std\j\1\1\r 還有我！！我在揮手！！
 ? I can see you both. | 두 분 다 보여요. | Os veo a los dos. | 兩位都看得到。
   s: \exp\s\0\1 Splendid. I have had this waistcoat pressed. | \exp\s\0\1 훌륭합니다. 조끼를 다려 입은 보람이 있군요. | \exp\s\0\1 Espléndido. He mandado planchar el chaleco. | \exp\s\0\1 太好了。這件背心我特地燙過。
-? (Wave back.) | (마주 손을 흔든다.) | (Devolver el saludo.) | (揮手回應。)
+? (Wave back.) | (마주 손을 흔든다.) | (Devolver el saludo.) | （揮手回應。）
   s: \exp\s\1\1 Oh, very well. Once. | \exp\s\1\1 아, 좋습니다. 한 번만입니다. | \exp\s\1\1 En fin, de acuerdo. Una vez. | \exp\s\1\1 唉，好吧。就一次。
 end
 j: \exp\j\0\4 \slideout\j\r Is that my balloon going past the window?? | \exp\j\0\4 \slideout\j\r 창밖에 지나가는 거 내 열기구야?? | \exp\j\0\4 \slideout\j\r ¿¿Eso que pasa por la ventana es mi globo?? | \exp\j\0\4 \slideout\j\r 窗外飄過去的是我的熱氣球嗎？？

@@ -251,7 +251,7 @@ y: I've written the other words on a seed packet: splendid, middling, damp, bear
 texts text_message
 
 text c1_1_3_y
-y: We made posters! I saved you one. It's the one where Mizzle's eyes came out level. | 포스터를 만들었어요! 하나 남겨 뒀어요. 미즐 눈이 삐뚤지 않게 나온 걸로요. | ¡Hemos hecho carteles! Te he guardado uno: el que le salieron a Mizzle los ojos rectos. | 我們做了海報！幫你留了一張，是濛濛兩隻眼睛畫得一樣高的那張。
+y: We made posters! I saved you one. It's the one where Mizzle's eyes came out level. | 포스터를 만들었어요! 하나 남겨 뒀어요. 미즐 눈이 삐뚤지 않게 나온 걸로요. | ¡Hemos hecho carteles! Te he guardado uno: aquel en el que a Mizzle le salieron los ojos a la misma altura. | 我們做了海報！幫你留了一張，是濛濛兩隻眼睛畫得一樣高的那張。
 
 text c1_1_4_h
 h: An impostor came for your cloud, my barometer. He has been dealt with. Do not ask about the flagpole. | 사기꾼이 네 구름을 노리고 왔었단다, 나의 기압계야. 처리는 끝났지. 깃대 얘기는 묻지 마라. | Un impostor vino a por tu nube, barómetro mío. Ya nos hemos ocupado de él. No preguntes por el mástil. | 有個冒牌貨來搶你的雲，我的氣壓計。已經處理掉了。別問旗桿的事。
@@ -260,5 +260,5 @@ text c1_1_5_y
 y: If your kitchen got wet around seven, that was us. Sorry. Mirelka's had a long day. | 일곱 시쯤 부엌이 젖었다면 저희 때문이에요. 죄송해요. 미렐카가 힘든 하루를 보냈거든요. | Si se te mojó la cocina sobre las siete, fuimos nosotros. Perdón. Mirelka ha tenido un día largo. | 如果你家廚房七點左右濕了，那是我們害的。抱歉。米蕾卡今天很辛苦。
 
 text c1_1_6_g
-g: don't say "i'm fine" indoors | 실내에서 "괜찮아" 금지 | no digas "estoy bien" en casa | 室內別說「我沒事」
+g: don't say "i'm fine" indoors | 실내에서 "괜찮아" 금지 | no digas «estoy bien» en casa | 室內別說「我沒事」
 g: will explain | 나중에 설명함 | ya te explicaré | 之後解釋

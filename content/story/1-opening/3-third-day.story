@@ -11,7 +11,7 @@ g: for boats long home | 진작 돌아온 배들한테 | para barcos que volvier
 ? That sounds lonely. | 외로운 소리네요. | Suena muy solitario. | 聽起來好寂寞。 ++y
   g: yes. i listen, mostly | 응. 듣는 건 주로 나 | sí. casi siempre escucho yo | 嗯。多半是我在聽
 ? Hello, mast! Over! | 안녕, 송신탑! 오버! | ¡Hola, antena! ¡Cambio! | 哈囉，電塔！完畢！ ++j
-  u: ...kssh... oh... hello... nobody says over any more... \fm | ...치직... 아... 안녕하세요... 요즘은 아무도 오버라고 하지 않는데... \fm | ...kssh... oh... hola... ya nadie dice cambio... \fm | ……沙沙……啊……您好……已經沒有人說「完畢」了…… \fm
+  u: ...kssh... oh... hello... nobody says over any more... \fm | ...치직... 아... 안녕하십니까... 요즘은 아무도 오버라고 하지 않는데... \fm | ...kssh... oh... hola... ya nadie dice cambio... \fm | ……沙沙……啊……您好……已經沒有人說「完畢」了…… \fm
 ? let it finish | 끝까지 들어요 | deja que acabe | 讓它播完 ++g
   g: knew you'd get it | 알아들을 줄 알았음 | sabía que lo pillarías | 就知道你懂
 end
@@ -185,7 +185,7 @@ g: hand shook though | 손은 떨렸고 | pero le temblaba la mano | 但手在�
 ? put it back gently | 살살 도로 넣어요 | devuélvelo con cuidado | 輕輕放回去 ++g
   g: already dusted it | 먼지도 털어 놨음 | ya le quité el polvo | 灰塵都擦了
 end
-j: ok. nobody say anything till morning. also I'm stuck | 좋아. 아침까지 다들 입 다물기. 그리고 나 끼었어 | vale. nadie dice nada hasta mañana. y me he quedado atascada | 好。天亮前誰都別說。還有，我卡住了
+j: ok. nobody say anything till morning. also I'm stuck | 좋아. 아침까지 다들 입 다물기. 그리고 나 끼었어 | vale. que nadie diga nada hasta mañana. y me he quedado atascada | 好。天亮前誰都別說。還有，我卡住了
 g: fetching the butter | 버터 가져옴 | voy a por la mantequilla | 我去拿奶油
 [MSG;c1_2_6_1_j]
 [MSG;c1_2_6_2_g]
@@ -197,7 +197,7 @@ g: mast's off air now | 송신탑 방송 끝남 | la antena ya calla | 電塔收
 g: it said good night | 잘 자라고 하더라 | dijo buenas noches | 它說了晚安
 
 text c1_2_1_2_u
-u: ...kssh... an amendment to the forecast... small cloud, kitchen: found. Outlook: kept warm... good night... | ...치직... 예보를 정정합니다... 작은 구름, 부엌: 발견되었습니다. 전망: 따뜻하게 지내겠습니다... 안녕히 주무세요... | ...kssh... corrección del pronóstico... nube pequeña, cocina: encontrada. Previsión: bien abrigada... buenas noches... | ……沙沙……預報更正……小雲，廚房：已尋獲。展望：保持溫暖……晚安……
+u: ...kssh... an amendment to the forecast... small cloud, kitchen: found. Outlook: kept warm... good night... | ...치직... 예보를 정정합니다... 작은 구름, 부엌: 발견되었습니다. 전망: 따뜻하게 지내겠습니다... 안녕히 주무십시오... | ...kssh... corrección del pronóstico... nube pequeña, cocina: encontrada. Previsión: bien abrigada... buenas noches... | ……沙沙……預報更正……小雲，廚房：已尋獲。展望：保持溫暖……晚安……
 
 text c1_2_2_1_y
 y: I took Mr Corvin his tea. He said thank you three times and filed the saucer. I don't think he noticed. | 코르빈 씨한테 차를 갖다 드렸어요. 고맙다는 말을 세 번이나 하시고는 받침 접시를 서류철에 꽂으셨어요. 본인은 모르시는 것 같았어요. | Le he llevado el té al señor Corvin. Me ha dado las gracias tres veces y ha archivado el platito. Creo que ni se ha dado cuenta. | 我端茶給柯爾文先生了。他說了三次謝謝，然後把茶碟歸了檔。他自己好像沒發現。
@@ -218,7 +218,7 @@ text c1_2_4_2_h
 h: He has gone home by the long road, my barometer, which he does only when he is thinking. I followed him as far as the bakery, forecasting loudly, so that he would not feel watched. | 그 사람, 먼 길로 돌아서 집에 갔단다, 나의 기압계야. 생각이 많을 때만 그러지. 빵집까지 따라가며 큰 소리로 예보를 했다. 누가 지켜본다는 기분이 들지 않게. | Se ha ido a casa por el camino largo, barómetro mío, cosa que solo hace cuando piensa. Lo he seguido hasta la panadería, pronosticando a voz en grito, para que no se sintiera vigilado. | 他繞遠路回家了，我的氣壓計。他只有在心事重重時才這樣。我一路跟到麵包店，還大聲播報天氣，好讓他不覺得有人在看著他。
 
 text c1_2_5_1_y
-y: Two hundred and six, in the end. I've labelled them all. One says "for after". I don't know why I wrote that. | 결국 이백육 개 했어요. 전부 이름표도 붙였고요. 하나에는 '나중을 위해'라고 적었는데, 왜 그렇게 썼는지 모르겠어요. | Al final, doscientos seis. Les he puesto etiqueta a todos. En una pone «para después». No sé por qué lo he escrito. | 最後移了兩百零六株，全都貼好標籤了。有一張寫著「留到以後」。我也不知道為什麼會這樣寫。
+y: Two hundred and six, in the end. I've labelled them all. One says "for after". I don't know why I wrote that. | 결국 이백육 개 했어요. 전부 이름표도 붙였고요. 하나에는 '나중을 위해'라고 적었는데, 왜 그렇게 썼는지 모르겠어요. | Al final, doscientos seis. Les he puesto etiqueta a todos. En uno pone «para después». No sé por qué lo he escrito. | 最後移了兩百零六株，全都貼好標籤了。有一張寫著「留到以後」。我也不知道為什麼會這樣寫。
 ? Maybe your gran used to say it. | 할머니가 하시던 말일지도 몰라요. | Quizá lo decía tu abuela. | 也許是你奶奶以前常說的話。 +y
   y: Maybe. It sounds like her. Everything nice sounds like her this week. | 그럴지도요. 할머니 말투 같아요. 이번 주엔 좋은 말은 다 할머니 말투 같네요. | Puede ser. Suena a ella. Esta semana todo lo bonito me suena a ella. | 也許吧。很像她會說的話。這禮拜，好聽的話聽起來都像她。
 ? Good night, Pellaro. | 잘 자요, 펠라로. | Buenas noches, Pellaro. | 晚安，佩拉羅。

@@ -47,7 +47,7 @@ y: It's here! It's at the greenhouse door. Hello. Oh, you're smaller than your p
 end
 y: It's gone right past the other clouds. It's stopped over my hat. | 다른 구름들은 그냥 지나쳤어요. 제 모자 위에 멈췄어요. | Ha pasado de largo a las otras nubes. Se ha parado encima de mi sombrero. | 它直接略過其他雲，停在我的帽子上方。
 y: It's gone ever so quiet. It's raining straight down. | 엄청 조용해졌어요. 비가 똑바로 내려요. | Se ha quedado muy callada. Llueve recto hacia abajo. | 它變得好安靜。雨直直地落下來。
-s: Pellaro, perhaps you would come indoors. | 펠라로, 안으로 들어오는 게 어떻겠습니까. | Pellaro, quizá debería entrar. | 佩拉羅，要不要先進屋裡來。
+s: Pellaro, perhaps you would come indoors. | 펠라로, 안으로 들어오는 게 어떻겠나. | Pellaro, quizá debería entrar. | 佩拉羅，要不要先進屋裡來。
 y: It's warm. It smells of | 따뜻해요. 이 냄새는 | Es tibia. Huele a | 好溫暖。這味道是
 y: I've got to go and do the compost. | 저 퇴비 좀 뒤집으러 가야겠어요. | Tengo que ir a darle la vuelta al compost. | 我得去翻堆肥了。
 out y

@@ -75,8 +75,8 @@ room 3 at=18:00 with=h,g,y
 title Lessons in wanting | 바라는 연습 | Clases de querer | 練習想要
 [Bgm;y]
 in you
-h: Pellaro, my barometer, on Claiming Night a person must stand up and say "mine". I have never heard you say it of so much as a sandwich. | 펠라로, 나의 기압계야, 찾아가는 밤에는 일어서서 "내 거"라고 말해야 한단다. 난 네가 샌드위치 하나에도 그 말을 하는 걸 못 들어 봤어. | Pellaro, barómetro mío, en la Noche de Reclamos hay que ponerse en pie y decir «mío». Nunca te lo he oído decir ni de un bocadillo. | 佩拉羅，我的氣壓計，在認領之夜，一個人得站起來說「我的」。我從沒聽你這樣說過，連三明治都沒有。
-y: I don't know who you mean by "a person". | "한 사람"이 누구를 말씀하시는 건지 모르겠네요. | No sé a quién te refieres con «uno». | 我不知道妳說的「一個人」是指誰。
+h: Pellaro, my barometer, on Claiming Night a person must stand up and say "mine". I have never heard you say it of so much as a sandwich. | 펠라로, 나의 기압계야, 찾아가는 밤에는 일어서서 "내 거"라고 말해야 한단다. 난 네가 샌드위치 하나에도 그 말을 하는 걸 못 들어 봤어. | Pellaro, barómetro mío, en la Noche de Reclamos una persona tiene que ponerse en pie y decir «mío». Nunca te lo he oído decir ni de un bocadillo. | 佩拉羅，我的氣壓計，在認領之夜，一個人得站起來說「我的」。我從沒聽你這樣說過，連三明治都沒有。
+y: I don't know who you mean by "a person". | "한 사람"이 누구를 말씀하시는 건지 모르겠네요. | No sé a quién te refieres con «una persona». | 我不知道妳說的「一個人」是指誰。
 h: We shall begin with something small. Whose hat is that? | 작은 것부터 시작하자꾸나. 그 모자는 누구 거니? | Empezaremos por algo pequeño. ¿De quién es ese sombrero? | 我們從小東西開始。那頂帽子是誰的？
 y: It's the one I generally have the use of. | 대체로 제가 쓰게 되는 모자예요. | Es el que suelo tener en uso. | 是我平常有在使用的那頂。
 g: oh dear | 이런 | ay madre | 唉

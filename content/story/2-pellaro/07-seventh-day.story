@@ -56,7 +56,7 @@ y: And she looked so tired. So I let go, and I said it. | 할머니가 너무 �
   y: Yes. | 네. | Sí. | 嗯。
   y: And then it started to rain, and it was the only one of us that did. | 그러자 비가 오기 시작했어요. 우리 중에 운 건 비뿐이었어요. | Y entonces empezó a llover, y fue la única de nosotros que lloró. | 然後就下起雨來。我們之中只有它哭了。
 ? And you were fine. It was only a tree. | 그래도 괜찮았잖아요. 그냥 나무였어요. | Y estabas bien. Solo era un árbol. | 而且你沒事啊。那只是一棵樹。 +3yb
-  y: Only a tree. Yes. They grow on, well. They're trees. | 그냥 나무. 네. 나무는 또 자라니까요, 뭐. 나무잖아요. | Solo un árbol. Sí. Crecen en, bueno. Son árboles. | 只是一棵樹。對。樹嘛，會再長的。就是樹。
+  y: Only a tree. Yes. They grow on, well. They're trees. | 그냥 나무. 네. 나무는 또 자라니까요, 뭐. 나무잖아요. | Solo un árbol. Sí. Ya crecerán otros, en fin. Son árboles. | 只是一棵樹。對。樹嘛，會再長的。就是樹。
 ? Mind, there's a car reversing. | 조심해요, 차가 후진해요. | Cuidado, que hay un coche dando marcha atrás. | 小心，有車在倒車。
   y: Sorry. Sorry! I've said sorry to it. | 죄송해요. 죄송해요! 차한테 사과했어요. | Perdón. ¡Perdón! Le he pedido perdón al coche. | 對不起。對不起！我跟車子道歉了。
 end

@@ -4,7 +4,7 @@ room 1 at=09:30 with=y,s
 title No paperclip | 클립은 없이 | Sin clip | 不給迴紋針
 [Bgm;y]
 in you
-y: Mr Corvin, I've come to ask you anything I like. | 코르빈 씨, 뭐든 여쭤보러 왔어요. | Señor Corvin, vengo a preguntarle lo que quiera. | 柯爾文先生，我來問我想問的事了。
+y: Mr Corvin, I've come to ask you anything I like. | 코르빈 씨, 뭐든 여쭤보러 왔어요. | Señor Corvin, vengo a preguntarle todo lo que yo quiera. | 柯爾文先生，我來問我想問的事了。
 s: Yes. I have put on my other tie. | 알고 있네. 그래서 다른 넥타이를 맸지. | Sí. Me he puesto la otra corbata. | 是。所以我換了另一條領帶。
 y: May I see page 212? | 212쪽을 보여 주시겠어요? | ¿Puedo ver la página 212? | 可以讓我看第212頁嗎？
 s: [IMG;page_212]
@@ -58,7 +58,7 @@ g: been saving them for someone | 누구 주려고 모아 뒀음 | las guardaba 
 y: I was NINE. You don't do what a person asks when they're NINE. You give them a bun and you send for their GRAN. \bs | 전 아홉 살이었다고요!! 아홉 살짜리가 해 달라는 대로 해 주면 안 되잖아요!! 빵 하나 쥐여 주고 할머니를 불러야죠!! \bs | Tenía NUEVE años. A alguien de NUEVE años no se le hace caso. Se le da un bollo y se llama a su ABUELA. \bs | 我那時才九歲！！九歲小孩說什麼，你不能照做！！你要給他一個麵包，然後去叫他奶奶來！！ \bs
 [Ani;flash]
 m: Thunder reported in the greenhouse. Item 4471 looks as surprised as anyone. | 온실에서 천둥이 관측되었습니다. 4471번 물품도 다른 이들만큼 놀란 모습입니다. | Se registran truenos en el invernadero. El objeto 4471 parece tan sorprendido como los demás. | 溫室測得雷聲。4471號物品看起來和大家一樣驚訝。
-? Louder. They can't hear you on the mainland. | 더 크게요. 본토까지는 안 들려요. | Más alto. En el continente no te oyen. | 再大聲點。本島那邊還聽不到。 +6y
+? Louder. They can't hear you on the mainland. | 더 크게요. 본토까지는 안 들려요. | Más alto. En el continente no te oyen. | 再大聲點。本土那邊還聽不到。 +6y
   y: AND I NEVER LIKED PLAIN BUNS. \s | 그리고 나 맨빵 싫어했다고요!!! \s | Y NUNCA ME GUSTARON LOS BOLLOS SOLOS. \s | 而且我從來就不喜歡白麵包！！！ \s
   h: [EMOTICON;love]
 ? Hush, now. You're frightening Mizzle. | 쉿, 그만해요. 미즐이 겁먹잖아요. | Calla ya. Estás asustando a Mizzle. | 噓，好了。你嚇到濛濛了。 +4yb
@@ -80,7 +80,7 @@ y: Forty-one pots. I've got a sore throat and I don't know where to put my arms.
 y: Mr Corvin's light is still on. I can see him from here. He's sharpening the same pencil. | 코르빈 씨 방에 아직 불이 켜져 있어요. 여기서도 보여요. 같은 연필을 계속 깎고 계세요. | El señor Corvin aún tiene la luz encendida. Lo veo desde aquí. Está afilando el mismo lápiz. | 柯爾文先生的燈還亮著。我從這裡看得到他。他一直在削同一支鉛筆。
 y: I found a deposit form in my apron. I could hand today in, you know. It's only a small thunder. I'd be nice again by morning. | 앞치마에서 맡김 서식이 나왔어요. 오늘을 맡겨 버릴 수도 있어요. 작은 천둥일 뿐인걸요. 아침이면 다시 착해져 있을 거예요. | He encontrado un impreso de depósito en el delantal. Podría entregar el día de hoy, ¿sabes? Solo es un trueno pequeño. Por la mañana volvería a ser amable. | 我在圍裙裡找到一張寄存表格。我可以把今天交出去，你知道嗎。只是個小雷而已。到早上我就會又變回好人。
 ? You were nice today. You were just all there as well. | 오늘도 착했어요. 그냥 오늘은 펠라로가 온전히 다 있었던 거예요. | Hoy has sido amable. Solo que además estabas entero. | 你今天也很善良。只是今天的你是完整的。 +6y
-  y: All there. It's a lot, isn't it? I keep bumping into it. | 온전히 다. 꽤 많네요? 자꾸 여기저기 부딪혀요. | Entero. Es mucho, ¿verdad? No paro de tropezar conmigo. | 完整的。好多喔，對吧？我一直撞到自己。
+  y: All there. It's a lot, isn't it? I keep bumping into it. | 온전히 다. 꽤 많네요? 자꾸 여기저기 부딪혀요. | Entero. Es mucho, ¿verdad? No paro de tropezarme conmigo mismo. | 完整的。好多喔，對吧？我一直撞到自己。
 ? Fill it in. I miss the old you. | 작성해요. 예전의 펠라로가 그리워요. | Rellénalo. Echo de menos al de antes. | 填吧。我想念以前的你。 +4yb
   y: I've got a pencil somewhere. | 어딘가에 연필이 있을 거예요. | Tengo un lápiz por algún sitio. | 我這裡應該有支鉛筆。
 ? It's late. Decide tomorrow. | 늦었어요. 내일 정해요. | Es tarde. Decídelo mañana. | 很晚了。明天再決定吧。

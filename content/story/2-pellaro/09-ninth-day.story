@@ -55,7 +55,7 @@ g: it's only got one job | 걔 할 일은 하나뿐 | solo tiene un trabajo | �
 end
 s: Claimed weather does not run out. It draws upon its owner, and there is always more. It need only last two days. | 주인이 찾아간 날씨는 바닥나지 않습니다. 주인에게서 힘을 얻으니, 언제나 더 있습니다. 이틀만 버티면 됩니다. | El tiempo reclamado no se agota. Se nutre de su dueño, y siempre hay más. Solo tiene que aguantar dos días. | 被認領的天氣不會耗盡。它會從主人身上汲取，永遠都有。它只要再撐兩天。
 y: And if I get up there and can't say it? | 제가 앞에 나가서 말을 못 하면요? | ¿Y si subo allí y no me sale? | 要是我上台了卻說不出口呢？
-s: Then the Wind will not have much to carry. | 그러면 바람이 실어 갈 것도 별로 없겠지요. | Entonces el Viento no tendrá mucho que llevarse. | 那麼，風也就沒多少東西要帶走了。
+s: Then the Wind will not have much to carry. | 그러면 바람이 실어 갈 것도 별로 없겠네. | Entonces el Viento no tendrá mucho que llevarse. | 那麼，風也就沒多少東西要帶走了。
 ? You said "my chair". You said "I'm cross". It's one more word. | "제 의자"라고 했잖아요. "화났어요"라고도 했고요. 한 마디만 더 하면 돼요. | Dijiste «mi silla». Dijiste «estoy enfadado». Es una palabra más. | 你說過「我的椅子」。你說過「我生氣了」。只差一句話而已。 +6y
   y: It's the same word as the chair, really. Just with more behind it. | 사실 의자 때랑 같은 말이에요. '제'. 뒤에 딸린 게 더 많을 뿐이지. | En realidad es la misma palabra que con la silla: «mía». Solo que con más detrás. | 其實跟椅子那次是同一個詞，「我的」。只是後面多了很多東西。
 ? You shouldn't have to. It's cruel to ask it of you. | 그럴 필요 없어요. 그걸 시키는 건 잔인해요. | No deberías tener que hacerlo. Es cruel pedírtelo. | 你不該非得這樣。要你這麼做太殘忍了。 +5yb
@@ -81,14 +81,14 @@ y: I've got nearly all of the day now. The bus, the nails, the tree. The walk to
 ? Don't sit up too late. | 너무 늦게까지 깨어 있지 마요. | No te quedes en vela hasta muy tarde. | 別熬太晚。
   y: I've a thermos. | 보온병 있어요. | Tengo un termo. | 我有保溫瓶。
 end
-y: Can I ask you something? When it's over, you stop being Keeper. It says Temporary. | 하나 물어봐도 돼요? 다 끝나면 보호자가 아니게 되잖아요. '임시'라고 적혀 있으니까. | ¿Puedo preguntarte algo? Cuando esto acabe, dejarás de ser la custodia. Pone «Temporal». | 可以問你一件事嗎？這一切結束後，你就不是保管員了。上面寫著「臨時」。
+y: Can I ask you something? When it's over, you stop being Keeper. It says Temporary. | 하나 물어봐도 돼요? 다 끝나면 보호자가 아니게 되잖아요. '임시'라고 적혀 있으니까. | ¿Puedo preguntarte algo? Cuando esto acabe, dejarás de ser la custodia. Pone «temporal». | 可以問你一件事嗎？這一切結束後，你就不是保管員了。上面寫著「臨時」。
 y: I've been practising wanting things, and it's hard to keep it to furniture. | 뭔가를 원하는 연습을 하고 있는데, 가구에서 멈추기가 어렵네요. | He estado practicando lo de querer cosas, y cuesta quedarse en los muebles. | 我一直在練習想要東西，可是很難只停在家具上。
 ? Ask me on Claiming Night. I'll say yes. | 찾아가는 밤에 물어봐요. 그렇다고 할게요. | Pregúntamelo en la Noche de Reclamos. Diré que sí. | 認領之夜再問我。我會說好。 +6y
   y: You don't know what it is yet. | 아직 뭔지도 모르시잖아요. | Todavía no sabes qué es. | 你還不知道是什麼呢。
   y: You do, don't you. Oh, help. Good night. | 아시는구나. 어떡해. 잘 자요. | Sí lo sabes, ¿verdad? Ay, socorro. Buenas noches. | 你知道，對吧。啊，救命。晚安。
 ? You'll always have me to hide behind. | 언제든 제 뒤에 숨어도 돼요. | Siempre podrás esconderte detrás de mí. | 你隨時都可以躲在我後面。 +5yb
   y: You'd have to be ever so wide. | 그럼 엄청 넓으셔야 할 텐데요. | Para eso tendrías que medir muchísimo de ancho. | 那你得要非常非常寬才行。
-? It also says Unpaid. | '무급'이라고도 적혀 있어요. | También pone «Sin Sueldo». | 上面也寫著「無給職」。
+? It also says Unpaid. | '무급'이라고도 적혀 있어요. | También pone «sin sueldo». | 上面也寫著「無薪」。
   y: I could do you some leeks. | 대파로 드릴 수 있어요. | Podría pagarte en puerros. | 我可以用韭蔥付你。
 end
 [MSG;y2_2_3_1_y]
@@ -125,7 +125,7 @@ j: gave him the ladder back. he said THANK YOU | 사다리 돌려줬어. 고맙�
 j: and then he said ABOUT TIME | 그러고 나서 "이제야"래!! | y luego ha dicho YA ERA HORA | 然後他說「也該還了」！！
 
 text y2_2_2_1_s
-s: Dear {0}, Item 4471 weighs two ounces on the letter scales. I have checked the scales against a coin. They are right. I had hoped that they were not. Regards, Corvin. | {0} 님께. 4471번 물품은 편지 저울로 60그램입니다. 동전으로 저울을 확인해 보았습니다. 저울은 정확합니다. 틀렸기를 바랐습니다만. 코르빈 드림. | A la atención de {0}: en la balanza de cartas, el Objeto 4471 pesa sesenta gramos. He comprobado la balanza con una moneda. Es exacta. Esperaba que no lo fuera. Atentamente, Corvin. | {0}台鑒：4471號物品在信件秤上重六十公克。我用一枚硬幣校過秤。秤是準的。我原本希望它不準。柯爾文敬上。
+s: Dear {0}, Item 4471 weighs two ounces on the letter scales. I have checked the scales against a coin. They are right. I had hoped that they were not. Regards, Corvin. | {0} 님께. 4471번 물품은 편지 저울로 60그램입니다. 동전으로 저울을 확인해 보았습니다. 저울은 정확합니다. 틀렸기를 바랐습니다만. 코르빈 드림. | A la atención de {0}: en la balanza de cartas, el objeto 4471 pesa sesenta gramos. He comprobado la balanza con una moneda. Es exacta. Esperaba que no lo fuera. Atentamente, Corvin. | {0}台鑒：4471號物品在信件秤上重六十公克。我用一枚硬幣校過秤。秤是準的。我原本希望它不準。柯爾文敬上。
 
 text y2_2_2_2_g
 g: cellar's damp. bring it | 지하실 눅눅함. 데려와 | el sótano está húmedo. tráela | 地窖很潮。帶它來

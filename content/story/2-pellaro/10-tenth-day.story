@@ -9,14 +9,14 @@ m: It is not in the teapot. | 찻주전자 안에는 없습니다. | No está en
 h: The wind is backing. It will turn tomorrow at midnight. I am sorry, dear, that is a real one. | 바람이 돌고 있구나. 내일 자정에 방향이 바뀔 게다. 미안하다, 얘야. 이번 건 진짜 예보란다. | El viento está rolando. Cambiará mañana a medianoche. Lo siento, querido, esta vez es de verdad. | 風向在轉了。明天午夜就會轉過來。抱歉，親愛的，這次是真的。
 j: I'm UP. I see it!! it's on the end of the harbour wall. it's just sitting there facing the SEA | 나 떴어. 보인다!! 방파제 끝에 있어. 그냥 바다를 보고 앉아 있어!! | estoy ARRIBA. ¡¡la veo!! está al final del muelle. ahí sentada, mirando al MAR | 我飛上來了。看到了！！它在防波堤盡頭。就坐在那裡面對大海！！
 g: it heard you | 네 말 들은 거야 | te oyó | 它聽到你說的
-g: "if i can't say it" | "말 못 하면"이라는 거 | "si no puedo decirlo" | 「如果我說不出口」
+g: "if i can't say it" | "말 못 하면"이라는 거 | «si no puedo decirlo» | 「如果我說不出口」
 y: It's going early so I won't have to. It's being no trouble. | 제가 말 안 해도 되게 일찍 떠나려는 거예요. 폐 안 끼치려고요. | Se va antes para que yo no tenga que decirlo. Para no dar la lata. | 它要提早走，這樣我就不用說了。它不想給人添麻煩。
 ? It's doing what you did. It's letting go of the tree. | 펠라로가 했던 걸 따라 하는 거예요. 나무에서 손을 놓는 거예요. | Está haciendo lo que hiciste tú. Está soltando el árbol. | 它在做你當年做的事。它在放開那棵樹。 +6y
   y: Oh, the silly little. Oh, no. No, I'm not having that. | 아, 이 바보 같은 녀석. 아, 안 돼. 안 되지, 그건 못 봐줘요. | Ay, la tontita. Ay, no. No, eso sí que no. | 啊，這個小傻瓜。啊，不行。不行，我不准。
 ? Perhaps it knows best. It's a kind thing to do. | 미즐이 제일 잘 알겠죠. 다정한 행동이잖아요. | Quizá ella sepa lo que hace. Es un gesto amable. | 也許它最清楚。這是很體貼的做法。 +5yb
   y: It is kind. It's exactly what I'd, yes. | 다정하죠. 딱 제가 했을, 네. | Es amable. Es justo lo que yo, sí. | 是很體貼。正是我會，嗯。
 ? Has anybody got a net? | 누구 그물 있어요? | ¿Alguien tiene una red? | 有人有網子嗎？
-  j: it'd go THROUGH, it's two OUNCES | 빠져나가!! 오십 그램밖에 안 된다고!! | la ATRAVESARÍA, pesa cincuenta GRAMOS | 會穿過去啦！！它才五十公克！！
+  j: it'd go THROUGH, it's two OUNCES | 빠져나가!! 오십 그램밖에 안 된다고!! | la ATRAVESARÍA, pesa sesenta GRAMOS | 會穿過去啦！！它才五十公克！！
 end
 j: he's RUNNING. I've never seen him run. it's like a wardrobe coming downstairs | 펠라로가 뛴다!! 뛰는 거 처음 봐. 옷장이 계단을 굴러 내려오는 것 같아 | está CORRIENDO. nunca lo había visto correr. es como un armario bajando una escalera | 他在跑！！我從沒看過他跑步。像一座衣櫃在下樓梯
 y: im here. its looking at me. i asked if its all right | 도착했어요 저를 보고있어요 괜찮냐고 물어봤어요 | estoy aqui. me esta mirando. le he preguntado si esta bien | 我到了 它在看我 我問它還好嗎
@@ -51,7 +51,7 @@ s: "Ten minutes of sun. For after." | "햇살 십 분. 나중을 위해." | «Di
 ? Open that one and skip the rain. | 그걸 열고 비는 건너뛰어요. | Abre ese y sáltate la lluvia. | 打開那個，跳過那場雨。 +5yb
   g: says after | 나중이라잖아 | pone después | 上面寫以後
   g: she underlined it | 밑줄까지 그었어 | lo subrayó | 她還畫了底線
-? What name did she call him? | 무슨 욕을 했는데요? | ¿Qué le llamó? | 她罵了什麼？
+? What name did she call him? | 무슨 욕을 했는데요? | ¿Cómo lo llamó? | 她罵了什麼？
   s: It is horticultural. | 원예 용어입니다. | Es un término de horticultura. | 是個園藝用語。
 end
 j: I'm not crying it's ALTITUDE | 나 우는 거 아니야 고도 때문이야!! | no estoy llorando es la ALTITUD | 我沒哭！！是高度的關係！！
@@ -73,7 +73,7 @@ title The eve | 전날 밤 | La víspera | 前夕
 in you
 s: The chairs are out. The buns are counted. Holmwyck has been searched. | 의자를 내놓았습니다. 빵 개수도 세었습니다. 홈윅 선배님 몸수색도 마쳤습니다. | Las sillas están puestas. Los bollos, contados. A Holmwyck se le ha registrado. | 椅子排好了。麵包點過數了。霍姆威克也搜過身了。
 h: And I have cut the third act. It is now merely long. | 나는 3막을 잘라 냈단다. 이제 그냥 길 뿐이야. | Y yo he cortado el tercer acto. Ahora solo es largo. | 我也刪掉了第三幕。現在只是很長而已。
-s: One formality remains. The programme goes to the printer tonight, and against Item 4471 I must put the name of a claimant. | 절차가 하나 남았습니다. 오늘 밤 프로그램을 인쇄소에 넘기는데, 4471번 물품 옆에 청구인의 이름을 적어야 합니다. | Queda una formalidad. El programa va a la imprenta esta noche, y junto al Objeto 4471 debo poner el nombre de quien lo reclama. | 還剩一道手續。節目單今晚要送印，4471號物品旁必須填上認領人的名字。
+s: One formality remains. The programme goes to the printer tonight, and against Item 4471 I must put the name of a claimant. | 절차가 하나 남았습니다. 오늘 밤 프로그램을 인쇄소에 넘기는데, 4471번 물품 옆에 청구인의 이름을 적어야 합니다. | Queda una formalidad. El programa va a la imprenta esta noche, y junto al objeto 4471 debo poner el nombre de quien lo reclama. | 還剩一道手續。節目單今晚要送印，4471號物品旁必須填上認領人的名字。
 y: Could I have a minute? I've gone all thin and whistly. | 잠깐만 시간 주실래요? 몸이 가늘어져서 휘파람 소리가 나는 것 같아요. | ¿Me da un minuto? Me he quedado todo fino y silbante. | 可以給我一分鐘嗎？我整個人變得又細又會漏風。
 ? Have two. It's your name, and you're the one to give it. | 이 분 드릴게요. 펠라로의 이름이니까, 펠라로가 말해야죠. | Tómate dos. Es tu nombre, y eres tú quien tiene que darlo. | 給你兩分鐘。那是你的名字，要由你說出來。 +6y
   y: Thank you for not helping. I mean that nicely. | 안 도와줘서 고마워요. 좋은 뜻으로요. | Gracias por no ayudarme. Lo digo con cariño. | 謝謝你沒有幫我。我是說真心的。
@@ -150,7 +150,7 @@ j: I've tied a ribbon to the end of the harbour wall | 방파제 끝에 리본 �
 j: so it knows that's NOT the way out | 거긴 나가는 길 아니라고 알려 주려고 | para que sepa que por ahí NO se sale | 讓它知道那裡不是出口
 
 text y2_3_2_1_s
-s: Dear {0}, I have written to the relief clerk, who is ninety-one, to thank him for his note. He replied at once: "She called me a dibber." Regards, Corvin. | {0} 님께. 올해 아흔하나인 대리 서기에게 그 기록에 감사하는 편지를 보냈습니다. 곧바로 답장이 왔습니다. "그분이 날 모종 꼬챙이라고 불렀지." 코르빈 드림. | A la atención de {0}: he escrito al oficial suplente, que tiene noventa y un años, para agradecerle su anotación. Me ha contestado enseguida: «Me llamó plantador». Atentamente, Corvin. | {0}台鑒：我寫信給那位代班書記，感謝他當年的記錄，他今年九十一歲。他立刻回信：「她罵我是播種棒。」柯爾文敬上。
+s: Dear {0}, I have written to the relief clerk, who is ninety-one, to thank him for his note. He replied at once: "She called me a dibber." Regards, Corvin. | {0} 님께. 올해 아흔하나인 대리 서기에게 그 기록에 감사하는 편지를 보냈습니다. 곧바로 답장이 왔습니다. "그분이 날 모종 꼬챙이라고 불렀지." 코르빈 드림. | A la atención de {0}: he escrito al oficial suplente, que tiene noventa y un años, para agradecerle su anotación. Me ha contestado enseguida: «Me llamó plantador». Atentamente, Corvin. | {0}台鑒：我寫信給那位代班書記，感謝他當年的紀錄，他今年九十一歲。他立刻回信：「她罵我是播種棒。」柯爾文敬上。
 
 text y2_3_2_2_y
 y: I went down and sat by shelf ninety for a bit. Drav's given me a cushion. I haven't touched the jar. It says after. | 구십 번 선반 옆에 내려가서 좀 앉아 있었어요. 드라브가 방석을 줬어요. 병은 안 건드렸어요. '나중'이라고 적혀 있으니까요. | He bajado a sentarme un rato junto al estante noventa. Drav me ha dado un cojín. No he tocado el tarro. Pone «después». | 我下去在九十號架子旁坐了一會兒。德拉夫給了我一個坐墊。我沒碰那個罐子。上面寫著「以後」。

@@ -26,8 +26,8 @@ A small thunder | 작은 천둥 | Un trueno pequeño | 一聲小小的雷
 [Bg;office]
 > At one minute to nine, the bell over the counter rings. | 아홉 시 일 분 전, 창구 위의 종이 울린다. | A las nueve menos un minuto, suena la campanilla del mostrador. | 九點差一分，櫃檯上方的鈴響了。
 y: \std\y\0\0\l One thunder, please. And a wheelbarrow, and a car park, and a biscuit. You'd better have the whole week. | \std\y\0\0\l 천둥 하나 맡길게요. 외바퀴 수레랑, 주차장이랑, 비스킷도요. 아예 이번 주를 통째로 가져가세요. | \std\y\0\0\l Un trueno, por favor. Y una carretilla, y un aparcamiento, y una galleta. Mejor quédese con la semana entera. | \std\y\0\0\l 請收下一聲雷。還有一台手推車、一座停車場，和一塊餅乾。乾脆整個星期都收走吧。
-s: \std\s\0\0\r Pellaro, I beg you. Be angry with me. I have been looking forward to it for so long. | \std\s\0\0\r 펠라로, 부탁입니다. 제게 화를 내십시오. 그날을 얼마나 오래 기다렸는지 모릅니다. | \std\s\0\0\r Pellaro, se lo ruego. Enfádese conmigo. Llevo tanto tiempo esperándolo. | \std\s\0\0\r 佩拉羅，我求你。對我發脾氣吧。我期待這一刻好久了。
-y: \dis\s\y The Keeper liked me better before. Could you use the ruler? | \dis\s\y 보호자님은 예전의 저를 더 좋아하셨어요. 자를 대고 찢어 주실래요? | \dis\s\y A la custodia le gustaba más como era antes. ¿Podría usar la regla? | \dis\s\y 保管員比較喜歡以前的我。可以用尺嗎？
+s: \std\s\0\0\r Pellaro, I beg you. Be angry with me. I have been looking forward to it for so long. | \std\s\0\0\r 펠라로, 부탁일세. 내게 화를 내 주게. 그날을 얼마나 오래 기다렸는지 모른다네. | \std\s\0\0\r Pellaro, se lo ruego. Enfádese conmigo. Llevo tanto tiempo esperándolo. | \std\s\0\0\r 佩拉羅，我求你。對我發脾氣吧。我期待這一刻好久了。
+y: \dis\s\y The Keeper liked me better before. Could you use the ruler? | \dis\s\y 보호자님은 예전의 저를 더 좋아하셨어요. 자를 대고 찢어 주실래요? | \dis\s\y A la custodia yo le gustaba más antes. ¿Podría usar la regla? | \dis\s\y 保管員比較喜歡以前的我。可以用尺嗎？
 [Bg;greenhouse]
 > In the morning he is gluing flowerpots, and humming. | 아침이 되자 그는 흥얼거리며 화분을 붙이고 있다. | Por la mañana está pegando macetas, y tarareando. | 早上，他一邊哼歌，一邊黏花盆。
 y: \std\y\0\0\m Hello! You must be the new Keeper. Sorry about the mess. I can't think who'd do such a thing. | \std\y\0\0\m 안녕하세요! 새로 오신 보호자님이시죠. 어질러져 있어서 죄송해요. 누가 이런 짓을 했는지 모르겠네요. | \std\y\0\0\m ¡Hola! Tú debes de ser la nueva custodia. Perdona el desorden. No se me ocurre quién habrá hecho algo así. | \std\y\0\0\m 你好！你一定是新來的保管員吧。不好意思，這裡很亂。真想不到是誰幹的。

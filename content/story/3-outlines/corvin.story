@@ -36,7 +36,7 @@ end
 
 day 8
 The piano tuner | 피아노 조율사 | El afinador de pianos | 鋼琴調音師
-g: finch is alive. mainland | 핀치 살아 있음. 본토 | finch vive. en el continente | 芬奇還活著。在本島
+g: finch is alive. mainland | 핀치 살아 있음. 본토 | finch vive. en el continente | 芬奇還活著。在本土
 g: still does pies | 아직 파이 구움 | aún hace pasteles | 還在烤派
 s: I cannot write to him. I should not know how to sign it. | 그분께 편지를 쓸 수가 없습니다. 끝에 뭐라고 서명해야 할지 모르겠습니다. | No puedo escribirle. No sabría cómo firmar. | 我沒辦法寫信給他。我不知道該怎麼署名。
 ? Try it without "Regards". | "드림" 없이 써 보세요. | Pruebe sin «Atentamente». | 試試不寫「敬上」。 +25s
@@ -87,7 +87,7 @@ ending b2
 The audit | 감사 | La auditoría | 查帳
 [Bg;torn_ledger]
 s: I have found a doubtful comma in the year of the flood. Cancel the party. Cancel everything. | 홍수가 났던 해의 장부에서 미심쩍은 쉼표를 하나 발견했습니다. 파티를 취소하십시오. 전부 취소하십시오. | He encontrado una coma dudosa en el año de la inundación. Cancelen la fiesta. Cancélenlo todo. | 我在大水那年的帳裡找到一個可疑的逗號。取消派對。全部取消。
-> A letter comes from the mainland, smelling of pastry. It is filed under Pending. | 본토에서 파이 반죽 냄새가 나는 편지가 온다. 편지는 "보류" 항목에 철해진다. | Llega una carta del continente, que huele a hojaldre. Se archiva en «Pendiente». | 本島寄來一封帶著酥皮香的信。它被歸檔到「待處理」。
+> A letter comes from the mainland, smelling of pastry. It is filed under Pending. | 본토에서 파이 반죽 냄새가 나는 편지가 온다. 편지는 "보류" 항목에 철해진다. | Llega una carta del continente, que huele a hojaldre. Se archiva en «Pendiente». | 本土寄來一封帶著酥皮香的信。它被歸檔到「待處理」。
 
 ending b3
 Mint condition | 미사용 완품 | Como nuevo | 全新未用

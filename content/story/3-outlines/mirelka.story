@@ -97,7 +97,7 @@ No hands | 손 놓고 | Sin manos | 放手
 j: \std\j\0\0\m I WON. that's what that was. so why's it so STILL | \std\j\0\0\m 내가 이겼어. 그게 이긴 거였어. 근데 왜 이렇게 고요하냐고 | \std\j\0\0\m HE GANADO. eso era. entonces por qué hay tanta CALMA | \std\j\0\0\m 我贏了。就是這樣。那為什麼這麼安靜
 
 ending b2r
-A mile short | 1마일 모자라서 | A una milla | 差了一英里
+A mile short | 1마일 모자라서 | A kilómetro y medio | 差了一英里
 [Bg;harbour]
 j: \std\j\0\0\m I said "talk to me, Keeper" and there was just hiss. so I turned round | \std\j\0\0\m "보호자, 말 좀 해 봐" 했는데 치직 소리뿐이었어. 그래서 돌아왔어 | \std\j\0\0\m dije «háblame, custodia» y solo había ruido. así que me di la vuelta | \std\j\0\0\m 我說「保管員，跟我說說話」，結果只有沙沙聲。所以我就掉頭了
 > On Gannet Rock, something goes on circling until the Turning Wind collects it. | 가넷 바위에서는 무언가가 돌이바람이 데려갈 때까지 계속 맴돈다. | En la Roca del Alcatraz, algo sigue dando vueltas hasta que el Viento de Vuelta se lo lleva. | 在鰹鳥岩，有個東西一直在打轉，直到回轉風把它帶走。

@@ -18,7 +18,7 @@ u: ...kssh... Little Sound... one ferry, inbound... visibility good, outlook poo
 x: Who was that? That frequency was discontinued. | 방금 누구였습니까? 그 주파수는 폐지되었습니다. | ¿Quién era ese? Esa frecuencia se suprimió. | 剛剛那是誰？那個頻率早已停用了。
 v: Nobody told him. | 아무도 그 사람한테 말을 안 해 줬소. | Nadie se lo dijo a él. | 沒人告訴他。
 in s
-s: Inspector, the Regulations allow us eleven days and one independent observer. I nominate the passenger with the cloud. | 감사관님, 규정상 저희에게는 열하루의 기간과 독립 참관인 한 명이 허용됩니다. 구름을 데려온 승객을 추천합니다. | Inspectora, el Reglamento nos concede once días y un observador independiente. Propongo a quien viaja con la nube. | 督察，規章給予我們十一天和一名獨立觀察員。我提名那位帶著雲的乘客。
+s: Inspector, the Regulations allow us eleven days and one independent observer. I nominate the passenger with the cloud. | 감사관님, 규정상 저희에게는 열하루의 기간과 독립 참관인 한 명이 허용됩니다. 구름을 데려온 승객을 추천합니다. | Inspectora, el Reglamento nos concede once días y una persona observadora independiente. Propongo a quien viaja con la nube. | 督察，規章給予我們十一天和一名獨立觀察員。我提名那位帶著雲的乘客。
 ? I'll do it. | 할게요. | Lo haré. | 我來當。 ++v
   v: Good. Tea's in the wheelhouse. | 좋소. 차는 조타실에 있소. | Bien. El té está en la timonera. | 很好。茶在駕駛艙。
 ? Who is the voice on the radio? | 무전기 속 목소리는 누구예요? | ¿De quién es la voz de la radio? | 無線電裡的聲音是誰？ ++u
@@ -41,7 +41,7 @@ g: heard we're closing | 문 닫는다며 | dicen que cerramos | 聽說要關了
 g: haven't told the fogs | 안개들한텐 아직 말 안 함 | no se lo he dicho a las nieblas | 還沒告訴霧們
 
 text pas_11_3_s
-s: Dear {0}, an observer's duties are to observe, and to accept buns. Regards, Corvin. | {0} 님께. 참관인의 임무는 참관하는 것, 그리고 빵을 받는 것입니다. 코르빈 드림. | A la atención de {0}: los deberes de un observador son observar y aceptar bollos. Atentamente, Corvin. | {0}台鑒：觀察員的職責是觀察，以及收下麵包。柯爾文敬上。
+s: Dear {0}, an observer's duties are to observe, and to accept buns. Regards, Corvin. | {0} 님께. 참관인의 임무는 참관하는 것, 그리고 빵을 받는 것입니다. 코르빈 드림. | A la atención de {0}: los deberes de quien observa son observar y aceptar bollos. Atentamente, Corvin. | {0}台鑒：觀察員的職責是觀察，以及收下麵包。柯爾文敬上。
 
 text pas_11_4_j
 j: are you the OBSERVER?? observe THIS!! (I did a loop. you missed it) | 네가 참관인이야?? 이거나 봐라!! (공중제비 돌았어. 못 봤지) | ¿¿tú eres quien OBSERVA?? ¡¡pues observa ESTO!! (he dado una vuelta. te la has perdido) | 你就是觀察員？？看這個！！（我翻了一圈。你沒看到）

@@ -2,7 +2,7 @@ route v TOLVEK forks=7,9,10 trust-at-second guests=beekeeper,twins,shepherd,laun
 
 day 5
 Behind the clock | 시계 뒤에 | Detrás del reloj | 時鐘後面
-v: Took your invitations round with the mail. Seventeen's a full house, the Inspector says. | 초대장은 우편물이랑 같이 돌렸소. 감사관 말로는 열일곱이면 만석이라더군. | He repartido tus invitaciones con el correo. Diecisiete es lleno total, dice la inspectora. | 你的邀請函我跟郵件一起送了。督察說，十七個人就算滿座。
+v: Took your invitations round with the mail. Seventeen's a full house, the Inspector says. | 초대장은 우편물이랑 같이 돌렸소. 감사관 말로는 열일곱이면 만석이라더군. | He repartido tus invitaciones con el correo. Con diecisiete hay aforo completo, dice la inspectora. | 你的邀請函我跟郵件一起送了。督察說，十七個人就算滿座。
 v: That's the letter, behind the clock. It's for me. There's a breeze in it. You can see it breathe. | 시계 뒤에 있는 게 그 편지요. 내 앞으로 온 거지. 안에 산들바람이 들었소. 숨 쉬는 게 보일 거요. | Esa es la carta, detrás del reloj. Es para mí. Lleva una brisa dentro. Se la ve respirar. | 時鐘後面那封就是那封信。寄給我的。裡面裝著一陣微風。看得出它在呼吸。
 ? Whose writing is it? | 누구 글씨예요? | ¿De quién es la letra? | 是誰的筆跡？ +45v
   v: Marit's. My sister. She presses hard. | 마리트. 내 누이요. 펜을 꾹꾹 눌러 쓰지. | De Marit. Mi hermana. Aprieta mucho al escribir. | 瑪莉特的。我妹妹。她下筆很重。
@@ -16,7 +16,7 @@ What the words were | 그때 한 말 | Lo que se dijo | 當時說的話
 v: It was about a boat shed. Father left it to us both. I said I'd not set foot on Nimbra till she said sorry. | 배 창고 때문이었소. 아버지가 우리 둘에게 물려주셨지. 누이가 미안하다고 할 때까지 님브라에 발을 들이지 않겠다고 했소. | Fue por un cobertizo de barcas. Padre nos lo dejó a los dos. Dije que no pisaría Nimbra hasta que ella me pidiera perdón. | 是為了一間船棚。父親留給我們兩個。我說在她道歉之前，我絕不踏上寧布拉一步。
 ? And what if that's what the letter says? | 그런데 편지에 그 말이 적혀 있다면요? | ¿Y si eso es lo que dice la carta? | 要是信上寫的正是那句話呢？ +45v
   v: Then I've been thirty years at sea for nothing. You see the difficulty. | 그럼 내가 삼십 년을 헛되이 바다에 있었던 거지. 곤란한 점이 보이시오? | Entonces llevo treinta años en el mar para nada. Ya ves el problema. | 那我就白白在海上漂了三十年。你看出難處了吧。
-? A man should stand by his word. | 남자는 자기가 한 말을 지켜야죠. | Un hombre debe sostener su palabra. | 男人說的話要站得住。 +16vb
+? A man should stand by his word. | 남자는 자기가 한 말을 지켜야죠. | Un hombre debe mantener su palabra. | 男人說的話要站得住。 +16vb
   v: Or float by it. | 아니면 그 말 위에 떠 있든지. | O mantenerse a flote con ella. | 或者浮得住。
 ? Was it a good shed? | 좋은 창고였어요? | ¿Era un buen cobertizo? | 那是間好船棚嗎？
 end
@@ -46,7 +46,7 @@ end
 day 9
 Sea legs | 땅 멀미 | Mareo de tierra | 暈陸地
 r: I've rigged him a practice quay on deck. Two flagstones and a dandelion. He's been sick twice. | 갑판에 연습용 부두를 만들어 줬어. 판석 두 장이랑 민들레 하나. 벌써 두 번 토했어. | Le he montado un muelle de prácticas en cubierta. Dos losas y un diente de león. Ha vomitado dos veces. | 我在甲板上幫他搭了個練習用的碼頭。兩塊石板加一朵蒲公英。他已經吐了兩次。
-v: It keeps so still. It's not natural. | 너무 가만히 있소. 자연스럽지 않아. | Se queda tan quieto. No es natural. | 它這麼靜止不動。太不自然了。
+v: It keeps so still. It's not natural. | 너무 가만히 있소. 자연스럽지 않소. | Se queda tan quieto. No es natural. | 它這麼靜止不動。太不自然了。
 ? Hold my arm. One foot will do for today. | 제 팔 잡아요. 오늘은 한 발만 올려도 돼요. | Agárrate a mi brazo. Por hoy basta con un pie. | 抓住我的手臂。今天一隻腳就好。 +50v
   v: Did both. Don't tell the boat. | 두 발 다 올렸소. 배한테는 비밀이오. | He puesto los dos. No se lo digas al barco. | 兩隻都踩上去了。別告訴船。
 ? You belong at sea. We could just keep sailing. | 톨베크는 바다 사람이잖아요. 그냥 계속 항해해요. | Tu sitio es el mar. Podríamos seguir navegando. | 你屬於大海。我們就一直航行下去吧。 +48vb
@@ -114,7 +114,7 @@ v: \std\v\0\0\l That's mine. I'm the fellow. I'm at home. | \std\v\0\0\l 그건 
 > The envelope lets out a breeze that smells of tar and shavings. The note says, "Shed fell down. Come for your tea." | 봉투에서 타르와 대팻밥 냄새가 나는 산들바람이 새어 나온다. 쪽지에는 이렇게 적혀 있다. "창고는 무너졌어. 차 마시러 와." | Del sobre sale una brisa que huele a brea y a virutas. La nota dice: «El cobertizo se cayó. Ven a tomar el té». | 信封裡吹出一陣帶著焦油和刨花味的微風。紙條上寫著：「棚子塌了。回來喝茶吧。」
 x: \std\x\0\0\r \dis\v\x An item has been returned before a full house. I am obliged to find this Office necessary. How vexing. | \std\x\0\0\r \dis\v\x 만석의 증인들 앞에서 물품이 반환되었습니다. 이 센터가 필요하다고 인정할 수밖에 없군요. 참으로 언짢습니다. | \std\x\0\0\r \dis\v\x Se ha devuelto un objeto ante la sala llena. Me veo obligada a considerar necesaria esta Oficina. Qué contrariedad. | \std\x\0\0\r \dis\v\x 物品已在滿座見證下歸還。我不得不認定招領處有存在的必要。真令人惱火。
 [Bg;tolvek_ashore]
-v: It'll be cold by now, that tea. Come with me, {0}. I walk better with a crew. | 그 차는 이제 식었겠지. 같이 가세, {0}. 선원이 있어야 걸음이 잘 걸리오. | Ese té ya estará frío. Ven conmigo, {0}. Camino mejor con tripulación. | 那杯茶現在應該涼了。跟我來，{0}。有船員陪，我走得比較穩。
+v: It'll be cold by now, that tea. Come with me, {0}. I walk better with a crew. | 그 차는 이제 식었겠지. 같이 갑시다, {0}. 선원이 있어야 걸음이 잘 걸리오. | Ese té ya estará frío. Ven conmigo, {0}. Camino mejor con tripulación. | 那杯茶現在應該涼了。跟我來，{0}。有船員陪，我走得比較穩。
 [PlayGoodEndingMovie;v]
 
 texts as_text_message

@@ -51,9 +51,9 @@ day 9
 A tired voice | 지친 목소리 | Una voz cansada | 疲憊的聲音
 r: He's fading. Thirty years without a break. He won't stop while he thinks she's still out in that boat. | 점점 약해지고 있어. 삼십 년을 쉬지 않았으니까. 딸이 아직 그 배에 있다고 생각하는 한 멈추지 않을 거야. | Se está apagando. Treinta años sin descanso. No parará mientras crea que ella sigue en ese barco. | 他越來越弱了。三十年沒休息過。只要他以為她還在那艘船上，他就不會停。
 u: ...fair... becoming... becoming... \fm | ...맑음... 차차... 차차... \fm | ...despejado... tendiendo... tendiendo... \fm | ……晴……逐漸……逐漸…… \fm
-? He needs to hear that you're not frightened now. | 이제 당신이 무섭지 않다는 걸 아버님이 들으셔야 해요. | Necesita oír que ya no tiene miedo. | 他需要聽到妳說，妳現在不怕了。 +75u
-  x: But I am. If he stops, he will have stopped. | 하지만 무섭습니다. 아버지가 멈추면, 그걸로 끝나 버리니까요. | Pero lo tengo. Si él para, habrá parado. | 可是我怕。他一停下，就真的停了。
-? Boost the signal. Keep him going. | 신호를 증폭해요. 계속 버티게 해요. | Amplificad la señal. Que siga. | 加強訊號。讓他撐下去。 +46ub
+? He needs to hear that you're not frightened now. | 이제 당신이 무섭지 않다는 걸 아버님이 들으셔야 해요. | Su padre necesita oír que usted ya no tiene miedo. | 他需要聽到妳說，妳現在不怕了。 +75u
+  x: But I am. If he stops, he will have stopped. | 하지만 무섭습니다. 아버지가 멈추면, 그걸로 끝나 버리니까요. | Pero sí tengo miedo. Si él para, será para siempre. | 可是我怕。他一停下，就真的停了。
+? Boost the signal. Keep him going. | 신호를 증폭해요. 계속 버티게 해요. | Amplifica la señal. Que siga. | 加強訊號。讓他撐下去。 +46ub
   r: I can. I'd rather not be asked twice. | 할 수는 있어. 두 번은 시키지 말아 줘. | Puedo. Preferiría que no me lo pidieras dos veces. | 我做得到。但別叫我做第二次。
 ? It might be the aerial. | 안테나 문제일 수도 있어요. | Quizá sea el cable de la antena. | 可能是天線的問題。
 end

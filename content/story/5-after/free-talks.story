@@ -7,7 +7,7 @@ h: Tomorrow will be mild. I know because you are coming to tea. | 내일은 온�
 
 talk spc_h
 h: I forecast snow, and it snowed. Children are thanking me in the street. | 눈이 온다고 예보했더니, 정말 눈이 왔단다. 아이들이 길에서 나한테 고맙다고 하는구나. | Pronostiqué nieve, y nevó. Los niños me dan las gracias por la calle. | 我預報下雪，結果真的下了。孩子們在街上跟我道謝。
-h: I have kept you the end of the pudding with the coin in it. Act surprised. | 동전 든 푸딩 끝 조각을 네 몫으로 남겨 뒀다. 놀란 척하렴. | Te he guardado el trozo del pudin que lleva la moneda. Hazte la sorpresa. | 我幫你留了藏著硬幣的那塊布丁。記得裝作很驚訝。
+h: I have kept you the end of the pudding with the coin in it. Act surprised. | 동전 든 푸딩 끝 조각을 네 몫으로 남겨 뒀다. 놀란 척하렴. | Te he guardado el trozo del pudin que lleva la moneda. Finge que te sorprende. | 我幫你留了藏著硬幣的那塊布丁。記得裝作很驚訝。
 
 talk vd_h
 h: I have received forty cards, and wrote only thirty-nine of them. | 카드를 마흔 장 받았는데, 내가 쓴 건 서른아홉 장뿐이란다. | He recibido cuarenta tarjetas, y solo escribí treinta y nueve. | 我收到四十張卡片，其中只有三十九張是我自己寫的。
@@ -84,11 +84,11 @@ s: Tolvek and I have said good morning for thirty years. Last week he added: Cor
 s: I feel that things are moving very fast. | 일이 아주 빠르게 진행되는 것 같습니다. | Tengo la sensación de que las cosas van muy deprisa. | 我覺得事情進展得非常快。
 
 talk ur_s
-s: Our newest colleague has never taken a day's leave. I calculate that it is owed two years. | 저희의 새 동료는 하루도 휴가를 쓴 적이 없습니다. 계산해 보니 이 년 치가 밀려 있습니다. | Nuestro colega más reciente nunca se ha tomado un día libre. Calculo que se le deben dos años. | 我們最新的同事從沒請過一天假。我算過，累積了兩年的假。
+s: Our newest colleague has never taken a day's leave. I calculate that it is owed two years. | 저희의 새 동료는 하루도 휴가를 쓴 적이 없습니다. 계산해 보니 이 년 치가 밀려 있습니다. | Nuestra colega más reciente nunca se ha tomado un día libre. Calculo que se le deben dos años. | 我們最新的同事從沒請過一天假。我算過，累積了兩年的假。
 s: It has asked to spend them on the windowsill. | 그 휴가를 창턱에서 보내고 싶다고 합니다. | Ha pedido pasarlos en el alféizar. | 它申請在窗台上度過。
 
 talk sa_s
-s: Item 3090, one snowfall, returned to the sky by its owner. | 3090번 물품, 눈 한 차례. 소유자가 하늘로 반환함. | Objeto 3090, una nevada, devuelta al cielo por su dueño. | 3090號物品，降雪一場，由物主歸還天空。
+s: Item 3090, one snowfall, returned to the sky by its owner. | 3090번 물품, 눈 한 차례. 소유자가 하늘로 반환함. | Objeto 3090, una nevada, devuelta al cielo por su titular. | 3090號物品，降雪一場，由物主歸還天空。
 s: There is no column for that. I have ruled one in. I hope that we shall need it again. | 그런 칸은 없었습니다. 새로 줄을 그어 만들었습니다. 또 쓸 일이 있기를 바랍니다. | No hay columna para eso. He trazado una. Espero que volvamos a necesitarla. | 沒有那一欄。我畫了一欄。希望以後還用得到。
 
 talk sa_d
@@ -140,7 +140,7 @@ j: The rest is implied. | 나머진 알아서 상상해. | El resto se sobreenti
 
 talk spf_j
 j: I told everyone I'd be careful today AND THEY FELL FOR IT. | 오늘 조심하겠다고 했더니 다들 속았어!!! | Le dije a todo el mundo que hoy tendría cuidado Y SE LO CREYERON. | 我跟大家說今天會小心，結果大家都信了！！！
-j: Then I was, a bit, because you were watching. So who's the fool? | 그래 놓고 좀 조심하긴 했어. 네가 보고 있었으니까. 그럼 누가 속은 거야? | Y luego lo tuve, un poco, porque me estabas mirando. ¿Quién es el inocente, entonces? | 結果我還真的小心了一點，因為你在看。那到底是誰被騙了？
+j: Then I was, a bit, because you were watching. So who's the fool? | 그래 놓고 좀 조심하긴 했어. 네가 보고 있었으니까. 그럼 누가 속은 거야? | Y luego lo tuve, un poco, porque me estabas mirando. Entonces, ¿quién ha picado? | 結果我還真的小心了一點，因為你在看。那到底是誰被騙了？
 
 talk vr_j
 j: Tolvek has fished me out of the sea nine times. He keeps a towel with my name on. | 톨베크가 날 바다에서 건져 준 게 아홉 번이야. 내 이름 적힌 수건까지 갖고 다녀. | Tolvek me ha sacado del mar nueve veces. Tiene una toalla con mi nombre. | 托維克已經把我從海裡撈起來九次了。他還備了一條寫著我名字的毛巾。
@@ -199,7 +199,7 @@ r: Then I held the other end. Somebody had to be the earth. | 그러고 나서 �
 talk u
 u: Good evening. This is not... a forecast. | 안녕하십니까. 이것은... 예보가 아닙니다. | Buenas noches. Esto no es... un pronóstico. | 晚安。這不是……氣象預報。
 u: For a long time I spoke, and the sea did not answer, and I thought that was what speaking was. | 오랫동안 저는 말했고, 바다는 대답하지 않았습니다. 저는 말한다는 게 원래 그런 줄 알았습니다. | Durante mucho tiempo hablé, y el mar no contestaba, y creí que hablar era eso. | 很長一段時間，我說話，大海不回答，我以為說話本來就是這樣。
-u: Then you said... hello. Visibility since then: very... very good. | 그러다 당신이... 안녕하세요, 했지요. 그 뒤로 시정: 아주... 아주 좋음. | Luego usted dijo... hola. Visibilidad desde entonces: muy... muy buena. | 後來您說了……你好。從那之後的能見度：非常……非常好。
+u: Then you said... hello. Visibility since then: very... very good. | 그러다 당신이... 안녕하세요, 하셨지요. 그 뒤로 시정: 아주... 아주 좋음. | Luego usted dijo... hola. Visibilidad desde entonces: muy... muy buena. | 後來您說了……你好。從那之後的能見度：非常……非常好。
 
 talk spc_u
 u: Attention, all shipping. One sleigh... northerly... overloaded. | 모든 선박에 알립니다. 썰매 한 대... 북풍... 과적. | Atención, a todos los barcos. Un trineo... del norte... sobrecargado. | 各船隻請注意。雪橇一架……北風……超載。

@@ -45,7 +45,7 @@ y: Oh. I've got a whole tin, if you'd like. | 아. 원하면 저한테 한 통 �
 
 room 6
 [Bgm;r]
-r: The mainland offered me a power station once. A whole one. | 본토에서 발전소를 맡아 달라고 한 적이 있어. 발전소 하나를 통째로. | Una vez el continente me ofreció una central eléctrica. Entera. | 本島曾經找我去管一座發電廠。整整一座。
+r: The mainland offered me a power station once. A whole one. | 본토에서 발전소를 맡아 달라고 한 적이 있어. 발전소 하나를 통째로. | Una vez el continente me ofreció una central eléctrica. Entera. | 本土曾經找我去管一座發電廠。整整一座。
 > Why didn't you go? | 왜 안 갔어요? | ¿Por qué no fuiste? | 妳為什麼沒去？
 r: Everything there worked. What would I do all day? | 거긴 다 제대로 돌아갔거든. 하루 종일 뭘 하라고? | Allí todo funcionaba. ¿Qué iba a hacer yo todo el día? | 那裡什麼都好好的。我整天要做什麼？
 > You'd have been brilliant. | 거기서도 엄청 잘했을 텐데요. | Habrías sido genial. | 妳去了一定很出色。

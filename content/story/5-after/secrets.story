@@ -75,7 +75,7 @@ end
 
 room 7 at=20:00 with=r,v,s
 [Bgm;light]
-s: I have completed the entry. It only needs to be read out. | 기재를 마쳤습니다. 소리 내어 읽기만 하면 됩니다. | He completado la entrada. Solo falta leerla en voz alta. | 我已經填好記錄了。只差大聲唸出來。
+s: I have completed the entry. It only needs to be read out. | 기재를 마쳤습니다. 소리 내어 읽기만 하면 됩니다. | He completado la entrada. Solo falta leerla en voz alta. | 我已經填好紀錄了。只差大聲唸出來。
 ? Let Tolvek read it. | 톨베크가 읽게 해요. | Que la lea Tolvek. | 讓托維克來唸。
   v: Aye. It was ours. | 그러지. 우리 배였으니. | Sí. Era nuestro. | 好。那是我們家的船。
 ? I'll do it. | 제가 할게요. | Lo haré yo. | 我來唸。

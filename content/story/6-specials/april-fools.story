@@ -138,9 +138,9 @@ story Elocution | 화술 수업 | Dicción | 說話課
 h: \std\h\0\0\m I invented the speech because he has something to say. It has been stuck for years, like a bone. | \std\h\0\0\m 내가 연설을 지어낸 건 저 애한테 할 말이 있기 때문이란다. 몇 년째 목에 걸린 가시처럼 박혀 있었지. | \std\h\0\0\m Me inventé el discurso porque él tiene algo que decir. Lleva años atascado, como una espina. | \std\h\0\0\m 我捏造這場演說，是因為他有話要說。那些話卡了好多年，像根魚刺。
 
 room 7s
-story The ink pad | 스탬프 패드 | El tampón | 印台
+story The ink pad | 스탬프 패드 | La almohadilla de tinta | 印台
 [Bg;office]
-s: \std\s\0\1\m A goose does not open an ink pad by himself. I say no more. I have to think of the succession. | \std\s\0\1\m 거위가 혼자서 스탬프 패드를 열지는 않습니다. 더 말하지 않겠습니다. 후임을 생각해야 하니까요. | \std\s\0\1\m Un ganso no abre un tampón él solo. No digo más. Tengo que pensar en la sucesión. | \std\s\0\1\m 鵝不會自己打開印台。我就說到這裡。我得考慮接班的事。
+s: \std\s\0\1\m A goose does not open an ink pad by himself. I say no more. I have to think of the succession. | \std\s\0\1\m 거위가 혼자서 스탬프 패드를 열지는 않습니다. 더 말하지 않겠습니다. 후임을 생각해야 하니까요. | \std\s\0\1\m Un ganso no abre una almohadilla de tinta él solo. No digo más. Tengo que pensar en la sucesión. | \std\s\0\1\m 鵝不會自己打開印台。我就說到這裡。我得考慮接班的事。
 
 room 7y
 story The window | 창문 | La ventana | 窗戶

@@ -195,7 +195,7 @@ y: \std\y\0\5\m Would you like to... no. There's a dinner, and... no. | \std\y\0
 
 room 8j
 title Over the strait | 해협 너머 | Sobre el estrecho | 飛越海峽
-h: She is a mile out and has not screamed once. I am almost disappointed. | 1마일이나 나갔는데 비명 한 번 안 질렀어. 좀 서운할 지경이구나. | Está a una milla y no ha gritado ni una vez. Casi me decepciona. | 她飛出去一英里了，一次都沒尖叫。我幾乎有點失望。
+h: She is a mile out and has not screamed once. I am almost disappointed. | 1마일이나 나갔는데 비명 한 번 안 질렀어. 좀 서운할 지경이구나. | Está a kilómetro y medio y no ha gritado ni una vez. Casi me decepciona. | 她飛出去一英里了，一次都沒尖叫。我幾乎有點失望。
 g: shes got a line on him | 배에 줄 걸었음 | le ha echado un cabo | 她把繩子拋到他那裡了
 @500 [MSG;spcj2_8_u]
 story Towing | 예인 | Remolque | 拖航
@@ -507,7 +507,7 @@ text spcd2_1_u
 u: Merry... Christmas. Is that still... what one says? | 메리... 크리스마스. 요즘도... 그렇게 말합니까? | Feliz... Navidad. ¿Todavía... se dice así? | 聖誕……快樂。現在還……這樣說嗎？
 
 text spcd2_4_2_u
-u: You listened. Stay... for the next one. | 들어 주셨군요. 다음 예보까지... 있어 주십시오. | Ha escuchado. Quédese... para el siguiente. | 您聽了。留下來……聽下一則。
+u: You listened. Stay... for the next one. | 들어 주셨군요. 다음 예보까지... 있어 주십시오. | Ha escuchado. Quédese... para el siguiente. | 您聽了。請留下來……聽下一則。
 
 text spcd2_1_1_g
 g: crate's listening to the mast | 상자가 송신탑 소리 듣는 중 | la caja escucha la antena | 箱子在聽電塔
@@ -547,7 +547,7 @@ text spcd2_8_3_u
 u: Snow... wanted by many. Outlook... good. | 많은 이가... 바라는 눈. 전망은... 좋음. | Nieve... deseada por muchos. Previsión... buena. | 被許多人……期盼的雪。展望……良好。
 
 text spch2_8_u
-u: A correct forecast... is a lonely thing. Go to her. | 맞는 예보란... 외로운 법입니다. 그분께 가 보십시오. | Un pronóstico acertado... es algo solitario. Vaya con ella. | 報準的預報……是寂寞的。去她身邊吧。
+u: A correct forecast... is a lonely thing. Go to her. | 맞는 예보란... 외로운 법입니다. 그분께 가 보십시오. | Un pronóstico acertado... es algo solitario. Vaya con ella. | 報準的預報……是寂寞的。請去她身邊吧。
 
 text spcg2_8_2_u
 u: I heard the bell... all the way down. Thank you... for the road. | 종소리가... 길 끝까지 들렸습니다. 길을 내 주셔서... 고맙습니다. | Oí la campana... hasta el final. Gracias... por el camino. | 我聽見鐘聲……一路傳到底。謝謝……這條路。

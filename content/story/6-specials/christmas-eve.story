@@ -195,7 +195,7 @@ s: One boat is still out: the Patience, with Mr Wick aboard. He has a daughter o
 j: the strait's black as a boot. he won't find the harbour | 해협이 장화처럼 새까매. 항구를 못 찾을 거야 | el estrecho está negro como la boca del lobo. no encontrará el puerto | 海峽黑得像靴子一樣。他找不到港口的
 s: Then we shall keep the lamp lit, whatever it does to the budget. | 그렇다면 예산이 어찌 되든 등불을 밝혀 두겠습니다. | Entonces mantendremos la lámpara encendida, le pese a quien le pese al presupuesto. | 那我們就讓燈一直亮著，不管預算會怎樣。
 ? I'll sign for the oil. | 기름값은 제가 서명할게요. | Yo firmo lo del aceite. | 燈油我來簽。 +7s
-  s: You are a credit to the unpaid. | 무급 직원의 귀감이십니다. | Es usted un orgullo para el personal sin sueldo. | 您是無給職人員的楷模。
+  s: You are a credit to the unpaid. | 무급 직원의 귀감이십니다. | Es usted un orgullo para el personal sin sueldo. | 您是無薪人員的楷模。
 ? Can you fly out at first light? | 동틀 녘에 날아갈 수 있어요? | ¿Puedes salir volando al amanecer? | 天一亮妳能飛出去嗎？ +7j
   j: ...over the sea? yes. YES. probably!! | ...바다 위로? 응. 응!! 아마도!! | ...¿sobre el mar? sí. SÍ. ¡¡probablemente!! | ……飛越海面？可以。可以！！大概吧！！
 ? Until tomorrow, then. | 그럼 내일 봐요. | Hasta mañana, entonces. | 那就明天見。
@@ -214,7 +214,7 @@ calls spc1r download=spc
 call 1_3_s
 ? Hello? | 여보세요? | ¿Diga? | 喂？
   s: Corvin speaking. I understand that there is a crate. | 코르빈입니다. 상자가 하나 있다고 들었습니다. | Le habla Corvin. Tengo entendido que hay una caja. | 我是柯爾文。聽說有個箱子。
-? You rang? | 전화했어요? | ¿Llamaste? | 你打來了？
+? You rang? | 전화했어요? | ¿Me llamaba? | 你打來了？
   s: I did. I understand that there is a crate. | 그렇습니다. 상자가 하나 있다고 들었습니다. | Sí. Tengo entendido que hay una caja. | 是的。聽說有個箱子。
 end
 s: Kindly do not shake it. Regards, Corvin. | 부디 흔들지 마십시오. 코르빈 드림. | Tenga la bondad de no agitarla. Atentamente, Corvin. | 請勿搖晃。柯爾文敬上。
@@ -222,7 +222,7 @@ s: Kindly do not shake it. Regards, Corvin. | 부디 흔들지 마십시오. 코
 call 2_5_y
 ? Hello? | 여보세요? | ¿Diga? | 喂？
   y: Sorry. I only wanted to ask something silly. | 죄송해요. 그냥 바보 같은 걸 물어보고 싶어서요. | Perdona. Solo quería preguntarte una tontería. | 抱歉。我只是想問個傻問題。
-? You rang? | 전화했어요? | ¿Llamaste? | 你打來了？
+? You rang? | 전화했어요? | ¿Me llamabas? | 你打來了？
   y: Oh, you needn't have. It was something silly. | 아, 안 걸어도 됐는데. 바보 같은 거였어요. | Ay, no hacía falta. Era una tontería. | 啊，你不用回電的。只是個傻問題。
 end
 y: Do you think snow minds being walked on? I've always wondered. | 눈은 밟히는 게 싫을까요? 늘 궁금했어요. | ¿Crees que a la nieve le importa que la pisen? Siempre me lo he preguntado. | 你覺得雪會介意被人踩嗎？我一直很好奇。
@@ -230,7 +230,7 @@ y: Do you think snow minds being walked on? I've always wondered. | 눈은 밟�
 call 5_7_j
 ? Hello? | 여보세요? | ¿Diga? | 喂？
   j: Was that TORVANE? I heard it from two thousand feet!! | 방금 그거 토르베인이야?! 고도 육백 미터에서도 들렸어!! | ¿¿Esa era TORVANE?? ¡¡La he oído desde seiscientos metros!! | 剛剛那是托爾雯嗎？！我在六百公尺高都聽到了！！
-? You rang? | 전화했어요? | ¿Llamaste? | 你打來了？
+? You rang? | 전화했어요? | ¿Me llamabas? | 你打來了？
   j: You missed it!! I heard Torvane from two thousand feet!! | 놓쳤구나!! 고도 육백 미터에서 토르베인 노래 들었어!! | ¡¡Te lo has perdido!! ¡¡He oído a Torvane desde seiscientos metros!! | 你錯過了！！我在六百公尺高聽到托爾雯了！！
 end
 j: My eyes have gone all runny. It's the altitude. | 눈물이 줄줄 나. 고도 때문이야. | Me lloran los ojos. Es la altitud. | 我眼睛一直流淚。是高度的關係。
@@ -238,7 +238,7 @@ j: My eyes have gone all runny. It's the altitude. | 눈물이 줄줄 나. 고�
 call 7_9_g
 ? Hello? | 여보세요? | ¿Diga? | 喂？
   g: listen | 들어 봐 | escucha | 你聽
-? You rang? | 전화했어요? | ¿Llamaste? | 你打來了？
+? You rang? | 전화했어요? | ¿Me llamabas? | 你打來了？
   g: its still going. listen | 아직 하고 있음. 들어 봐 | sigue. escucha | 還在響。你聽
 end
 g: thats snow. snoring | 눈임. 코 고는 소리 | eso es la nieve. roncando | 那是雪。在打呼
@@ -246,7 +246,7 @@ g: thats snow. snoring | 눈임. 코 고는 소리 | eso es la nieve. roncando |
 call 10_11_h
 ? Hello? | 여보세요? | ¿Diga? | 喂？
   h: My barometer, I have done a dreadful thing. | 나의 기압계야, 내가 끔찍한 짓을 저질렀단다. | Barómetro mío, he hecho algo terrible. | 我的氣壓計，我做了一件可怕的事。
-? You rang? | 전화했어요? | ¿Llamaste? | 你打來了？
+? You rang? | 전화했어요? | ¿Me llamaba? | 你打來了？
   h: At last. I have done a dreadful thing. | 드디어 받는구나. 내가 끔찍한 짓을 저질렀단다. | Por fin. He hecho algo terrible. | 終於接了。我做了一件可怕的事。
 end
 h: I have forecast that the boat will be late. Let us pray that I am on form. | 배가 늦을 거라고 예보해 버렸어. 내 솜씨가 여전하길 빌자꾸나. | He pronosticado que el barco llegará tarde. Recemos para que esté en forma. | 我預報那艘船會遲到。祈禱我一如往常地失準吧。

@@ -66,7 +66,7 @@ room 6
 novel
 [Bgm;h]
 [Bg;harbour]
-h: \std\h\0\0\m Gale by nine. Bring in the boats. That is all. | \std\h\0\0\m 아홉 시까지 강풍. 배를 들이세요. 이상. | \std\h\0\0\m Vendaval a las nueve. Metan los barcos. Eso es todo. | \std\h\0\0\m 九點起強風。把船收回來。就這樣。
+h: \std\h\0\0\m Gale by nine. Bring in the boats. That is all. | \std\h\0\0\m 아홉 시에 강풍. 배를 들여라. 이상. | \std\h\0\0\m Vendaval a las nueve. Metan los barcos. Eso es todo. | \std\h\0\0\m 九點起強風。把船收回來。就這樣。
 > They bring in the boats. The gale comes at nine, finds nothing to do, and leaves. | 사람들은 배를 들인다. 강풍이 아홉 시에 와서, 할 일을 찾지 못하고 떠난다. | Meten los barcos. El vendaval llega a las nueve, no encuentra nada que hacer y se va. | 大家把船收了回來。強風九點到了，找不到事做，就走了。
 [Bg;lamp_room]
 h: \std\h\0\6\m Nobody clapped. They only said thank you. I find that it lasts longer. | \std\h\0\6\m 아무도 박수 치지 않았어. 고맙다고만 했지. 그게 더 오래가는구나. | \std\h\0\6\m Nadie aplaudió. Solo dijeron gracias. Resulta que dura más. | \std\h\0\6\m 沒有人鼓掌。他們只說了謝謝。我發現這樣更持久。

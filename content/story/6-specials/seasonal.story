@@ -52,7 +52,7 @@ title Night does not help | 밤이 와도 | La noche no ayuda | 入夜也沒用
 g: cant sleep | 잠이 안 옴 | no puedo dormir | 睡不著
 u: I remember... that July. It was the year... the school stayed shut. | 그 7월을... 기억합니다. 그해에는... 학교가 문을 닫았지요. | Recuerdo... ese julio. Fue el año... en que la escuela no abrió. | 我記得……那個七月。那年……學校一直沒開。
 g: whose was it | 누구 거였는데 | de quién era | 是誰的
-u: Ask... who learned to swim. | 누가... 수영을 배웠는지 물어보십시오. | Pregunte... quién aprendió a nadar. | 去問……誰學會了游泳。
+u: Ask... who learned to swim. | 누가... 수영을 배웠는지 물어보십시오. | Pregunte... quién aprendió a nadar. | 請去問……誰學會了游泳。
 
 room 8 at=09:00 with=s,h
 title The ledger | 장부 | El registro | 帳本

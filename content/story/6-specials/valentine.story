@@ -3,7 +3,7 @@ script vdhae key=TORVANE_VALENTINE group=TORVANE_VALENTINE download=valentine
 room 0 at=18:00 with=h
 title A forecast for one | 한 사람을 위한 예보 | Un pronóstico para una persona | 只給一個人的預報
 [Bgm;h]
-h: I have prepared a special bulletin, my barometer. It has an audience of one. | 특별 방송을 준비했단다, 나의 기압계야. 청중은 단 한 명이지. | He preparado un boletín especial, barómetro mío. Tiene un solo oyente. | 我準備了一則特別報導，我的氣壓計。聽眾只有一位。
+h: I have prepared a special bulletin, my barometer. It has an audience of one. | 특별 방송을 준비했단다, 나의 기압계야. 청중은 단 한 명이지. | He preparado un boletín especial, barómetro mío. Es para un público de una sola persona. | 我準備了一則特別報導，我的氣壓計。聽眾只有一位。
 ? Should I bring an umbrella? | 우산 가져갈까요? | ¿Llevo paraguas? | 要帶傘嗎？
   h: Bring a handkerchief. | 손수건을 가져오렴. | Trae un pañuelo. | 帶條手帕吧。
 ? I'm on the stairs already. | 벌써 계단이에요. | Ya estoy en la escalera. | 我已經在樓梯上了。
@@ -67,7 +67,7 @@ end
 novel
 [Bg;vd_sky]
 > She comes down in the hedge, and arrives with a good deal of it. | 그녀는 산울타리에 착지하고, 울타리를 잔뜩 몸에 붙인 채 나타난다. | Aterriza en el seto y llega con buena parte de él encima. | 她降落在樹籬裡，帶著一大片樹籬一起出現。
-j: \std\j\0\2\m There was more. It was going to go right across to the mainland. | \std\j\0\2\m 더 있었는데. 본토까지 쭉 이어질 예정이었어. | \std\j\0\2\m Había más. Iba a llegar hasta el continente. | \std\j\0\2\m 還有後面的。本來要一路寫到本島的。
+j: \std\j\0\2\m There was more. It was going to go right across to the mainland. | \std\j\0\2\m 더 있었는데. 본토까지 쭉 이어질 예정이었어. | \std\j\0\2\m Había más. Iba a llegar hasta el continente. | \std\j\0\2\m 還有後面的。本來要一路寫到本土的。
 j: \exp\j\0\6 I'll have to say the rest quietly. Come here. Closer. I've never done quietly. | \exp\j\0\6 나머지는 작게 말해야겠다. 이리 와. 더 가까이. 작게 말하는 건 처음이야. | \exp\j\0\6 Tendré que decir el resto bajito. Ven. Más cerca. Nunca he hecho nada bajito. | \exp\j\0\6 剩下的我只好小聲說了。過來。再近一點。我從沒小聲過。
 end
 

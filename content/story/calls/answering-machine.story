@@ -1,4 +1,4 @@
-# The answering machine. UP_PATTERN in src/story_tables/config/archives/phone.cpp says which message plays when.
+# The answering machine. tables/AnsweringMachineTable.tsv says which message plays when.
 calls up
 
 call call_absent
@@ -99,10 +99,10 @@ call sorel_work
 x: I am inspecting. Messages over nine seconds will be inspected too. | 감사 중입니다. 9초를 넘는 메시지도 감사 대상입니다. | Estoy inspeccionando. Los mensajes de más de nueve segundos también se inspeccionarán. | 我正在視察。超過九秒的留言也將受到視察。
 
 call ivrel_party
-m: This subscriber has gone to the party, and has left the telephone on a wall. | 가입자께서 전화기를 담 위에 두고 파티에 가셨습니다. | Este abonado se ha ido a la fiesta y ha dejado el teléfono en una tapia. | 該用戶去參加派對了，電話留在牆頭上。
+m: This subscriber has gone to the party, and has left the telephone on a wall. | 가입자께서 전화기를 담 위에 두고 파티에 가셨습니다. | La persona abonada se ha ido a la fiesta y ha dejado el teléfono en una tapia. | 該用戶去參加派對了，電話留在牆頭上。
 
 call ivrel_a_work
-a: I've got glue on both hands. You were going to say you'd try later. | 두 손에 풀이 묻었어요. 나중에 다시 걸겠다고 하려던 참이죠. | Tengo pegamento en las dos manos. Ibas a decir que llamarás luego. | 我兩手都是漿糊。你正想說晚點再打，對吧。
+a: I've got glue on both hands. You were going to say you'd try later. | 두 손에 풀이 묻었어요. 나중에 다시 걸겠다고 하려던 참이죠. | Tengo pegamento en las dos manos. Ibas a decir que llamarías luego. | 我兩手都是漿糊。你正想說晚點再打，對吧。
 
 call ivrel_a_absent
 a: I'm at the other end of a string. | 연줄 반대쪽 끝에 있어요. | Estoy al otro extremo de un hilo. | 我在風箏線的另一頭。

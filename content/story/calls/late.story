@@ -1,4 +1,5 @@
-# What the cast says when the player rings in a late window of the day; each plays once.
+# What the cast says when the player rings in a late window of the day, a "late" row of tables/CallWindowTable.tsv;
+# each plays once.
 
 calls c11c
 
@@ -244,7 +245,7 @@ call 1_11_h
 h: My knee says rain at ten past four. Tell nobody. | 내 무릎이 네 시 십 분에 비가 온다는구나. 아무한테도 말하지 마라. | Mi rodilla dice que lloverá a las cuatro y diez. No se lo digas a nadie. | 我的膝蓋說四點十分會下雨。誰都別說。
 ? It's ten past four. It's raining. | 지금 네 시 십 분이에요. 비 와요. | Son las cuatro y diez. Está lloviendo. | 現在四點十分。下雨了。
   h: How tiresome. | 참 성가시구나. | Qué fastidio. | 真煩人。
-? Your secret is safe. | 비밀은 지켜 드릴게요. | Su secreto está a salvo. | 您的秘密很安全。
+? Your secret is safe. | 비밀은 지켜 드릴게요. | Su secreto está a salvo. | 您的祕密很安全。
   h: Then you are a better instrument than most. | 그렇다면 넌 웬만한 기계보다 나은 기압계로구나. | Entonces eres mejor instrumento que la mayoría. | 那你比大多數儀器都強。
 end
 
@@ -563,7 +564,7 @@ end
 calls c33c download=c3
 
 call 1_11_v
-v: That voice on the mast read out my father's boat last night. | 어젯밤 그 송신탑 목소리가 우리 아버지 배 이름을 읽었소. | Anoche esa voz de la antena leyó el barco de mi padre. | 昨晚電塔上那個聲音唸出了我父親的船。
+v: That voice on the mast read out my father's boat last night. | 어젯밤 그 송신탑의 목소리가 우리 아버지 배 이름을 읽었소. | Anoche esa voz de la antena leyó el barco de mi padre. | 昨晚電塔上的那個聲音唸出了我父親的船。
 ? What did it say? | 뭐라고 했어요? | ¿Qué dijo? | 它說了什麼？
   v: Fair, and making for home. | 맑음, 귀항 중. | Despejado, y rumbo a casa. | 天氣晴，正在返航。
 ? Are you all right? | 괜찮아요? | ¿Estás bien? | 你還好嗎？
@@ -715,7 +716,7 @@ calls spfc download=spf
 call 1_11_g
 g: HELLO THERE, DEAR FRIEND, WHAT AN ABSOLUTELY MARVELLOUS DAY IT IS! | 안녕하신가, 친애하는 벗이여!!! 오늘은 정말이지 눈부시게 멋진 날이로구나!!! | ¡HOLA, ALMA DE DIOS, QUÉ DÍA TAN ABSOLUTAMENTE MARAVILLOSO HACE! | 哈囉，親愛的朋友！！！今天真是無比美妙的一天啊！！！
 ? Drav? Are you ill? | 드라브? 어디 아파요? | ¿Drav? ¿Estás enfermo? | 德拉夫？你生病了嗎？
-  g: april fool. throat hurts | 만우절. 목 아픔 | inocentada. me duele la garganta | 愚人節。喉嚨痛
+  g: april fool. throat hurts | 만우절. 목 아픔 | era broma. me duele la garganta | 愚人節。喉嚨痛
 ? HELLO, DRAV! | 안녕하세요, 드라브!!! | ¡HOLA, DRAV! | 哈囉，德拉夫！！！
   g: no. once was enough | 아니. 한 번이면 족함 | no. con una vez basta | 不要。一次就夠了
 end

@@ -1,5 +1,5 @@
 # An incoming call opens with a choice that the game makes: the first answer when the call is taken as it rings,
-# the last when it is returned. The windows are in src/story_tables/config/archives/phone.cpp.
+# the last when it is returned. Its window is a "return" row of tables/CallWindowTable.tsv.
 calls fdr
 
 call 7_11_j
@@ -24,7 +24,7 @@ call 5_6_j
 ? Sorry I missed your call. | 전화 못 받아서 미안해요. | Perdona, no pude cogerlo. | 抱歉，剛才沒接到。
   j: That's all right. I nearly didn't make it. | 괜찮아. 나도 걸까 말까 했거든. | No pasa nada. Yo casi ni llamo. | 沒關係，我也差點沒打。
 end
-j: I'm on the sea wall. You can see the other side of the strait tonight. | 지금 방파제야. 오늘 밤엔 해협 건너편이 보여. | Estoy en el malecón. Esta noche se ve el otro lado del estrecho. | 我在海堤上。今晚看得到海峽對岸。
+j: I'm on the sea wall. You can see the other side of the strait tonight. | 지금 방파제야. 오늘 밤엔 해협 건너편이 보여. | Estoy en el rompeolas. Esta noche se ve el otro lado del estrecho. | 我在海堤上。今晚看得到海峽對岸。
 j: It looks so [B]close[/B]. It always does, from the ground. | 정말 [B]가까워[/B] 보여. 땅에서 보면 늘 그래. | Parece tan [B]cerca[/B]. Desde el suelo siempre lo parece. | 看起來好[B]近[/B]。從地面上看總是這樣。
 ? You'll get across one day. | 언젠가는 건너갈 거예요. | Algún día lo cruzarás. | 妳總有一天會飛過去的。
   j: You say it like a timetable. I like that. | 시간표 읽듯이 말하네. 마음에 들어. | Lo dices como un horario. Me gusta. | 你說得像在唸時刻表。我喜歡。
@@ -47,7 +47,7 @@ g: no static. good | 잡음 없네. 좋아 | sin ruido. bien | 沒雜訊。很�
 ? shall we just stay on a bit | 그냥 좀 더 들고 있을까요 | seguimos un rato | 要不要先別掛
   g: yes | 응 | sí | 好
 end
-g: jar ninety-one says hello | 구십일 번이 안부 전함 | el noventa te saluda | 九十一號跟你問好
+g: jar ninety-one says hello | 구십일 번이 안부 전함 | el noventa y uno te saluda | 九十一號跟你問好
 
 calls c13r
 
@@ -80,7 +80,7 @@ call 1_17_y
 y: Greenhouse, hello? Sorry, I've answered with the trowel. There. | 온실입니다, 여보세요? 죄송해요, 모종삽을 귀에 댔네요. 됐어요. | Invernadero, ¿diga? Perdón, he contestado con la pala. Ya está. | 溫室，你好？抱歉，我拿成鏟子了。好了。
 y: Is the cloud all right? Are you? | 구름은 괜찮아요? 당신은요? | ¿Está bien la nube? ¿Y tú? | 雲還好嗎？你呢？
 ? We rang to hear your voice. | 목소리 듣고 싶어서 걸었어요. | Llamamos para oír tu voz. | 我們想聽聽你的聲音。
-  y: Oh. Well, this is it. I'm sorry it isn't bigger. | 아. 이게 제 목소리예요. 더 근사하지 못해서 죄송해요. | Oh. Pues es esta. Siento que no sea mejor. | 啊。就是這個聲音。抱歉不怎麼樣。
+  y: Oh. Well, this is it. I'm sorry it isn't bigger. | 아. 이게 제 목소리예요. 더 근사하지 못해서 죄송해요. | Oh. Pues es esta. Siento que no sea más grande. | 啊。就是這個聲音。抱歉不怎麼樣。
 ? It's sulking in the bath. | 욕조에서 토라져 있어요. | Está enfurruñada en la bañera. | 它在浴缸裡鬧彆扭。
   y: Tell it that it's a very tall cloud. That usually works. | 키가 아주 큰 구름이라고 해 주세요. 보통은 통해요. | Dile que es una nube muy alta. Suele funcionar. | 跟它說它是一朵很高的雲，通常有效。
 end

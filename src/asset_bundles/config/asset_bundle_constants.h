@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -27,7 +28,22 @@ extern const Names SPECIAL_VALENTINE_PICTURES;
 /// Short voice-bundle names under the `KEYS`, in story order.
 using VoiceTable = std::vector<std::pair<std::string, Names>>;
 extern const VoiceTable VOICE_SCENARIO_BUNDLES;
-extern const VoiceTable VOICE_PHONE_BUNDLES;
+/// Read from "PhoneVoiceTable", which the packer derives from the content's calls.
+extern const VoiceTable& VOICE_PHONE_BUNDLES;
+
+/// A row of "PhoneVoiceTable": a call's voice bundle and the key of the route that checks it.
+struct PhoneVoiceRow {
+    std::string Key;
+    std::string Name;
+
+    auto Columns() { return std::tie(Key, Name); }
+};
+
+/// Files the names under their keys, in the rows' order; every route key is there, if only with no names. A row of
+/// another key throws TableError.
+VoiceTable BuildPhoneVoices(const std::vector<PhoneVoiceRow>& rows);
+/// Reads "PhoneVoiceTable" from the data tables that the game loads.
+void LoadPhoneVoices();
 
 namespace TYPE {
 inline constexpr char SCENARIO_VOICE[] = "scenario_voice";

@@ -1,6 +1,11 @@
 #include "asset_bundles/config/asset_bundle_constants.h"
 
-// The routes' lists follow the voice bundles that content/story packs.
+#include <algorithm>
+
+#include "foundation/csv_data_loader.h"
+#include "foundation/table_error.h"
+
+// The routes' scenario lists follow the voice bundles that content/story packs.
 namespace Nimbra::Config::AssetBundleConstants::NEED_DOWNLOAD_ASSET_BUNDLES {
 
 using namespace KEYS;
@@ -25,28 +30,36 @@ const VoiceTable VOICE_SCENARIO_BUNDLES = {
     {IVREL_AFTER_ROUTE, {"sage", "sane"}},
 };
 
-const VoiceTable VOICE_PHONE_BUNDLES = {
-    {COMMON_ROUTE,
-     {"c11c_1_1_y",  "c11c_1_2_g",  "c11c_1_3_h",   "c11c_1_3_j",  "c11c_3_7_y",  "c11c_4_7_h",  "c11c_4_8_g",
-      "c11c_5_7_j",  "c11c_8_11_h", "c11c_8_11_y",  "c11c_9_10_g", "c11c_9_11_j", "c11r_5_6_j",  "c12c_1_11_g",
-      "c12r_1_11_g", "c13c_1_12_j", "c13r_1_12_j",  "c21c_1_11_s", "c22c_1_11_h", "c23c_1_11_s", "c31c_1_11_v",
-      "c32c_1_11_v", "c33c_1_11_v", "fdasc_1_11_v", "fdc_1_17_y",  "fdc_1_2_g",   "fdr_7_11_j"}},
-    {TORVANE_ROUTE, {"h11c_1_11_h", "h12c_1_11_h", "h13c_1_11_h", "h21c_1_11_h", "h22c_1_11_h", "h23c_1_11_h"}},
-    {DRAV_ROUTE,
-     {"g11c_1_11_g", "g12c_1_11_g", "g13c_1_11_g", "g21c_1_11_g", "g22c_1_11_g", "g23c_1_11_g", "gb2c_6_6_g"}},
-    {CORVIN_ROUTE,
-     {"s11c_1_11_s", "s12c_1_11_s", "s13c_1_11_s", "s21c_1_11_s", "s22c_1_11_s", "s23c_1_11_s", "s24c_1_1_g",
-      "s24c_1_1_h", "s24c_1_1_j", "s24c_1_1_s", "s24c_1_1_y"}},
-    {PELLARO_ROUTE,
-     {"y11c_1_11_y", "y12c_1_11_y", "y13c_1_11_y", "y21c_1_11_y", "y22c_1_11_y", "y23c_1_11_y", "yb1c_7_11_y",
-      "y13r_1_11_y", "y22r_1_11_y"}},
-    {MIRELKA_ROUTE, {"j11c_1_11_j", "j12c_1_11_j", "j13c_1_11_j", "j21c_1_11_j", "j22c_1_11_j", "j23c_1_11_j"}},
-    {TOLVEK_ROUTE,
-     {"v11c_1_11_v", "v12c_1_11_v", "v13c_1_11_v", "v21c_1_12_v", "v22c_1_12_v", "v23c_1_11_v", "v24c_1_1_v"}},
-    {UNKNOWN_ROUTE,
-     {"u11c_1_11_x", "u12c_1_11_x", "u13c_1_11_x", "u21c_1_11_x", "u21r_1_2_z", "u22c_1_11_x", "u23c_1_11_x",
-      "u24c_1_1_x"}},
-    {IVREL_AFTER_ROUTE, {}},
-};
+namespace {
+
+constexpr char kPhoneVoiceTable[] = "PhoneVoiceTable";
+
+VoiceTable& LoadedPhoneVoices() {
+    static VoiceTable table = BuildPhoneVoices({});
+    return table;
+}
+
+}  // namespace
+
+const VoiceTable& VOICE_PHONE_BUNDLES = LoadedPhoneVoices();
+
+VoiceTable BuildPhoneVoices(const std::vector<PhoneVoiceRow>& rows) {
+    VoiceTable table;
+    for (const char* key : {COMMON_ROUTE, TORVANE_ROUTE, DRAV_ROUTE, CORVIN_ROUTE, PELLARO_ROUTE, MIRELKA_ROUTE,
+                            TOLVEK_ROUTE, UNKNOWN_ROUTE, IVREL_AFTER_ROUTE})
+        table.emplace_back(key, Names());
+    for (size_t index = 0; index < rows.size(); ++index) {
+        const auto& [key, name] = rows[index];
+        const auto entry = std::ranges::find(table, key, &VoiceTable::value_type::first);
+        if (entry == table.end())
+            throw TableError(kPhoneVoiceTable, index + 1, "there is no route key \"" + key + "\"");
+        entry->second.push_back(name);
+    }
+    return table;
+}
+
+void LoadPhoneVoices() {
+    LoadedPhoneVoices() = BuildPhoneVoices(CSVDataLoader<PhoneVoiceRow>().DeserializeFromAssetbundle(kPhoneVoiceTable));
+}
 
 }  // namespace Nimbra::Config::AssetBundleConstants::NEED_DOWNLOAD_ASSET_BUNDLES

@@ -1,9 +1,12 @@
 #include "backends/aws/dynamo_store.h"
 
+#include <fmt/format.h>
+
 #include "backends/aws/cognito_pool.h"
 #include "backends/aws/wire.h"
 #include "platform/cloud/document_json.h"
 #include "platform/settings.h"
+#include "platform/text.h"
 
 namespace Nimbra::Backends::Aws {
 
@@ -25,6 +28,28 @@ std::optional<Document> DocumentIn(const Json& item) {
 void DynamoStore::Put(const Key& key, Document document, Done done) {
     document[key.Attribute] = key.Text;
     Call("PutItem", {{"TableName", key.Table}, {"Item", DocumentToJson(document)}}, done);
+}
+
+void DynamoStore::PutIf(const Key& key, Document document, Document expected, Done done) {
+    document[key.Attribute] = key.Text;
+    std::vector<std::string> conditions;
+    Json names = Json::object();
+    Document values;
+    for (const auto& [name, value] : expected) {
+        const std::string index = std::to_string(conditions.size());
+        names["#a" + index] = name;
+        values[":v" + index] = value;
+        // A document that lacks the attribute holds no value, not even NULL.
+        conditions.push_back(value.IsNull() ? fmt::format("(attribute_not_exists(#a{0}) OR #a{0} = :v{0})", index)
+                                            : fmt::format("#a{0} = :v{0}", index));
+    }
+    Json body{{"TableName", key.Table}, {"Item", DocumentToJson(document)}};
+    if (!conditions.empty()) {
+        body["ConditionExpression"] = Text::Join(" AND ", conditions);
+        body["ExpressionAttributeNames"] = names;
+        body["ExpressionAttributeValues"] = DocumentToJson(values);
+    }
+    Call("PutItem", body, done);
 }
 
 void DynamoStore::Get(const Key& key, Callback<const Found&> done) {
@@ -57,6 +82,9 @@ void DynamoStore::Call(const std::string& operation, const Json& body, Callback<
                      [done](const Http::Response& response) {
                          Reply reply;
                          reply.Error = FailureOf(response);
+                         // The store names the kind of a failure in "__type", after the service's name and a "#".
+                         const std::string kind = JsonString(ParseJson(response.Body).value_or(Json()), "__type");
+                         reply.Conflict = !reply.Ok() && kind.ends_with("#ConditionalCheckFailedException");
                          if (reply.Ok()) reply.Value = ParseJson(response.Body).value_or(Json());
                          if (reply.Ok() && !reply.Value.is_object()) reply.Error = kUnreadableAnswer;
                          done(reply);

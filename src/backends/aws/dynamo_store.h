@@ -18,6 +18,8 @@ public:
         : pool(std::move(pool)), region(std::move(region)) {}
 
     void Put(const Key& key, Platform::Cloud::Document document, Done done) override;
+    void PutIf(const Key& key, Platform::Cloud::Document document, Platform::Cloud::Document expected,
+               Done done) override;
     void Get(const Key& key, Platform::Callback<const Found&> done) override;
     void Query(const Key& key, Platform::Callback<const Found&> done) override;
     void Delete(const Key& key, Done done) override;

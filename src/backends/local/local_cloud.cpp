@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "backends/local/stores.h"
@@ -63,6 +64,24 @@ public:
         document[key.Attribute] = key.Text;
         channel.Call(std::move(done), [key, document = std::move(document)](Stores& stores, Status&) {
             stores.documents.Put(key.Table, TextOf(key), document);
+        });
+    }
+
+    void PutIf(const DocumentKey& key, Document document, Document expected, Callback<const Status&> done) override {
+        document[key.Attribute] = key.Text;
+        channel.Call(std::move(done), [key, document = std::move(document), expected = std::move(expected)](
+                                          Stores& stores, Status& status) {
+            stores.documents.Transaction([&] {
+                const Document stored = stores.documents.Get(key.Table, TextOf(key)).value_or(Document{});
+                status.Conflict = std::ranges::any_of(expected, [&](const auto& attribute) {
+                    return Attribute(stored, attribute.first) != attribute.second;
+                });
+                if (status.Conflict) {
+                    status.Error = "The document has changed since it was read";
+                } else {
+                    stores.documents.Put(key.Table, TextOf(key), document);
+                }
+            });
         });
     }
 

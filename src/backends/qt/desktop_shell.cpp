@@ -13,7 +13,7 @@
 
 namespace Nimbra::Backends::Quick {
 
-void DesktopShell::OpenUrl(const std::string& url) { QDesktopServices::openUrl(QUrl(ToQt(url))); }
+bool DesktopShell::OpenUrl(const std::string& url) { return QDesktopServices::openUrl(QUrl(ToQt(url))); }
 
 void DesktopShell::PickImage(const std::string& title,
                              Platform::Callback<std::optional<std::filesystem::path>> picked) {

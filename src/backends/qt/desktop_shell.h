@@ -10,7 +10,7 @@ class DesktopShell : public Platform::Shell {
 public:
     explicit DesktopShell(QmlStage& stage) : stage(stage) {}
 
-    void OpenUrl(const std::string& url) override;
+    bool OpenUrl(const std::string& url) override;
     void PickImage(const std::string& title, Platform::Callback<std::optional<std::filesystem::path>> picked) override;
     void CopyToClipboard(const std::string& text) override;
     void AskForAttention() override { stage.Window().alert(0); }

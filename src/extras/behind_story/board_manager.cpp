@@ -71,6 +71,7 @@ void BoardManager::ListenForBackKey() {
 void BoardManager::LoadPreviouseScene() {
     Control::Audio::StartSfx(Constants::AUDIO::SFX::DIGI_COWBELL);
     if (freeTalkPanel.IsActiveSelf()) {
+        // The back key is taken once it has fired; the episode list must still lead out of the scene.
         ListenForBackKey();
         return StartChangePanel(PANEL::EPISODE_LIST);
     }

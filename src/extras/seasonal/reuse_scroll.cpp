@@ -31,6 +31,11 @@ int ReuseScroll::TopIndex(int firstVisible, int rooms, int rowObjects, bool isFr
     return std::clamp(isFreshLayout ? firstVisible : firstVisible - 1, 0, std::max(0, rooms - rowObjects));
 }
 
+float ReuseScroll::ContentHeight(float rowHeight, int rooms) {
+    return std::max(0.0f,
+                    std::nearbyint(rowHeight * static_cast<float>(rooms)) + kSpacing * static_cast<float>(rooms - 1));
+}
+
 void ReuseScroll::First() {
     for (int count = RowObjectCount(_scrollRect.Height()); count > 0; --count) {
         const auto row = Platform::Instantiate<SeasonalChatItem>("Prefabs/Seasonal/SeasonalChatItem", _scrollContent);
@@ -50,7 +55,7 @@ void ReuseScroll::Init(const std::string& key) {
     _chatrooms = NXDataTable::GetChatroom(Platform::Text::ToUpper(key));
     _chatrooms.resize(std::clamp<ptrdiff_t>(story->MaxSection, 0, std::ssize(_chatrooms)));
 
-    _scrollContent.SetHeight(_pitch * static_cast<float>(_chatrooms.size()) + kSpacing);
+    _scrollContent.SetHeight(ContentHeight(_pitch - kSpacing, static_cast<int>(_chatrooms.size())));
     _scrollRect.StopMovement();
     _scrollRect.Set("contentY", std::exchange(GamePlay::InSeasonalChatroomLastAnchoredPosition, {}).y);
     Refresh();

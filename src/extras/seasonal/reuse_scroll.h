@@ -15,6 +15,9 @@ public:
     /// The room of the first row object when `firstVisible` is at the top. Once the list is laid out, the row above it
     /// stays bound too; and no row is ever bound beyond either end.
     static int TopIndex(int firstVisible, int rooms, int rowObjects, bool isFreshLayout);
+    /// The list's height: the rows' heights, rounded to whole units with halves to the even, and a gap between each
+    /// two, none above the first or below the last.
+    static float ContentHeight(float rowHeight, int rooms);
 
     /// Makes the row objects.
     void First();

@@ -11,6 +11,7 @@
 #include "game_flow/control/loading_steps.h"
 #include "game_flow/control/route.h"
 #include "interface/control/user_interface.h"
+#include "progress/cloud/kept_request_ids.h"
 #include "progress/cloud/manager.h"
 #include "progress/cloud/save/flags.h"
 
@@ -36,18 +37,24 @@ void CloseOverlayAndPlay() {
     DLCHelper::DaltorvaneDlcPlayGame();
 }
 
+/// The server records the episode with its payment, and the payment's id waits on the device until then.
+constexpr char kPurpose[] = "the downloadable episode";
+
 void RecordUnlock() {
     Loggly::LogNotice(Constants::LOGGLY::ACTION::HOURGLASS::BUY_DAL_TORVANE_DLC, "BUY_DAL_TORVANE_DLC");
     User().IsDaltorvaneDlcBuy = true;
     Manager::Player->UserIsDirty = true;
-    Manager::Player->SaveIfDirty(CloseOverlayAndPlay);
+    Manager::Player->SaveIfDirty([] {
+        Cloud::KeptRequestIds::Forget(kPurpose);
+        CloseOverlayAndPlay();
+    });
 }
 
 void Pay(int price) {
     // The balance check has read the document again, and another device may have bought the episode.
     if (User().IsDaltorvaneDlcBuy) return CloseOverlayAndPlay();
     Manager::ConsumeHourglasses(price, Constants::LOGGLY::ACTION::HOURGLASS::BUY_DAL_TORVANE_DLC, RecordUnlock,
-                                UserInterface::SoftLoadingViewCloseDown);
+                                UserInterface::SoftLoadingViewCloseDown, {.purpose = kPurpose});
 }
 
 }  // namespace

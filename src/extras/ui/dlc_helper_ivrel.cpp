@@ -9,6 +9,7 @@
 #include "game_flow/control/special.h"
 #include "home/setting/tab_control_module.h"
 #include "interface/control/user_interface.h"
+#include "progress/cloud/kept_request_ids.h"
 #include "progress/cloud/manager.h"
 #include "progress/time_zone/tracker.h"
 #include "timeline/start_over.h"
@@ -31,11 +32,15 @@ std::string TextForTimeOfDay(const std::string& keyStem) {
     return Translation::Get(keyStem + (isEarly ? "_goodtime" : "_badtime"));
 }
 
+/// The server records the story with its payment, and the payment's id waits on the device until then.
+constexpr char kPurpose[] = "the Ivrel after story";
+
 void KeepPurchase(const DLCInfoDataModel& info) {
     Loggly::LogNotice(BUY_SOREL_AFTER_DLC, "BUY_SOREL_AFTER_DLC");
     Manager::Player->User->IsIvrelAfterBuy = true;
     Manager::Player->UserIsDirty = true;
     Manager::Player->SaveIfDirty([info] {
+        Cloud::KeptRequestIds::Forget(kPurpose);
         UserInterface::SoftLoadingViewCloseDown();
         DLCHelper::ShowGetNowRewardInfo(Level::LoadIvrelAfter, info);
     });
@@ -83,8 +88,8 @@ void DLCHelper::IvrelAfterBuyPopup(const DLCInfoDataModel& info) {
             UserInterface::SoftLoadingViewCloseDown();
             return BuyedIvrelAfterStartPopup(Level::LoadIvrelAfter);
         }
-        Manager::ConsumeHourglasses(
-            price, BUY_SOREL_AFTER_DLC, [info] { KeepPurchase(info); }, UserInterface::SoftLoadingViewCloseDown);
+        Manager::ConsumeHourglasses(price, BUY_SOREL_AFTER_DLC, [info] { KeepPurchase(info); },
+                                    UserInterface::SoftLoadingViewCloseDown, {.purpose = kPurpose});
     };
     UserInterface::ShowIvrelAfterBuyPopup(TextForTimeOfDay("popup.ivrel_after_notice_play"), price,
                                           [price, pay] { HourglassPurchase::CheckBalance(price, pay); });

@@ -41,6 +41,12 @@ inline const TextMap SHORT_TO_NAME_MAP{{"h", "토르베인"}, {"g", "드라브"}
                                        {"o", "오스릭"},   {"m", "기계음"},  {"r", "네리스"}, {"x", "소렐"},
                                        {"sa", "이브렐*"}, {"d", "홈윅"}};
 inline const TextMap SHORTHAND_MAP = Inverted(SHORT_TO_NAME_MAP);
+/// The codes that an answer's hearts may go to, each to one of the player's heart totals: a character's, or with "b"
+/// its bad hearts.
+inline const TextList HEART_CODES{"h", "hb", "g", "gb", "s", "sb", "y", "yb",
+                                  "j", "jb", "u", "ub", "v", "vb", "a", "ab"};
+/// Tolvek's verdict, which an answer can only raise.
+inline constexpr char JUDGE[] = "judge";
 }  // namespace NAMES
 
 namespace ROUTES {

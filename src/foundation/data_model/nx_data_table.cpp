@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "asset_bundles/config/asset_bundle_constants.h"
 #include "asset_bundles/load_asset/arbiter.h"
 #include "asset_bundles/manager/asset_bundle_manager.h"
 #include "foundation/csv_data_loader.h"
@@ -11,6 +12,7 @@
 #include "platform/text.h"
 #include "script_engine/archive/script.h"
 #include "story_tables/config/archives/missed_texts.h"
+#include "story_tables/config/archives/phone.h"
 
 namespace Nimbra::DataModel {
 
@@ -127,6 +129,8 @@ bool NXDataTable::LoadData() {
             Grouped(Read<SeasonalProfileDataModel>("SeasonalProfile"), &SeasonalProfileDataModel::Key);
         _DaltorvaneDlcEpList = Read<DaltorvaneDlcModel>("DaltorvaneDlcInfo");
         Config::Archives::TEXT_MESSAGE::LoadMissedTexts();
+        Config::Archives::PHONE::LoadPhoneTables();
+        Config::AssetBundleConstants::NEED_DOWNLOAD_ASSET_BUNDLES::LoadPhoneVoices();
     } catch (const TableError& error) {
         Platform::Log::Error("{}", error.what());
         return false;

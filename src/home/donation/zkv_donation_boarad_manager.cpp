@@ -135,6 +135,7 @@ void ZkvDonationBoaradManager::RecordChoice() {
 void ZkvDonationBoaradManager::ShowResultPopup() {
     Effector.Item().Show();
     const auto counted = [this](int64_t total) { Thank(total, std::to_string(total)); };
+    // Counted in 64 bits: the island's total can pass what 32 hold, and the last place must not wrap to a negative.
     const auto notCounted = [this] {
         const std::string shown = Text::Replace(DonationCount.Text(), ",", "");
         Thank(std::min(Text::ParseLong(shown).value_or(0), INT64_MAX - 1) + 1, shown);

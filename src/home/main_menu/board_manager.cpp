@@ -15,7 +15,6 @@
 #include "interface/control/user_interface.h"
 #include "interface/layout/tray.h"
 #include "interface/sprite_control/general.h"
-#include "platform/desktop.h"
 #include "progress/chatroom_list/list_resolver.h"
 #include "progress/cloud/data_fix_moderator.h"
 #include "progress/cloud/manager.h"
@@ -272,7 +271,7 @@ void BoardManager::LoadLinks() { Level::LoadScene(LEVELS::LINKS, true); }
 
 void BoardManager::LoadTwitterNotice() {
     Audio::StartSfx(SFX::MUSIC_GLASS_OK_DOWN);
-    Platform::Desktop::OpenUrl(PublisherManager::Current().GetMainMenuNoticeURL());
+    Control::UserInterface::OpenLinkOrCopy(PublisherManager::Current().GetMainMenuNoticeURL());
 }
 
 void BoardManager::LoadHelpPopup() { Control::UserInterface::LoadHelpPopup(); }

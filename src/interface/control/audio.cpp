@@ -160,6 +160,7 @@ void Audio::ClearPlayResourceIds() {
 void Audio::StartSfx(std::string identifier, const SfxOptions& options) {
     const float volume = StoredSettings::GetFloat(options.emoticon ? Keys::CHARACTER_VOICE : Keys::SFX, Defaults::SFX);
     StripExtension(identifier);
+    // A looping effect ends with the scene that holds its player; the next scene may start it again.
     std::erase_if(sfxChildren, [](const auto& entry) { return !entry.second; });
     if (volume == 0 || identifier.empty() || sfxChildren.contains(identifier)) return;
     StopSfx(identifier);
@@ -226,6 +227,7 @@ bool Audio::PlayVoiceEveryWhere(const std::string& identifier, const std::string
 void Audio::PauseVoice(bool pauseState) {
     pauseVoice = pauseState;
     if (pauseState) {
+        // Without a voice there is nothing left to wait for: a call resumes at once.
         oldTime = IsVoicePlaying() ? voiceDuration - voiceInstance->Time() : 0;
         if (voiceInstance) voiceInstance->Pause();
         return;

@@ -65,8 +65,10 @@ Canvas UserInterface::DoGetTopCanvas() { return Object::FindWithTag(TopCanvas::k
 Canvas UserInterface::GetHighestOrderCanvas(bool avoidWorldSpace) {
     Canvas highest;
     for (const auto& canvas : Canvas::All()) {
-        if (canvas.Tag() == TopCanvas::kTag || canvas.SortingLayer() == Constants::CANVAS::VERSION_LAYER) continue;
-        const bool eligible = !avoidWorldSpace || canvas.IsScreenSpace();
+        if (canvas.Tag() == TopCanvas::kTag) continue;
+        // The first canvas is the start whatever it is; the version's own layer only never outranks it.
+        const bool eligible =
+            (!avoidWorldSpace || canvas.IsScreenSpace()) && canvas.SortingLayer() != Constants::CANVAS::VERSION_LAYER;
         if (!highest || (eligible && canvas.SortingOrder() > highest.SortingOrder())) highest = canvas;
     }
     return highest;

@@ -103,6 +103,8 @@ public:
     /// There is one standard popup: a second call replaces the texts and actions of the first.
     static ModalPopupRef ShowPopup(const std::string& message, const PopupOptions& options = {});
     static ModalPopupRef ShowPopupOK(const std::string& message, Action okEvent = {});
+    /// Opens a link in the browser. Where nothing opens it, its address goes to the clipboard and the player is told.
+    static void OpenLinkOrCopy(const std::string& url);
     static void ShowPopupGameSettingsUserPermissionNotice(const std::string& message, Action okEvent);
     static ModalPopupRef ShowRetryPopup(const std::string& message, Action retryEvent, bool showCloseButton = false);
     static void ShowModalPopupAnyWayIsNotView(const std::string& message, const std::string& okText,

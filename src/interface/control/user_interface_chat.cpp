@@ -138,7 +138,8 @@ void SaveFinishedChat(const Cloud::Save::Script& script, int hourglassCount) {
 /// again after a kill or a failed save is credited once. Empty where nothing moves; nothing when it cannot be kept.
 std::optional<std::string> ChatRequestId(const Cloud::Save::Script& script, int hourglasses) {
     if (hourglasses == 0) return "";
-    return KeptRequestIds::For(KeptRequestIds::ChatPurpose(script, KeptRequestIds::kHourglasses));
+    return KeptRequestIds::For(KeptRequestIds::ChatPurpose(script, KeptRequestIds::kHourglasses),
+                               std::to_string(hourglasses));
 }
 
 void CreditAndStore(int hourglassCount) {

@@ -15,6 +15,7 @@
 #include "interface/ui/event_notice_popup.h"
 #include "interface/ui/notice_popup.h"
 #include "interface/ui/special_popup.h"
+#include "platform/desktop.h"
 #include "platform/text.h"
 #include "web_service/edition/publisher_base.h"
 #include "web_service/edition/publisher_manager.h"
@@ -100,6 +101,12 @@ void UserInterface::ShowTermsPopup(Action confirmAction, Action cancelAction) {
 
 void UserInterface::ShowUpdateNotice(const std::string& message) {
     MakeRegistered<Nimbra::Component::UpdateNotice>("UI/UpdateNotice")->SetText(message);
+}
+
+void UserInterface::OpenLinkOrCopy(const std::string& url) {
+    if (Platform::Desktop::OpenUrl(url)) return;
+    Platform::Desktop::CopyToClipboard(url);
+    ShowPopupOK(Translation::Get("general.link_copied"));
 }
 
 void UserInterface::LoadHelpPopup() {

@@ -4,6 +4,8 @@ namespace Nimbra {
 
 Platform::Routine StarAnimation::StarFlow() {
     const auto stars = BindAll("star");
+    // The template draws them lit; the first round lights them in turn like every other.
+    for (const auto& star : stars) star.Hide();
     while (true) {
         for (const auto& star : stars) {
             star.Show();

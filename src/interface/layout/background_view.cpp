@@ -5,6 +5,7 @@
 #include "foundation/control/photo_texture.h"
 #include "foundation/threading/main_thread.h"
 #include "game_flow/control/game_play.h"
+#include "platform/files.h"
 
 namespace Nimbra::Layout {
 
@@ -28,12 +29,15 @@ bool BackgroundView::ChangeImage(const Platform::Sprite& sprite) {
 }
 
 void BackgroundView::LoadForTesting(const std::string& backgroundName, int reloadCount) {
+    const std::string bundle = Config::Constants::ASSET_BUNDLE::DIRECTORY::BIG_TEXTURE + ("/" + backgroundName);
     if (reloadCount >= 1) {
-        const auto loose = AssetBundleManager::SearchForLocalResource(BundleType::BIG_IMAGE, backgroundName);
-        if (loose) ChangeImage(loose);
+        // A picture beside the scripts on trial, under the working folder: "Texture/BigImage/<name>.jpg".
+        const std::string file = bundle + ".jpg";
+        if (!Platform::Files::IsPlainRelativePath(file)) return;
+        if (const auto loose = Platform::Sprite::Decode(Platform::Files::Read(file).value_or(""), backgroundName))
+            ChangeImage(loose);
         return;
     }
-    const std::string bundle = Config::Constants::ASSET_BUNDLE::DIRECTORY::BIG_TEXTURE + ("/" + backgroundName);
     const auto again = Guard([this, backgroundName, reloadCount] { ChangeImage(backgroundName, reloadCount + 1); });
     Threading::MainThread::EnqueueCoroutine(AssetBundleManager::LoadBundle(bundle, BundleType::BIG_IMAGE, again));
 }

@@ -53,6 +53,7 @@ void Tray::SetHourGlassAmount(int hourglasses) {
 }
 
 void Tray::OpenSettings() {
+    // Before a sign-in there are no letters to store: the settings open at once.
     if (!Manager::Player) return Control::Level::LoadScene(Constants::LEVELS::SETTING, true);
     UserInterface::ShowAndGetSoftLoadingView(Localization::Translation::Get("loading.load_data"));
     Manager::Player->StoreEmailsIfNeedSave([] {

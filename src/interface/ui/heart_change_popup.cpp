@@ -40,6 +40,7 @@ void HeartChangePopup::Awake() {
 }
 
 int HeartChangePopup::HourglassesFor(int hearts, float value) {
+    // Lifetime hearts below zero, as a document that the server lowered may hold, offer nothing rather than a debt.
     return static_cast<int>(static_cast<float>(std::clamp(hearts / HEART_EXCHANGE_NEEDED, 0, kMostHourglasses)) *
                             value);
 }

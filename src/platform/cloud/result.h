@@ -8,6 +8,8 @@ namespace Nimbra::Platform::Cloud {
 struct Status {
     /// Empty on success.
     std::string Error;
+    /// A conditional write found the document changed, and wrote nothing.
+    bool Conflict = false;
 
     bool Ok() const { return Error.empty(); }
 };

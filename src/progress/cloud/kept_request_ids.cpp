@@ -26,7 +26,7 @@ int64_t GameStart() {
     return player && player->CurrentSaveState ? player->CurrentSaveState->GameStartTimestamp : 0;
 }
 
-/// Purposes and their ids, oldest first.
+/// Purposes and their ids, with what each asks, oldest first. An id kept before the request was is a bare text.
 Json Kept() {
     const std::optional<Json> kept = Platform::ParseJson(StoredSettings::GetString(StoredKey()));
     return kept && kept->is_object() ? *kept : Json::object();
@@ -39,12 +39,16 @@ bool Keep(const Json& kept) {
 
 }  // namespace
 
-std::optional<std::string> KeptRequestIds::For(const std::string& purpose) {
+std::optional<std::string> KeptRequestIds::For(const std::string& purpose, const std::string& request) {
     Json kept = Kept();
     if (const Json& id = Platform::JsonMember(kept, purpose); id.is_string()) return id.get<std::string>();
+    if (const Json& entry = Platform::JsonMember(kept, purpose); Platform::JsonString(entry, "request") == request) {
+        if (std::string id = Platform::JsonString(entry, "id"); !id.empty()) return id;
+    }
+    kept.erase(purpose);
     while (kept.size() >= kMostWaiting) kept.erase(kept.begin());
     const std::string id = Platform::Random::NewGuid();
-    kept[purpose] = id;
+    kept[purpose] = {{"id", id}, {"request", request}};
     if (Keep(kept)) return id;
     Platform::Log::Warning("The id of a request that moves a balance cannot be stored, so the request waits");
     // A later try makes another, which is as good: this one has never been sent.
@@ -56,6 +60,10 @@ std::optional<std::string> KeptRequestIds::For(const std::string& purpose) {
 void KeptRequestIds::Forget(const std::string& purpose) {
     Json kept = Kept();
     if (kept.erase(purpose) > 0 && !Keep(kept)) Platform::Log::Warning("A committed request's id is kept on");
+}
+
+std::string KeptRequestIds::InThisGame(const std::string& what) {
+    return Platform::Text::Format("{0} of the game of {1}", what, GameStart());
 }
 
 std::string KeptRequestIds::ChatPurpose(const Save::Script& script, const char* part) {

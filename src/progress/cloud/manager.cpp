@@ -75,7 +75,10 @@ std::string Manager::GuestIdentifier() { return Platform::Device::Id() + Constan
 
 std::string Manager::GuestPassword() { return Platform::Settings::Current().GuestPassword; }
 
-bool Manager::IsGuest() { return Player && Player->IsGuestPlayer(); }
+// The whole qualifier, with its "@", so that a member whose address merely mentions the guests' domain is no guest.
+bool Manager::IsGuest() {
+    return Player && Player->User && Text::Contains(Player->User->Email, Constants::DEVICE::GUEST_QUALIFIER());
+}
 
 void Manager::CreateNewPlayer(const std::string& userId, const std::string& /*token*/, const Action& callback) {
     awsCredentials = std::make_shared<Client::DeveloperAuthenticationCredentials>(userId);

@@ -20,6 +20,10 @@ struct SpendOptions {
     bool buyDays = false;      ///< Pays for the day that `UnlockNextDay` opened; a refusal takes that day back.
     /// The same id is the same payment, which the server takes once; without one, each spend is another.
     std::string requestId;
+    /// Names what the spend pays for until the caller has committed it, when no `requestId` is given: the id is kept
+    /// on the device under it before the payment is sent, so that the same purchase made again after a kill is paid
+    /// for once. The caller forgets it (`KeptRequestIds::Forget`) once what was bought is stored.
+    std::string purpose;
 };
 
 /// The signed-in session. Without a player the accessors answer a neutral value.

@@ -6,6 +6,7 @@
 #include "interface/control/user_interface.h"
 #include "platform/action.h"
 #include "platform/text.h"
+#include "progress/cloud/kept_request_ids.h"
 #include "progress/cloud/prompts.h"
 #include "progress/cloud/save/flags.h"
 #include "web_service/client/web_manager.h"
@@ -43,6 +44,26 @@ bool ReplacesLiveSlot(const std::string& action) {
 
 void Send(Platform::Routine request) { MainThread::EnqueueCoroutine(std::move(request)); }
 
+/// Takes the price from the balance that was read, and from none that another device has changed since.
+void BuySorelStory(int cost, int balanceBefore, const Action& success) {
+    Manager::Player->ReloadRemoteUserAsync([=, &player = *Manager::Player](const UserPtr& user) {
+        // Bought meanwhile on another device.
+        if (user->AsSorel) return UserInterface::SoftLoadingViewCloseDown();
+        const Platform::Cloud::Document read{{"Hourglass", user->Hourglass}};
+        Manager::EditPlayerData([&] {
+            user->AsSorel = true;
+            user->Hourglass -= cost;
+        });
+        const Action bought = [=] {
+            Loggly::LogNotice(
+                Constants::LOGGLY::NOTICE::BUY_SUCCESS,
+                Text::Format("buy another sorel story. before = {0}, after = {1}", balanceBefore, user->Hourglass));
+            Manager::BackupSaveStateZero(success);
+        };
+        player.MultiAttemptSaveIfUnchanged(user, read, bought, [=] { BuySorelStory(cost, balanceBefore, success); });
+    });
+}
+
 }  // namespace
 
 void Manager::CanConsumeHourglasses(int amount, const Action& success, const Action& fail) {
@@ -76,10 +97,11 @@ void Manager::ConsumeHourglasses(int amount, const std::string& action, const Ac
         closeOverlay();
         fail();
     };
-    if (options.buyDays && options.requestId.empty()) {
-        const std::optional<std::string> requestId = OpenDayPayment(amount);
+    if (options.requestId.empty() && (options.buyDays || !options.purpose.empty())) {
+        const std::optional<std::string> requestId =
+            options.buyDays ? OpenDayPayment(amount) : KeptRequestIds::For(options.purpose, std::to_string(amount));
         if (!requestId) {
-            TakeBackUnpaidDay();
+            if (options.buyDays) TakeBackUnpaidDay();
             Prompts::Tell("general.save_failed");
             closeOverlay();
             return fail();
@@ -96,9 +118,13 @@ void Manager::ConsumeHeartsForHourglass(int hearts, const Action& success, const
             MainThread::EnqueueAction([] { Prompts::Tell("general.insufficient_hearts"); });
             return MainThread::EnqueueAction(fail);
         }
+        // Another device may change the balances meanwhile: the trade is written only over the balances that it was
+        // worked out from, and else worked out again from the new ones.
+        const Platform::Cloud::Document read{{"Hourglass", user->Hourglass}, {"LTH", user->LTH}};
         user->LTH -= hearts;
         user->Hourglass += hearts / Constants::ENVIRONMENT::HEART_EXCHANGE_NEEDED;
-        player.MultiAttemptSaveAsync(user, success);
+        player.MultiAttemptSaveIfUnchanged(
+            user, read, success, [hearts, success, fail] { ConsumeHeartsForHourglass(hearts, success, fail); });
     });
 }
 
@@ -170,20 +196,7 @@ void Manager::UnlockAnotherStoryMode(int cost, const Action& success, const Acti
 void Manager::UnlockSorelStoryMode(int cost, int balanceBefore, const Action& success) {
     if (!Player) return;
     if (Player->User->AsSorel) return UserInterface::SoftLoadingViewCloseDown();
-
-    Player->ReloadRemoteUserAsync([=, &player = *Player](const UserPtr& user) {
-        EditPlayerData([&] {
-            user->AsSorel = true;
-            user->Hourglass -= cost;
-            player.UserIsDirty = true;
-        });
-        player.SaveIfDirty([=] {
-            Loggly::LogNotice(
-                Constants::LOGGLY::NOTICE::BUY_SUCCESS,
-                Text::Format("buy another sorel story. before = {0}, after = {1}", balanceBefore, user->Hourglass));
-            BackupSaveStateZero(success);
-        });
-    });
+    BuySorelStory(cost, balanceBefore, success);
 }
 
 }  // namespace Nimbra::Cloud

@@ -88,6 +88,11 @@ public:
                    const Action& fail = {});
     /// Offers a retry after each failure, and saves the document as it is at that moment.
     void MultiAttemptSaveAsync(const std::shared_ptr<const Save::CloudDocument>& unit, const Action& success = {});
+    /// The same, where the attributes of `expected` still hold the values that were read; where another device has
+    /// changed one since, nothing is written and `changed` runs, to read again and work the change out afresh.
+    void MultiAttemptSaveIfUnchanged(const std::shared_ptr<const Save::CloudDocument>& unit,
+                                     const Platform::Cloud::Document& expected, const Action& success,
+                                     const Action& changed);
     /// The callback gets null when no document has the key.
     template <class T>
     void LoadAsync(const std::string& key, const Receiver<T>& callback, const Action& fail = {},

@@ -54,6 +54,22 @@ void Player::MultiAttemptSaveAsync(const std::shared_ptr<const Save::CloudDocume
     SaveAsync(unit, success, [again] { Prompts::OfferRetry("general.error_network", again); });
 }
 
+void Player::MultiAttemptSaveIfUnchanged(const std::shared_ptr<const Save::CloudDocument>& unit,
+                                         const Document& expected, const Action& success, const Action& changed) {
+    const Action again = Guard([=, this] { MultiAttemptSaveIfUnchanged(unit, expected, success, changed); });
+    const Action offerRetry = [again] { Prompts::OfferRetry("general.error_network", again); };
+    if (Prompts::RetryIfOffline(again)) return;
+    if (!documents) return MainThread::EnqueueAction(offerRetry);
+
+    const Save::Table table = unit->GetTable();
+    const Document document = unit->ToDocument();
+    const std::string key = Platform::Cloud::Attribute(document, table.hashKey).AsString().value_or("");
+    documents->PutIf({table.name, table.hashKey, key}, document, expected,
+                     Guard([success, changed, offerRetry](const Status& status) {
+                         MainThread::EnqueueAction(status.Ok() ? success : status.Conflict ? changed : offerRetry);
+                     }));
+}
+
 void Player::LoadDocument(Save::Table table, const std::string& key, const DocumentParser& parse, const Action& fail,
                           bool showErrorMessage) {
     if (!documents) return MainThread::EnqueueAction(fail);

@@ -87,7 +87,7 @@ void Player::CreditLifetimeHearts(const std::string& purpose, const std::vector<
     const int lifetime = LifetimeHearts(hearts);
     if (lifetime == 0) return continuation();
     const Action again = Guard([=, this] { CreditLifetimeHearts(purpose, hearts, continuation); });
-    const std::optional<std::string> id = KeptRequestIds::For(purpose);
+    const std::optional<std::string> id = KeptRequestIds::For(purpose, std::to_string(lifetime));
     if (!id) {
         Control::UserInterface::ShowRetryPopup(Localization::Translation::Get("general.save_failed"), again);
         return;

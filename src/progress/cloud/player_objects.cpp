@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "foundation/config/constants.h"
+#include "foundation/localization/translation.h"
 #include "foundation/threading/main_thread.h"
 #include "game_flow/control/game_play.h"
 #include "interface/control/user_interface.h"
@@ -139,17 +140,26 @@ void Player::DeleteBackupS3Objects(const Action& success) {
     if (User->WereBackupsCleaned) return success();
 
     Prompts::ShowOverlay("general.processing");
-    GetS3ObjectsAsync(BuildUserS3Prefix(), [this, success](const std::vector<ObjectEntry>& entries) {
-        User->WereBackupsCleaned = true;
-        std::vector<std::string> stale;
-        for (const auto& entry : entries) {
-            if (IsBackupArchive(entry.Key) && !(BackupSaveState && BackupSaveState->S3KeyName == entry.Key))
-                stale.push_back(entry.Key);
-        }
-        if (stale.empty()) return success();
-        // The sign-in goes on also when the old archives have to stay.
-        MultiAttemptSaveAsync(User, [=, this] { DeleteS3Objects(stale, success, success); });
-    });
+    // Without a listing nothing is known to be clean: the player may ask again, or give up the sign-in here.
+    const Action unlisted = [again = Guard([this, success] { DeleteBackupS3Objects(success); })] {
+        UserInterface::ShowPopup(Localization::Translation::Get("general.error_network"),
+                                 {.okEvent = again, .cancelEvent = UserInterface::SoftLoadingViewOblirerate});
+    };
+    if (!objects) return MainThread::EnqueueAction(unlisted);
+    objects->List(
+        Bucket(), BuildUserS3Prefix(), Guard([=, this](const ObjectStore::Listing& listing) {
+            if (!listing.Ok()) return unlisted();
+            User->WereBackupsCleaned = true;
+            std::vector<std::string> stale;
+            for (const auto& entry : listing.Value) {
+                if (IsBackupArchive(entry.Key) && !(BackupSaveState && BackupSaveState->S3KeyName == entry.Key))
+                    stale.push_back(entry.Key);
+            }
+            if (stale.empty()) return success();
+            // The sign-in goes on also when the old archives have to stay: they cost the player nothing,
+            // and the popup of the failed delete has said why.
+            MultiAttemptSaveAsync(User, [=, this] { DeleteS3Objects(stale, success, success); });
+        }));
 }
 
 void Player::RemoveUnnamedSlotArchives() {

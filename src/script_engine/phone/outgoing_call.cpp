@@ -10,6 +10,7 @@
 #include "interface/control/user_interface.h"
 #include "platform/text.h"
 #include "progress/chatroom_list/list_resolver.h"
+#include "progress/cloud/kept_request_ids.h"
 #include "progress/cloud/manager.h"
 #include "script_engine/archive/stem.h"
 #include "script_engine/phone/archive/interval.h"
@@ -58,7 +59,8 @@ void PayAndConnect(const std::shared_ptr<OutgoingCall>& call, int cost) {
     UserInterface::ShowAndGetSoftLoadingView(Translation::Get("loading.load_data"), true);
     const auto spend = [=] {
         Manager::ConsumeHourglasses(cost, MAKE_PHONECALL, [call] { Connect(call); },
-                                    UserInterface::SoftLoadingViewOblirerate, {.isPhoneCall = true});
+                                    UserInterface::SoftLoadingViewOblirerate,
+                                    {.isPhoneCall = true, .purpose = call->PaymentPurpose()});
     };
     Manager::CanConsumeHourglasses(cost, spend, UserInterface::SoftLoadingViewOblirerate);
 }
@@ -68,7 +70,12 @@ void PayAndConnect(const std::shared_ptr<OutgoingCall>& call, int cost) {
 void OutgoingCall::SaveCall(std::shared_ptr<Cloud::Save::PhoneCall> phoneCallData,
                             std::shared_ptr<Cloud::Save::LifeTimePhone> lifeTimePhone, Platform::Action successAction) {
     phoneCallData->Direction = Cloud::Save::CallDirection::Outgoing;
-    PhoneCall::SaveCall(std::move(phoneCallData), std::move(lifeTimePhone), std::move(successAction));
+    // Until the call is stored, calling again is paid for under the same id, which costs nothing twice.
+    const auto stored = [purpose = PaymentPurpose(), successAction] {
+        Cloud::KeptRequestIds::Forget(purpose);
+        if (successAction) successAction();
+    };
+    PhoneCall::SaveCall(std::move(phoneCallData), std::move(lifeTimePhone), stored);
 }
 
 void OutgoingCall::MakeCall(const std::string& npc) {
@@ -99,6 +106,10 @@ Archive::Info OutgoingCall::ResolveCallbackArchiveInfo(std::string npc, const st
         return {script, window, CallbackStatus::OnTime};
     }
     return GetLateArchiveInfo(npc, archiveName, section);
+}
+
+std::string OutgoingCall::PaymentPurpose() const {
+    return Cloud::KeptRequestIds::InThisGame("the call " + GetConciseInfo());
 }
 
 Archive::Info OutgoingCall::GetLateArchiveInfo(std::string npc, const std::string& archiveName, int archiveSection) {

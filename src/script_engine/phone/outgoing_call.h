@@ -18,6 +18,8 @@ public:
                   std::shared_ptr<Cloud::Save::LifeTimePhone> lifeTimePhone,
                   Platform::Action successAction = {}) override;
     std::shared_ptr<PhoneCall> DeepCopy() const override { return std::make_shared<OutgoingCall>(*this); }
+    /// What names the payment for this call on the device until the call is stored.
+    std::string PaymentPurpose() const;
 
     /// Works out who answers, asks for the hourglasses and places the call.
     static void MakeCall(const std::string& npc);

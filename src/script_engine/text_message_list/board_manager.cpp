@@ -5,6 +5,7 @@
 #include "foundation/control/level.h"
 #include "foundation/threading/main_thread.h"
 #include "interface/board/base_vertical_scroll.h"
+#include "interface/board/reused_rows.h"
 #include "interface/control/audio.h"
 #include "interface/control/user_interface.h"
 #include "platform/text.h"
@@ -37,7 +38,8 @@ void BackToMainMenu() {
 
 }  // namespace
 
-/// The threads: the unread ones first, then the newest.
+/// The threads: the unread ones first, then the newest. Only the rows in view are made, and they show other threads as
+/// the list moves, so that opening and leaving the list cost the same on the first day as on the last.
 class BoardManager : public Board::BaseVerticalScroll {
 public:
     void Awake() override;
@@ -45,9 +47,13 @@ public:
 
 private:
     void RefreshList();
-    void AddChild(const PreviewModule::Thread& thread);
 
     Platform::Button backButton{this, "backButton"};
+    std::vector<PreviewModule::Thread> threads;
+    Board::ReusedRows rows{scrollContent, scrollRect, PreviewModule::kTemplate,
+                           [this](const Platform::Object& row, int index) {
+                               row.GetComponent<PreviewModule>()->SetDataFromCloudScript(threads[index]);
+                           }};
 };
 
 void BoardManager::Awake() {
@@ -59,26 +65,22 @@ void BoardManager::Awake() {
 void BoardManager::Start() {
     Control::UserInterface::SetTitleBannerText(Constants::TITLE_BANNER::TEXT_MESSAGE);
     Chat::Command::Controller::Arbiter::RemoveAllController();
-    initialOffset = scrollContent.Height();
+    scrollRect.OnScroll(Guard([this] { rows.ShowRowsInView(); }));
     RefreshList();
 }
 
 void BoardManager::RefreshList() {
-    ClearChildren();
-    auto threads = Cloud::Manager::Player->TextMessages;
-    std::ranges::stable_sort(threads, std::greater(), [](const auto& thread) {
-        return std::pair(thread->IsUnread(), thread->ResolveDateTimeFromLine());
-    });
-    for (const auto& thread : threads) {
-        if (thread->GetLastestViewableDate()) AddChild(thread);
+    // Each thread's place is read once, not at every comparison: each reading goes through all its lines.
+    using Place = std::pair<bool, Platform::DateTime>;
+    std::vector<std::pair<Place, PreviewModule::Thread>> placed;
+    for (const auto& thread : Cloud::Manager::Player->TextMessages) {
+        if (thread->GetLastestViewableDate())
+            placed.emplace_back(Place(thread->IsUnread(), thread->ResolveDateTimeFromLine()), thread);
     }
-    ResizeScrollRect();
-}
-
-void BoardManager::AddChild(const PreviewModule::Thread& thread) {
-    const auto row = Platform::Instantiate<PreviewModule>(PreviewModule::kTemplate, scrollContent);
-    row->SetDataFromCloudScript(thread);
-    children.push_back(row->Self());
+    std::ranges::stable_sort(placed, std::greater(), [](const auto& entry) { return entry.first; });
+    threads.clear();
+    for (const auto& [place, thread] : placed) threads.push_back(thread);
+    rows.Reset(static_cast<int>(threads.size()));
 }
 
 }  // namespace Nimbra::TextMessageList

@@ -3,6 +3,7 @@
 #include "foundation/localization/translation.h"
 #include "foundation/threading/main_thread.h"
 #include "interface/board/base_vertical_scroll.h"
+#include "interface/board/reused_rows.h"
 #include "interface/control/audio.h"
 #include "interface/control/user_interface.h"
 #include "progress/chatroom_list/list_resolver.h"
@@ -60,16 +61,20 @@ void ContactListClick() { PhoneTabs::SwitchTo(Constants::LEVELS::CONTACT_LIST); 
 
 }  // namespace
 
-/// The phone's first tab: the calls that were answered, missed and made.
+/// The phone's first tab: the calls that were answered, missed and made. Only the rows in view are made, and they
+/// show other calls as the list moves.
 class BoardManager : public Board::BaseVerticalScroll {
 public:
     void Start() override;
 
 private:
-    Platform::Object CreateHistoryListItem(const Record& record);
+    void ShowInRow(const Platform::Object& row, const Record& record);
 
     Platform::Button backButton{this, "backButton"};
     Platform::Button contactsButton{this, "contactsButton"};
+    std::vector<Record> calls;
+    Board::ReusedRows rows{scrollContent, scrollRect, HistoryListItem::kTemplate,
+                           [this](const Platform::Object& row, int index) { ShowInRow(row, calls[index]); }};
 };
 
 void BoardManager::Start() {
@@ -80,19 +85,19 @@ void BoardManager::Start() {
     Control::Audio::PlayBgm(Constants::AUDIO::BGM::DEFAULT_CHAT);
     Control::Audio::ResetVoiceId();
 
-    for (const auto& record : ListedCalls()) children.push_back(CreateHistoryListItem(record));
-    ResizeScrollRect();
+    scrollRect.OnScroll(Guard([this] { rows.ShowRowsInView(); }));
+    calls = ListedCalls();
+    rows.Reset(static_cast<int>(calls.size()));
 }
 
-Platform::Object BoardManager::CreateHistoryListItem(const Record& record) {
-    return Platform::Instantiate<HistoryListItem>(HistoryListItem::kTemplate, scrollContent)
+void BoardManager::ShowInRow(const Platform::Object& row, const Record& record) {
+    row.GetComponent<HistoryListItem>()
         ->SetCharacterImageSprite(record->Participant)
         .SetCharacterNameText(Localization::Translation::Get("name." + record->Participant))
         .SetStatusImages(record)
         .SetCallTimeText(record->DateTime)
         .SetReplayButtonInteractibility(record)
-        .SetCallButtonInteractibility(record->Participant)
-        .Self();
+        .SetCallButtonInteractibility(record->Participant);
 }
 
 }  // namespace Nimbra::CallHistory

@@ -15,6 +15,7 @@
 #include "progress/chatroom_list/list_resolver.h"
 #include "progress/cloud/manager.h"
 #include "progress/cloud/player.h"
+#include "progress/cloud/reopening_purchase.h"
 #include "progress/cloud/slot_snapshot.h"
 #include "progress/cloud/sub_manager/dialogue_script_system.h"
 #include "progress/time_zone/tracker.h"
@@ -46,17 +47,19 @@ void EnterIfAvailable(const ChatroomPtr& room, const Record& record) {
 
 /// The room is reopened first, so that the backup made by the spend holds it. A refused spend closes it again.
 void ReopenAndPay(const ChatroomPtr& room, bool nextRoomAvailable, int price) {
-    constexpr auto& kLogAction = Constants::LOGGLY::ACTION::HOURGLASS::OPEN_CHATROOM;
-    const Action keep = [room] {
-        Control::Loggly::LogNotice(kLogAction, room->ScriptName() + "_" + room->Section);
-        Manager::Player->Store({Storage::Persistent::SaveFile::Scripts}, Level::ReloadChatroomListScene);
+    const Action stored = [room] {
+        Control::Loggly::LogNotice(Constants::LOGGLY::ACTION::HOURGLASS::OPEN_CHATROOM,
+                                   room->ScriptName() + "_" + room->Section);
+        Level::ReloadChatroomListScene();
     };
     const Action putBack = [before = std::make_shared<Cloud::Client::SlotSnapshot>(*Manager::Player)] {
         before->Restore(*Manager::Player);
         Native::Push::Scheduler::SetupTextMessages();
         UserInterface::SoftLoadingViewCloseDown();
     };
-    const auto pay = [=](const Record&) { Manager::ConsumeHourglasses(price, kLogAction, keep, putBack); };
+    const auto pay = [=](const Record&) {
+        Cloud::ReopeningPurchase::Pay(room, nextRoomAvailable, price, stored, putBack);
+    };
     DialogueScriptSystem::CreateDialogueScriptIfNeeded(room->ScriptName(), true, nextRoomAvailable, room, pay, false,
                                                        true);
 }

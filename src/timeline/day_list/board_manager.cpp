@@ -12,6 +12,7 @@
 #include "progress/chatroom_list/list_resolver.h"
 #include "progress/cloud/manager.h"
 #include "progress/cloud/player.h"
+#include "progress/cloud/reopening_purchase.h"
 #include "progress/day_list/list_resolver.h"
 #include "story_tables/config/arbiter.h"
 #include "timeline/day_list/component/day_module.h"
@@ -62,11 +63,13 @@ void SetDayButtonInteractable(const DayPtr& previousDay, const Platform::Button&
     if (record && !record->HasPassedCheckpoint) button.SetInteractable(false);
 }
 
-/// Finishes a next-day purchase that was paid for but cut off.
+/// Finishes a next-day purchase or a reopening of a room that was paid for but cut off.
 void CheckUnlockedNextDay() {
     const std::string marker = Platform::StoredSettings::GetString(Constants::SETTING::PREFS::TRY_BUY_NEXT_DAY);
     if (marker == Manager::GetUserId() + "_reboot")
-        Manager::RecoverDayPurchase(Control::LoadingSteps::GoTo("DayList", true));
+        return Manager::RecoverDayPurchase(Control::LoadingSteps::GoTo("DayList", true));
+    if (Cloud::ReopeningPurchase::IsPending())
+        Cloud::ReopeningPurchase::Recover(Control::LoadingSteps::GoTo("DayList", true));
 }
 
 }  // namespace

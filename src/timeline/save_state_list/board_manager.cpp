@@ -16,6 +16,7 @@
 #include "progress/cloud/manager.h"
 #include "progress/cloud/player.h"
 #include "progress/cloud/slot_purchase.h"
+#include "web_service/login/login_base.h"
 
 namespace Nimbra::SaveStateList {
 namespace {
@@ -45,15 +46,13 @@ void OfferToSave(const char* key, int index, const Action& save) {
 
 void OfferAnotherSlot() {
     constexpr int price = Constants::HOURGLASS_COST::SAVE_STATE::UNLOCK_SLOT;
-    // The server refuses a slot that the balance does not cover without saying why, so the balance is read first.
+    // The server refuses a slot that the balance does not cover without saying why, so the balance is checked first,
+    // and a player short of it is offered the ways to find more.
     const Action buy = [] {
         ShowSaving();
-        Manager::Player->ReloadRemoteUserAsync([](const std::shared_ptr<Cloud::Save::User>& user) {
-            if (user->Hourglass >= price)
-                return Manager::UnlockSaveSlot(price, [] { Level::LoadSaveStateList(SAVE_STATE::SAVE, false); });
-            UserInterface::SoftLoadingViewOblirerate();
-            UserInterface::ShowPopup(Translation::Get("general.insufficient_hourglasses"));
-        });
+        Manager::CanConsumeHourglasses(
+            price, [] { Manager::UnlockSaveSlot(price, [] { Level::LoadSaveStateList(SAVE_STATE::SAVE, false); }); },
+            UserInterface::SoftLoadingViewOblirerate);
     };
     UserInterface::ShowPopup(Translation::GetFormat("save_state.buy_save_slot", price),
                              {.okEvent = buy, .buyAmount = price});
@@ -101,8 +100,7 @@ void BoardManager::Start() {
     backupDescription.SetText(Translation::Get("text.title.last_used_hourglass"));
 
     const bool saves = STATE == SAVE_STATE::SAVE;
-    if (saves && Manager::IsGuest())
-        UserInterface::ShowPopup(Platform::Text::Replace(Translation::Get("login.play_guest_warning"), ".", ".\n"));
+    if (saves && Manager::IsGuest()) UserInterface::ShowPopup(Login::LoginBase::GuestWarningText());
     UserInterface::SetTitleBannerText(saves ? Constants::TITLE_BANNER::SAVE : Constants::TITLE_BANNER::LOAD);
     initialOffset = scrollContent.Height();
     RefreshList(false);

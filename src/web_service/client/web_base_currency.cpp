@@ -1,4 +1,3 @@
-#include <map>
 #include <variant>
 
 #include "foundation/config/constants.h"
@@ -7,6 +6,7 @@
 #include "platform/codec.h"
 #include "platform/random.h"
 #include "platform/text.h"
+#include "progress/cloud/kept_request_ids.h"
 #include "progress/cloud/manager.h"
 #include "web_service/client/reply.h"
 #include "web_service/client/web_base.h"
@@ -54,13 +54,6 @@ void Assign(int& field, const Json& result, const char* key) { field = Reply::In
 
 std::shared_ptr<User> SignedInUser() { return Cloud::Manager::Player ? Cloud::Manager::Player->User : nullptr; }
 
-/// The ids of the unlocks whose replies were lost, by their path and fields: the player's next try of the same unlock
-/// is the same request, which the server answers as it did the first, so a lost reply costs nothing twice.
-std::map<std::string, std::string>& UnansweredUnlocks() {
-    static std::map<std::string, std::string> unanswered;
-    return unanswered;
-}
-
 /// Copies the new balance, and those of `fields` that the result holds. A result without a balance is a failure.
 bool ApplyResult(const Json& result, const std::vector<Field>& fields) {
     if (!Reply::Number(result, kBalance)) return false;
@@ -84,16 +77,22 @@ Routine Buy(WebBase::Outcome action, int cost, Unlock unlock) {
         co_return;
     }
     unlock.form.emplace(unlock.form.begin(), PARAMS::USER_ID, ToBase64(Cloud::Manager::GetUserId()));
-    const std::string unlockKey = unlock.endpoint.Url() + "?" + Platform::Http::EncodeForm(unlock.form);
-    const auto unanswered = UnansweredUnlocks().try_emplace(unlockKey, Platform::Random::NewGuid()).first;
-    unlock.form.emplace_back(PARAMS::REQUEST_ID, unanswered->second);
+    // The id of an unlock whose reply was lost, or whose game was killed, waits on the device: the player's next try
+    // of the same unlock is the same request, which the server answers as it did the first.
+    const std::string purpose = unlock.endpoint.Url() + "?" + Platform::Http::EncodeForm(unlock.form);
+    const std::optional<std::string> requestId = Cloud::KeptRequestIds::For(purpose);
+    if (!requestId) {
+        action(false);
+        co_return;
+    }
+    unlock.form.emplace_back(PARAMS::REQUEST_ID, *requestId);
     auto request = WebRequestManager::GetWebPost(unlock.endpoint.Url(), unlock.form);
     co_await request.Send();
     if (request.Failed()) {
         Loggly::LogNotice(unlock.transportEvent ? unlock.transportEvent : "error." + unlock.name,
                           request.Response.Error);
     } else {
-        UnansweredUnlocks().erase(unlockKey);
+        Cloud::KeptRequestIds::Forget(purpose);
     }
 
     const std::string result = Reply::Text(request.Json(), "result");

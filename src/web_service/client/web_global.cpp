@@ -85,6 +85,7 @@ bool WebGlobal::WasAccepted(const Network::WebRequest& request, string (*keyOfCo
     if (request.Failed()) {
         ShowError(request);
     } else if (code != 1) {
+        // A code that the texts do not know yet still tells the player that the change was refused.
         const string text = Translation::GetOptional(keyOfCode(code));
         UserInterface::ShowPopup(text.empty() ? Translation::Get("register.code.2") : text);
     }
@@ -129,6 +130,7 @@ Routine WebGlobal::PostPasswordForgot(string email, Action success, Action fail)
 Routine WebGlobal::UpdateUserCurrency(int hgCnt, int heartCnt, string actionKind, Action success, Action fail,
                                       int retryCnt, string requestId) {
     using Platform::Codec::ToBase64;
+    // A change of nothing is no request: a price of 0 costs no round trip, and cannot fail for want of a network.
     if (hgCnt == 0 && heartCnt == 0) {
         success();
         co_return;

@@ -266,6 +266,8 @@ void WebGlobal::ContinueWithPlayer(const Json& reply, const Event::EventAnnounce
     const auto player = Cloud::Manager::Player;
     if (!player) return;
     player->User->Hourglass = std::max(player->User->Hourglass, 0);
+    // The regional client comes here too: without the first list a new player would reach the download scene with
+    // nothing to fetch, and the story would start without its pictures and sounds.
     const Action proceed = DoSetFirstDownloadAssetBundleListForLoadAssetScene;
     player->SaveAsync(player->User, proceed, proceed);
 }

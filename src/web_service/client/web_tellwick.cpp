@@ -7,7 +7,6 @@
 #include "foundation/utility/login_user_helper.h"
 #include "game_flow/control/game_play.h"
 #include "interface/control/user_interface.h"
-#include "platform/desktop.h"
 #include "platform/device.h"
 #include "platform/settings.h"
 #include "platform/text.h"
@@ -45,7 +44,7 @@ namespace {
 bool ReachedServer(const WebRequest& request) {
     if (!request.Failed()) return true;
     UserInterface::ShowPopupOK(Translation::Get("popup.server_unavailable"), [] {
-        Platform::Desktop::OpenUrl(Constants::EXTERNAL_LINKS::FACEBOOK::TWK_NIMBRA_MESSENGER());
+        UserInterface::OpenLinkOrCopy(Constants::EXTERNAL_LINKS::FACEBOOK::TWK_NIMBRA_MESSENGER());
     });
     UserInterface::SoftLoadingViewClose();
     return false;

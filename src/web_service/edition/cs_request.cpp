@@ -2,8 +2,7 @@
 
 #include "foundation/config/constants.h"
 #include "foundation/localization/locality.h"
-#include "platform/desktop.h"
-#include "platform/log.h"
+#include "interface/control/user_interface.h"
 #include "platform/text.h"
 #include "web_service/client/reply.h"
 
@@ -15,7 +14,7 @@ void CSRequest::Load(const std::string& json) { csRequestContentJson = Reply::Pa
 
 void CSRequest::Send() {
     formData.Refresh();
-    if (!Platform::Desktop::OpenUrl(DoGetFullURL())) Platform::Log::Warning("The customer-service form did not open");
+    Control::UserInterface::OpenLinkOrCopy(DoGetFullURL());
 }
 
 std::string CSRequest::DoGetGameLanguageKey() {

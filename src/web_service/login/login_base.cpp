@@ -19,8 +19,12 @@ using Platform::Action;
 namespace Text = Platform::Text;
 
 void LoginBase::ShowGuestWarning(Action ok, Action cancel) {
-    UserInterface::ShowPopup(Text::Replace(Translation::Get("login.play_guest_warning"), ".", ".\n"),
-                             {.okEvent = ok, .cancelEvent = cancel});
+    UserInterface::ShowPopup(GuestWarningText(), {.okEvent = ok, .cancelEvent = cancel});
+}
+
+std::string LoginBase::GuestWarningText() {
+    // The break after the last sentence would only leave a gap above the buttons.
+    return Text::TrimEnd(Text::Replace(Translation::Get("login.play_guest_warning"), ".", ".\n"));
 }
 
 void LoginBase::PlayEffect(const char* effect) {

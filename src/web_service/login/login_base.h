@@ -20,6 +20,8 @@ public:
     void SetUIModel(Platform::Ref<BoardManager> board) { UIModel = board; }
 
     static void ShowGuestWarning(Platform::Action ok, Platform::Action cancel = {});
+    /// The warning to a guest, each sentence on a line of its own.
+    static std::string GuestWarningText();
     /// Plays from the app's own resources: the sound bundle is loaded only after the login.
     static void PlayEffect(const char* effect);
 

@@ -3,7 +3,6 @@
 #include "foundation/config/constants.h"
 #include "foundation/localization/translation.h"
 #include "interface/control/user_interface.h"
-#include "platform/desktop.h"
 #include "progress/cloud/manager.h"
 #include "web_service/client/web_manager.h"
 #include "web_service/login/board_manager.h"
@@ -30,7 +29,7 @@ void LoginTellwick::SetUpAutoLogin() {
 
 void LoginTellwick::ShowTwitter() {
     PlayEffect(Constants::AUDIO::SFX::MUSIC_GLASS_OK_DOWN);
-    Platform::Desktop::OpenUrl(Constants::EXTERNAL_LINKS::FACEBOOK::TWK_NIMBRA_MESSENGER());
+    UserInterface::OpenLinkOrCopy(Constants::EXTERNAL_LINKS::FACEBOOK::TWK_NIMBRA_MESSENGER());
 }
 
 void LoginTellwick::AskKit() {

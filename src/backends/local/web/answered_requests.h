@@ -21,10 +21,14 @@ public:
     explicit AnsweredRequests(DocumentDatabase& documents) : documents(documents) {}
 
     /// Called inside the request's transaction, once the user is known: the kept answer, or else that of `answer`,
-    /// which is kept with what it wrote. An answer that throws is not kept. An id that is not one is refused.
+    /// which is kept with what it wrote. An answer that throws, or whose code is 0, is not kept. An id that is not
+    /// one is refused, and so is an id sent again with another path or other fields. A kept answer reports the
+    /// user's values of now, so that a late repeat does not take the game's balance back.
     Platform::Json Once(const std::string& userId, const Form& form, const std::function<Platform::Json()>& answer);
 
 private:
+    Platform::Json Refreshed(const std::string& userId, Platform::Json reply) const;
+
     DocumentDatabase& documents;
 };
 

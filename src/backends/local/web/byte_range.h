@@ -8,6 +8,9 @@ namespace Nimbra::Backends::Local {
 
 /// The one span of bytes that a Range header asks for, as a video player sends it.
 struct ByteRange {
+    /// The status of an answer to a range that is refused.
+    static constexpr int NotSatisfiable = 416;
+
     /// The first byte, or -1 for the last `last` bytes ("bytes=-500").
     int64_t first = 0;
     /// The last byte, counted in, or -1 for the end.

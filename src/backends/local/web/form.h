@@ -12,16 +12,20 @@ namespace Nimbra::Backends::Local {
 struct Refusal : std::runtime_error {
     static constexpr int Malformed = 400;
     static constexpr int Forbidden = 403;
+    static constexpr int Conflict = 409;
 
     Refusal(int status, const std::string& reason) : runtime_error(reason), status(status) {}
 
     int status;
 };
 
-/// The fields of a request. The readers that demand a shape throw a Refusal.
+/// The fields of a request, and the path that it was sent to. The readers that demand a shape throw a Refusal.
 class Form {
 public:
-    explicit Form(Platform::Http::Fields fields) : fields(std::move(fields)) {}
+    Form(std::string path, Platform::Http::Fields fields) : path(std::move(path)), fields(std::move(fields)) {}
+
+    const std::string& Path() const { return path; }
+    const Platform::Http::Fields& All() const { return fields; }
 
     bool Has(const std::string& name) const;
     /// Empty when the field is missing.
@@ -35,6 +39,7 @@ public:
     std::optional<std::string> Secret(const std::string& name, const std::string& base64Key) const;
 
 private:
+    std::string path;
     Platform::Http::Fields fields;
 };
 

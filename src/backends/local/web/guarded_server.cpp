@@ -27,7 +27,6 @@ constexpr size_t kMostInAll = 64;
 /// The rest are kept for the game's own requests, of which far fewer are in flight at once.
 constexpr size_t kMostForStrangers = kMostInAll / 2;
 constexpr int kUnavailable = 503;
-constexpr int kRangeNotSatisfiable = 416;
 
 /// Whether the socket can be read or written before `until`; a closed or failed one counts, so that the next call
 /// tells.
@@ -193,7 +192,7 @@ bool GuardedServer::MakeWay() {
 
 bool GuardedServer::StartAnswering(const httplib::Request& request, httplib::Response& response) {
     if (request.has_header("Range") && !ByteRange::Parse(request.get_header_value("Range"))) {
-        response.status = kRangeNotSatisfiable;
+        response.status = ByteRange::NotSatisfiable;
         return false;
     }
     if (isOwn(request)) {

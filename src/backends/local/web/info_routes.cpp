@@ -13,7 +13,8 @@ namespace {
 /// There is one campaign, so the name that the count is asked under does not matter.
 constexpr char kDonations[] = "Donation";
 constexpr char kCampaign[] = "campaign";
-constexpr int kLongestChoice = 64;
+/// The causes on the board, by the names that it sends.
+constexpr std::string_view kChoices[] = {"greenhouse", "balloon", "cellar", "goose"};
 
 Json ServerTime(Service&, const Form&) {
     return {{"code", 1}, {"utc_now", (Clock::UtcNow() - DateTime::UnixEpoch()).TotalSeconds()}};
@@ -48,13 +49,15 @@ Cloud::Document Donations(Service& service) {
 
 Json CountDonations(Service& service, const Form&) {
     int64_t count = 0;
-    for (const auto& [choice, votes] : Donations(service)) count += votes.AsLong().value_or(0);
+    const Cloud::Document donations = Donations(service);
+    for (const std::string_view choice : kChoices)
+        count += Cloud::Attribute(donations, std::string(choice)).AsLong().value_or(0);
     return {{"code", 1}, {"count", count}};
 }
 
 Json ChooseDonation(Service& service, const Form& form) {
     const std::string choice = form.Text("value");
-    if (choice.empty() || Text::Length(choice) > kLongestChoice)
+    if (std::ranges::find(kChoices, choice) == std::end(kChoices))
         throw Refusal(Refusal::Malformed, "There is no such choice");
     Cloud::Document donations = Donations(service);
     donations[choice] = donations[choice].AsLong().value_or(0) + 1;

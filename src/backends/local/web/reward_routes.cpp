@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "backends/local/web/service.h"
 #include "backends/local/web/user_document.h"
 
@@ -16,10 +18,23 @@ bool ChangeBalances(UserDocument& user, const Form& form, int leastChange) {
            user.Add(UserDocument::Hearts, form.DecodedInteger("lift_time_heart", leastChange));
 }
 
+/// The spends that buy a story, by their action, and the attribute that records it: the story is owned in the same
+/// transaction that takes its price, so that a game killed in between has either both or neither.
+constexpr std::pair<std::string_view, const char*> kStoriesBought[] = {
+    {"hourglass.open_sorel_after_dlc", "IsIvrelAfterBuy"},
+    {"hourglass.open_daltorvane_dlc", "IsDaltorvaneDlcBuy"},
+};
+
 Json UpdateCurrency(Service& service, const Form& form) {
     UserDocument user = SignedInUser(service, form);
     return service.answered.Once(user.Id(), form, [&] {
+        const std::string action = form.Has("action_name") ? form.DecodedText("action_name") : "";
+        const auto bought = std::ranges::find(kStoriesBought, action, &std::pair<std::string_view, const char*>::first);
+        const bool isBought = bought != std::end(kStoriesBought);
+        // What the user owns already costs nothing, as another device may have bought it meanwhile.
+        if (isBought && user.Truth(bought->second)) return Code(1);
         if (!ChangeBalances(user, form, INT32_MIN)) return Code(0);
+        if (isBought) user.Set(bought->second, true);
         user.Save();
         return Code(1);
     });

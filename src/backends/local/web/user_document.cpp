@@ -94,6 +94,14 @@ Json UserDocument::Report(const std::vector<std::string>& names) const {
     return report;
 }
 
+Json UserDocument::Refreshed(const Json& report) const {
+    Json refreshed = report;
+    for (auto& [name, value] : refreshed.items()) {
+        if (NewUser().contains(name)) value = Report({name})[name];
+    }
+    return refreshed;
+}
+
 void UserDocument::Save() { documents.Put(kUsers, id, attributes); }
 
 }  // namespace Nimbra::Backends::Local

@@ -35,6 +35,8 @@ public:
 
     /// The named attributes as plain JSON.
     Platform::Json Report(const std::vector<std::string>& names) const;
+    /// The same report with the values that the attributes have now; members that are none stay as they are.
+    Platform::Json Refreshed(const Platform::Json& report) const;
     void Save();
 
 private:

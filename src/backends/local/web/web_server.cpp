@@ -26,7 +26,6 @@ constexpr size_t kFileChunk = 64 << 10;
 constexpr int kPartial = 206;
 constexpr int kForbidden = 403;
 constexpr int kNotFound = 404;
-constexpr int kRangeNotSatisfiable = 416;
 constexpr int kServerError = 500;
 
 /// What anyone may fetch without the proof: what a content server hands to anyone, which the video player, sending
@@ -81,7 +80,7 @@ void SendFile(std::shared_ptr<const ServedFile> file, const httplib::Request& re
         const std::optional<ByteRange> asked = ByteRange::Parse(request.get_header_value("Range"));
         const std::optional<ByteRange::Span> within = asked ? asked->Within(size) : std::nullopt;
         if (!within) {
-            response.status = kRangeNotSatisfiable;
+            response.status = ByteRange::NotSatisfiable;
             return response.set_header("Content-Range", fmt::format("bytes */{}", size));
         }
         span = *within;
@@ -171,7 +170,7 @@ void WebServer::Answer(const httplib::Request& request, const Http::Fields& fiel
     const std::string tables = std::string(ServerInfoPath) + "/ServerInfo";
     if (const auto route = routes.find(path); route != routes.end()) {
         Json reply;
-        service.stores.documents.Transaction([&] { reply = route->second(service, Form(fields)); });
+        service.stores.documents.Transaction([&] { reply = route->second(service, Form(path, fields)); });
         response.set_content(JsonText(reply), kJson);
     } else if (path.starts_with(LogPath)) {
         journal.Add(path.substr(std::size(LogPath) - 1), fields);

@@ -105,6 +105,7 @@ void Email::SaveRating(int rating) {
 std::string Email::GetNiceLastReplyTime() const {
     const DateTime local = Tracker::ConvertUtcToLocalTime(LastRepliedAt);
     const int hour = local.Hour();
+    // Noon and the hour after it read "pm", as a reader expects; 12:30 as "am" would put a reply in the night.
     return Text::Format("[Date] {0:D2}/{1:D2}#[Time] {2:D2}:{3:D2} {4}", local.Month(), local.Day(),
                         hour > 12 ? hour - 12 : hour, local.Minute(), hour >= 12 ? "pm" : "am");
 }

@@ -225,6 +225,7 @@ SpeechBubble& SpeechBubble::SetImgButtonAction(Platform::Action action) {
     return *this;
 }
 
+// The icon always flashes until it is tapped, so it answers its first tap alone, as an animated button does.
 SpeechBubble& SpeechBubble::SetIconButtonAction(Platform::Action action) {
     awaitsTap = static_cast<bool>(imgButton);
     imgButton.SetAction(std::move(action));

@@ -38,7 +38,8 @@ constexpr float kReplayedAnswerSeconds = 1;
 /// The branch for calling back, which a replay of the restricted contact does not offer.
 constexpr char kCallbackAnswer[] = "Select02";
 
-/// Returns the number of characters that show.
+/// Returns the number of characters that show. The tags are inserted before the line is counted, and the count leaves
+/// them out, since the pause after a subtitle follows what the player reads.
 int ShowSubtitle(const std::string& text, Color color) {
     auto line = General::InsertRichTextTags(text);
     General::ExtractFullLineTags(line);

@@ -52,7 +52,7 @@ Plus::Plus(std::string content, std::string uid)
     : BaseCommand(std::move(content)), route(EnclosedArgument(Content)), uniqueId(std::move(uid)) {}
 
 void Plus::Perform() {
-    if (route == "judge") {
+    if (route == Constants::NAMES::JUDGE) {
         if (!Control::GamePlay::InTolvekAfterEpisodeSeen) General::PlusJudge(uniqueId);
     } else if (!route.empty() && Arbiter::Current) {
         Arbiter::Current->ShowHeartAnimation(true, route, uniqueId, Constants::HEART::PLUS);

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bench/figures.h"
+
+namespace Nimbra::Bench {
+
+/// Every run's figures of each measurement, by its title.
+using Runs = std::map<std::string, std::vector<Figures>>;
+
+/// The title of a measurement in a renderer; offscreen, its name alone.
+std::string TitleOf(const std::string& name, const std::string& renderer);
+
+struct Spread {
+    double median, min, max;
+};
+
+/// The median and the ends of the values that were measured; NaN throughout when none was.
+Spread SpreadOf(std::vector<double> values);
+
+/// A still screen, and the references of the toolkit that it may take with the focus. Without the focus any screen
+/// may take a tenth of one.
+struct StillGoal {
+    std::string screen;
+    double references;
+};
+
+/// A late-game figure and how it is judged: the late player's figure over the new one's, run by run, at most `goal`;
+/// the late player's figure itself at most `goal`, for a frame's milliseconds, where a new player's is no measure
+/// (a new player's lists are too short to move); or shown and not judged.
+struct LateFigure {
+    enum class Goal { Ratio, Late, None };
+
+    std::string name;
+    Goal kind;
+    double goal = 0;
+};
+
+/// The figures of a `LateGame/` measurement, which measures a new player and then the late one in each run.
+struct LateMeasurement {
+    std::string name, renderer;
+    std::vector<LateFigure> figures;
+};
+
+/// The still screens' shares of a core in references, and the late player beside the new one, each figure beside its
+/// goal. Each run is divided by the median of the same renderer's reference runs. The text ends with a line that
+/// names every figure that misses its goal, judged on its median, or says that none does.
+struct Report {
+    std::string text;
+    std::vector<std::string> misses;
+};
+
+Report Judge(const Runs& runs, const std::vector<StillGoal>& stillScreens, const std::vector<LateMeasurement>& late);
+
+}  // namespace Nimbra::Bench
