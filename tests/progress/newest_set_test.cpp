@@ -108,8 +108,12 @@ TEST_F(NewestSet, AStartRemovesWhatWritesCutOffLeftBehind) {
     const std::vector<std::string> leftovers{SaveFiles::BuildCopyPath() + ".zip", root + "/.4000001-7.unfinished",
                                              save + "/.4000001-8.unfinished"};
     for (const auto& path : leftovers) ASSERT_TRUE(Files::Write(path, std::string(48, 'x')));
+    // A folder taken away by a deletion that a kill cut short.
+    const std::string trash = SaveFiles::BuildCopyPath() + "-trash";
+    ASSERT_TRUE(Files::Write(trash + "/heart.bin", std::string(48, 'x')));
     SignIn();
     for (const auto& path : leftovers) EXPECT_FALSE(Files::Exists(path)) << path;
+    EXPECT_FALSE(Files::FolderExists(trash));
     EXPECT_EQ(Manifest(false), Manifest(true));
 }
 

@@ -138,7 +138,7 @@ std::vector<std::string> PlayDataFolders() {
 }
 
 /// What writes cut off by a kill leave: a slot archive that was never sent, a download never unpacked, sets
-/// never swapped in, and the unfinished files of other processes.
+/// never swapped in, folders taken away but not yet deleted, and the unfinished files of other processes.
 void RemoveLeftovers() {
     Control::Remove(ArchivePath());
     Control::Remove(DownloadStem() + ".zip");
@@ -146,6 +146,7 @@ void RemoveLeftovers() {
     Control::RemoveDirectory(StagingFolder());
     // The play data's folders, and those that hold them, where the check of the internal storage writes too.
     for (const auto& folder : PlayDataFolders()) {
+        Control::RemoveDirectory(folder + "-trash");
         Files::DeleteUnfinished(folder);
         Files::DeleteUnfinished(Files::Path(folder).parent_path());
     }
