@@ -138,6 +138,18 @@ TEST_F(Records, ThreadShowsTheLeadingLinesThatAreDue) {
     EXPECT_TRUE(thread.AppendNeededHearts({{"a", "h", 1}}).empty());
 }
 
+TEST_F(Records, OnlyAShortUidWithAZeroIsRepaired) {
+    using SubManager::TextMessageScriptSystem;
+    const struct {
+        DatedUidMap lines;
+        bool repaired;
+    } cases[]{{{}, false},
+              {{{"tm_00001", "a"}, {"tm_00002", "b"}}, false},
+              {{{"tm_abc", "a"}}, false},  // Short, but with no zero to double.
+              {{{"tm_00001", "a"}, {"tm_0002", "b"}}, true}};
+    for (const auto& [lines, repaired] : cases) EXPECT_EQ(TextMessageScriptSystem::NeedsCorrection(lines), repaired);
+}
+
 TEST_F(Records, LateAnswerPushesBackOnlyTheRepliesItOvertakes) {
     Email email{.ValidAnswers = std::vector{true}, .SecondResponse = March(2, 12), .ThirdResponse = March(5, 9)};
     email.DelayRemainingResponses(March(2, 10));

@@ -1,5 +1,6 @@
 #include "backends/qt/rounded_rectangle.h"
 
+#include <QCache>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSGImageNode>
@@ -7,6 +8,18 @@
 #include "backends/qt/picture.h"
 
 namespace Nimbra::Backends::Quick {
+
+namespace {
+
+constexpr qsizetype kCacheBytes = 4 << 20;
+
+/// Rectangles that look alike, such as the cards of a list's rows, share their pixels.
+QCache<size_t, QImage>& Cache() {
+    static QCache<size_t, QImage> cache(kCacheBytes);
+    return cache;
+}
+
+}  // namespace
 
 void RoundedRectangle::FollowDensity(QQuickItem& root) {
     for (auto* rectangle : root.findChildren<RoundedRectangle*>()) rectangle->update();
@@ -51,13 +64,18 @@ QSGNode* RoundedRectangle::updatePaintNode(QSGNode* old, UpdatePaintNodeData* da
     }
     const qreal density = Picture::Density();
     const QSize pixels = (size() * density).toSize().expandedTo({1, 1});
-    const size_t look = qHashMulti(0, pixels, color().rgba(), radius(), border()->isValid(), border()->width(),
+    const size_t look = qHashMulti(0, pixels, density, color().rgba(), radius(), border()->isValid(), border()->width(),
                                    border()->color().rgba(), antialiasing());
     if (!ours || look != painted) {
         painted = look;
         delete old;
+        const QImage* image = Cache().object(look);
+        if (!image) {
+            auto* made = new QImage(Paint(pixels, density));
+            image = Cache().insert(look, made, made->sizeInBytes()) ? made : nullptr;
+        }
         ours = window()->createImageNode();
-        ours->setTexture(window()->createTextureFromImage(Paint(pixels, density)));
+        ours->setTexture(window()->createTextureFromImage(image ? *image : Paint(pixels, density)));
         ours->setOwnsTexture(true);
         ours->setFiltering(QSGTexture::Linear);
     }

@@ -48,11 +48,18 @@ public:
 private:
     void RefreshList();
 
+    /// A thread that has a row, with its latest visible date as the list read it.
+    struct Listed {
+        PreviewModule::Thread thread;
+        Platform::DateTime latest;
+    };
+
     Platform::Button backButton{this, "backButton"};
-    std::vector<PreviewModule::Thread> threads;
+    std::vector<Listed> threads;
     Board::ReusedRows rows{scrollContent, scrollRect, PreviewModule::kTemplate,
                            [this](const Platform::Object& row, int index) {
-                               row.GetComponent<PreviewModule>()->SetDataFromCloudScript(threads[index]);
+                               const auto& [thread, latest] = threads[index];
+                               row.GetComponent<PreviewModule>()->SetDataFromCloudScript(thread, latest);
                            }};
 };
 
@@ -70,16 +77,16 @@ void BoardManager::Start() {
 }
 
 void BoardManager::RefreshList() {
-    // Each thread's place is read once, not at every comparison: each reading goes through all its lines.
+    // Each thread's lines are read once here, not at every comparison nor again by its row.
     using Place = std::pair<bool, Platform::DateTime>;
-    std::vector<std::pair<Place, PreviewModule::Thread>> placed;
+    std::vector<std::pair<Place, Listed>> placed;
     for (const auto& thread : Cloud::Manager::Player->TextMessages) {
-        if (thread->GetLastestViewableDate())
-            placed.emplace_back(Place(thread->IsUnread(), thread->ResolveDateTimeFromLine()), thread);
+        if (const auto latest = thread->GetLastestViewableDate())
+            placed.emplace_back(Place(thread->IsUnread(), thread->ResolveDateTimeFromLine()), Listed{thread, *latest});
     }
     std::ranges::stable_sort(placed, std::greater(), [](const auto& entry) { return entry.first; });
     threads.clear();
-    for (const auto& [place, thread] : placed) threads.push_back(thread);
+    for (auto& [place, listed] : placed) threads.push_back(std::move(listed));
     rows.Reset(static_cast<int>(threads.size()));
 }
 

@@ -30,16 +30,18 @@ Item {
             radius: 32
             color: Theme.line
 
-            Icon { anchors.centerIn: parent; name: "person"; size: 32; color: Theme.muted }
-            Avatar { objectName: "profileImage"; width: 64 }
+            // Drawn only where the character has no portrait, which would cover it.
+            Picture { anchors.centerIn: parent; width: 32; height: 32; visible: !avatar.hasSprite; source: "Icons/person"; color: Theme.muted }
+            Avatar { id: avatar; objectName: "profileImage"; width: 64 }
             RoundedRectangle { objectName: "newImage"; x: 48; y: -2; width: 18; height: 18; radius: 9; color: Theme.heart; border { width: 3; color: Theme.raised } }
         }
         Label { objectName: "previewSpeakerText"; x: 92; y: 16; width: time.x - x - 8; size: 19; bold: true; wrapMode: Text.NoWrap; elide: Text.ElideRight }
         Label { id: time; objectName: "timeText"; x: parent.width - width - 16; y: 20; size: Theme.caption; color: Theme.muted }
         RichLabel { objectName: "previewText"; x: 92; y: 48; width: (awaiting.visible ? awaiting.x - 8 : parent.width - 48) - x; size: 17; wrapMode: Text.NoWrap; color: row.read ? Theme.muted : Theme.text }
-        Icon { objectName: "unReadImage"; x: parent.width - width - 16; y: 50; name: "message"; size: 22; color: Theme.accent }
+        Picture { objectName: "unReadImage"; x: parent.width - width - 16; y: 50; width: 22; height: 22; source: "Icons/message"; color: Theme.accent }
         // The thread asks something, and waits for the player's answer.
-        Badge { id: awaiting; objectName: "awaitingImage"; visible: false; x: parent.width - width - 14; y: 49; color: Theme.accent; value: Tr.text("textmessage.reply") }
-        Icon { objectName: "readImage"; x: parent.width - width - 16; y: 51; name: "check"; size: 20; color: Theme.alpha(Theme.muted, 0.6) }
+        // Its words are looked up only for a row that shows it.
+        Badge { id: awaiting; objectName: "awaitingImage"; visible: false; x: parent.width - width - 14; y: 49; color: Theme.accent; value: visible ? Tr.text("textmessage.reply") : "" }
+        Picture { objectName: "readImage"; x: parent.width - width - 16; y: 51; width: 20; height: 20; source: "Icons/check"; color: Theme.alpha(Theme.muted, 0.6) }
     }
 }

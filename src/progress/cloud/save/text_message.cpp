@@ -69,7 +69,9 @@ std::string TextMessage::GetLatestUid() const { return DatedUids.empty() ? "" : 
 DatedUid TextMessage::ResolveLatestViewableDatedUid() {
     const DateTime now = RealTime::GetUtcNow();
     DatedUid latest{"", RealTime::ParseDateToString(now)};
-    if (DatedUids.IsSet()) DatedUids = TextMessageScriptSystem::CorrectionUid(DatedUids);
+    // The lines are written again only where a short uid is repaired, not at every reading.
+    if (DatedUids.IsSet() && TextMessageScriptSystem::NeedsCorrection(DatedUids))
+        DatedUids = TextMessageScriptSystem::CorrectionUid(DatedUids);
     for (const auto& line : DatedUids) {
         if (now <= RealTime::ParseStringToDate(line.second)) break;
         latest = line;

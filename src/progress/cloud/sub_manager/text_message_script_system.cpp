@@ -195,7 +195,14 @@ void TextMessageScriptSystem::SaveTextMessage(const ThreadPtr& thread, const Hea
     });
 }
 
+bool TextMessageScriptSystem::NeedsCorrection(const Save::DatedUidMap& datedUids) {
+    return std::ranges::any_of(datedUids, [](const auto& line) {
+        return line.first.size() < kUidLength && line.first.find('0') != std::string::npos;
+    });
+}
+
 Save::DatedUidMap TextMessageScriptSystem::CorrectionUid(const Save::DatedUidMap& datedUids) {
+    if (!NeedsCorrection(datedUids)) return datedUids;
     Save::DatedUidMap corrected;
     for (auto [uid, time] : datedUids) {
         const auto zero = uid.find('0');

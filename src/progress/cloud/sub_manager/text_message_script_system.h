@@ -46,6 +46,8 @@ public:
                                 const Platform::Action& callback = {});
     /// Doubles the first zero of each uid that is shorter than eight characters.
     static Save::DatedUidMap CorrectionUid(const Save::DatedUidMap& datedUids);
+    /// Some uid is short and has a zero to double: only then does `CorrectionUid` change the lines.
+    static bool NeedsCorrection(const Save::DatedUidMap& datedUids);
 };
 
 }  // namespace Nimbra::Cloud::SubManager

@@ -34,7 +34,7 @@ bool IsPlayer(const std::string& speaker) {
 
 }  // namespace
 
-void PreviewModule::SetDataFromCloudScript(const Thread& thread) {
+void PreviewModule::SetDataFromCloudScript(const Thread& thread, Platform::DateTime latest) {
     const auto [speaker, text] =
         Nimbra::Archive::Stem::TextMessageManager().DeterminePreviewSpeakerAndText(thread, thread->Section);
     Self().SetName("thread_" + thread->Npc);
@@ -42,7 +42,7 @@ void PreviewModule::SetDataFromCloudScript(const Thread& thread) {
     SePreviewSpeakerText(speaker);
     SetPreviewText(text);
     SetStatusImages(thread);
-    SetTimeText(thread->GetLastestViewableDate());
+    SetTimeText(latest);
     SetButtonAction(thread);
 }
 
@@ -88,9 +88,8 @@ void PreviewModule::SetStatusImages(const Thread& thread) {
     Self().Set("read", !isNew && !awaitsAnswer);
 }
 
-void PreviewModule::SetTimeText(std::optional<Platform::DateTime> date) {
-    if (!date) return;
-    timeText.SetText(TimeZone::Tracker::ConvertUtcToLocalTime(TimeZone::RealTime::ParseDateToString(*date))
+void PreviewModule::SetTimeText(Platform::DateTime date) {
+    timeText.SetText(TimeZone::Tracker::ConvertUtcToLocalTime(TimeZone::RealTime::ParseDateToString(date))
                          .Format("yy/MM/dd tt hh:mm"));
 }
 

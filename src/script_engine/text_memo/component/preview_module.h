@@ -15,7 +15,8 @@ public:
     static constexpr char kTemplate[] = "TextMessage/PreviewModule";
     using Thread = std::shared_ptr<Cloud::Save::TextMessage>;
 
-    void SetDataFromCloudScript(const Thread& thread);
+    /// Fills the row with the thread, whose latest visible date the list has read already.
+    void SetDataFromCloudScript(const Thread& thread, Platform::DateTime latest);
     /// A script line as rich text, cut by the characters that show.
     static std::string Preview(const std::string& text);
 
@@ -25,7 +26,7 @@ private:
     void SetPreviewText(const std::string& text);
     void SetPreviewTextModifity();
     void SetStatusImages(const Thread& thread);
-    void SetTimeText(std::optional<Platform::DateTime> date);
+    void SetTimeText(Platform::DateTime date);
     void SetButtonAction(const Thread& thread);
 
     Platform::Button mainButton{this, "mainButton"};
