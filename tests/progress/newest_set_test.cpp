@@ -68,11 +68,7 @@ TEST_F(NewestSet, ASetThatOnlyTheCopyHoldsOutlastsOneMoreCommitAndAnotherStart) 
 TEST_F(NewestSet, ATextsAnswerAndItsHeartsAreOneSet) {
     using Texts = SubManager::TextMessageScriptSystem;
     using Pending = Storage::Temporary::Arbiter;
-    Archive::Stem::TextMessageManager().ReadScriptSections(
-        "[f3_y]\ntm_00001:y;Awake?\ntm_00002:[Select01] Yes\ntm_00003:y;Good.\ntm_00004:[SelectEnd]\n[/f3_y]\n", true);
-    Pending::AddTextMessage("y", "f3_y", true);
-    PlayNextRoom(1);
-    const auto thread = Player().TextMessages.at(0);
+    const auto thread = PlayARoomThatReleasesAThread();
     Jump(1);
     Pending::AddSelect("tm_00002");
     Pending::AddHeart("tm_00002", "y", 2);

@@ -14,6 +14,8 @@
 #include "progress/cloud/sub_manager/dialogue_script_system.h"
 #include "progress/storage/persistent/arbiter.h"
 #include "progress/storage/persistent/slot_file.h"
+#include "progress/storage/temporary/arbiter.h"
+#include "script_engine/archive/stem.h"
 #include "support/player_test.h"
 #include "web_service/client/server_information.h"
 
@@ -36,6 +38,16 @@ protected:
     void PlayNextRoom(int hearts) {
         Await([](const auto& done) { Chats::TimeMiddlewareCheck(EnterNextRoom(), done); });
         Await([&](const auto& done) { Chats::SaveToCloud({{"", "y", hearts}}, {}, {}, false, done); });
+    }
+
+    /// Plays the next room with one heart; it releases Pellaro's thread of one question, which this returns.
+    std::shared_ptr<Cloud::Save::TextMessage> PlayARoomThatReleasesAThread() {
+        Archive::Stem::TextMessageManager().ReadScriptSections(
+            "[f3_y]\ntm_00001:y;Awake?\ntm_00002:[Select01] Yes\ntm_00003:y;Good.\ntm_00004:[SelectEnd]\n[/f3_y]\n",
+            true);
+        Storage::Temporary::Arbiter::AddTextMessage("y", "f3_y", true);
+        PlayNextRoom(1);
+        return Player().TextMessages.at(0);
     }
 
     /// Slot 1 holds a game of one room and 3 hearts; two days later the live game goes on to a second room and 4 more.
