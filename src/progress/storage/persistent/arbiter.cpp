@@ -317,6 +317,9 @@ void Arbiter::Load(bool withSaveState) {
     KnownSets::Held held;
     ForEach([&](const auto& file) {
         auto records = ReadHeld(file, folders, &held);
+        // Before the records are mended for play, so that a mend shows as a change.
+        if (const auto read = held.find(file.name); records && read != held.end())
+            SerializedFiles::Adopt(file, *records, read->second);
         if (file.kind != SaveFile::SaveState || withSaveState)
             file.InMemory() = file.WithoutGaps(records.value_or(typename decltype(records)::value_type()));
     });

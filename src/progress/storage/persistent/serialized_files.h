@@ -24,6 +24,13 @@ public:
         return known.file;
     }
 
+    /// Takes the bytes that a load read as those of the records that they gave, so that a commit serializes the file
+    /// only once those records have changed.
+    template <class T>
+    static void Adopt(const SlotFile<T>& file, const T& records, const FileBytes& bytes) {
+        kept[file.name] = {Platform::Nrbf::Fingerprint(records), bytes, true};
+    }
+
 private:
     struct Kept {
         std::string fingerprint;
