@@ -254,10 +254,9 @@ bool Arbiter::HasSaveDataAtLocation(const std::string& root) {
 }
 
 Message Arbiter::Store(FileSet changed) {
-    for (const bool copy : {true, false}) {
-        if (Message failure = Commit::Run(copy, changed)) return failure;
-    }
-    return std::nullopt;
+    if (Message failure = Commit::Run(true, changed)) return failure;
+    // The copy's set is now the newest: the save folder takes its files as they are, without a look at the records.
+    return Commit::Run(false, {});
 }
 
 Message Arbiter::StoreInFolder(FileSet changed, bool copy) { return Commit::Run(copy, changed); }
