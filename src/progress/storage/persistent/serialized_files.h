@@ -16,8 +16,11 @@ class SerializedFiles {
 public:
     template <class T>
     static const FileBytes& Of(const SlotFile<T>& file) {
-        std::string fingerprint = Platform::Nrbf::Fingerprint(file.InMemory());
         auto& known = kept[file.name];
+        // Records change little between commits: the last fingerprint's size saves the growing string's moves.
+        std::string fingerprint;
+        fingerprint.reserve(known.fingerprint.size());
+        Platform::Nrbf::AppendFingerprint(file.InMemory(), fingerprint);
         if (!known.made || known.fingerprint != fingerprint) {
             known = {std::move(fingerprint), FileBytes::Of(file.Serialized()), true};
         }
