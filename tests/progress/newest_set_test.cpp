@@ -64,6 +64,26 @@ TEST_F(NewestSet, ASetThatOnlyTheCopyHoldsOutlastsOneMoreCommitAndAnotherStart) 
     }
 }
 
+// A start's commits take the bytes that it read for the records that it left as they were, and serialize again those
+// that it mended for play: a thread list with a gap is written without it, in both folders.
+TEST_F(NewestSet, AStartsBytesStandForItsRecordsUntilAMendChangesThem) {
+    const auto wholeSet = [&] { return WrittenBy([] { ASSERT_FALSE(SaveFiles::Store(FileSet::All())); }); };
+    SignIn();
+    EXPECT_THAT(wholeSet(), ElementsAre("copy+/manifest.txt", "save+/manifest.txt"));
+    const auto threads = Player().TextMessages;
+    Player().TextMessages.push_back(nullptr);
+    ASSERT_FALSE(SaveFiles::Store(FileSet::All()));
+    SignIn();
+    EXPECT_EQ(Player().TextMessages.size(), threads.size());
+    EXPECT_THAT(wholeSet(), ElementsAre("copy+/text_message.bin", "copy+/manifest.txt", "save+/text_message.bin",
+                                        "save+/manifest.txt"));
+    for (const bool copy : {false, true}) {
+        const auto read = Storage::Persistent::SetFiles::kTextMessages.Read(SaveFiles::Folder(copy));
+        ASSERT_TRUE(read);
+        EXPECT_EQ(std::ranges::count(*read, nullptr), 0);
+    }
+}
+
 // A text's thread counts its hearts as given: the thread and the hearts are written in one set, or neither is.
 TEST_F(NewestSet, ATextsAnswerAndItsHeartsAreOneSet) {
     using Texts = SubManager::TextMessageScriptSystem;

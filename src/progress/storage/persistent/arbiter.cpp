@@ -254,10 +254,9 @@ bool Arbiter::HasSaveDataAtLocation(const std::string& root) {
 }
 
 Message Arbiter::Store(FileSet changed) {
-    for (const bool copy : {true, false}) {
-        if (Message failure = Commit::Run(copy, changed)) return failure;
-    }
-    return std::nullopt;
+    if (Message failure = Commit::Run(true, changed)) return failure;
+    // The copy's set is now the newest: the save folder takes its files as they are, without a look at the records.
+    return Commit::Run(false, {});
 }
 
 Message Arbiter::StoreInFolder(FileSet changed, bool copy) { return Commit::Run(copy, changed); }
@@ -317,6 +316,9 @@ void Arbiter::Load(bool withSaveState) {
     KnownSets::Held held;
     ForEach([&](const auto& file) {
         auto records = ReadHeld(file, folders, &held);
+        // Before the records are mended for play, so that a mend shows as a change.
+        if (const auto read = held.find(file.name); records && read != held.end())
+            SerializedFiles::Adopt(file, *records, read->second);
         if (file.kind != SaveFile::SaveState || withSaveState)
             file.InMemory() = file.WithoutGaps(records.value_or(typename decltype(records)::value_type()));
     });

@@ -16,12 +16,22 @@ class SerializedFiles {
 public:
     template <class T>
     static const FileBytes& Of(const SlotFile<T>& file) {
-        std::string fingerprint = Platform::Nrbf::Fingerprint(file.InMemory());
         auto& known = kept[file.name];
+        // Records change little between commits: the last fingerprint's size saves the growing string's moves.
+        std::string fingerprint;
+        fingerprint.reserve(known.fingerprint.size());
+        Platform::Nrbf::AppendFingerprint(file.InMemory(), fingerprint);
         if (!known.made || known.fingerprint != fingerprint) {
             known = {std::move(fingerprint), FileBytes::Of(file.Serialized()), true};
         }
         return known.file;
+    }
+
+    /// Takes the bytes that a load read as those of the records that they gave, so that a commit serializes the file
+    /// only once those records have changed.
+    template <class T>
+    static void Adopt(const SlotFile<T>& file, const T& records, const FileBytes& bytes) {
+        kept[file.name] = {Platform::Nrbf::Fingerprint(records), bytes, true};
     }
 
 private:
