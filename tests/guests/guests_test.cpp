@@ -195,10 +195,7 @@ TEST(GuestRules, AnArchiveKeepsTheFirstLineAfterEachHeader) {
 
 class GuestScreens : public Testing::GameTest {
 protected:
-    void SetUp() override {
-        options.firstScene = "Splash";
-        Game().Include("steps/new-player.journey");
-    }
+    void SetUp() override { StartAsNewPlayer(); }
 };
 
 TEST_F(GuestScreens, GuestsWithoutACommentComeAndTheCountStopsAt99) {

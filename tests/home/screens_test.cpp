@@ -22,8 +22,7 @@ using Platform::StoredSettings;
 class HomeScreens : public Testing::GameTest {
 protected:
     void SetUp() override {
-        options.firstScene = "Splash";
-        Game().Include("steps/new-player.journey");
+        StartAsNewPlayer();
         Game().Advance(1);
     }
 

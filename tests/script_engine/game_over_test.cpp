@@ -10,8 +10,7 @@ namespace {
 using GameOver = Testing::GameTest;
 
 TEST_F(GameOver, FollowsTheCommitAndResetsTheStory) {
-    options.firstScene = "Splash";
-    Game().Include("steps/new-player.journey");
+    StartAsNewPlayer();
     Game().Run("tap chatroomButton\ntap day_1/startButton\ntap room_2/bubbleButton\nwait scene Dialogue");
     Controller::Arbiter::Current->CommandEngine.CommandList =
         std::make_shared<Listing>(Archive::Lines{"1:[PLUS;y]", "2:[GameOver;bad]", "3:y;unreached"});

@@ -288,10 +288,7 @@ TEST_F(Talk, AThreadReadsByDateAndHoldsBackWhatHasNotArrived) {
 
 class SampleTalk : public Testing::GameTest {
 protected:
-    SampleTalk() {
-        options.firstScene = "Splash";
-        Game().Include("steps/new-player.journey");
-    }
+    SampleTalk() { StartAsNewPlayer(); }
 };
 
 TEST_F(SampleTalk, ABranchFollowsTheRouteUnlessATriggerIsSet) {

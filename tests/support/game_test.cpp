@@ -13,6 +13,11 @@ GameTest::GameTest() {
     options.firstScene = "TestEmpty";
 }
 
+void GameTest::StartAsNewPlayer() {
+    options.firstScene = "Splash";
+    Game().Include("steps/new-player.journey");
+}
+
 Drive::Driver& GameTest::Game() {
     static bool started = false;
     if (driver) return *driver;

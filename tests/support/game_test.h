@@ -24,6 +24,8 @@ protected:
     /// row objects than fill the view and two more, or where a place shows two texts on the way. The view is left at
     /// the top.
     std::map<float, std::string> RowsAlongTheList(std::string_view part);
+    /// Starts the game from its splash as a new player, through the prologue to the main menu.
+    void StartAsNewPlayer();
 
     GameTest();
 

@@ -10,10 +10,7 @@ namespace {
 
 class CallHistoryList : public Testing::GameTest {
 protected:
-    CallHistoryList() {
-        options.firstScene = "Splash";
-        Game().Include("steps/new-player.journey");
-    }
+    CallHistoryList() { StartAsNewPlayer(); }
 };
 
 TEST_F(CallHistoryList, MakesOnlyTheRowsInViewAndShowsEveryCallNewestFirstAsItScrolls) {

@@ -16,8 +16,7 @@ using Cloud::Manager;
 class Checkpoint : public Testing::GameTest {
 protected:
     void ComeBackLate() {
-        options.firstScene = "Splash";
-        Game().Include("steps/new-player.journey");
+        StartAsNewPlayer();
         Game().Run("tap chatroomButton\nwait scene DayList\njump 216h");
         for (const auto& room : ListResolver::GetAvailableChatrooms(true)) {
             Cloud::SubManager::DialogueScriptSystem::CreateDialogueScriptIfNeeded(
