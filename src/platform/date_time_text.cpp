@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <span>
 
 #include "platform/date_time.h"
@@ -37,25 +36,27 @@ struct Token {
     std::string_view Shortened(std::string_view name) const { return count >= 4 ? name : name.substr(0, count); }
 };
 
-std::vector<Token> Tokenize(std::string_view pattern) {
-    std::vector<Token> tokens;
+/// Calls `visit` with each token of the pattern in turn. Dates are read and written often, a list's worth at a time,
+/// so the pattern is walked in place and nothing is allocated for it.
+template <typename Visit>
+void EachToken(std::string_view pattern, Visit&& visit) {
     while (!pattern.empty()) {
         size_t used = 1;
         if (pattern[0] == '\\' && pattern.size() > 1) {
             used = 2;
-            tokens.push_back({.literal = pattern.substr(1, 1)});
+            visit(Token{.literal = pattern.substr(1, 1)});
         } else if (pattern[0] == '\'') {
-            tokens.push_back({.literal = pattern.substr(1, pattern.find('\'', 1) - 1)});
-            used = std::min(tokens.back().literal.size() + 2, pattern.size());
+            const Token quoted{.literal = pattern.substr(1, pattern.find('\'', 1) - 1)};
+            used = std::min(quoted.literal.size() + 2, pattern.size());
+            visit(quoted);
         } else if (Text::Contains("yMdHhmsft", pattern.substr(0, 1))) {
             used = std::min(pattern.find_first_not_of(pattern[0]), pattern.size());
-            tokens.push_back({pattern[0], used});
+            visit(Token{pattern[0], used});
         } else {
-            tokens.push_back({.literal = pattern.substr(0, 1)});
+            visit(Token{.literal = pattern.substr(0, 1)});
         }
         pattern.remove_prefix(used);
     }
-    return tokens;
 }
 
 std::string Fraction(int64_t ticks, size_t digits) {
@@ -115,7 +116,7 @@ std::string FormatField(TimeSpan span, const Token& token) {
 template <typename Time>
 std::string FormatFields(Time time, std::string_view pattern) {
     std::string text;
-    for (const Token& token : Tokenize(pattern)) text += FormatField(time, token);
+    EachToken(pattern, [&](const Token& token) { text += FormatField(time, token); });
     return text;
 }
 
@@ -144,19 +145,31 @@ std::string DateTime::ToString() const { return Format("yyyy-MM-dd HH:mm:ss"); }
 
 std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_view pattern) {
     constexpr int kLastTwoDigitYear = 49;
-    std::map<char, int> fields{{'y', 1}, {'M', 1}, {'d', 1}};
-    for (const Token& token : Tokenize(pattern)) {
+    // Each field by its letter; the date is the first of January of year 1 until the text says otherwise.
+    std::array<int, 128> fields{};
+    fields['y'] = fields['M'] = fields['d'] = 1;
+    bool twelveHours = false, failed = false;
+    EachToken(pattern, [&](const Token& token) {
+        if (failed) return;
         if (token.letter == 0) {
-            if (!text.starts_with(token.literal)) return std::nullopt;
+            if (!text.starts_with(token.literal)) {
+                failed = true;
+                return;
+            }
             text.remove_prefix(token.literal.size());
-            continue;
+            return;
         }
         std::optional<int> value = TakeField(text, token);
-        if (!value || (token.letter == 'h' && *value > 12)) return std::nullopt;
+        if (!value || (token.letter == 'h' && *value > 12)) {
+            failed = true;
+            return;
+        }
         if (token.letter == 'y' && token.count <= 2) *value += *value > kLastTwoDigitYear ? 1900 : 2000;
-        if (token.letter != 'd' || token.Names().empty()) fields[token.letter] = *value;
-    }
-    const int hour = fields.contains('h') ? HourOfDay(fields['h'], fields['t'] == 2) : fields['H'];
+        if (token.letter == 'h') twelveHours = true;
+        if (token.letter != 'd' || token.Names().empty()) fields[static_cast<unsigned char>(token.letter)] = *value;
+    });
+    if (failed) return std::nullopt;
+    const int hour = twelveHours ? HourOfDay(fields['h'], fields['t'] == 2) : fields['H'];
     const auto time = FromParts(fields['y'], fields['M'], fields['d'], hour, fields['m'], fields['s']);
     if (!time || !text.empty()) return std::nullopt;
     return time->AddTicks(fields['f']);

@@ -68,15 +68,16 @@ std::string TextMessage::GetLatestUid() const { return DatedUids.empty() ? "" : 
 
 DatedUid TextMessage::ResolveLatestViewableDatedUid() {
     const DateTime now = RealTime::GetUtcNow();
-    DatedUid latest{"", RealTime::ParseDateToString(now)};
     // The lines are written again only where a short uid is repaired, not at every reading.
     if (DatedUids.IsSet() && TextMessageScriptSystem::NeedsCorrection(DatedUids))
         DatedUids = TextMessageScriptSystem::CorrectionUid(DatedUids);
+    const DatedUid* latest = nullptr;
     for (const auto& line : DatedUids) {
         if (now <= RealTime::ParseStringToDate(line.second)) break;
-        latest = line;
+        latest = &line;
     }
-    return latest;
+    // Before its first line, a thread shows nothing, as of now.
+    return latest ? *latest : DatedUid{"", RealTime::ParseDateToString(now)};
 }
 
 std::string TextMessage::GetLatestViewableUid() { return ResolveLatestViewableDatedUid().first; }
