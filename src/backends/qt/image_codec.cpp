@@ -4,6 +4,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <array>
 
 namespace Nimbra::Backends::Quick {
 
@@ -40,6 +41,27 @@ QImage ImageCodec::Render(const std::string& bytes, QSize size) {
     image.fill(Qt::transparent);
     QPainter painter(&image);
     QSvgRenderer(View(bytes)).render(&painter);
+    return image;
+}
+
+QImage ImageCodec::NineSlice(const QImage& whole, QSize size, int border) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const auto cuts = [border](int extent) {
+        const int edge = std::min(border, extent / 2);
+        return std::array{0, edge, extent - edge, extent};
+    };
+    const auto fromX = cuts(whole.width()), fromY = cuts(whole.height()), toX = cuts(size.width()),
+               toY = cuts(size.height());
+    QPainter painter(&image);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const auto cell = [&](const auto& x, const auto& y) {
+                return QRect(x[column], y[row], x[column + 1] - x[column], y[row + 1] - y[row]);
+            };
+            painter.drawImage(cell(toX, toY), whole, cell(fromX, fromY).united(QRect(fromX[column], fromY[row], 1, 1)));
+        }
+    }
     return image;
 }
 

@@ -4,7 +4,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QSGImageNode>
+#include <cmath>
 
+#include "backends/qt/image_codec.h"
 #include "backends/qt/picture.h"
 
 namespace Nimbra::Backends::Quick {
@@ -31,14 +33,24 @@ bool RoundedRectangle::PaintsItself() {
 }
 
 QImage RoundedRectangle::Paint(QSize pixels, qreal density) {
+    const qreal corner = std::min({radius() * density, pixels.width() / 2.0, pixels.height() / 2.0});
+    const qreal line = border()->isValid() ? border()->width() * density : 0;
+    // Along its straight sides a rectangle is the same at every step: one of a card's size is painted small, its
+    // corners and a step of each side, and stretched.
+    const int edge = static_cast<int>(std::ceil(std::max(corner, line))) + 1;
+    const QSize small(2 * edge + 1, 2 * edge + 1);
+    if (pixels.width() > small.width() && pixels.height() > small.height())
+        return ImageCodec::NineSlice(PaintWhole(small, corner, line), pixels, edge);
+    return PaintWhole(pixels, corner, line);
+}
+
+QImage RoundedRectangle::PaintWhole(QSize pixels, qreal corner, qreal line) {
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, antialiasing());
     painter.setPen(Qt::NoPen);
     const QRectF whole = image.rect();
-    const qreal corner = std::min({radius() * density, whole.width() / 2, whole.height() / 2});
-    qreal line = border()->isValid() ? border()->width() * density : 0;
     if (line > 0) {
         painter.setBrush(border()->color());
         painter.drawRoundedRect(whole, corner, corner);

@@ -17,12 +17,16 @@ public:
     /// Redraws the rectangles at and below `root` for a new number of pixels to a canvas unit.
     static void FollowDensity(QQuickItem& root);
 
+    /// What the rectangle looks like at `density` pixels to a canvas unit.
+    QImage Paint(QSize pixels, qreal density);
+    /// The rectangle painted at `pixels` in one go, its corners and border already in pixels.
+    QImage PaintWhole(QSize pixels, qreal corner, qreal line);
+
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
 
 private:
     bool PaintsItself();
-    QImage Paint(QSize pixels, qreal density);
 
     size_t painted = 0;
 };

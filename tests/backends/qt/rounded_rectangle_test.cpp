@@ -47,5 +47,34 @@ TEST(RoundedRectangleTest, StaysAtItsPlaceWhenTheSoftwareRendererPaintsItAnew) {
     }
 }
 
+TEST(RoundedRectangleTest, ALargeOneStretchedFromASmallPaintingLooksAsIfPaintedWhole) {
+    RoundedRectangle rectangle;
+    rectangle.setColor(QColor(42, 50, 88));
+    rectangle.border()->setColor(QColor(127, 214, 245, 150));
+    // A card, a pill and a square, at scales that put the border's inner edge between pixels.
+    const struct {
+        QSizeF size;
+        qreal radius, border, density;
+    } cases[] = {{{440, 92}, 16, 1, 1.13}, {{120, 24}, 12, 0, 1.5}, {{64, 64}, 8, 3, 2.25}, {{300, 90}, 0.5, 2, 1.3}};
+    for (const auto& [size, radius, border, density] : cases) {
+        rectangle.setRadius(radius);
+        rectangle.border()->setWidth(border);
+        const QSize pixels = (size * density).toSize();
+        const QImage painted = rectangle.Paint(pixels, density);
+        const QImage whole = rectangle.PaintWhole(
+            pixels, std::min({radius * density, pixels.width() / 2.0, pixels.height() / 2.0}), border * density);
+        ASSERT_EQ(painted.size(), whole.size());
+        int worst = 0;
+        for (int y = 0; y < pixels.height(); ++y) {
+            for (int x = 0; x < pixels.width(); ++x) {
+                const QRgb a = painted.pixel(x, y), b = whole.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+            }
+        }
+        EXPECT_LE(worst, 2) << size.width() << "x" << size.height() << " at " << density;
+    }
+}
+
 }  // namespace
 }  // namespace Nimbra::Backends::Quick
