@@ -1,13 +1,19 @@
 #include "backends/qt/picture.h"
 
 #include <QCache>
+#include <QCoreApplication>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGTexture>
+#include <QThread>
+#include <QThreadPool>
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <numeric>
 
 #include "backends/qt/convert.h"
@@ -32,25 +38,40 @@ QCache<size_t, QImage>& Cache() {
     return cache;
 }
 
-QImage NineSlice(const QImage& whole, QSize size, int border) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    const auto cuts = [border](int extent) {
-        const int edge = std::min(border, extent / 2);
-        return std::array{0, edge, extent - edge, extent};
-    };
-    const auto fromX = cuts(whole.width()), fromY = cuts(whole.height()), toX = cuts(size.width()),
-               toY = cuts(size.height());
-    QPainter painter(&image);
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            const auto cell = [&](const auto& x, const auto& y) {
-                return QRect(x[column], y[row], x[column + 1] - x[column], y[row + 1] - y[row]);
-            };
-            painter.drawImage(cell(toX, toY), whole, cell(fromX, fromY).united(QRect(fromX[column], fromY[row], 1, 1)));
-        }
+/// The looks being drawn ahead, on other threads, for pictures that have just been given a sprite: a screen that opens
+/// with a row for each of many characters draws their portraits side by side while it is still being made, and its
+/// first frame waits only for any that are not done yet.
+constexpr int kMostAhead = 32;
+constexpr int kPainters = 4;
+
+QHash<size_t, std::shared_future<QImage>>& Ahead() {
+    static QHash<size_t, std::shared_future<QImage>> ahead;
+    return ahead;
+}
+
+/// The threads that draw ahead. They are all let go before the application ends, so that none outlives what it uses.
+QThreadPool& Painters() {
+    static QThreadPool pool;
+    static QPointer<QCoreApplication> stoppedWith;
+    if (stoppedWith != QCoreApplication::instance()) {
+        stoppedWith = QCoreApplication::instance();
+        pool.setMaxThreadCount(std::min(kPainters, std::max(1, QThread::idealThreadCount() - 1)));
+        qAddPostRoutine([] { pool.waitForDone(); });
     }
-    return image;
+    return pool;
+}
+
+/// Looks drawn ahead that no picture has asked for yet join the others.
+void KeepFinished() {
+    for (auto entry = Ahead().begin(); entry != Ahead().end();) {
+        if (entry->wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++entry;
+            continue;
+        }
+        if (const QImage image = entry->get(); !image.isNull())
+            Cache().insert(entry.key(), new QImage(image), image.sizeInBytes());
+        entry = Ahead().erase(entry);
+    }
 }
 
 void Tint(QImage& image, const QColor& color) {
@@ -144,6 +165,7 @@ qreal Picture::Density() { return density; }
 Picture::Picture(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
     connect(this, &Picture::lookChanged, this, &QQuickItem::update);
+    connect(this, &Picture::lookChanged, this, &Picture::DrawAhead);
 }
 
 void Picture::SetSource(const QString& path) {
@@ -165,11 +187,14 @@ void Picture::SetSprite(const QVariant& value) {
     setImplicitSize(sprite.Width(), sprite.Height());
     update();
     emit spriteChanged();
+    DrawAhead();
 }
 
 void Picture::geometryChange(const QRectF& now, const QRectF& before) {
     QQuickItem::geometryChange(now, before);
-    if (now.size() != before.size()) update();
+    if (now.size() == before.size()) return;
+    update();
+    DrawAhead();
 }
 
 QRectF Picture::DrawnRect() const {
@@ -178,41 +203,81 @@ QRectF Picture::DrawnRect() const {
     return {QPointF(std::round((width() - fitted.width()) / 2), std::round((height() - fitted.height()) / 2)), fitted};
 }
 
-QImage Picture::Shape(QSize pixels) const {
-    const QSize native(sprite.Width(), sprite.Height());
-    if (slice > 0)
-        return NineSlice(ImageCodec::Render(sprite.Bytes(), native * density), pixels, qRound(slice * density));
-    if (fit != Cover) return ImageCodec::Render(sprite.Bytes(), pixels);
+size_t Picture::Look(QSize pixels) const {
+    return qHashMulti(0, sprite.Fingerprint(), pixels, static_cast<int>(fit), color.rgba(), radius, slice, mirror,
+                      fillAmount, static_cast<int>(fillDirection), density);
+}
+
+Picture::Recipe Picture::RecipeFor(QSize pixels) const {
+    return {sprite, pixels, fit, color, radius, slice, fillAmount, fillDirection, mirror, density};
+}
+
+QImage Picture::Shape(const Recipe& recipe) {
+    const Platform::Sprite& sprite = recipe.sprite;
+    const QSize native(sprite.Width(), sprite.Height()), pixels = recipe.pixels;
+    if (recipe.slice > 0) {
+        return ImageCodec::NineSlice(ImageCodec::Render(sprite.Bytes(), native * recipe.density), pixels,
+                                     qRound(recipe.slice * recipe.density));
+    }
+    if (recipe.fit != Cover) return ImageCodec::Render(sprite.Bytes(), pixels);
     const QSize covering = native.scaled(pixels, Qt::KeepAspectRatioByExpanding).expandedTo(pixels);
     const QSize spare = covering - pixels;
     return ImageCodec::Render(sprite.Bytes(), covering)
         .copy(QRect(QPoint(spare.width() / 2, spare.height() / 2), pixels));
 }
 
-size_t Picture::Look(QSize pixels) const {
-    return qHashMulti(0, sprite.Fingerprint(), pixels, static_cast<int>(fit), color.rgba(), radius, slice, mirror,
-                      fillAmount, static_cast<int>(fillDirection), density);
+QImage Picture::Make(const Recipe& recipe) {
+    QImage image = Shape(recipe);
+    if (image.isNull()) return image;
+    const QSize pixels = recipe.pixels;
+    if (recipe.mirror) image.mirror(true, false);
+    if (recipe.color != Qt::white) Tint(image, recipe.color);
+    if (recipe.radius > 0) {
+        const qreal corner = std::min({recipe.radius * recipe.density, pixels.width() / 2.0, pixels.height() / 2.0});
+        QPainterPath rounded;
+        rounded.addRoundedRect(image.rect(), corner, corner);
+        KeepOnly(image, rounded);
+    }
+    if (recipe.fillAmount < 1) KeepOnly(image, FilledPart(image.rect(), recipe.fillDirection, recipe.fillAmount));
+    // A picture without see-through pixels says so, which lets the window copy it and skip what lies under it.
+    if (Opaque(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
+    return image;
 }
 
 QImage Picture::Compose(QSize pixels) const {
     const size_t key = Look(pixels);
     if (const QImage* known = Cache().object(key)) return *known;
-
-    QImage image = Shape(pixels);
-    if (image.isNull()) return image;
-    if (mirror) image.mirror(true, false);
-    if (color != Qt::white) Tint(image, color);
-    if (radius > 0) {
-        const qreal corner = std::min({radius * density, pixels.width() / 2.0, pixels.height() / 2.0});
-        QPainterPath rounded;
-        rounded.addRoundedRect(image.rect(), corner, corner);
-        KeepOnly(image, rounded);
+    QImage image;
+    if (const auto ahead = Ahead().find(key); ahead != Ahead().end()) {
+        image = ahead->get();
+        Ahead().erase(ahead);
+    } else {
+        image = Make(RecipeFor(pixels));
     }
-    if (fillAmount < 1) KeepOnly(image, FilledPart(image.rect(), fillDirection, fillAmount));
-    // A picture without see-through pixels says so, which lets the window copy it and skip what lies under it.
-    if (Opaque(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
-    Cache().insert(key, new QImage(image), image.sizeInBytes());
+    if (!image.isNull()) Cache().insert(key, new QImage(image), image.sizeInBytes());
     return image;
+}
+
+QSize Picture::Pixels() const {
+    return (DrawnRect().size() * density).toSize().boundedTo({kLongestSide, kLongestSide});
+}
+
+void Picture::DrawAhead() {
+    if (!isComponentComplete() || !sprite || !drawn || fillAmount <= 0) return;
+    const QSize pixels = Pixels();
+    if (pixels.isEmpty()) return;
+    const size_t key = Look(pixels);
+    if (Cache().contains(key) || Ahead().contains(key)) return;
+    KeepFinished();
+    if (Ahead().size() >= kMostAhead) return;
+    auto drawing = std::make_shared<std::promise<QImage>>();
+    Ahead().insert(key, drawing->get_future().share());
+    Painters().start([drawing, recipe = RecipeFor(pixels)] { drawing->set_value(Make(recipe)); });
+}
+
+void Picture::componentComplete() {
+    QQuickItem::componentComplete();
+    DrawAhead();
 }
 
 int Picture::TurnRepeats() const { return ShowsSource() ? std::max(symmetry, 1) : 1; }
@@ -241,7 +306,7 @@ QImage Picture::Turned(QSize pixels, int step) const {
 
 QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     const QRectF rect = DrawnRect();
-    const QSize pixels = (rect.size() * density).toSize().boundedTo({kLongestSide, kLongestSide});
+    const QSize pixels = Pixels();
     if (!sprite || !drawn || fillAmount <= 0 || pixels.isEmpty()) {
         delete old;
         return nullptr;

@@ -58,13 +58,32 @@ signals:
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
+    void componentComplete() override;
 
 private:
+    /// Everything that decides how the sprite is drawn at a size, which a drawing on another thread copies.
+    struct Recipe {
+        Platform::Sprite sprite;
+        QSize pixels;
+        Fit fit;
+        QColor color;
+        qreal radius, slice, fillAmount;
+        FillDirection fillDirection;
+        bool mirror;
+        qreal density;
+    };
+
     QRectF DrawnRect() const;
+    /// The size of the drawing in the window's pixels.
+    QSize Pixels() const;
     /// Everything that decides how the sprite is drawn at that size.
     size_t Look(QSize pixels) const;
+    Recipe RecipeFor(QSize pixels) const;
     QImage Compose(QSize pixels) const;
-    QImage Shape(QSize pixels) const;
+    /// Starts drawing the picture's look on another thread, for the frame that will show it.
+    void DrawAhead();
+    static QImage Shape(const Recipe& recipe);
+    static QImage Make(const Recipe& recipe);
     /// The times that the sprite repeats itself in a turn, and the step of `turn` among the steps of one repeat.
     int TurnRepeats() const;
     int TurnStep() const;

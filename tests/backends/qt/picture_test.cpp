@@ -21,14 +21,23 @@ constexpr const char* kBarOnTop = R"(<svg xmlns="http://www.w3.org/2000/svg" wid
 
 bool IsRed(QRgb pixel) { return qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) < 60; }
 
-TEST(PictureTest, ATurningPictureShowsEachStepAndKeepsItsDrawing) {
-    SoftwareWindow drawn({100, 100});
+/// A window of 100 by 100 drawn in software, with a picture of 60 by 60 at (20, 20).
+class PictureInAWindow : public ::testing::Test {
+protected:
+    PictureInAWindow() {
+        Platform::PictureCodec::Installed = &codec;
+        picture.setPosition({20, 20});
+        picture.setSize({60, 60});
+    }
+    ~PictureInAWindow() override { Platform::PictureCodec::Installed = nullptr; }
+
+    SoftwareWindow drawn{{100, 100}};
     QQuickWindow& window = drawn.Window();
     ImageCodec codec;
-    Platform::PictureCodec::Installed = &codec;
-    Picture picture(window.contentItem());
-    picture.setPosition({20, 20});
-    picture.setSize({60, 60});
+    Picture picture{window.contentItem()};
+};
+
+TEST_F(PictureInAWindow, ATurningPictureShowsEachStepAndKeepsItsDrawing) {
     picture.SetSprite(QVariant::fromValue(Platform::Sprite::Decode(kBarOnTop)));
     picture.setProperty("turnSteps", 4);
     window.show();
@@ -57,7 +66,30 @@ TEST(PictureTest, ATurningPictureShowsEachStepAndKeepsItsDrawing) {
         if (turn == 0) unturned = shown->texture();
         if (turn == 360) EXPECT_EQ(shown->texture(), unturned);
     }
-    Platform::PictureCodec::Installed = nullptr;
+}
+
+// A picture starts drawing its look on another thread as soon as it has a sprite; what it shows is still what its
+// look is when the window draws it, whatever changed in between.
+TEST_F(PictureInAWindow, WhatWasDrawnAheadShowsOnlyWhileTheLookIsTheSame) {
+    window.show();
+    const QPoint bar(50, 25), below(50, 60);
+    const auto shows = [&](QColor tint) {
+        const QImage frame = window.grabWindow();
+        const QRgb top = frame.pixel(bar), under = frame.pixel(below);
+        return qAbs(qRed(top) - tint.red()) < 30 && qGreen(top) < 60 && qBlue(top) < 60 &&
+               qAbs(qRed(under) - tint.red()) < 30 && qAbs(qGreen(under) - tint.green()) < 30 &&
+               qAbs(qBlue(under) - tint.blue()) < 30;
+    };
+    // Each change lands after the sprite, before the window draws: a new look, a new size and the same look again.
+    picture.SetSprite(QVariant::fromValue(Platform::Sprite::Decode(kBarOnTop)));
+    picture.setProperty("color", QColor(128, 200, 255));
+    EXPECT_TRUE(shows(QColor(128, 200, 255))) << "tinted after it was drawn ahead";
+    picture.setProperty("color", QColor(Qt::white));
+    EXPECT_TRUE(shows(Qt::white)) << "white, as it was first drawn ahead";
+    picture.setSize({70, 70});
+    picture.setProperty("color", QColor(128, 200, 255));
+    picture.setProperty("color", QColor(Qt::white));
+    EXPECT_TRUE(shows(Qt::white)) << "larger, white again";
 }
 
 /// Stripes a unit wide across a square, which any resampling blurs into grey.
