@@ -12,41 +12,49 @@ Text {
     property real minSize: 0
     property bool bold: false
     property string fontName
-    readonly property bool fontFound: Theme.hasFont(fontName)
+    readonly property bool fontFound: fontName === "" || Theme.hasFont(fontName)
     // In hundredths of the size.
     property real characterSpacing: 0
     property real lineSpacing: 0
 
     // Qt fits plain text by itself; text with tags is fitted here.
     property real shrunkBy: 0
-    readonly property string html: rich && value.includes("<") ? Host.toHtml(value, size - shrunkBy) : ""
-    readonly property bool fitsTags: rich && minSize > 0 && value.includes("<")
+
+    // Most labels show plain text, and a label is made for each row of a list: what only text with tags needs is
+    // worked out when it changes, not bound for every label.
+    function markup() {
+        return rich && value.includes("<") ? Host.toHtml(value, size - shrunkBy) : ""
+    }
+
+    function fitsTags() {
+        return rich && minSize > 0 && value.includes("<")
+    }
 
     function fitTags() {
         shrunkBy = 0
-        while (fitsTags && size - shrunkBy > minSize && (contentHeight > height + 1 || contentWidth > width + 1))
+        while (fitsTags() && size - shrunkBy > minSize && (contentHeight > height + 1 || contentWidth > width + 1))
             shrunkBy += 1
     }
 
     function refit() {
-        if (fitsTags || shrunkBy > 0)
+        if (shrunkBy > 0 || fitsTags())
             Qt.callLater(label.fitTags)
     }
 
     // The format changes first, so that a plain text is never read as HTML.
     function show() {
-        const markup = rich && value.includes("<") ? Host.toHtml(value, size - shrunkBy) : ""
-        if ((textFormat === Text.RichText) !== (markup !== "")) {
+        const tagged = markup()
+        if ((textFormat === Text.RichText) !== (tagged !== "")) {
             text = ""
-            textFormat = markup ? Text.RichText : Text.PlainText
+            textFormat = tagged ? Text.RichText : Text.PlainText
         }
-        text = markup || value
+        text = tagged || value
     }
 
     color: Theme.text
     textFormat: Text.PlainText
     wrapMode: Text.Wrap
-    font.family: Theme.family(fontName)
+    font.family: fontName === "" ? Theme.font : Theme.family(fontName)
     font.pixelSize: Math.max(1, Math.round(size - shrunkBy))
     font.bold: bold
     font.letterSpacing: characterSpacing * size / 100
@@ -60,6 +68,8 @@ Text {
         show()
         refit()
     }
-    onHtmlChanged: show()
+    onRichChanged: show()
+    onSizeChanged: if (rich) show()
+    onShrunkByChanged: if (rich) show()
     onWidthChanged: refit()
 }

@@ -26,7 +26,7 @@ void ReusedRows::Reset(int rows) {
     const float spacing = Padding("spacing");
     if (objects.empty() && count > 0) {
         objects.push_back(Platform::Object::Instantiate(rowTemplate, content));
-        pitch = objects.front().Height() + spacing;
+        pitch = objects.front().Get("height").AsFloat() + spacing;
     }
     shown.assign(objects.size(), -1);
     for (const auto& object : objects) object.Hide();
@@ -41,11 +41,13 @@ void ReusedRows::Reset(int rows) {
 
 void ReusedRows::ShowRowsInView() {
     if (objects.empty()) return;
+    // The heights are read as they stand: settling the layout here would walk every row at every step of a scroll.
     const float top = Padding("topPadding"), offset = view.Get("contentY").AsFloat() - top;
+    const float viewHeight = view.Get("height").AsFloat();
     // A view at the top needs only the rows that it shows: the spare ones wait for its first move, so that opening a
     // long list makes no more rows than opening a full one.
-    const int wanted = offset > 0 ? ObjectCount(view.Height(), pitch, count)
-                                  : std::min(count, static_cast<int>(std::ceil(view.Height() / pitch)));
+    const int wanted = offset > 0 ? ObjectCount(viewHeight, pitch, count)
+                                  : std::min(count, static_cast<int>(std::ceil(viewHeight / pitch)));
     if (std::ssize(objects) < wanted) {
         while (std::ssize(objects) < wanted) objects.push_back(Platform::Object::Instantiate(rowTemplate, content));
         // The rows move to other objects.
