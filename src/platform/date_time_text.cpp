@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <span>
 
 #include "platform/date_time.h"
@@ -133,7 +134,11 @@ std::optional<int> TakeField(std::string_view& text, const Token& token) {
     const std::string_view digits = text.substr(0, std::min(text.find_first_not_of("0123456789"), widest));
     if (!names.empty() || digits.size() < token.count) return std::nullopt;
     text.remove_prefix(digits.size());
-    return token.letter == 'f' ? FractionTicks(digits) : Text::ParseInt(digits);
+    if (token.letter == 'f') return FractionTicks(digits);
+    // Digits only, and few of them: read as they stand.
+    int number = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    return number;
 }
 
 int HourOfDay(int hour, bool isAfternoon) { return hour > 12 ? hour : hour % 12 + (isAfternoon ? 12 : 0); }

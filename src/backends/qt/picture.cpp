@@ -15,6 +15,7 @@
 #include <cmath>
 #include <future>
 #include <numeric>
+#include <optional>
 
 #include "backends/qt/convert.h"
 #include "backends/qt/image_codec.h"
@@ -44,9 +45,17 @@ QCache<size_t, QImage>& Cache() {
 constexpr int kMostAhead = 32;
 constexpr int kPainters = 4;
 
-QHash<size_t, std::shared_future<QImage>>& Ahead() {
-    static QHash<size_t, std::shared_future<QImage>> ahead;
-    return ahead;
+/// A look being drawn ahead, and the task that draws it, which the pool holds until it has run.
+struct Ahead {
+    std::shared_future<QImage> drawn;
+    QRunnable* task;
+
+    bool Done() const { return drawn.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+};
+
+QHash<size_t, Ahead>& Aheads() {
+    static QHash<size_t, Ahead> aheads;
+    return aheads;
 }
 
 /// The threads that draw ahead. They are all let go before the application ends, so that none outlives what it uses.
@@ -63,14 +72,14 @@ QThreadPool& Painters() {
 
 /// Looks drawn ahead that no picture has asked for yet join the others.
 void KeepFinished() {
-    for (auto entry = Ahead().begin(); entry != Ahead().end();) {
-        if (entry->wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    for (auto entry = Aheads().begin(); entry != Aheads().end();) {
+        if (!entry->Done()) {
             ++entry;
             continue;
         }
-        if (const QImage image = entry->get(); !image.isNull())
+        if (const QImage image = entry->drawn.get(); !image.isNull())
             Cache().insert(entry.key(), new QImage(image), image.sizeInBytes());
-        entry = Ahead().erase(entry);
+        entry = Aheads().erase(entry);
     }
 }
 
@@ -165,7 +174,6 @@ qreal Picture::Density() { return density; }
 Picture::Picture(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
     connect(this, &Picture::lookChanged, this, &QQuickItem::update);
-    connect(this, &Picture::lookChanged, this, &Picture::DrawAhead);
 }
 
 void Picture::SetSource(const QString& path) {
@@ -192,9 +200,7 @@ void Picture::SetSprite(const QVariant& value) {
 
 void Picture::geometryChange(const QRectF& now, const QRectF& before) {
     QQuickItem::geometryChange(now, before);
-    if (now.size() == before.size()) return;
-    update();
-    DrawAhead();
+    if (now.size() != before.size()) update();
 }
 
 QRectF Picture::DrawnRect() const {
@@ -248,10 +254,15 @@ QImage Picture::Compose(QSize pixels) const {
     const size_t key = Look(pixels);
     if (const QImage* known = Cache().object(key)) return *known;
     QImage image;
-    if (const auto ahead = Ahead().find(key); ahead != Ahead().end()) {
-        image = ahead->get();
-        Ahead().erase(ahead);
+    const auto found = Aheads().find(key);
+    const std::optional<Ahead> ahead = found != Aheads().end() ? std::optional(*found) : std::nullopt;
+    if (ahead) Aheads().erase(found);
+    // One that no thread has started yet is drawn here, not waited for. One that has run is no longer the pool's, and
+    // is done.
+    if (ahead && (ahead->Done() || !Painters().tryTake(ahead->task))) {
+        image = ahead->drawn.get();
     } else {
+        if (ahead) delete ahead->task;
         image = Make(RecipeFor(pixels));
     }
     if (!image.isNull()) Cache().insert(key, new QImage(image), image.sizeInBytes());
@@ -267,12 +278,13 @@ void Picture::DrawAhead() {
     const QSize pixels = Pixels();
     if (pixels.isEmpty()) return;
     const size_t key = Look(pixels);
-    if (Cache().contains(key) || Ahead().contains(key)) return;
+    if (Cache().contains(key) || Aheads().contains(key)) return;
     KeepFinished();
-    if (Ahead().size() >= kMostAhead) return;
+    if (Aheads().size() >= kMostAhead) return;
     auto drawing = std::make_shared<std::promise<QImage>>();
-    Ahead().insert(key, drawing->get_future().share());
-    Painters().start([drawing, recipe = RecipeFor(pixels)] { drawing->set_value(Make(recipe)); });
+    QRunnable* task = QRunnable::create([drawing, recipe = RecipeFor(pixels)] { drawing->set_value(Make(recipe)); });
+    Aheads().insert(key, {drawing->get_future().share(), task});
+    Painters().start(task);
 }
 
 void Picture::componentComplete() {

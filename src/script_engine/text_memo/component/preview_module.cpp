@@ -39,10 +39,12 @@ void PreviewModule::SetDataFromCloudScript(const Thread& thread, Platform::DateT
         Nimbra::Archive::Stem::TextMessageManager().DeterminePreviewSpeakerAndText(thread, thread->Section);
     Self().SetName("thread_" + thread->Npc);
     SetProfileImage(speaker);
-    SePreviewSpeakerText(speaker);
-    SetPreviewText(text);
+    // The marks and the time first: the name and the preview fit the room that those leave them, and are laid out
+    // once, not once before and again after.
     SetStatusImages(thread);
     SetTimeText(latest);
+    SePreviewSpeakerText(speaker);
+    SetPreviewText(text);
     SetButtonAction(thread);
 }
 
