@@ -9,6 +9,10 @@
 namespace Nimbra::Platform::Zip {
 namespace {
 
+/// zlib's own default. The archive library's is its best compression, which packed a long story's save files no
+/// smaller and took half as long again.
+constexpr zip_uint32_t kDeflateLevel = 6;
+
 /// Bounds what an archive that unpacks to far more than its size can cost, all its entries together.
 constexpr zip_uint64_t kMaxUnpackedSize = 512u << 20;
 
@@ -36,7 +40,8 @@ bool Add(zip_t* archive, const std::string& name, const std::string& bytes, Comp
         return false;
     }
     const int method = compression == Compression::Store ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
-    return zip_set_file_compression(archive, index, method, 0) == 0 &&
+    return zip_set_file_compression(archive, index, method, compression == Compression::Store ? 0 : kDeflateLevel) ==
+               0 &&
            zip_file_set_mtime(archive, index, FixedEntryTime(), 0) == 0;
 }
 
