@@ -43,12 +43,15 @@ QCache<size_t, QImage>& Cache() {
 /// with a row for each of many characters draws their portraits side by side while it is still being made, and its
 /// first frame waits only for any that are not done yet.
 constexpr int kMostAhead = 32;
+/// What the drawings ahead may hold together, done or not, until a picture asks for them or they join the others.
+constexpr qsizetype kAheadBytes = 8 << 20;
 constexpr int kPainters = 4;
 
 /// A look being drawn ahead, and the task that draws it, which the pool holds until it has run.
 struct Ahead {
     std::shared_future<QImage> drawn;
     QRunnable* task;
+    qsizetype bytes;
 
     bool Done() const { return drawn.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
 };
@@ -280,10 +283,13 @@ void Picture::DrawAhead() {
     const size_t key = Look(pixels);
     if (Cache().contains(key) || Aheads().contains(key)) return;
     KeepFinished();
-    if (Aheads().size() >= kMostAhead) return;
+    const qsizetype bytes = qsizetype(pixels.width()) * pixels.height() * 4;
+    const auto held = std::accumulate(Aheads().cbegin(), Aheads().cend(), bytes,
+                                      [](qsizetype sum, const Ahead& ahead) { return sum + ahead.bytes; });
+    if (Aheads().size() >= kMostAhead || held > kAheadBytes) return;
     auto drawing = std::make_shared<std::promise<QImage>>();
     QRunnable* task = QRunnable::create([drawing, recipe = RecipeFor(pixels)] { drawing->set_value(Make(recipe)); });
-    Aheads().insert(key, {drawing->get_future().share(), task});
+    Aheads().insert(key, {drawing->get_future().share(), task, bytes});
     Painters().start(task);
 }
 
