@@ -4,6 +4,7 @@
 #include "offline_player.h"
 #include "progress/chatroom_list/list_resolver.h"
 #include "progress/day_list/list_resolver.h"
+#include "progress/time_zone/real_time.h"
 #include "progress/time_zone/tracker.h"
 #include "script_engine/archive/script.h"
 
@@ -31,6 +32,21 @@ protected:
             Cloud::Save::Script{.Name = "c11", .Section = section, .HasPassedCheckpoint = true}));
     }
 };
+
+// The stored form is read by its places; it must accept and refuse what its pattern does, and leave the rest to the
+// lenient reading.
+TEST(StoredTime, IsReadAsItsPatternReadsIt) {
+    using Platform::DateTime;
+    for (const char* text :
+         {"2030-03-01 21:05:09", "0001-01-01 00:00:00", "2028-02-29 23:59:59", "2027-02-29 10:00:00",
+          "2030-13-01 10:00:00", "2030-03-01 24:00:00", "2030-3-01 21:05:09", "2030-03-01T21:05:09",
+          "2030-03-01 21:05:09 ", "2030-03-01 21:05:0x", "+030-03-01 21:05:09", "2030/03/01 21:05"}) {
+        auto expected = DateTime::ParseExact(text, "yyyy-MM-dd HH:mm:ss");
+        if (!expected) expected = DateTime::Parse(text);
+        if (expected) EXPECT_EQ(TimeZone::RealTime::ParseStringToDate(text), *expected) << text;
+    }
+    EXPECT_EQ(TimeZone::RealTime::ParseStringToDate("2030-03-01 21:05:09"), DateTime(2030, 3, 1, 21, 5, 9));
+}
 
 TEST_F(Schedule, FirstDayBeginsWithTheRoomBeforeTheStart) {
     const auto day = std::make_shared<Day>(

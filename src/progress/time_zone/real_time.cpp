@@ -1,6 +1,8 @@
 #include "progress/time_zone/real_time.h"
 
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 #include "platform/clock.h"
 #include "platform/date_time.h"
@@ -16,6 +18,24 @@ using Platform::DateTime;
 using Platform::TimeSpan;
 
 constexpr char kStoredFormat[] = "yyyy-MM-dd HH:mm:ss";
+/// Where the stored form has its digits (0) and its separators.
+constexpr std::string_view kStoredShape = "0000-00-00 00:00:00";
+
+/// The stored form read by its fixed places, as reading it by its pattern would: opening the Messages list reads the
+/// lines of every thread, so each reading counts.
+std::optional<DateTime> ReadStored(std::string_view text) {
+    if (text.size() != kStoredShape.size()) return std::nullopt;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const bool digit = text[at] >= '0' && text[at] <= '9';
+        if (kStoredShape[at] == '0' ? !digit : text[at] != kStoredShape[at]) return std::nullopt;
+    }
+    const auto number = [text](size_t at, size_t width) {
+        int value = 0;
+        for (const char digit : text.substr(at, width)) value = value * 10 + (digit - '0');
+        return value;
+    };
+    return DateTime::FromParts(number(0, 4), number(5, 2), number(8, 2), number(11, 2), number(14, 2), number(17, 2));
+}
 
 }  // namespace
 
@@ -26,7 +46,7 @@ DateTime RealTime::GetUtcNow(bool skipTime) {
 std::string RealTime::GetUtcNowString(bool skipTime) { return ParseDateToString(GetUtcNow(skipTime)); }
 
 DateTime RealTime::ParseStringToDate(const std::string& text) {
-    if (const auto stored = DateTime::ParseExact(text, kStoredFormat)) return *stored;
+    if (const auto stored = ReadStored(text)) return *stored;
     return DateTime::Parse(text).value_or(Clock::UtcNow());
 }
 
