@@ -4,15 +4,17 @@ import Nimbra.Native
 Text {
     id: label
 
+    // A label of a list's row is given its text from outside, and never looks one up: the lookup is bound only to a
+    // label that is given a key.
     property string textKey
-    property string value: textKey ? Tr.text(textKey) : ""
+    property string value
     property bool rich: false
     property real size: Theme.body
     // Above 0, the text shrinks down to this size in order to fit.
     property real minSize: 0
     property bool bold: false
     property string fontName
-    readonly property bool fontFound: fontName === "" || Theme.hasFont(fontName)
+    property bool fontFound: true
     // In hundredths of the size.
     property real characterSpacing: 0
     property real lineSpacing: 0
@@ -57,19 +59,28 @@ Text {
     font.family: fontName === "" ? Theme.font : Theme.family(fontName)
     font.pixelSize: Math.max(1, Math.round(size - shrunkBy))
     font.bold: bold
-    font.letterSpacing: characterSpacing * size / 100
     font.hintingPreference: Font.PreferVerticalHinting
     fontSizeMode: minSize > 0 ? Text.Fit : Text.FixedSize
-    minimumPixelSize: Math.max(1, minSize)
+    minimumPixelSize: 1
     // Noto's lines are much further apart than Nanum's.
     lineHeight: (font.family.startsWith("Noto") ? 0.92 : 1.14) + lineSpacing / 100
 
+    // What few labels use is set when it changes, not bound for every label.
+    onTextKeyChanged: value = Qt.binding(() => textKey ? Tr.text(textKey) : "")
+    onFontNameChanged: fontFound = fontName === "" || Theme.hasFont(fontName)
+    onMinSizeChanged: minimumPixelSize = Math.max(1, minSize)
+    onCharacterSpacingChanged: font.letterSpacing = characterSpacing * size / 100
     onValueChanged: {
         show()
         refit()
     }
     onRichChanged: show()
-    onSizeChanged: if (rich) show()
+    onSizeChanged: {
+        if (characterSpacing !== 0)
+            font.letterSpacing = characterSpacing * size / 100
+        if (rich)
+            show()
+    }
     onShrunkByChanged: if (rich) show()
     onWidthChanged: refit()
 }

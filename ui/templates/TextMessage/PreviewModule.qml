@@ -39,9 +39,17 @@ Item {
         Label { id: time; objectName: "timeText"; x: parent.width - width - 16; y: 20; size: Theme.caption; color: Theme.muted }
         RichLabel { objectName: "previewText"; x: 92; y: 48; width: (awaiting.visible ? awaiting.x - 8 : parent.width - 48) - x; size: 17; wrapMode: Text.NoWrap; color: row.read ? Theme.muted : Theme.text }
         Picture { objectName: "unReadImage"; x: parent.width - width - 16; y: 50; width: 22; height: 22; source: "Icons/message"; color: Theme.accent }
-        // The thread asks something, and waits for the player's answer.
-        // Its words are looked up only for a row that shows it.
-        Badge { id: awaiting; objectName: "awaitingImage"; visible: false; x: parent.width - width - 14; y: 49; color: Theme.accent; value: visible ? Tr.text("textmessage.reply") : "" }
+        // The thread asks something, and waits for the player's answer. The mark is made only for a row that shows it.
+        Loader {
+            id: awaiting
+
+            objectName: "awaitingImage"
+            visible: false
+            active: visible
+            x: parent.width - width - 14
+            y: 49
+            sourceComponent: Badge { color: Theme.accent; value: Tr.text("textmessage.reply") }
+        }
         Picture { objectName: "readImage"; x: parent.width - width - 16; y: 51; width: 20; height: 20; source: "Icons/check"; color: Theme.alpha(Theme.muted, 0.6) }
     }
 }
