@@ -24,12 +24,17 @@ char32_t Next(std::string_view text, size_t& offset) {
     return character;
 }
 
-void Append(std::string& text, char32_t character) {
+/// Writes the character's bytes, a replacement for one that has none, and says how many.
+size_t Encode(char32_t character, char (&bytes)[U8_MAX_LENGTH]) {
     if (character > 0x10FFFF || U_IS_SURROGATE(character)) character = kReplacement;
-    char bytes[U8_MAX_LENGTH];
     size_t length = 0;
     U8_APPEND_UNSAFE(bytes, length, character);
-    text.append(bytes, length);
+    return length;
+}
+
+void Append(std::string& text, char32_t character) {
+    char bytes[U8_MAX_LENGTH];
+    text.append(bytes, Encode(character, bytes));
 }
 
 bool IsTrimmed(char32_t character, std::string_view characters) {
@@ -141,6 +146,25 @@ bool StartsWithIgnoreCase(std::string_view text, std::string_view part) {
 bool EndsWithIgnoreCase(std::string_view text, std::string_view part) { return ToUpper(text).ends_with(ToUpper(part)); }
 
 std::string ToLower(std::string_view text) { return MapCharacters(text, u_tolower); }
+
+bool LowersTo(std::string_view text, std::string_view lowered) {
+    size_t compared = 0;
+    for (size_t offset = 0; offset < text.size();) {
+        // Most texts compared so are names in ASCII, lowered here as the tables of Unicode lower them.
+        if (const char ascii = text[offset]; static_cast<unsigned char>(ascii) < 0x80) {
+            const char lower = ascii >= 'A' && ascii <= 'Z' ? static_cast<char>(ascii - 'A' + 'a') : ascii;
+            if (compared == lowered.size() || lowered[compared] != lower) return false;
+            ++offset, ++compared;
+            continue;
+        }
+        char bytes[U8_MAX_LENGTH];
+        const size_t length = Encode(u_tolower(Next(text, offset)), bytes);
+        if (lowered.substr(compared, length) != std::string_view(bytes, length)) return false;
+        compared += length;
+    }
+    return compared == lowered.size();
+}
+
 std::string ToUpper(std::string_view text) { return MapCharacters(text, u_toupper); }
 
 int Length(std::string_view text) {

@@ -98,6 +98,8 @@ bool EndsWithIgnoreCase(std::string_view text, std::string_view part);
 
 /// The same in every language, one character for one.
 std::string ToLower(std::string_view text);
+/// Whether `ToLower(text) == lowered`, without building the lowered text.
+bool LowersTo(std::string_view text, std::string_view lowered);
 std::string ToUpper(std::string_view text);
 
 int Length(std::string_view text);

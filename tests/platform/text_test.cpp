@@ -57,6 +57,28 @@ TEST(Text, TrimmingCaseAndOrderKnowUnicode) {
     EXPECT_EQ(Text::Replace("aaa", "", "b"), "aaa");
 }
 
+TEST(Text, LowersToSaysWhatComparingTheLoweredTextSays) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"DAY_3_Room", "day_3_room"},
+        {"day_3_room", "day_3_room"},
+        {"DAY_3", "day_3_room"},
+        {"DAY_3_ROOM", "day_3"},
+        {"ÑANDÚ", "ñandú"},
+        {"ÑANDÚ", "ÑANDÚ"},
+        {"İ", "i"},
+        {"a\xFF", "a\uFFFD"},
+        {"a\xFF", "a\xFF"},
+        {"", ""},
+        {"A", ""},
+        {"", "a"},
+    };
+    for (const auto& [text, lowered] : cases) {
+        EXPECT_EQ(Text::LowersTo(text, lowered), Text::ToLower(text) == lowered) << text << " / " << lowered;
+    }
+    EXPECT_TRUE(Text::LowersTo("ÑANDÚ", "ñandú"));
+    EXPECT_FALSE(Text::LowersTo("DAY_3", "day_3_room"));
+}
+
 TEST(Text, NumbersParseWholeOrNotAtAll) {
     EXPECT_EQ(Text::ParseInt(" +12 "), 12);
     EXPECT_EQ(Text::ParseFloat("-.5"), -0.5f);

@@ -93,6 +93,7 @@ decltype(NXDataTable::_DayList) NXDataTable::_DayList;
 decltype(NXDataTable::_DayDic) NXDataTable::_DayDic;
 decltype(NXDataTable::_StoryBranchList) NXDataTable::_StoryBranchList;
 decltype(NXDataTable::_LastChatroomInfos) NXDataTable::_LastChatroomInfos;
+decltype(NXDataTable::_LastChatroomDic) NXDataTable::_LastChatroomDic;
 decltype(NXDataTable::_voiceNpcNameList) NXDataTable::_voiceNpcNameList;
 decltype(NXDataTable::_charRoomBGDic) NXDataTable::_charRoomBGDic;
 decltype(NXDataTable::_charRoomCGDic) NXDataTable::_charRoomCGDic;
@@ -174,6 +175,7 @@ void NXDataTable::LoadChatRoomTable() {
     const auto rows = Read<ChatroomModel>("ChatroomTable");
     _ChatroomDic = Grouped(rows, &ChatroomModel::_Chatroom);
     _ChatroomScriptDic = Grouped(rows, &ChatroomModel::_DialogueScript);
+    _LastChatroomDic.clear();
 }
 
 void NXDataTable::LoadDay() {

@@ -176,6 +176,8 @@ private:
     static std::map<eDays, DayList::Days> _DayDic;
     static std::vector<StoryBranchModel> _StoryBranchList;
     static std::vector<LastChatroomInfo> _LastChatroomInfos;
+    /// The last room of each route's closing chatroom, built once to be compared with, until the tables load again.
+    static std::map<std::string, ChatroomList::ChatroomPtr, std::less<>> _LastChatroomDic;
     static std::vector<VoiceNpcNameModel> _voiceNpcNameList;
     static ByName<Texts> _charRoomBGDic;
     static ByName<Texts> _charRoomCGDic;

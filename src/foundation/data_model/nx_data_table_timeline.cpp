@@ -101,9 +101,11 @@ bool NXDataTable::IsLastChatroom(const std::string& route, const ChatroomPtr& ch
     const auto info = std::ranges::find(_LastChatroomInfos.rbegin(), _LastChatroomInfos.rend(), Text::ToLower(route),
                                         &LastChatroomInfo::Route);
     if (!chatroom || info == _LastChatroomInfos.rend()) return false;
-    // The room asked about comes from a day; the one built here belongs to none.
-    const auto last = GetLastChatRoom(info->Chatroom);
-    return last && last->EqualsIgnoringDay(*chatroom);
+    // The room asked about comes from a day; the one kept here belongs to none. Every room that a list shows is asked
+    // about, so the last one is built once, not once a question.
+    auto [kept, added] = _LastChatroomDic.try_emplace(info->Chatroom);
+    if (added) kept->second = GetLastChatRoom(info->Chatroom);
+    return kept->second && kept->second->EqualsIgnoringDay(*chatroom);
 }
 
 const DayList::Days& NXDataTable::GetDay(eDays dayName) {

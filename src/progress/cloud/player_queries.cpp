@@ -88,7 +88,7 @@ std::shared_ptr<Save::Script> Player::GetCloudScriptByChatroom(const ChatroomPtr
 std::shared_ptr<Save::Script> Player::GetCloudScriptByChatroom(const Chatroom& room) const {
     const std::string name = room.ScriptName();
     const auto matches = [](const std::string& stored, const std::string& wanted) {
-        return stored.size() == wanted.size() && Text::ToLower(stored) == wanted;
+        return stored.size() == wanted.size() && Text::LowersTo(stored, wanted);
     };
     for (const auto& script : Scripts) {
         if (matches(script->Name, name) && matches(script->Section, room.Section)) return script;
