@@ -336,30 +336,47 @@ constexpr int kRestingFrames = 10;
 /// An opening that has not come to rest after these, five seconds, has failed.
 constexpr int kMostOpeningFrames = 300;
 
-/// The Messages list opened from the main menu, each frame timed from the tap until the list has come to rest, and
-/// then scrolled; and the threads that the player holds. Budgets: no frame over 16 ms, in the opening as in the scroll.
+/// Each frame from `act` until `scene` shows and has drawn nothing for `resting` frames, without those; with none,
+/// until the first frame that draws it. A screen that never stops moving, as the main menu, is timed until it shows.
+std::vector<double> UntilRest(Drive::Driver& game, const std::function<void()>& act, std::string_view scene,
+                              int resting = kRestingFrames) {
+    TimedFrames timed(game.Host().Window());
+    timed.Time(act);
+    size_t lastDrawing = 0;
+    for (int frame = 0; frame < kMostOpeningFrames; ++frame) {
+        if (timed.Time([&] { game.Step(); })) lastDrawing = timed.milliseconds.size() - 1;
+        const bool rests = timed.milliseconds.size() - 1 - lastDrawing >= static_cast<size_t>(resting);
+        if (rests && Platform::Scenes::ActiveName() == scene && !game.Shows("loadingOverlay")) break;
+    }
+    if (Platform::Scenes::ActiveName() != scene) throw std::runtime_error(fmt::format("{} never showed", scene));
+    timed.milliseconds.resize(lastDrawing + 1);
+    return timed.milliseconds;
+}
+
+void AddFrames(Figures& figures, const std::string& name, const std::vector<double>& frames) {
+    figures[name + "_ms"] = std::accumulate(frames.begin(), frames.end(), 0.0);
+    figures[name + "_worst_frame_ms"] = std::ranges::max(frames);
+    figures[name + "_frames"] = static_cast<double>(frames.size());
+}
+
+/// The Messages list opened from the main menu, each frame timed from the tap until the list has come to rest, then
+/// scrolled, and left by its back button until the main menu shows; and the threads that the player holds.
+/// Budgets: no frame of the opening or of the scroll over 16 ms.
 Figures Messages(Drive::Driver& game, double) {
     game.Include("steps/come-back.journey");
     game.Advance(60);
     game.Step(30);
     const QPointF button = AimAt(game, "messageButton");
-    TimedFrames opening(game.Host().Window());
-    opening.Time([&] { game.TapAt(button.x(), button.y()); });
-    size_t lastDrawing = 0;
-    for (int frame = 0; frame < kMostOpeningFrames; ++frame) {
-        if (opening.Time([&] { game.Step(); })) lastDrawing = opening.milliseconds.size() - 1;
-        const bool resting = opening.milliseconds.size() - 1 - lastDrawing >= kRestingFrames;
-        if (resting && Platform::Scenes::ActiveName() == "TextMessageList" && !game.Shows("loadingOverlay")) break;
-    }
-    if (Platform::Scenes::ActiveName() != "TextMessageList") throw std::runtime_error("Messages never opened");
-    // Until the last frame that drew: the frames of rest that show that it has ended are not part of it.
-    const std::span frames(opening.milliseconds.data(), lastDrawing + 1);
-    Figures figures = {{"open_ms", std::accumulate(frames.begin(), frames.end(), 0.0)},
-                       {"open_worst_frame_ms", std::ranges::max(frames)},
-                       {"open_frames", static_cast<double>(frames.size())},
-                       {"threads", static_cast<double>(Cloud::Manager::Player->TextMessages.size())}};
-    const ScrolledList& messages = kScrolledLists[0];
-    ScrollHere(game, messages, figures);
+    Figures figures = {{"threads", static_cast<double>(Cloud::Manager::Player->TextMessages.size())}};
+    AddFrames(figures, "open",
+              UntilRest(
+                  game, [&] { game.TapAt(button.x(), button.y()); }, "TextMessageList"));
+    ScrollHere(game, kScrolledLists[0], figures);
+    game.Step(30);
+    const QPointF back = AimAt(game, "backButton");
+    AddFrames(figures, "close",
+              UntilRest(
+                  game, [&] { game.TapAt(back.x(), back.y()); }, "MainMenu", 0));
     return figures;
 }
 
@@ -717,7 +734,10 @@ const std::vector<LateMeasurement>& LateMeasurements() {
         std::vector<LateFigure> messages = {{"threads", Goal::None},
                                             {"open_ms", Goal::Ratio, 1.1},
                                             {"open_worst_frame_ms", Goal::Late, kFrameBudgetMs},
-                                            {"open_frames", Goal::None}};
+                                            {"open_frames", Goal::None},
+                                            {"close_ms", Goal::Ratio, kLateGoal},
+                                            {"close_worst_frame_ms", Goal::None},
+                                            {"close_frames", Goal::None}};
         addScroll(messages, kScrolledLists[0].name);
         return std::vector<LateMeasurement>{
             {"TitleShown", "default", {{"beyond_waits_ms", Goal::Ratio, kLateGoal}}},
