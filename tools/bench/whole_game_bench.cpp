@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <private/qquickwindow_p.h>
 #include <qpa/qwindowsysteminterface.h>
 #include <unistd.h>
@@ -663,6 +664,14 @@ void CopyOfPlayer(Player player, const std::filesystem::path& root) {
         cache = std::move(folder);
     }
     std::filesystem::copy(cache->Path(), root, std::filesystem::copy_options::recursive);
+    // The copy is on the disk before the game starts on it. The kernel would otherwise write it back while the game
+    // is measured, and the flushes of the game's commits would wait for it: a figure of the bench's own copying, and
+    // the larger for the late player, whose copy is the larger.
+    const int folder = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool written = folder >= 0 && ::syncfs(folder) == 0;
+    if (folder >= 0) ::close(folder);
+    if (!written)
+        throw std::runtime_error(fmt::format("the copy of the {} player was not written out", NameOf(player)));
 }
 
 /// Every run's figures of each benchmark, for the ratios at the end.
