@@ -24,8 +24,9 @@ protected:
     void WriteBasics() {
         Files::DeleteFolder(content);
         Write("downloads.json", R"({"SoundAssetBundle": {"Sound_Casual": {"All": ["c1"]}}})");
-        Write("texts/names.tsv", "name.y\tP\t펠\tP\t佩\n");
+        Write("texts/names.tsv", "name.y\tP\t펠\tP\t佩\nname.g\tD\t드\tD\t德\n");
         Write("pictures/sky.svg", R"(<svg width="40" height="80"><rect fill="#FF0000"/></svg>)");
+        Write("pictures/stickers.list", "resources/Animation/AnimatorControllers/Emoticon/y/happy pictures/sky\n");
         Write("sounds/all.list", "music/calm song bell 240 C5 1\nsfx/{ping,pong} notes blip 50 C5\n");
     }
 
@@ -102,6 +103,15 @@ TEST_F(Packer, CallsAndTextMessagesTakeTheirOwnForms) {
     EXPECT_EQ(Entry("Data/datatable", "PhoneVoiceTable.txt"), "PhoneVoiceTable\ncommon_route,c11r_5_6_y\n");
 }
 
+TEST_F(Packer, AnswersThatOnlyEndLikeHeartsKeepTheirWords) {
+    Write(kStory, kScript + "room 1\n? C++ | =\n? Plan - OK | 계획 - OK | Plan - OK | 計畫 - OK +y\nend\n");
+    Pack();
+
+    EXPECT_EQ(Entry("Text/scenario_zh", "cp.txt"),
+              "//1\nc1o_001001:\tSelect01;C++\nc1o_001002:\tSelect02;計畫 - OK\nc1o_001003:\t\t[PLUS;y]\n"
+              "c1o_001004:\tSelectEnd\n");
+}
+
 TEST_F(Packer, PicturesAreComposedDerivedAndGivenThumbnails) {
     Write("pictures/photo.svg", R"(<svg width="40" height="80"><use href="pictures/sky" opacity=".5"/></svg>)");
     Write("pictures/more.list", "Texture/cards/{a,b}_Gray pictures/photo grey\n");
@@ -122,7 +132,8 @@ TEST_F(Packer, FaultsAreReportedWithFileAndLineAndNothingIsWritten) {
         std::string File, Source, Message;
     } cases[] = {
         {kStory, room + "@500 y: a | =\n@500 y: b | =\n", ":5: repeated line id"},
-        {kStory, room + "y: a | =\n\nroom 1\ny: b | =\n", ":6: repeated line ids"},
+        {kStory, room + "y: a | =\n\nroom 1\ny: b | =\n", ":6: repeated line ids: c10 already has a room 1, at "},
+        {kStory, room + "y: a | =\n\nroom 1\ny: b | =\n", ":3: give this one a name of its own"},
         {kStory, room + "@5x y: a | =\n", ":4: malformed line id"},
         {kStory, room + "y: a | =\n\ny: b | =\n", ":6: this is no heading: is there a blank line"},
         {kStory, room + "? a | =\n  y: b | =\n", ":4: this choice is not closed"},
@@ -133,6 +144,21 @@ TEST_F(Packer, FaultsAreReportedWithFileAndLineAndNothingIsWritten) {
         {kStory, room + "? a ++y\nend\n", ":4: this text is in English alone"},
         {kStory, room + "? a | = ++q\nend\n", ":4: there is no heart code q: an answer's hearts go to h hb g gb"},
         {kStory, room + "? a | = -judge\nend\n", ":4: there is no heart code judge"},
+        {kStory, room + "? a | = + + y\nend\n",
+         ":4: the hearts \"+ + y\" would be shown as words of the answer: write \"++y\" at its end, after its last "
+         "translation, each sign next to its code in small letters"},
+        {kStory, room + "? a | = ++ y -g\nend\n", ":4: the hearts \"++ y\" would be shown as words of the answer"},
+        {kStory, room + "? a | = ++Y\nend\n",
+         ":4: the hearts \"++Y\" would be shown as words of the answer: write \"++y\""},
+        {kStory, room + "? a | = +y+g\nend\n",
+         ":4: the hearts \"+y+g\" would be shown as words of the answer: write \"+y +g\""},
+        {kStory, room + "? a | = +20 y\nend\n",
+         ":4: the hearts \"+20 y\" would be shown as words of the answer: write \"+20y\""},
+        {kStory, room + "? a ++y | 가 | b | 甲\nend\n",
+         ":4: the hearts \"++y\" would be shown as words of the answer: write \"++y\" at its end"},
+        {kStory, room + "? a | 가 | b | 甲++y\nend\n",
+         ":4: the hearts \"++y\" would be shown as words of the answer: write \"++y\""},
+        {kStory, room + "? a | = ++ p\nend\n", ":4: there is no heart code p"},
         {kStory, "script c10\n\nroom 1\ntitle Tea | 차 | Té | \n", ":4: the Chinese text is blank"},
         {kStory, room + "y: a |  | b | c\n", ":4: the Korean text is blank"},
         {kStory, room + "y:   | =\n", ":4: the English text is blank"},
@@ -142,7 +168,25 @@ TEST_F(Packer, FaultsAreReportedWithFileAndLineAndNothingIsWritten) {
          ":8: this opens an empty call c11c: to open the file c11c write \"calls c11c\""},
         {kStory, "script c10\n\nroom 1\ntitle Tea\n", ":4: this text is in English alone"},
         {"guests/a.guests", "phrases greeting\nDear {0},\n", ":2: this text is in English alone"},
-        {kStory, room + "q: a | =\n", ":4: the speaker q"},
+        {kStory, room + "q: a | =\n",
+         ":4: there is no speaker q: the speakers are g y (a new one needs a text name.q)"},
+        {kStory, room + "g: [EMOTICON;happy]\n", ":4: g has no stickers: the speakers with stickers are y"},
+        {kStory, room + "y: [EMOTICON;sadd]\n", ":4: y has no sticker sadd: the moods are happy"},
+        {kStory, room + "[EMOTICON;happy]\n", ":4: a sticker is sent by someone: write it as y: [EMOTICON;happy]"},
+        {kStory, room + "y: Mensaj\xe9s | =\n",
+         ":4: the byte 0xE9 after \"y: Mensaj\" is not UTF-8: save the file as UTF-8"},
+        {"texts/other.tsv", "a.b\tone\t하나\tdos\xa1\t一\n",
+         ":1: the byte 0xA1 after \"a.b\tone\t하나\tdos\" is not UTF-8"},
+        {kStory, room + "y: \xed\xa0\x80 | =\n", ":4: the byte 0xED after \"y: \" is not UTF-8"},
+        {kStory, room + "y: a | =\n\ncalls c11r\n\ncall 1_2_y\n? a | = ++y\n  y: b | =\nend\n",
+         ":9: a call moves no hearts: the game counts those of rooms and text messages only"},
+        {kStory, room + "y: a | =\n\ncalls c11r\n\ncall 1_2_y\n[PLUS;y]\n", ":9: a call moves no hearts"},
+        {kStory, room + "[MSG;hello]\n\ntexts text_message_mc_answered\n\ntext hello\ny: b | =\n",
+         ":8: the game would send hello from nobody: a text's name ends in _ and its sender's code, such as hello_y"},
+        {kStory, kScript + "room 1 at=09:00 call=5_6_y\n",
+         ":3: the room's call=5_6_y is not written: write \"call 5_6_y\" under \"calls c10r\""},
+        {kStory, kScript + "room 1 at=09:00 missed-call=5_6_y\n\ncalls c10r\n\ncall 5_6_g\ny: a | =\n",
+         ":3: the room's missed-call=5_6_y is not written"},
         {kStory, room + "y: [IMG;sea]\n", ":4: there is no picture sea"},
         {kStory, room + "[Bgm;loud]\n", ":4: there is no music loud"},
         {kStory, room + "[MSG;f1_y]\n", ":4: there is no text block f1_y"},
@@ -173,6 +217,9 @@ TEST_F(Packer, FaultsAreReportedWithFileAndLineAndNothingIsWritten) {
         {"tables/DayTable.tsv", "COMMON1\t1 DAY\t0\n",
          ":1: this row of DayTable has 3 cells where the table has 4: spaces stand where a TAB belongs"},
         {"texts/other.tsv", "a.b\tone\t하나\t \t一\n", ":1: a.b has no Spanish text"},
+        {"texts/other.tsv", "a.b\tone\t하나\t一\n",
+         ":1: a.b has 3 of the four texts, read as English \"one\", Korean \"하나\", Spanish \"一\": write English, "
+         "Korean, Spanish and Chinese, each after a TAB"},
         {"tables/MissedTextTable.tsv", "# rows\neaster\tca\t1\tf1_y\n", ":2: there is no story \"easter\""},
         {"tables/MissedTextTable.tsv", "christmas-q\tca\t1\tf1_y\n", ":1: there is no character \"q\""},
         {"tables/MissedTextTable.tsv", "main\tca\t1\tf1_q\n", ":1: the text f1_q does not end in _ and its sender"},
@@ -182,7 +229,21 @@ TEST_F(Packer, FaultsAreReportedWithFileAndLineAndNothingIsWritten) {
         {"tables/CallWindowTable.tsv", "early\tc11\t5_6_y\n", ":1: a window is return or late, not early"},
         {"tables/CallWindowTable.tsv", "late\tc11\t5_6\n", ":1: the window 5_6 is not START_END_CHARACTER"},
         {"tables/CallWindowTable.tsv", "late\tc11\t5_6_q\n", ":1: there is no character \"q\""},
-        {"tables/CallWindowTable.tsv", "late\tc11\t5_6_y\n", ":1: c11c has no call 5_6_y"},
+        {"tables/CallWindowTable.tsv", "late\tc11\t5_6_y\n",
+         ":1: c11c has no call 5_6_y: write it as \"call 5_6_y\" under \"calls c11c\""},
+        {"tables/CallWindowTable.tsv", "return\tc11\t5_6_y\n", ":1: c11r has no call 5_6_y"},
+        {"tables/CallWindowTable.tsv", "late\tc11\t7_5_y\n",
+         ":1: the window 7_5_y ends before it starts: write the first room and then the last, such as 5_7"},
+        {"tables/CallWindowTable.tsv", "return\tc11\t5_7_y\nlate\tc11\t5_7_y\nreturn\tc11\t7_8_y\n",
+         ":3: the return window 5_7_y of c11, at "},
+        {"tables/CallWindowTable.tsv", "return\tc11\t5_7_y\nreturn\tc11\t6_6_y\n",
+         ":1, holds room 6 already, and the game takes the first window that holds the room, so "
+         "6_6_y would never play there"},
+        {"tables/CallWindowTable.tsv", "late\tc11\t3_3_g\nlate\tc11\t3_3_g_a\n", ":2: the late window 3_3_g of c11"},
+        {"tables/CallWindowTable.tsv", "late\tc11\t1_3_u\nlate\tc11\t2_4_x\n", ":2: the late window 1_3_u of c11"},
+        {"tables/CallWindowTable.tsv", "late\tc11\t1_3_x\nlate\tc11\t2_4_u\nlate\tc11\t4_4_g\n",
+         ":1: c11c has no call 1_3_x"},
+        {"tables/AnsweringMachineTable.tsv", "c11\ty\t9_1\tcall_absent\n", ":1: the rooms 9_1 end before they start"},
         {"tables/CallWindowTable.tsv", "return\tc11\t5_6_y\nreturn\tc11\t5_6_y\n",
          ":2: c11 already has the return window 5_6_y"},
         {"tables/AnsweringMachineTable.tsv", "c11\ty\t1-11\tcall_absent\n", ":1: the rooms 1-11 are not START_END"},

@@ -12,6 +12,8 @@ public:
     void Read(const Path& folder);
     void Add(const Place& place, const std::string& key, const Wording& wording);
     bool Has(const std::string& key) const { return places.contains(key); }
+    /// The rest of each key that begins with `prefix`, in order.
+    Strings KeysAfter(const std::string& prefix) const;
     void Emit(Output& output) const;
 
 private:

@@ -79,6 +79,15 @@ bool Output::Has(const std::string& target) const {
     return found != files.end() && found->second.contains(entry);
 }
 
+Strings Output::FilesUnder(const std::string& folder) const {
+    Strings targets;
+    const std::string prefix = folder + '/';
+    for (auto file = files.lower_bound(prefix); file != files.end() && file->first.starts_with(prefix); ++file) {
+        targets.push_back(file->first);
+    }
+    return targets;
+}
+
 Strings Output::Write(const Path& folder) const {
     auto previous = ReadManifest(folder / kManifest);
     Strings written;

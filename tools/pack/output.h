@@ -23,6 +23,8 @@ public:
     /// A file that the local web service reads.
     void AddServerFile(const std::string& name, Asset asset);
     bool Has(const std::string& target) const;
+    /// The targets of the plain files made below `folder`, a folder of "resources/".
+    Strings FilesUnder(const std::string& folder) const;
 
     /// Brings `folder` up to date: writes what changed and deletes what is no longer made. Gives the files written.
     Strings Write(const Path& folder) const;

@@ -123,6 +123,7 @@ private:
         }
         ++choice.Answers;
         audience = Audience::Present;
+        for (const auto& text : Text::Split(rest, " | ")) RefuseLooseHearts(text);
         Add(Prefixed(fmt::format("Select0{};", choice.Answers), ParseWording(place, rest)));
         open.push_back(choice);
         for (const auto& heart : hearts) AddCommand(heart);
@@ -134,6 +135,37 @@ private:
         if (std::ranges::count(Names::HEART_CODES, code) || (plus && code == Names::JUDGE)) return;
         place.Fail(fmt::format("there is no heart code {}: an answer's hearts go to {}, or to +{}", code,
                                Text::Join(" ", Names::HEART_CODES), Names::JUDGE));
+    }
+
+    /// Hearts written with spaces inside, in capitals or before the last translation would be shown as words of the
+    /// answer, and count for nobody.
+    void RefuseLooseHearts(const std::string& text) const {
+        namespace Names = Config::Constants::NAMES;
+        static const Platform::Regex tail(R"((?<![A-Za-z0-9+\-])((?:[+-][+\-\s]*[0-9]*\s*[A-Za-z]+\s*)+)$)");
+        static const Platform::Regex sign(R"([+-][+\-\s]*([0-9]*)\s*([A-Za-z]+))");
+        const auto loose = tail.Match(text);
+        if (!loose) return;
+        const auto hearts = sign.Matches((*loose)[1]);
+        // "Plan - OK" ends in words: a single sign, a space and no heart code.
+        const auto isHeart = [](const Platform::Regex::Result& heart) {
+            const std::string code = Text::ToLower(heart[2]);
+            return std::ranges::count(Names::HEART_CODES, code) || code == Names::JUDGE ||
+                   heart.Value().find_first_of(" \t") == std::string::npos ||
+                   std::ranges::count_if(heart.Value(), [](char c) { return c == '+' || c == '-'; }) > 1;
+        };
+        if (std::ranges::none_of(hearts, isHeart)) return;
+        Strings written;
+        for (const auto& heart : hearts) {
+            std::string signs;
+            std::ranges::copy_if(heart.Value(), std::back_inserter(signs), [](char c) { return c == '+' || c == '-'; });
+            const std::string code = Text::ToLower(heart[2]);
+            CheckHeartCode(code, signs[0] == '+');
+            written.push_back(signs.substr(0, heart[1].empty() ? signs.size() : 1) + heart[1] + code);
+        }
+        place.Fail(
+            fmt::format("the hearts \"{}\" would be shown as words of the answer: write \"{}\" at its end, after its "
+                        "last translation, each sign next to its code in small letters",
+                        Text::Trim((*loose)[1]), Text::Join(" ", written)));
     }
 
     void AddPlainLine() {

@@ -7,6 +7,9 @@ namespace {
 
 using NamedLists = std::map<std::string, std::string>;
 
+/// Of the text before a byte that is not UTF-8, so that the writer finds the place.
+constexpr size_t kShownBefore = 24;
+
 void Expand(Row row, const NamedLists& lists, int group, std::vector<Row>& rows) {
     const std::string target = row.Cells.front();
     const size_t open = target.find('{');
@@ -24,6 +27,33 @@ void Expand(Row row, const NamedLists& lists, int group, std::vector<Row>& rows)
         for (auto& cell : copy.Cells) cell = Text::Replace(cell, fmt::format("${}", group), pick);
         Expand(std::move(copy), lists, group + 1, rows);
     }
+}
+
+/// Where the text stops being UTF-8: the byte offset of the first byte that does not belong to a well-formed
+/// character, or npos.
+size_t FirstInvalidUtf8(std::string_view text) {
+    for (size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const size_t length = lead < 0x80                    ? 1
+                              : lead >= 0xC2 && lead <= 0xDF ? 2
+                              : lead >= 0xE0 && lead <= 0xEF ? 3
+                              : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                             : 0;
+        if (length == 0 || at + length > text.size()) return at;
+        const auto next = static_cast<unsigned char>(length > 1 ? text[at + 1] : 0x80);
+        // The second byte also rules out overlong forms, surrogates and code points past U+10FFFF.
+        const bool second = lead == 0xE0   ? next >= 0xA0
+                            : lead == 0xED ? next < 0xA0
+                            : lead == 0xF0 ? next >= 0x90
+                            : lead == 0xF4 ? next < 0x90
+                                           : true;
+        if (!second) return at;
+        for (size_t follower = 1; follower < length; ++follower) {
+            if ((static_cast<unsigned char>(text[at + follower]) & 0xC0) != 0x80) return at;
+        }
+        at += length;
+    }
+    return std::string_view::npos;
 }
 
 }  // namespace
@@ -54,6 +84,12 @@ std::vector<Line> ReadLines(const Path& file) {
     for (auto& text : Text::Split(Text::WithoutBom(ReadSource(file)), '\n')) {
         ++place.Line;
         if (text.ends_with('\r')) text.pop_back();
+        if (const size_t bad = FirstInvalidUtf8(text); bad != std::string::npos) {
+            size_t from = bad > kShownBefore ? bad - kShownBefore : 0;
+            while (from < bad && (static_cast<unsigned char>(text[from]) & 0xC0) == 0x80) ++from;
+            place.Fail(fmt::format("the byte 0x{:02X} after \"{}\" is not UTF-8: save the file as UTF-8 text",
+                                   static_cast<unsigned char>(text[bad]), text.substr(from, bad - from)));
+        }
         if (!text.starts_with('#')) lines.push_back({place, std::move(text)});
     }
     return lines;

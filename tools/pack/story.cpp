@@ -137,6 +137,13 @@ std::map<std::string, std::set<std::string>> ReleasedByMissedRooms(const DataTab
     return released;
 }
 
+/// The game takes a text's sender from the end of its name.
+bool EndsInSenderCode(const std::string& text) {
+    const auto underscore = text.rfind('_');
+    return underscore != std::string::npos && underscore != 0 && IsSender(text.substr(underscore + 1)) &&
+           text.size() == underscore + 2;
+}
+
 bool IsPlayedRoomFile(const std::string& file) { return file.ends_with("_mc_answered"); }
 
 /// "text text_message" for "texts text_message" would otherwise open an empty block and leave the file's blocks in the
@@ -188,6 +195,11 @@ void Story::CheckTextBlocksAreSent() const {
     const auto released = ReleasedByMissedRooms(job.Tables);
     for (const auto& [name, block] : textBlocks) {
         if (IsPlayedRoomFile(block.File)) {
+            if (!EndsInSenderCode(name)) {
+                block.Where.Fail(fmt::format(
+                    "the game would send {} from nobody: a text's name ends in _ and its sender's code, such as {}_y",
+                    name, name));
+            }
             if (!sent.contains(name))
                 block.Where.Fail(fmt::format("this text is never sent: no room has [MSG;{}]", name));
             continue;
@@ -215,9 +227,7 @@ void Story::CheckMissedTextRows() const {
                             story));
         }
         const std::string& text = cells[3];
-        const auto underscore = text.rfind('_');
-        if (underscore == std::string::npos || underscore == 0 || !IsSender(text.substr(underscore + 1)) ||
-            text.size() != underscore + 2) {
+        if (!EndsInSenderCode(text)) {
             place.Fail(fmt::format("the text {} does not end in _ and its sender's code, such as _y", text));
         }
         const auto [first, last] = scriptsMissedAs.equal_range(cells[1]);
@@ -228,31 +238,69 @@ void Story::CheckMissedTextRows() const {
     }
 }
 
-/// A late window and an answering machine's message are offered whenever the player phones, so each must be written.
+/// Whatever the player can phone for must be written: each window's call and each answering machine's message. A
+/// window that the game would never find is refused too.
 void Story::CheckCallRows() const {
-    static const Platform::Regex kWindow(R"(^[0-9]+[a-z]?_[0-9]+_([a-z]+)(_[a-z0-9]+)?$)");
-    static const Platform::Regex kRange(R"(^[0-9]+_[0-9]+$)");
+    static const Platform::Regex kWindow(R"(^([0-9]+)[a-z]?_([0-9]+)_([a-z]+)(_[a-z0-9]+)?$)");
+    static const Platform::Regex kRange(R"(^([0-9]+)_([0-9]+)$)");
     const auto requireCall = [&](const Place& place, const std::string& file, const std::string& section) {
-        if (!sections.contains({"calls", file, section})) place.Fail(fmt::format("{} has no call {}", file, section));
+        if (HasCall(file, section)) return;
+        place.Fail(
+            fmt::format("{} has no call {}: write it as \"call {}\" under \"calls {}\"", file, section, section, file));
     };
-    std::set<Strings> windows, ranges;
+    const auto requireOrder = [](const Place& place, const std::string& fault, int start, int end) {
+        if (end >= start) return;
+        place.Fail(fmt::format("{}: write the first room and then the last, such as {}_{}", fault, end, start));
+    };
+    struct Window {
+        Place Where;
+        std::string Name, Caller;
+        int Start, End;
+    };
+    /// By kind and day, in the order in which the game tries them.
+    std::map<std::pair<std::string, std::string>, std::vector<Window>> windows;
+    std::set<Strings> rows;
     for (const auto& [place, cells] : job.Tables.Rows(kCallWindows)) {
         const auto& [kind, day, window] = std::tie(cells[0], cells[1], cells[2]);
         if (kind != "return" && kind != "late") place.Fail(fmt::format("a window is return or late, not {}", kind));
         const auto match = kWindow.Match(window);
         if (!match) place.Fail(fmt::format("the window {} is not START_END_CHARACTER, such as 5_6_j", window));
-        const std::string caller = (*match)[1];
-        if (!IsSender(caller) && caller != Config::Constants::NAMES::CALL_RESTRICTION) {
-            place.Fail(fmt::format("there is no character \"{}\"", caller));
+        const Window current{place, window, (*match)[3], place.Number((*match)[1]), place.Number((*match)[2])};
+        if (!IsSender(current.Caller) && current.Caller != Config::Constants::NAMES::CALL_RESTRICTION) {
+            place.Fail(fmt::format("there is no character \"{}\"", current.Caller));
         }
-        if (!windows.insert(cells).second)
-            place.Fail(fmt::format("{} already has the {} window {}", day, kind, window));
-        if (kind == "late") requireCall(place, day + "c", window);
+        requireOrder(place, fmt::format("the window {} ends before it starts", window), current.Start, current.End);
+        if (!rows.insert(cells).second) place.Fail(fmt::format("{} already has the {} window {}", day, kind, window));
+        auto& earlier = windows[{kind, day}];
+        for (const auto& other : earlier) {
+            namespace Names = Config::Constants::NAMES;
+            // A call to x also finds the windows of u.
+            const bool sameCaller =
+                other.Caller == current.Caller || (other.Caller == Names::UNKNOWN && current.Caller == Names::SOREL);
+            const int first = std::max(other.Start, current.Start), last = std::min(other.End, current.End);
+            if (!sameCaller || first > last) continue;
+            place.Fail(fmt::format(
+                "the {} window {} of {}, at {}:{}, holds {} already, and the game takes the first window that holds "
+                "the room, so {} would never play there: give each of a character's {} windows on a day rooms of its "
+                "own",
+                kind, other.Name, day, other.Where.File, other.Where.Line,
+                first == last ? fmt::format("room {}", first) : fmt::format("rooms {} to {}", first, last), window,
+                kind));
+        }
+        earlier.push_back(current);
     }
+    // Only a window that is well formed and has rooms of its own is worth writing a call for.
+    for (const auto& [place, cells] : job.Tables.Rows(kCallWindows)) {
+        requireCall(place, cells[1] + (cells[0] == "late" ? "c" : "r"), cells[2]);
+    }
+    std::set<Strings> ranges;
     for (const auto& [place, cells] : job.Tables.Rows(kAnsweringMachines)) {
         const auto& [day, character, range, message] = std::tie(cells[0], cells[1], cells[2], cells[3]);
         if (!IsSender(character)) place.Fail(fmt::format("there is no character \"{}\"", character));
-        if (!kRange.IsMatch(range)) place.Fail(fmt::format("the rooms {} are not START_END, such as 1_11", range));
+        const auto ends = kRange.Match(range);
+        if (!ends) place.Fail(fmt::format("the rooms {} are not START_END, such as 1_11", range));
+        requireOrder(place, fmt::format("the rooms {} end before they start", range), place.Number((*ends)[1]),
+                     place.Number((*ends)[2]));
         if (!ranges.insert({day, character, range}).second) {
             place.Fail(fmt::format("{} already has a message for {} over {}", day, character, range));
         }
@@ -262,6 +310,10 @@ void Story::CheckCallRows() const {
 
 bool Story::HasSection(const std::string& script, const std::string& section) const {
     return sections.contains({"script", script, section});
+}
+
+bool Story::HasCall(const std::string& file, const std::string& section) const {
+    return sections.contains({"calls", file, section});
 }
 
 void Story::BeginFile(const Paragraph& heading) {
@@ -294,8 +346,9 @@ void Story::AddRoom(const Paragraph& room) {
     const std::string absent = file.Option("absent", fileName);
     const std::string present = file.Option("present", absent);
     const auto addVariant = [&](const std::string& variant, Audience leftOut) {
-        if (!sections.insert({"file", variant, name}).second) {
-            room.Where.Fail(fmt::format("another script has put a section {} into the file {}", name, variant));
+        if (const auto [first, isNew] = sections.try_emplace({"file", variant, name}, room.Where); !isNew) {
+            room.Where.Fail(fmt::format("another script has put a section {} into the file {}, at {}:{}", name, variant,
+                                        first->second.File, first->second.Line));
         }
         const RoomText text = RenderRoom(fileName, name, block, section, leftOut);
         Append("Text/scenario", variant, text.Script);
@@ -355,6 +408,12 @@ void Story::AddCall(const Paragraph& call) {
     call.Expect(1, {});
     RefuseEmptyBlock(call, "call", "calls");
     const Section section = Parse(call, "calls");
+    for (const auto& line : section.Lines) {
+        if (line.Command != "PLUS" && line.Command != "MINUS") continue;
+        line.Where.Fail(
+            "a call moves no hearts: the game counts those of rooms and text messages only, so leave the "
+            "hearts off a call's answers");
+    }
     const int block = BlockNumber(call);
     Append("Text/phone", fileName, RenderLines("//" + call.Words[0], fileName, block, section));
     const bool answeringMachine = fileName == Config::Archives::PHONE::ANSWERING_MACHINE;
@@ -389,8 +448,10 @@ void Story::AddTextBlock(const Paragraph& block) {
     Wording text = RenderLines("[" + name + "]", name, 0, Parse(block, "texts"));
     AppendPlain(text, "[/" + name + "]");
     Append("Text/text", fileName, text);
-    if (!textBlocks.try_emplace(name, TextBlock{block.Where, fileName}).second) {
-        block.Where.Fail("repeated line ids: another file has the block " + name);
+    if (const auto [first, isNew] = textBlocks.try_emplace(name, TextBlock{block.Where, fileName}); !isNew) {
+        block.Where.Fail(
+            fmt::format("repeated line ids: the block {} is at {}:{} already: give this one a name of its own", name,
+                        first->second.Where.File, first->second.Where.Line));
     }
 }
 
@@ -462,8 +523,11 @@ Section Story::Parse(const Paragraph& paragraph, const std::string& fileKind) {
     if (file.Keyword != fileKind) {
         paragraph.Where.Fail(fmt::format("\"{}\" belongs under a \"{}\" heading", paragraph.Keyword, fileKind));
     }
-    if (!sections.insert({fileKind, fileName, paragraph.Words[0]}).second) {
-        paragraph.Where.Fail(fmt::format("repeated line ids: {} already has {}", fileName, paragraph.Words[0]));
+    if (const auto [first, isNew] = sections.try_emplace({fileKind, fileName, paragraph.Words[0]}, paragraph.Where);
+        !isNew) {
+        paragraph.Where.Fail(
+            fmt::format("repeated line ids: {} already has a {} {}, at {}:{}: give this one a name of its own",
+                        fileName, paragraph.Keyword, paragraph.Words[0], first->second.File, first->second.Line));
     }
     Section section = ParseSection(paragraph.Body);
     for (const auto& line : section.Lines) CheckNames(line);
@@ -476,20 +540,40 @@ void Story::CheckNames(const ScriptLine& line) {
         if (!job.Products.Has(target)) line.Where.Fail(fmt::format("there is no {} {}", kind, name));
     };
     if (!line.Speaker.empty() && !job.Texts.Has("name." + line.Speaker)) {
-        line.Where.Fail(fmt::format("the speaker {0} has no text name.{0}", line.Speaker));
+        line.Where.Fail(fmt::format("there is no speaker {}: the speakers are {} (a new one needs a text name.{})",
+                                    line.Speaker, Text::Join(" ", job.Texts.KeysAfter("name.")), line.Speaker));
     }
     if (line.Command == "IMG" || line.Command == "Bg") require("picture", Gallery::BigImage(name) + ".svg");
     if (line.Command == "SFX") require("sound", SoundLibrary::EffectTarget(name));
-    if (line.Command == "EMOTICON") {
-        require("emoticon",
-                fmt::format("resources/Animation/AnimatorControllers/Emoticon/{}/{}.svg", line.Speaker, name));
-    }
+    if (line.Command == "EMOTICON") CheckSticker(line);
     if (line.Command == "Bgm" && name != "off") job.Sounds.Music(line.Where, name);
     const auto isThisGuest = [&](const Row& guest) { return guest.Cells[0] == name; };
     if (line.Command == "Add" && std::ranges::none_of(job.Tables.Rows("GuestListTable"), isThisGuest)) {
         line.Where.Fail("there is no guest " + name);
     }
     if (line.Command == "MSG") sentTextBlocks.push_back({line.Where, name});
+}
+
+/// A sticker is a picture of the speaker in a mood, so both must be drawn.
+void Story::CheckSticker(const ScriptLine& line) const {
+    static constexpr char kStickers[] = "resources/Animation/AnimatorControllers/Emoticon";
+    std::map<std::string, Strings> moodsBySpeaker;
+    for (const auto& target : job.Products.FilesUnder(kStickers)) {
+        const Path sticker = Path(target).lexically_relative(kStickers);
+        moodsBySpeaker[sticker.parent_path().string()].push_back(sticker.stem().string());
+    }
+    if (line.Speaker.empty()) line.Where.Fail("a sticker is sent by someone: write it as y: [EMOTICON;happy]");
+    const auto moods = moodsBySpeaker.find(line.Speaker);
+    if (moods == moodsBySpeaker.end()) {
+        Strings speakers;
+        for (const auto& [speaker, itsMoods] : moodsBySpeaker) speakers.push_back(speaker);
+        line.Where.Fail(fmt::format("{} has no stickers: the speakers with stickers are {}", line.Speaker,
+                                    Text::Join(" ", speakers)));
+    }
+    if (std::ranges::count(moods->second, line.Argument) == 0) {
+        line.Where.Fail(fmt::format("{} has no sticker {}: the moods are {}", line.Speaker, line.Argument,
+                                    Text::Join(" ", moods->second)));
+    }
 }
 
 int Story::BlockNumber(const Paragraph& paragraph) {

@@ -17,6 +17,8 @@ public:
     void Read(const Path& folder);
     /// Whether the script of that name has the section.
     bool HasSection(const std::string& script, const std::string& section) const;
+    /// Whether the phone script of that name has the call.
+    bool HasCall(const std::string& file, const std::string& section) const;
 
 private:
     void BeginScript(const Paragraph& heading);
@@ -35,6 +37,7 @@ private:
     /// Parses a section of the open file, which must be of that kind.
     Section Parse(const Paragraph& paragraph, const std::string& fileKind);
     void CheckNames(const ScriptLine& line);
+    void CheckSticker(const ScriptLine& line) const;
     /// The digits of a line id that tell the sections of a file apart.
     int BlockNumber(const Paragraph& paragraph);
     void Append(const std::string& bundle, const std::string& name, const Wording& text);
@@ -59,8 +62,8 @@ private:
     std::map<std::string, std::map<std::string, std::array<std::string, 2>>> greetings;
     int greetingCount = 0;
 
-    /// Kind of file, its name, section.
-    std::set<std::array<std::string, 3>> sections;
+    /// By kind of file, its name and the section: where the section is written.
+    std::map<std::array<std::string, 3>, Place> sections;
     std::map<std::string, int> namedSectionCounts;
     /// The file of a missed room to the names of the scripts that it is missed as.
     std::multimap<std::string, std::string> scriptsMissedAs;

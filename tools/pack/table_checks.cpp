@@ -48,6 +48,14 @@ void CheckRooms(const PackJob& job, const Story& story) {
         for (const auto& title : {cells[6], cells[8]}) {
             if (title != "null" && !job.Texts.Has(title)) place.Fail("there is no text " + title);
         }
+        // The room rings a call of its script's ringing calls: the one of "call=", or when the player was not in the
+        // room the one of "missed-call=".
+        const std::string ringing = scriptNames.at(cells[1]) + "r";
+        for (const auto& [call, option] : {std::pair(cells[7], "call"), std::pair(cells[13], "missed-call")}) {
+            if (call == "null" || story.HasCall(ringing, call)) continue;
+            place.Fail(fmt::format("the room's {}={} is not written: write \"call {}\" under \"calls {}\"", option,
+                                   call, call, ringing));
+        }
     }
 }
 
