@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/held_folder.h"
 #include "foundation/config/setting_constants.h"
 #include "platform/device.h"
 #include "platform/engine/application.h"
@@ -32,6 +33,13 @@ void Game::Options::AddTo(CLI::App& commandLine) {
 
 namespace {
 
+/// The language that the start would play in, as far as it can be known without reading the data folder.
+std::string StartLanguage(const Game::Options& options) {
+    if (options.edition == "regional") return "zh-TW";
+    if (!options.language.empty()) return options.language;
+    return options.locale.empty() ? Platform::Device::Language() : options.locale;
+}
+
 /// What the services need; first, the memory policy is set and the window begins to find out what the machine can do.
 Services::Options BeginStart(const Game::Options& options, Backends::Quick::Host::Mode mode) {
     Platform::Memory::ReturnLargeBlocksWhenFreed();
@@ -42,8 +50,10 @@ Services::Options BeginStart(const Game::Options& options, Backends::Quick::Host
 }  // namespace
 
 Game::Game(const Options& options, Backends::Quick::Host::Mode mode)
-    : services(BeginStart(options, mode)),
+    : dataFolder(HoldDataFolder(options.dataDir, StartLanguage(options))),
+      services(BeginStart(options, mode)),
       host(mode, Backends::Quick::RendererNamed(options.renderer), options.firstScene) {
+    RemoveUnfinishedWrites();
     if (options.verbose) Platform::Log::SetThreshold(Platform::Log::Level::Info);
     if (options.seed) Platform::Random::Seed(*options.seed);
     if (!options.locale.empty()) Platform::Device::SetLanguage(options.locale);

@@ -6,6 +6,7 @@
 
 #include "app/services.h"
 #include "backends/qt/host.h"
+#include "platform/folder_lock.h"
 
 namespace CLI {
 class App;
@@ -33,12 +34,15 @@ public:
         bool developer = false, verbose = false;
     };
 
-    /// Throws std::runtime_error when something that the game needs cannot start.
+    /// Throws std::runtime_error when something that the game needs cannot start, and AlreadyRunning, before anything
+    /// in the data folder is read or written, where another game holds that folder.
     Game(const Options& options, Backends::Quick::Host::Mode mode);
 
     Backends::Quick::Host& Host() { return host; }
 
 private:
+    /// First, so that it is held before the services open the folder and let go of only after everything else.
+    Platform::FolderLock dataFolder;
     Services services;
     Backends::Quick::Host host;
 };

@@ -1,6 +1,8 @@
 #include <CLI/CLI.hpp>
 
 #include "app/game.h"
+#include "app/held_folder.h"
+#include "backends/qt/notice.h"
 #include "platform/device.h"
 #include "platform/log.h"
 #include "platform/paths.h"
@@ -25,6 +27,11 @@ int main(int argc, char** argv) {
         App::Game game(options, Backends::Quick::Host::Mode::Window);
         game.Host().Run();
         return 0;
+    } catch (const App::AlreadyRunning& refusal) {
+        // Nothing in the folder is touched: the player is told, and the game that holds it plays on.
+        fmt::print(stderr, "{}\n", refusal.what());
+        Backends::Quick::ShowNotice(refusal.what(), refusal.CloseText());
+        return 1;
     } catch (const std::exception& failure) {
         Platform::Log::Error("{}", failure.what());
         return 1;

@@ -107,7 +107,14 @@ std::string InternalRoot() { return Native::Manager::GetInternalPersistentPath()
 std::string ExternalRoot() { return Native::Manager::GetExternalPersistentPath() + "/"; }
 std::string StagingFolder() { return Arbiter::BuildSavePath("", true, false); }
 std::string ArchivePath() { return Arbiter::BuildCopyPath() + ".zip"; }
-std::string DownloadStem() { return CurrentRoot() + NAME::TEMP_PATH; }
+/// Where a slot archive from the object store waits to be unpacked, a name for each account of the device.
+std::string DownloadStem(const std::string& root = CurrentRoot()) {
+    return root + NAME::TEMP_PATH + "/" + Manager::GetUserId() + "-download";
+}
+/// Where the check of a slot archive unpacks it.
+std::string ZipCheckFolder(const std::string& root = CurrentRoot()) {
+    return root + NAME::BASE_PATH + "/" + Manager::GetUserId() + "-zip-check";
+}
 std::string LocationKey() { return Text::Format(Constants::SETTING::PREFS::STORAGE_LOCATION, Arbiter::UserId); }
 
 List<Save::PhoneCall> WithCorrectedSections(List<Save::PhoneCall> calls) {
@@ -137,11 +144,17 @@ std::vector<std::string> PlayDataFolders() {
             Arbiter::BuildExternalSavePath()};
 }
 
-/// What writes cut off by a kill leave: a slot archive that was never sent, a download never unpacked, sets
-/// never swapped in, folders taken away but not yet deleted, and the unfinished files of other processes.
+/// What writes cut off by a kill leave: a slot archive that was never sent, a download never unpacked, an archive's
+/// check never ended, sets never swapped in, folders taken away but not yet deleted, and unfinished files. No other
+/// game writes there, since one game holds the data folder.
 void RemoveLeftovers() {
     Control::Remove(ArchivePath());
-    Control::Remove(DownloadStem() + ".zip");
+    for (const auto& root : {InternalRoot(), ExternalRoot()}) {
+        Control::Remove(DownloadStem(root) + ".zip");
+        // Where every account's download once waited; it is unpacked as soon as it is written, so nothing waits there.
+        Control::Remove(root + NAME::TEMP_PATH + ".zip");
+        Control::RemoveDirectory(ZipCheckFolder(root));
+    }
     for (const bool copy : {false, true}) Control::RemoveDirectory(Arbiter::Folder(copy) + "-next");
     Control::RemoveDirectory(StagingFolder());
     // The play data's folders, and those that hold them, where the check of the internal storage writes too.
@@ -404,7 +417,7 @@ Message Arbiter::ReplaceAllDataWithStaged() {
 void Arbiter::RemoveStagedData() { Control::RemoveDirectory(StagingFolder()); }
 
 bool Arbiter::IsZipIntegrityMaintained() {
-    const std::string scratch = CurrentRoot() + NAME::BASE_PATH + "/" + Manager::GetUserId() + "-zip-check";
+    const std::string scratch = ZipCheckFolder();
     Control::RemoveDirectory(scratch);
     Control::Decompress(BuildCopyPath(), scratch, false);
     const bool valid = Commit::HoldsNewest(scratch);
