@@ -2,6 +2,7 @@
 #include "played_game.h"
 #include "progress/cloud/sub_manager/text_message_script_system.h"
 #include "progress/storage/persistent/file_set.h"
+#include "progress/storage/persistent/known_sets.h"
 #include "progress/storage/temporary/arbiter.h"
 #include "script_engine/archive/stem.h"
 
@@ -61,6 +62,34 @@ TEST_F(NewestSet, ASetThatOnlyTheCopyHoldsOutlastsOneMoreCommitAndAnotherStart) 
         SignIn();
         EXPECT_EQ(GameInMemory(), shown);
         EXPECT_EQ(Player().Scripts.back()->Seen, seen);
+    }
+}
+
+// The generation stops at its largest and never wraps round to none: the sets past it keep it in their manifests,
+// the save folder's set is on the disk before its commit returns, since one lost would leave an older set as new, and
+// one more commit and another start still read what was saved.
+TEST_F(NewestSet, TheGenerationIsHeldAtItsLargest) {
+    using Storage::Persistent::KnownSets;
+    using Storage::Persistent::SaveSet;
+    const std::string largest = "generation " + std::to_string(SaveSet::kLargestGeneration) + "\n";
+    Await([](const auto& done) { Player().StoreCurrentSaveState(done); });
+    for (const bool copy : {false, true}) {
+        std::string manifest = *Manifest(copy);
+        const size_t line = manifest.find("generation ");
+        ASSERT_NE(line, std::string::npos);
+        manifest.replace(line, manifest.find('\n', line) + 1 - line, copy ? largest : "generation 9\n");
+        ASSERT_TRUE(Files::Write(SaveFiles::BuildSavePath("manifest.txt", false, copy), manifest));
+    }
+    for (const int commit : {1, 2}) {
+        SCOPED_TRACE(commit);
+        SignIn();
+        Player().Heart->Pellaro += commit;
+        Await([](const auto& done) { Player().StoreCurrentSaveState(done); });
+        const std::string saved = GameInMemory();
+        EXPECT_TRUE(KnownSets::Of(SaveFiles::Folder(false)).flushed);
+        for (const bool copy : {false, true}) EXPECT_THAT(Manifest(copy).value_or(""), testing::HasSubstr(largest));
+        SignIn();
+        EXPECT_EQ(GameInMemory(), saved);
     }
 }
 

@@ -133,7 +133,9 @@ Message Commit::WriteManifest() {
 
 bool Commit::MayWait() const {
     const SaveSet& copy = KnownSets::Of(other);
-    return base.condition == Condition::Sound && copy.flushed && copy.sums == sums && copy.generation == generation;
+    // At the largest generation a lost swap would leave an older set as new as the copy's, and that would be read.
+    return base.condition == Condition::Sound && copy.flushed && copy.sums == sums && copy.generation == generation &&
+           generation < SaveSet::kLargestGeneration;
 }
 
 std::optional<std::string> Commit::Finish() {

@@ -46,7 +46,9 @@ std::uint64_t KnownSets::GenerationFor(const SaveSet::Sums& sums, const std::str
         const SaveSet& set = Of(other);
         if (set.condition == SaveSet::Condition::Sound && set.sums == sums && set.generation > 0) return set.generation;
     }
-    return NewestGeneration() + 1;
+    // Held at its largest, never wrapped round to 0, which would read as a set from before generations.
+    const std::uint64_t newest = NewestGeneration();
+    return newest < SaveSet::kLargestGeneration ? newest + 1 : newest;
 }
 
 const KnownSets::Held* KnownSets::Newest() { return newest ? &*newest : nullptr; }

@@ -28,7 +28,7 @@ public:
     /// which may be of a folder that is about to go.
     static void ForgetAll();
     /// The generation of a set with these sums in the save folder or the copy folder: that of the other folder where it
-    /// holds the same files, else one above both.
+    /// holds the same files, else one above both, or the largest.
     static std::uint64_t GenerationFor(const SaveSet::Sums& sums, const std::string& other);
     static std::uint64_t NewestGeneration();
 

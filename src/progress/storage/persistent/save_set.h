@@ -15,7 +15,8 @@ namespace Nimbra::Storage::Persistent {
 /// A manifest is the form's line, the set's generation, and a line for each file that is there with its SHA-256. Each
 /// commit gives its set a generation above those of both folders, unless the other folder holds the same files, so
 /// that of two sound sets the one with the higher generation is the newer. Manifests from before there were
-/// generations have none, and count as generation 0.
+/// generations have none, and count as generation 0. The generation stops at its largest: past it, every set is as new
+/// as the last, and the save folder's is read, as of two sets from before generations.
 struct SaveSet {
     enum class Condition { Missing, Unsigned, Sound, Damaged };
 
@@ -30,6 +31,7 @@ struct SaveSet {
     bool flushed = false;
 
     static constexpr char kManifest[] = "manifest.txt";
+    static constexpr std::uint64_t kLargestGeneration = UINT64_MAX;
 
     /// A set is sound when its manifest is what its files give now, and each file gives its records; one byte changed
     /// anywhere in the seven breaks that. A damaged set goes to the remote log, once, where it is found.
