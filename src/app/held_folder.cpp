@@ -15,7 +15,7 @@ struct Notice {
 
 // The first is for any other language.
 constexpr Notice kNotices[]{
-    {"en", "Nimbra is already running with this data.\nGo back to the window that is open to play on.", "Close"},
+    {"en", "Nimbra is already running with this data.\nGo back to its open window to play on.", "Close"},
     {"ko", "Nimbra가 이미 이 데이터로 실행 중이에요.\n열려 있는 창으로 돌아가 계속 플레이해 주세요.", "닫기"},
     {"es", "Nimbra ya se está ejecutando con estos datos.\nVuelve a la ventana abierta para seguir jugando.", "Cerrar"},
     {"zh", "Nimbra 已經在使用這份資料執行中。\n請回到已開啟的視窗繼續遊玩。", "關閉"},

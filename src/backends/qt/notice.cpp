@@ -15,7 +15,7 @@ import QtQuick.Window
 Window {
     visible: true
     title: "Nimbra"
-    width: 440
+    width: 500
     height: 220
     minimumWidth: width
     minimumHeight: height
@@ -27,7 +27,7 @@ Window {
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        font.pixelSize: 17
+        font.pixelSize: 16
         lineHeight: 1.2
         color: "#2c2833"
     }
