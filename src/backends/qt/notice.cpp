@@ -63,6 +63,10 @@ Window {
 }  // namespace
 
 void ShowNotice(const std::string& text, const std::string& closeText) {
+    // Without a screen to show it on, what the caller printed is all that can be told.
+    if (!qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("WAYLAND_DISPLAY") &&
+        !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        return;
     static char name[] = "nimbra";
     static char* arguments[] = {name, nullptr};
     static int count = 1;
