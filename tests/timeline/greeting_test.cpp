@@ -8,7 +8,7 @@
 namespace Nimbra::Greeting {
 namespace {
 
-TEST(Greetings, ABadListOrEntryGivesNoGreeting) {
+TEST(Greetings, ABadListGivesNoGreetingAndAMissingFieldIsLeftEmpty) {
     const auto parse = [](const std::string& xml) {
         return GreetingInfomation::ParseXMLToFileInfomation(xml, "07_11");
     };
@@ -16,11 +16,22 @@ TEST(Greetings, ABadListOrEntryGivesNoGreeting) {
     EXPECT_TRUE(parse("<list><_07_11><g Id='a'><name>y</name>").empty());
     EXPECT_TRUE(parse("<list><_00_06><g Id='a'><name>y</name></g></_00_06></list>").empty());
 
+    // Only a greeting without its clip's name is left out.
     const auto greetings = parse(R"(<list><_07_11><!-- note --><g><name>y</name></g><g Id="a"><name>nobody</name></g>
-                                    <g Id="b"><name>j</name><eng>Morning!</eng></g></_07_11></list>)");
-    ASSERT_EQ(greetings.size(), 1u);
-    EXPECT_EQ(greetings[0].Identifier, "b");
-    EXPECT_EQ(greetings[0].EngText, "Morning!");
+                                    <g Id="b"><eng>Morning!</eng></g><g Id="c"><name>j</name><kor>안녕</kor></g>
+                                    </_07_11></list>)");
+    const struct {
+        const char *id, *speaker, *korean, *english;
+    } expected[] = {{"a", "nobody", "", ""}, {"b", "", "", "Morning!"}, {"c", "j", "안녕", ""}};
+    ASSERT_EQ(greetings.size(), std::size(expected));
+    for (size_t index = 0; index < greetings.size(); ++index) {
+        const auto& [id, speaker, korean, english] = expected[index];
+        EXPECT_EQ(greetings[index].Identifier, id);
+        EXPECT_EQ(greetings[index].NpcName, speaker) << id;
+        EXPECT_EQ(greetings[index].KorText, korean) << id;
+        EXPECT_EQ(greetings[index].EngText, english) << id;
+        EXPECT_EQ(greetings[index].SpnText, "") << id;
+    }
 }
 
 TEST(Greetings, FollowTheClockAlsoPastMidnight) {

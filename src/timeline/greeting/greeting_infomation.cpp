@@ -70,8 +70,8 @@ std::vector<GreetingFileInfomation> GreetingInfomation::ParseXMLToFileInfomation
     if (!document.load_buffer(xml.data(), xml.size())) return {};
     std::vector<GreetingFileInfomation> greetings;
     for (const auto& node : document.document_element().child(("_" + band).c_str())) {
-        if (!node.attribute("Id") || !Constants::NAMES::GREETINGS_CHARACTERS.Contains(node.child_value("name")))
-            continue;
+        // A greeting with no speaker, or with one of no picture, is kept: the screen then shows its texts alone.
+        if (!node.attribute("Id")) continue;
         greetings.push_back({node.attribute("Id").value(), node.child_value("name"), node.child_value("kor"),
                              node.child_value("eng"), node.child_value("spn")});
     }

@@ -227,8 +227,10 @@ void BoardManager::SetOriginalGreetings() {
 void BoardManager::PlayGreeting(const Greeting::GreetingFileInfomation& greeting) {
     const std::string language = Localization::Locality::GetLanguage();
     greetingCard.Set("readsEnglish", language == Constants::LOCALE::ENGLISH);
-    NpcImageComponent.SetSprite(Resources::LoadSprite("Portraits/" + greeting.NpcName));
-    speakerName.SetText(Translation::Get("name." + greeting.NpcName));
+    // A speaker who is none of the greeting cast has neither a picture nor a name to show.
+    const bool cast = Constants::NAMES::GREETINGS_CHARACTERS.Contains(greeting.NpcName);
+    NpcImageComponent.SetSprite(cast ? Resources::LoadSprite("Portraits/" + greeting.NpcName) : Platform::Sprite());
+    speakerName.SetText(cast ? Translation::Get("name." + greeting.NpcName) : "");
     const std::string& mainText = language == Constants::LOCALE::SPANISH ? greeting.SpnText : greeting.KorText;
     StartRoutine(TextEffector(MainText, mainText, kGreetingSecondsPerLetter, false, inFocus));
     StartRoutine(TextEffector(SubText, greeting.EngText, kGreetingSecondsPerLetter, false, inFocus));
