@@ -1,5 +1,6 @@
 #include "foundation/chatroom_list/chatroom.h"
 #include "interface/control/user_interface.h"
+#include "platform/clock.h"
 #include "platform/stored_settings.h"
 #include "progress/chatroom_list/list_resolver.h"
 #include "progress/cloud/save/script.h"
@@ -43,6 +44,7 @@ protected:
 };
 
 TEST_F(ChatEnd, AfterAFailedCreditTheSameResultsCanBeSavedAgain) {
+    Player().CurrentSaveState->MinutesSkipped = 90;
     Pending::AddHeart("fd_1", "y", 3);
     UserInterface::ShowChatResultsDisplay(false);
     Game().Run("fail /token/update 500\ntap exitButton\ntap popup/okButton\nexpect no loadingOverlay");
@@ -51,7 +53,10 @@ TEST_F(ChatEnd, AfterAFailedCreditTheSameResultsCanBeSavedAgain) {
     Game().Run("heal\ntap exitButton");
     ExpectToLeaveOnce();
     EXPECT_EQ(Stored("User", userId, "LTH"), Value(253));
-    EXPECT_TRUE(Platform::StoredSettings::HasKey("HOURGLASSTIMEZONE"));
+    // On the game clock, which the skipped minutes move on, as the next chat reads it.
+    const auto found = Platform::DateTime::Parse(Platform::StoredSettings::GetString("HOURGLASSTIMEZONE"));
+    ASSERT_TRUE(found);
+    EXPECT_NEAR((*found - Platform::Clock::UtcNow()).TotalMinutes(), 90, 1);
 }
 
 TEST_F(ChatEnd, TheFinishedMessageRetriesAFailedCredit) {

@@ -147,25 +147,29 @@ TEST_F(ChatScene, LinesOfAHackEndWithIt) {
 
 TEST_F(ChatScene, HourglassesAreFoundAtMostTwiceAndNotTooOften) {
     int& found = Storage::Temporary::Arbiter::HourGlassCount;
+    // The gap is on the game clock, which the minutes that the player skipped move on.
     const struct {
         const char *style, *lastFound;
         bool seen;
-        int expected;
-    } cases[] = {{"\\bl", "", false, 2},
-                 {"\\bd", "", false, 0},
-                 {"\\bl", "", true, 0},
-                 {"\\bl", "2030-03-01 08:57:00", false, 0},
-                 {"\\bl", "2030-03-01 07:00:00", false, 2}};
+        int skipped, expected;
+    } cases[] = {{"\\bl", "", false, 0, 2},
+                 {"\\bd", "", false, 0, 0},
+                 {"\\bl", "", true, 0, 0},
+                 {"\\bl", "2030-03-01 08:57:00", false, 0, 0},
+                 {"\\bl", "2030-03-01 07:00:00", false, 0, 2},
+                 {"\\bl", "2030-03-01 10:57:00", false, 120, 0},
+                 {"\\bl", "2030-03-01 10:55:00", false, 120, 2}};
     const auto chat = Open({});
-    for (const auto& [style, lastFound, seen, expected] : cases) {
+    for (const auto& [style, lastFound, seen, skipped, expected] : cases) {
         found = 0;
         Cloud::Manager::Player->CurrentScript->Seen = seen;
+        Cloud::Manager::Player->CurrentSaveState->MinutesSkipped = skipped;
         Platform::StoredSettings::SetString("HOURGLASSTIMEZONE", lastFound);
         for (int count = 0; count < 100; ++count) {
             std::string text = style;
             chat->ExtractInlineBubbleType(text);
         }
-        EXPECT_EQ(found, expected) << style << lastFound << seen;
+        EXPECT_EQ(found, expected) << style << lastFound << seen << skipped;
     }
 }
 

@@ -165,7 +165,7 @@ void CreditAndStore(int hourglassCount) {
 
 void RememberHourglassChat() {
     const auto lastSeen = ListResolver::GetLastSeenChatroom();
-    Utility::PlayerPrefs::SetString("HOURGLASSTIMEZONE", TimeZone::RealTime::GetUtcNowString(false));
+    Utility::PlayerPrefs::SetString("HOURGLASSTIMEZONE", TimeZone::RealTime::GetUtcNowString());
     Utility::PlayerPrefs::SetString("LASTHOURGLASSCHATROOM",
                                     Manager::GetCurrentScript()->Name + (lastSeen ? lastSeen->Section : ""));
 }

@@ -256,8 +256,9 @@ void Messenger::AddHourGlassIfPossible(double ratio) {
 
 bool Messenger::CheckHourGlassTime() {
     const auto last = Platform::DateTime::Parse(Platform::StoredSettings::GetString("HOURGLASSTIMEZONE"));
-    return !last || static_cast<int64_t>((TimeZone::RealTime::GetUtcNow(false) - *last).TotalMinutes()) >
-                        kMinutesBetweenHourglasses;
+    // On the game clock, as the time is stored: minutes that the player skipped count as minutes gone by.
+    return !last ||
+           static_cast<int64_t>((TimeZone::RealTime::GetUtcNow() - *last).TotalMinutes()) > kMinutesBetweenHourglasses;
 }
 
 }  // namespace Nimbra::Chat::Command::Controller
