@@ -20,6 +20,7 @@
 #include "backends/await.h"
 #include "backends/http/curl_client.h"
 #include "backends/local/local_services.h"
+#include "backends/local/web/served_file.h"
 #include "backends/local/web/web_server.h"
 #include "drive/scratch_folder.h"
 #include "platform/cipher.h"
@@ -969,6 +970,33 @@ TEST_F(WebService, ContentIsServedWhereOpenat2IsRefusedAndNoLinkLeadsOut) {
         Start();
         EXPECT_EQ(Get("/stream/again.mp4").Body, "film");
     }
+}
+
+// The server's own check of a path keeps every ".." away from the folder walk, so the walk is asked directly: it is
+// the last guard of the content's folder, and takes no step that is not a plain name.
+TEST_F(WebService, TheFolderWalkTakesOnlyPlainNames) {
+    Files::Write(content / "videos/film.mp4", "film");
+    Files::Write(content / "videos/sub/clip.mp4", "clip");
+    Files::Write(scratch.Path() / "outside/secrets.json", "secret");
+    const Files::Path videos = content / "videos";
+    const struct {
+        const char* name;
+        bool opens;
+    } cases[] = {{"film.mp4", true},
+                 {"sub/clip.mp4", true},
+                 {"sub/../film.mp4", false},
+                 {"../videos/film.mp4", false},
+                 {"../../outside/secrets.json", false},
+                 {"./film.mp4", false},
+                 {"sub//clip.mp4", false},
+                 {"sub/", false}};
+    WithoutOpenat2(EPERM, [&] {
+        for (const auto& [name, opens] : cases) {
+            const auto file = Backends::Local::ServedFile::Open(videos, name);
+            EXPECT_EQ(file != nullptr, opens) << name;
+        }
+        EXPECT_EQ(Backends::Local::ServedFile::Open(videos, "sub/clip.mp4")->Read(0, 4), "clip");
+    });
 }
 
 TEST_F(WebService, TimeFollowsTheClockAndAPathCanBeMadeToFail) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "game_flow/control/extra.h"
+#include "interface/board/reused_rows.h"
 #include "interface/component/modal_popup.h"
 #include "interface/component/update_view.h"
 #include "interface/control/audio.h"
@@ -17,6 +21,27 @@ namespace Nimbra {
 namespace {
 
 using Control::UserInterface;
+
+// Wherever the view stands, each row of which any part shows has an object bound to it: the one above the first in
+// view is bound too, so the objects must reach one row further below than the view's height alone asks.
+TEST(ReusedRows, BindEveryRowThatShowsWhereverTheViewStands) {
+    using Board::ReusedRows;
+    for (const float pitch : {96.0f, 100.0f, 137.5f}) {
+        for (const float viewHeight : {300.0f, 640.0f, 700.0f}) {
+            constexpr int kRows = 40;
+            const int objects = ReusedRows::ObjectCount(viewHeight, pitch, kRows);
+            for (float offset = 0; offset + viewHeight <= pitch * kRows; offset += 7.25f) {
+                const int first = ReusedRows::FirstBound(offset, pitch, kRows, objects);
+                const int firstShown = static_cast<int>(offset / pitch);
+                const int lastShown =
+                    std::min(kRows - 1, static_cast<int>(std::ceil((offset + viewHeight) / pitch)) - 1);
+                EXPECT_LE(first, firstShown) << pitch << " " << viewHeight << " " << offset;
+                EXPECT_GE(first + objects - 1, lastShown) << pitch << " " << viewHeight << " " << offset;
+            }
+        }
+    }
+    EXPECT_EQ(ReusedRows::ObjectCount(700, 100, 5), 5) << "never more objects than rows";
+}
 
 TEST(PriceLine, ShowsSignsAndDiscounts) {
     const auto text = Component::Transitory::ModalPopup::PriceText;
