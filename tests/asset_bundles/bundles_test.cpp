@@ -9,6 +9,7 @@
 #include "asset_bundles/manager/install_board.h"
 #include "foundation/table_error.h"
 #include "interface/component/reload_asset_view.h"
+#include "interface/control/user_interface.h"
 #include "platform/files.h"
 #include "platform/zip.h"
 #include "progress/storage/control.h"
@@ -241,6 +242,20 @@ TEST_F(Bundles, EveryLoadThatWaitsOnTheDownloadViewEnds) {
     EXPECT_TRUE(Game().RunUntil([&] { return reports == 3; }));
     Game().Step(4);
     EXPECT_EQ(reports, 3);
+}
+
+TEST_F(Bundles, ADownloadViewGoesOnAsSoonAsItsLastBundleIsIn) {
+    const std::string bundle = *Platform::Zip::Pack({{"word.txt", "fresh"}});
+    const std::string version = "12;" + std::to_string(bundle.size());
+    server->Answer("/info/assets",
+                   Json{{"code", 1}, {"dummymap", {{"Audio", "Audio"}}}, {"assets", {{"Audio/one", version}}}}.dump());
+    server->Answer("/Audio/one.m", bundle);
+    bool fetched = false;
+    Control::UserInterface::ShowAndGetAssetBundleReloadView({"Audio/one"}, [&] { fetched = true; });
+    ASSERT_TRUE(Game().RunUntil([&] { return fetched || Game().Shows("\"100%\""); }));
+    int frames = 0;
+    for (; !fetched && frames < 150; ++frames) Game().Step();
+    EXPECT_LE(frames, 2) << "frames at 100 % before the view went on";
 }
 
 TEST_F(Bundles, ALoadAlwaysReportsOnceAndTagsReuseFreedPlaces) {

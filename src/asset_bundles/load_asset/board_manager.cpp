@@ -85,6 +85,8 @@ void BoardManager::ReportLackOfSpace(float megabytes, int freeMegabytes) {
 void BoardManager::CancelAction() {
     ShowIdleButtons(true);
     statusBar.Hide();
+    // Nothing downloads now, whatever the list held.
+    description.SetText(Translation::Get("loading.game_data_description_idle"));
 }
 
 void BoardManager::CheckAgain() {

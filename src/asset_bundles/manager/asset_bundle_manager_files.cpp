@@ -71,6 +71,9 @@ Routine AssetBundleManager::CacheBundle(std::string uri, int64_t size, Action ca
     }
 
     if (isCached) {
+        // The cache knows a bundle by its name and version, and the new version is recorded only once the caller
+        // hears back: a bundle fetched again under the version that it had, as after a damaged file, would be read
+        // from the cache as the old file.
         ClearCache();
         MainThread::EnqueueAction(callback);
     } else if (errorCount == 0) {
@@ -86,6 +89,8 @@ std::string AssetBundleManager::ExtractRawBundleName(const std::string& url) {
     const size_t start = url.find(platform);
     if (start == std::string::npos) return {};
     std::string key = url.substr(start + platform.size());
+    // Only the last ".m" is the file's: a name may hold the letters elsewhere ("Audio/a.mix"), and cutting it at the
+    // first would save the bundle under another name, which no load would find.
     if (key.ends_with(extension)) key.resize(key.size() - extension.size());
     return key;
 }

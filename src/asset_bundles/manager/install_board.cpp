@@ -68,10 +68,9 @@ void InstallBoard::DoUpdateProgress(float percent) {
 }
 
 Routine InstallBoard::CheckPercentage(Action success, bool showCompletePopup) {
-    for (bool complete = false; !complete;) {
-        complete = PerentResult >= 100;
-        co_await Platform::Seconds(1);
-    }
+    // Looked at every frame, which the downloads run anyway: once a second, the bar stood at 100 % for up to two
+    // seconds before the board went on.
+    co_await Platform::Until([this] { return PerentResult >= 100; });
     KeepScreenAwake(false);
     if (showCompletePopup) {
         UserInterface::ShowPopupOK(Translation::Get("general.success"), success);
