@@ -73,7 +73,8 @@ const Location* FindUnclaimedSaveData() {
 
 void LoadFromChosenLocation(const Location& chosen, const Location& other, const Action& callback) {
     if (chosen.isWritable()) return SaveFacilitator::InitNewSaveDataFromDisk(callback);
-    // No file moves with the setting, so a disk that is full for a moment must not put the game out of sight.
+    // No file moves with the setting: the other storage would start the player on a new game, and keep them on it
+    // once this one takes writes again. A game in progress waits here, and the player signs in once it can be written.
     if (!other.isWritable() || chosen.holdsGame()) {
         UserInterface::ShowPopupOK(Translation::Get(chosen.nowhereLeftNotice), SignOut);
         return;
