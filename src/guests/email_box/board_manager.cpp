@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "foundation/config/constants.h"
 #include "foundation/control/level.h"
@@ -14,6 +15,8 @@
 #include "progress/cloud/manager.h"
 #include "progress/cloud/player.h"
 #include "progress/cloud/sub_manager/email_system.h"
+#include "progress/time_zone/real_time.h"
+#include "progress/time_zone/tracker.h"
 #include "story_tables/config/arbiter.h"
 
 namespace Nimbra::EmailBox {
@@ -25,6 +28,29 @@ using Component::PageNumberButton;
 using Control::Audio;
 using Control::UserInterface;
 using Localization::Translation;
+
+namespace {
+
+/// The longest that the box waits before it looks at the clock again, which the player may set forward meanwhile.
+constexpr double kLongestWaitSeconds = 60;
+/// A reply counts as arrived only once its time is past.
+constexpr double kPastDueSeconds = 0.5;
+
+/// The first moment after `now` at which an e-mail's row would show otherwise: a reply falls due, or a conversation's
+/// time runs out.
+std::optional<Platform::DateTime> NextChange(const std::vector<EmailPtr>& emails, Platform::DateTime now) {
+    std::optional<Platform::DateTime> next;
+    const auto consider = [&](Platform::DateTime time) {
+        if (time > now && (!next || time < *next)) next = time;
+    };
+    for (const auto& email : emails) {
+        if (!email->Finished && email->New && !email->HasTimeout) consider(email->GetResponseDate());
+        if (email->Finished && email->HasTimeout) consider(TimeZone::RealTime::ParseStringToDate(email->TimeoutAt));
+    }
+    return next;
+}
+
+}  // namespace
 
 /// The inbox of the guests' e-mails.
 class BoardManager : public Platform::Component {
@@ -46,6 +72,8 @@ private:
     void ResetPageNumbers();
     void ShowEmptyLine(bool shown);
     void ShowInRow(const Platform::Ref<EmailModule>& row, const EmailPtr& email);
+    /// Builds the page again when a reply falls due while the box shows, so that it shows what has arrived.
+    void WatchForNextChange();
 
     Platform::Link<EmailBox::Component::ConversationWindow> conversationWindow{this, "conversationWindow"};
     Platform::Object pageNumbersContainer{this, "pageNumbersContainer"};
@@ -57,6 +85,7 @@ private:
     /// frame's 16 ms. Those beyond the page's e-mails are hidden.
     std::vector<Platform::Ref<EmailModule>> rows;
     Platform::Object emptyLine;
+    Platform::Routine changeWatch;
     /// Read once for the box: finding them lists a folder.
     Guests::Thumbnails thumbnails;
     int totalPageCount = 0;
@@ -84,6 +113,9 @@ void BoardManager::Start() {
         Audio::StartSfx(SFX::DIGI_BLIP_UP_HI);
         ShowNextPage();
     }));
+    // An answer given in the conversation changes more than the row's status: its answer marks, and the inbox's
+    // order, which puts answered e-mails after the others. The page is built again so that it does not show the
+    // e-mail as it was until the page is turned.
     conversationWindow->Closed = Guard([this] { RefreshCurrentPage(); });
 }
 
@@ -114,6 +146,22 @@ void BoardManager::ShowPage(int page) {
         rows[index]->Self().SetActive(index < emails.size());
         if (index < emails.size()) ShowInRow(rows[index], emails[index]);
     }
+    WatchForNextChange();
+}
+
+void BoardManager::WatchForNextChange() {
+    if (changeWatch) changeWatch.Stop();
+    const Platform::DateTime now = TimeZone::Tracker::GetUtcGameTime();
+    const auto next = NextChange(Manager::Player ? Manager::Player->Emails : std::vector<EmailPtr>(), now);
+    if (!next) return;
+    const double wait = std::min((*next - now).TotalSeconds() + kPastDueSeconds, kLongestWaitSeconds);
+    changeWatch = Invoke(static_cast<float>(wait), [this, due = *next] {
+        if (TimeZone::Tracker::GetUtcGameTime() > due) {
+            RefreshCurrentPage();
+        } else {
+            WatchForNextChange();
+        }
+    });
 }
 
 void BoardManager::ShowInRow(const Platform::Ref<EmailModule>& row, const EmailPtr& email) {

@@ -32,7 +32,7 @@ public:
                                    const std::string& textMessageId);
     static void ScheduleChatroomNotice(const std::string& title, const std::string& preview,
                                        Platform::DateTime showLocal, const std::string& chatroomId);
-    /// E-mails are not announced.
+    /// E-mails are not announced: an inbox that shows builds its page again when a reply falls due.
     static void ScheduleEmailNotice(const std::string& /*guest*/, Platform::DateTime /*showUtc*/, int /*emailGuestId*/,
                                     int /*responseId*/) {}
 
