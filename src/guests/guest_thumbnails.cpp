@@ -4,12 +4,22 @@
 
 namespace Nimbra::Guests {
 
+namespace {
+
+constexpr char kFolder[] = "Guest/guest_thumb";
+
+}  // namespace
+
 Thumbnails LoadThumbnails() {
-    const std::string folder = "Guest/guest_thumb";
     Thumbnails thumbnails;
-    for (const auto& name : Platform::Resources::List(folder))
-        thumbnails.push_back(Platform::Resources::LoadSprite(folder + "/" + name));
+    for (const auto& name : ListThumbnails()) thumbnails.push_back(LoadThumbnail(name));
     return thumbnails;
+}
+
+std::vector<std::string> ListThumbnails() { return Platform::Resources::List(kFolder); }
+
+Platform::Sprite LoadThumbnail(const std::string& name) {
+    return Platform::Resources::LoadSprite(std::string(kFolder) + "/" + name);
 }
 
 }  // namespace Nimbra::Guests

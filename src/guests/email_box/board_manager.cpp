@@ -86,8 +86,9 @@ private:
     std::vector<Platform::Ref<EmailModule>> rows;
     Platform::Object emptyLine;
     Platform::Routine changeWatch;
-    /// Read once for the box: finding them lists a folder.
-    Guests::Thumbnails thumbnails;
+    /// Listed once for the box, as listing them reads a folder; a picture is read when its e-mail shows, since the
+    /// hundred and more took a late player's box 14 ms to open for its seven rows.
+    std::vector<std::string> thumbnails;
     int totalPageCount = 0;
     /// -1 when there are no pages.
     int currentPage = 0;
@@ -97,7 +98,7 @@ void BoardManager::Awake() {
     Threading::MainThread::backToPreviousSceneAction = BackToMainMenu;
     const int emails = static_cast<int>(Manager::GetGuestEmailsAt(0).size());
     totalPageCount = std::min((emails + childrenPerPage - 1) / childrenPerPage, kMostPages);
-    if (emails > 0) thumbnails = Guests::LoadThumbnails();
+    if (emails > 0) thumbnails = Guests::ListThumbnails();
     UserInterface::SetTitleBannerText(Constants::TITLE_BANNER::EMAIL_BOX);
     Audio::PlayChatBgm();
 }
@@ -167,7 +168,10 @@ void BoardManager::WatchForNextChange() {
 void BoardManager::ShowInRow(const Platform::Ref<EmailModule>& row, const EmailPtr& email) {
     const std::string name = Config::Arbiter::GetGuestNameByIndex(email->Index);
     Cloud::SubManager::EmailSystem::UpdateResponseTimeIfNeeded(email);
-    const auto thumbnail = SpriteControl::EmailBox::ResolveEmailNpcThumbnail(name, thumbnails);
+    const auto thumbnail =
+        thumbnails.empty() ? Platform::Sprite()
+                           : Guests::LoadThumbnail(thumbnails[SpriteControl::EmailBox::ResolveEmailNpcThumbnailIndex(
+                                 name, static_cast<int>(thumbnails.size()))]);
     const auto open = [=, this] {
         Audio::StartSfx(SFX::DIGI_CHIME_HI);
         conversationWindow->ShowForGuest(email, name, thumbnail);

@@ -40,9 +40,13 @@ EmailBox::Sprites EmailBox::GetEmailNpcSprites() {
 
 Platform::Sprite EmailBox::ResolveEmailNpcThumbnail(const std::string& guestName, const Sprites& thumbnails) {
     if (thumbnails.empty()) return {};
+    return thumbnails[ResolveEmailNpcThumbnailIndex(guestName, static_cast<int>(thumbnails.size()))];
+}
+
+int EmailBox::ResolveEmailNpcThumbnailIndex(const std::string& guestName, int thumbnails) {
     int index = GuestIndex(guestName);
     if (index > kLastGuestBeforeGap) ++index;
-    return thumbnails[index >= 0 && index < std::ssize(thumbnails) ? index : 0];
+    return index >= 0 && index < thumbnails ? index : 0;
 }
 
 Platform::Sprite EmailBox::ResolveEmailNpcMainImage(const std::string& guestName) {

@@ -20,6 +20,8 @@ public:
     /// From the loaded guest bundle.
     static Sprites GetEmailNpcSprites();
     static Platform::Sprite ResolveEmailNpcThumbnail(const std::string& guestName, const Sprites& thumbnails);
+    /// The place of the guest's picture among that many thumbnails; the first for a guest that has none.
+    static int ResolveEmailNpcThumbnailIndex(const std::string& guestName, int thumbnails);
     static Platform::Sprite ResolveEmailNpcMainImage(const std::string& guestName);
 };
 
