@@ -76,6 +76,26 @@ TEST(Report, JudgesEachLateFigureAgainstItsOwnGoal) {
     EXPECT_THAT(report.text, HasSubstr("over 1.25 times"));
 }
 
+// A list that fills the screen is held against another that does, not against a new player's half-empty one, whose
+// figure still shows beside it.
+TEST(Report, AFigureIsHeldAgainstItsOwnReferencePlayer) {
+    const std::vector<LateMeasurement> late = {
+        {"Messages", "default", {{"open_ms", Goal::Ratio, 1.1}, {"threads", Goal::None}}, "first_day"}};
+    const Runs runs = {{"LateGame/Messages/default", std::vector<Figures>(5, {{"new_open_ms", 80},
+                                                                              {"first_day_open_ms", 100},
+                                                                              {"late_open_ms", 105},
+                                                                              {"new_threads", 4},
+                                                                              {"first_day_threads", 15},
+                                                                              {"late_threads", 82}})}};
+    const Report met = Judge(runs, kStill, late);
+    EXPECT_TRUE(met.misses.empty()) << met.text;
+    EXPECT_THAT(met.text, HasSubstr("80.00 (80.00-80.00)"));
+    EXPECT_THAT(met.text, HasSubstr("first_day 1.05 (1.05-1.05)"));
+
+    const Report missed = Judge(runs, kStill, {{"Messages", "default", late[0].figures}});
+    EXPECT_THAT(missed.misses, ElementsAre("LateGame/Messages/default open_ms"));
+}
+
 TEST(Report, AFigureThatNoRunGaveMissesAndAFullReportSaysSo) {
     const std::vector<LateMeasurement> late = {{"SlotSave", "offscreen", {{"ms", Goal::Ratio, 1.25}}}};
     const Runs lost = {{"LateGame/SlotSave", std::vector<Figures>(5, {{"new_ms", 10}})}};

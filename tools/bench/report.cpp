@@ -61,18 +61,25 @@ public:
             const auto* measured = RunsOf(title);
             if (!measured) continue;
             if (!std::exchange(headed, true)) {
-                Print("\nThe late-game player beside a new one\n{:<44} {:>22} {:>22} {:>18}\n", "figure", "new", "late",
-                      "late / new");
+                Print(
+                    "\nThe late-game player beside a new one, or beside the player named before the ratio\n{:<44} "
+                    "{:>22} "
+                    "{:>22} {:>22} {:>18}\n",
+                    "figure", "new", "beside", "late", "late / beside");
             }
+            const bool besideNew = late.reference == "new";
             for (const auto& figure : late.figures) {
                 const auto fresh = Column(*measured, "new_" + figure.name);
+                const auto beside = Column(*measured, late.reference + "_" + figure.name);
                 const auto old = Column(*measured, "late_" + figure.name);
                 std::vector<double> ratios;
-                for (size_t run = 0; run < fresh.size(); ++run) ratios.push_back(old[run] / fresh[run]);
+                for (size_t run = 0; run < beside.size(); ++run) ratios.push_back(old[run] / beside[run]);
                 const Spread ratio = SpreadOf(ratios), lateSpread = SpreadOf(old);
-                Print("{:<44} {:>22} {:>22} {:>18}", fmt::format("{} {}", late.name, figure.name),
-                      Shown(SpreadOf(fresh)), Shown(lateSpread),
-                      figure.kind == LateFigure::Goal::Ratio ? Shown(ratio) : "");
+                const std::string shownRatio =
+                    besideNew ? Shown(ratio) : fmt::format("{} {}", late.reference, Shown(ratio));
+                Print("{:<44} {:>22} {:>22} {:>22} {:>18}", fmt::format("{} {}", late.name, figure.name),
+                      Shown(SpreadOf(fresh)), besideNew ? "" : Shown(SpreadOf(beside)), Shown(lateSpread),
+                      figure.kind == LateFigure::Goal::Ratio ? shownRatio : "");
                 const std::string name = fmt::format("{} {}", title, figure.name);
                 if (figure.kind == LateFigure::Goal::Ratio)
                     Judge(name, ratio.median, figure.goal, fmt::format("over {} times", figure.goal));

@@ -39,10 +39,13 @@ struct LateFigure {
     double goal = 0;
 };
 
-/// The figures of a `LateGame/` measurement, which measures a new player and then the late one in each run.
+/// The figures of a `LateGame/` measurement, which measures a new player and then the late one in each run. A ratio
+/// is the late player's figure over that of `reference`: the new player, or another one that the run measures too,
+/// whose figures are named after it ("first_day_open_ms"). The new player's figure is shown beside it either way.
 struct LateMeasurement {
     std::string name, renderer;
     std::vector<LateFigure> figures;
+    std::string reference = "new";
 };
 
 /// The still screens' shares of a core in references, and the late player beside the new one, each figure beside its

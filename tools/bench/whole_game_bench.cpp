@@ -4,6 +4,7 @@
 #include <qpa/qwindowsysteminterface.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <numeric>
 #include <span>
 
@@ -55,6 +56,13 @@ void Paint(Drive::Driver& game) { game.Host().Window().grabWindow(); }
 Figures MakePlayer(Drive::Driver& game, double) {
     game.Include("steps/new-player.journey");
     return {};
+}
+
+/// A player of one day, whose Messages list fills the screen as the late player's does: 15 threads.
+Figures MakeFirstDayPlayer(Drive::Driver& game, double) {
+    game.Include("steps/new-player.journey");
+    game.Run("play day 1\nanswer letters\nread texts");
+    return {{"threads", static_cast<double>(Cloud::Manager::Player->TextMessages.size())}};
 }
 
 /// Lives the eleven days of a route, with every chat, call, thread and letter, ten slots and the whole album; and
@@ -381,6 +389,40 @@ Figures Messages(Drive::Driver& game, double) {
     return figures;
 }
 
+double ThreadCpuMilliseconds() {
+    timespec spent{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+    return static_cast<double>(spent.tv_sec) * 1000 + static_cast<double>(spent.tv_nsec) / 1e6;
+}
+
+/// The call history and the e-mail box opened from the main menu, each from the tap until its scene has started and
+/// is painted: the time, and the main thread's time on the processor, so that the rest is its waits.
+Figures Openings(Drive::Driver& game, double) {
+    game.Include("steps/come-back.journey");
+    game.Advance(60);
+    const struct {
+        const char *name, *button, *scene;
+    } screens[] = {{"calls", "callButton", "CallHistory"}, {"emails", "emailButton", "EmailBox"}};
+    Figures figures;
+    for (const auto& screen : screens) {
+        game.Step(30);
+        const QPointF button = AimAt(game, screen.button);
+        const double start = NowMilliseconds(), cpu = ThreadCpuMilliseconds();
+        game.TapAt(button.x(), button.y());
+        for (int frame = 0; frame < kMostOpeningFrames && Platform::Scenes::ActiveName() != screen.scene; ++frame)
+            game.Step();
+        // The scene's first frame, in which its boards start.
+        game.Step();
+        Paint(game);
+        figures[fmt::format("{}_open_ms", screen.name)] = NowMilliseconds() - start;
+        figures[fmt::format("{}_open_cpu_ms", screen.name)] = ThreadCpuMilliseconds() - cpu;
+        if (Platform::Scenes::ActiveName() != screen.scene)
+            throw std::runtime_error(fmt::format("{} never showed", screen.scene));
+        BackToMenu(game);
+    }
+    return figures;
+}
+
 /// The splash sequence's own waits, which are its design: 0.5, 1.1, 2 and 1.1 s.
 constexpr double kSplashWaitsMilliseconds = 4700;
 
@@ -566,6 +608,7 @@ const std::map<std::string, Figures (*)(Drive::Driver&, double)> kMeasurements =
     {"ChatPeakMemory", ChatPeakMemory},
     {"NewPlayerPeakMemory", NewPlayerPeakMemory},
     {"TitleShown", TitleShown},
+    {"MakeFirstDayPlayer", MakeFirstDayPlayer},
     {"MakeLatePlayer", MakeLatePlayer},
     {"CommitOne", CommitOne},
     {"CommitAll", CommitAll},
@@ -573,6 +616,7 @@ const std::map<std::string, Figures (*)(Drive::Driver&, double)> kMeasurements =
     {"SlotLoad", SlotLoad},
     {"Scrolls", Scrolls},
     {"Messages", Messages},
+    {"Openings", Openings},
 };
 
 /// These begin with an empty data folder; the others with a player of the cache.
@@ -646,9 +690,17 @@ Figures MeasureInNewProcess(const std::string& name, const std::string& renderer
 }
 
 /// The players, each made once a run of the bench and copied for every measurement, since most of them change it.
-enum class Player { New, Late };
+enum class Player { New, FirstDay, Late };
 
-const char* NameOf(Player player) { return player == Player::New ? "new" : "late"; }
+const char* NameOf(Player player) {
+    constexpr const char* kNames[] = {"new", "first_day", "late"};
+    return kNames[static_cast<int>(player)];
+}
+
+const char* MakingOf(Player player) {
+    constexpr const char* kMakings[] = {"MakePlayer", "MakeFirstDayPlayer", "MakeLatePlayer"};
+    return kMakings[static_cast<int>(player)];
+}
 
 void CopyOfPlayer(Player player, const std::filesystem::path& root) {
     static std::map<Player, std::unique_ptr<Drive::ScratchFolder>> made;
@@ -656,8 +708,7 @@ void CopyOfPlayer(Player player, const std::filesystem::path& root) {
     if (!cache) {
         auto folder = std::make_unique<Drive::ScratchFolder>();
         const double start = NowMilliseconds();
-        const Figures holds =
-            MeasureInNewProcess(player == Player::New ? "MakePlayer" : "MakeLatePlayer", "offscreen", folder->Path());
+        const Figures holds = MeasureInNewProcess(MakingOf(player), "offscreen", folder->Path());
         fmt::print(stderr, "The {} player was made in {:.0f} s", NameOf(player), (NowMilliseconds() - start) / 1000);
         for (const auto& [what, count] : holds) fmt::print(stderr, ", {} {}", count, what);
         fmt::print(stderr, "\n");
@@ -708,12 +759,15 @@ void WholeGame(benchmark::State& state, const std::string& title, const std::str
     });
 }
 
-/// A new player and then the late-game one, measured the same way one straight after the other.
-void NewAndLate(benchmark::State& state, const std::string& title, const std::string& name,
-                const std::string& renderer) {
+/// A new player and then the late-game one, measured the same way one straight after the other; with `firstDay`, the
+/// player of one day between them.
+void NewAndLate(benchmark::State& state, const std::string& title, const std::string& name, const std::string& renderer,
+                bool firstDay) {
     Measured(state, title, renderer, [&] {
         Figures both;
-        for (const Player player : {Player::New, Player::Late}) {
+        std::vector<Player> players = {Player::New, Player::Late};
+        if (firstDay) players.insert(players.begin() + 1, Player::FirstDay);
+        for (const Player player : players) {
             const Drive::ScratchFolder folder;
             CopyOfPlayer(player, folder.Path());
             for (const auto& [figure, value] : MeasureInNewProcess(name, renderer, folder.Path())) {
@@ -740,6 +794,8 @@ const std::vector<LateMeasurement>& LateMeasurements() {
             figures.push_back({list + "_share_over_16ms", Goal::None});
         };
         for (const auto& list : kScrolledLists) addScroll(scrolls, list.name);
+        // Against the player of one day, whose list fills the screen too: a new player's four threads fill half of
+        // it, and the late player's fuller screen would count as a cost of the story.
         std::vector<LateFigure> messages = {{"threads", Goal::None},
                                             {"open_ms", Goal::Ratio, 1.1},
                                             {"open_worst_frame_ms", Goal::Late, kFrameBudgetMs},
@@ -755,7 +811,14 @@ const std::vector<LateMeasurement>& LateMeasurements() {
             {"CommitAll", "offscreen", commit},
             {"SlotSave", "offscreen", {{"ms", Goal::Ratio, kLateGoal}}},
             {"SlotLoad", "offscreen", {{"ms", Goal::Ratio, kLateGoal}}},
-            {"Messages", "default", messages},
+            {"Messages", "default", messages, "first_day"},
+            {"Openings",
+             "offscreen",
+             {{"calls_open_ms", Goal::Ratio, kLateGoal},
+              {"calls_open_cpu_ms", Goal::None},
+              {"emails_open_ms", Goal::Ratio, kLateGoal},
+              {"emails_open_cpu_ms", Goal::None}},
+             "first_day"},
             {"Scrolls", "software", scrolls},
         };
     }();
@@ -800,7 +863,9 @@ int main(int argc, char** argv) {
     }
     for (const auto& late : LateMeasurements()) {
         const std::string title = TitleOf("LateGame/" + late.name, late.renderer);
-        repeated(benchmark::RegisterBenchmark(title.c_str(), NewAndLate, title, late.name, late.renderer), kRuns);
+        repeated(benchmark::RegisterBenchmark(title.c_str(), NewAndLate, title, late.name, late.renderer,
+                                              late.reference == "first_day"),
+                 kRuns);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
