@@ -1,7 +1,10 @@
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "played_game.h"
+#include "progress/cloud/save/phone_call.h"
 #include "progress/cloud/sub_manager/text_message_script_system.h"
 #include "progress/storage/persistent/file_set.h"
+#include "progress/storage/persistent/flusher.h"
 #include "progress/storage/persistent/known_sets.h"
 #include "progress/storage/temporary/arbiter.h"
 #include "script_engine/archive/stem.h"
@@ -98,7 +101,7 @@ TEST_F(NewestSet, TheGenerationIsHeldAtItsLargest) {
 TEST_F(NewestSet, AStartsBytesStandForItsRecordsUntilAMendChangesThem) {
     const auto wholeSet = [&] { return WrittenBy([] { ASSERT_FALSE(SaveFiles::Store(FileSet::All())); }); };
     SignIn();
-    EXPECT_THAT(wholeSet(), ElementsAre("copy+/manifest.txt", "save+/manifest.txt"));
+    EXPECT_THAT(wholeSet(), testing::IsEmpty());
     const auto threads = Player().TextMessages;
     Player().TextMessages.push_back(nullptr);
     ASSERT_FALSE(SaveFiles::Store(FileSet::All()));
@@ -111,6 +114,101 @@ TEST_F(NewestSet, AStartsBytesStandForItsRecordsUntilAMendChangesThem) {
         ASSERT_TRUE(read);
         EXPECT_EQ(std::ranges::count(*read, nullptr), 0);
     }
+}
+
+// A commit that changes nothing, such as leaving the call history, leaves both folders as they are: no file, no flush,
+// no swap. One that changes a file still writes it.
+TEST_F(NewestSet, ACommitThatChangesNothingWritesNothing) {
+    const std::string root = Files::Path(SaveFiles::BuildSavePath()).parent_path().string();
+    Storage::Persistent::Flusher::Wait();
+    int flushes = 0;
+    Files::SetFlushHook([&](const Files::Path& path) {
+        flushes += path.string().starts_with(root);
+        return Files::Error::None;
+    });
+    const auto manifests = std::pair(Manifest(false), Manifest(true));
+    const auto calls = [&] {
+        return WrittenBy([this] { Await([](const auto& done) { Player().Store({SaveFile::PhoneCalls}, done); }); });
+    };
+    EXPECT_THAT(calls(), testing::IsEmpty());
+    Storage::Persistent::Flusher::Wait();
+    EXPECT_EQ(flushes, 0);
+    EXPECT_EQ(std::pair(Manifest(false), Manifest(true)), manifests);
+    EXPECT_FALSE(OverlayShows());
+
+    Player().CallHistory.push_back(Save::PhoneCall::MakeMissedFor("fd", "2_3_y", "y", Platform::Clock::UtcNow()));
+    EXPECT_THAT(calls(), ElementsAre("copy+/phone_call.bin", "copy+/manifest.txt", "save+/phone_call.bin",
+                                     "save+/manifest.txt"));
+    Storage::Persistent::Flusher::Wait();
+    Files::SetFlushHook(nullptr);
+    EXPECT_GT(flushes, 0);
+    EXPECT_NE(Manifest(true), manifests.second);
+}
+
+// The read-back reads what the commit wrote, and a folder that differs from the set in any of it, or holds a file that
+// the set lacks, is written in full at the next commit.
+TEST_F(NewestSet, AReadBackCatchesAFolderThatDiffersFromWhatTheCommitWrote) {
+    const std::string save = SaveFiles::BuildSavePath();
+    const struct {
+        const char* name;
+        std::function<void()> damage;
+    } cases[]{
+        {"a written file", [&] { ASSERT_TRUE(Files::Write(save + "/heart.bin", "damaged")); }},
+        {"the manifest", [&] { ASSERT_TRUE(Files::Write(save + "/manifest.txt", "damaged")); }},
+        {"a file that the set lacks", [&] { ASSERT_TRUE(Files::Write(save + "/email.bin", "stray")); }},
+    };
+    for (const auto& [name, damage] : cases) {
+        SCOPED_TRACE(name);
+        ++Player().Heart->Pellaro;
+        ASSERT_FALSE(SaveFiles::Store({SaveFile::Heart}));
+        ASSERT_TRUE(SaveFiles::HoldsNewestSet(false));
+        ++Player().Heart->Pellaro;
+        // The set has no e-mails: the newest set is as a start that found none holds it.
+        const bool lacksAFile = std::string_view(name) == "a file that the set lacks";
+        if (lacksAFile) {
+            auto newest = *Storage::Persistent::KnownSets::Newest();
+            newest.erase("email.bin");
+            Storage::Persistent::KnownSets::HoldNewest(newest);
+            Player().Emails.clear();
+        }
+        ASSERT_FALSE(SaveFiles::Store({SaveFile::Heart}));
+        if (lacksAFile) ASSERT_TRUE(SaveFiles::HoldsNewestSet(false));
+        damage();
+        EXPECT_TRUE(SaveFiles::HoldsNewestSet(true));
+        EXPECT_FALSE(SaveFiles::HoldsNewestSet(false));
+        ++Player().Heart->Pellaro;
+        const auto written = WrittenBy([] { ASSERT_FALSE(SaveFiles::Store({SaveFile::Heart})); });
+        EXPECT_EQ(std::ranges::count_if(written, [](const auto& file) { return file.starts_with("save+/"); }),
+                  lacksAFile ? 6 : 7);
+        EXPECT_TRUE(SaveFiles::HoldsNewestSet(false));
+    }
+}
+
+// A swap that was made but whose flush failed reports the commit as failed; the folder holds the new set all the same,
+// and is checked again before the next commit keeps any of its files.
+TEST_F(NewestSet, AFolderWhoseSwapWasNotFlushedIsCheckedAgain) {
+    const std::string root = Files::Path(SaveFiles::BuildSavePath()).parent_path().string();
+    Storage::Persistent::Flusher::Wait();
+    bool failed = false;
+    Files::SetFlushHook([&](const Files::Path& path) {
+        if (path != Files::Path(root) || failed) return Files::Error::None;
+        failed = true;
+        return Files::Error::Other;
+    });
+    ++Player().Heart->Pellaro;
+    EXPECT_TRUE(SaveFiles::Store({SaveFile::Heart}));
+    Files::SetFlushHook(nullptr);
+    ASSERT_TRUE(failed);
+
+    Player().CurrentSaveState->PurchasedDays += 1;
+    Await([](const auto& done) { Player().Store({SaveFile::SaveState}, done); });
+    EXPECT_FALSE(OverlayShows());
+    const int faults = DeviceFaultsLogged();
+    const auto days = Player().CurrentSaveState->PurchasedDays;
+    SignIn();
+    EXPECT_EQ(DeviceFaultsLogged(), faults);
+    EXPECT_EQ(Player().CurrentSaveState->PurchasedDays, days);
+    EXPECT_EQ(Manifest(false), Manifest(true));
 }
 
 // A text's thread counts its hearts as given: the thread and the hearts are written in one set, or neither is.

@@ -1,5 +1,9 @@
 #include "progress/storage/persistent/commit.h"
 
+#include <filesystem>
+#include <map>
+#include <set>
+
 #include "foundation/control/loggly.h"
 #include "progress/storage/persistent/flusher.h"
 #include "progress/storage/persistent/serialized_files.h"
@@ -19,6 +23,34 @@ void LogFault(const std::string& fault) {
     Nimbra::Control::Loggly::LogNotice(Constants::LOGGLY::ERROR::SAVE_TO_DEVICE,
                                        "Nimbra.Storage.Persistent.Commit : " + fault);
 }
+
+/// How a file of a folder looked when a read-back found in it the bytes of this sum. A file that still looks so, by
+/// its size and the time of its last change, holds them still: a link keeps both, and a write or a damage in place
+/// changes the time.
+struct Look {
+    std::string sum;
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type changed;
+
+    bool operator==(const Look&) const = default;
+};
+
+std::optional<Look> LookOf(const std::string& path, const std::string& sum) {
+    std::error_code code;
+    const auto size = std::filesystem::file_size(path, code);
+    if (code) return std::nullopt;
+    const auto changed = std::filesystem::last_write_time(path, code);
+    if (code) return std::nullopt;
+    return Look{sum, size, changed};
+}
+
+/// For each folder that a read-back of this process saw: how its files looked, by name, and the manifest that its
+/// last commit wrote, where no read-back has seen it yet.
+struct Seen {
+    std::map<std::string, Look, std::less<>> files;
+    std::optional<std::string> manifest;
+};
+std::map<std::string, Seen, std::less<>> seen;
 
 /// A folder whose set did not reach the disk off the frame gets its next set in full, flushed before its swap.
 void DistrustWhatFailedToFlush() {
@@ -42,6 +74,11 @@ Message Commit::Run(bool toCopy, FileSet changed) {
     Control::RemoveDirectory(next);
     Commit commit(folder, next, Arbiter::Folder(!toCopy));
     Message failure = commit.Gather(changed);
+    // A folder that holds the set already, byte for byte, is left as it is.
+    if (!failure && commit.HoldsItsSet()) {
+        KnownSets::HoldNewest(std::move(commit.files));
+        return std::nullopt;
+    }
     if (!failure) failure = commit.WriteSet();
     const bool waits = !toCopy && commit.MayWait();
     if (!failure) {
@@ -53,7 +90,9 @@ Message Commit::Run(bool toCopy, FileSet changed) {
     Control::RemoveDirectory(next);
     if (failure) {
         KnownSets::Forget(folder);
+        seen.erase(folder);
     } else {
+        commit.NoteWritten();
         KnownSets::Record(folder, {Condition::Sound, commit.sums, commit.generation, !waits});
         KnownSets::HoldNewest(std::move(commit.files));
     }
@@ -99,6 +138,23 @@ Message Commit::Gather(FileSet changed) {
     return failure;
 }
 
+bool Commit::HoldsItsSet() const {
+    if (base.condition != Condition::Sound) return false;
+    SaveSet::Sums gathered;
+    for (const auto& [name, file] : files) gathered[name] = file.sum;
+    return gathered == base.sums && base.generation == KnownSets::GenerationFor(gathered, other);
+}
+
+void Commit::NoteWritten() const {
+    Seen& folderSeen = seen[folder];
+    for (const auto& path : written) folderSeen.files.erase(Files::Path(path).filename().string());
+    for (const auto& path : kept) {
+        if (const std::string name = Files::Path(path).filename().string(); !linked.contains(name))
+            folderSeen.files.erase(name);
+    }
+    folderSeen.manifest = SaveSet::ManifestText(sums, generation);
+}
+
 Message Commit::WriteSet() {
     const bool keeps = base.condition == Condition::Sound;
     Message failure;
@@ -114,7 +170,11 @@ Message Commit::WriteSet() {
         if (keeps && known != base.sums.end() && known->second == file.sum) {
             kept.push_back(path);
             const std::string from = slotFile.In(folder);
-            if (!Files::Link(from, path) && !Files::Copy(from, path)) failure = Failure(ErrorCode::IO);
+            if (Files::Link(from, path)) {
+                linked.insert(held->first);
+            } else if (!Files::Copy(from, path)) {
+                failure = Failure(ErrorCode::IO);
+            }
             return;
         }
         written.push_back(path);
@@ -180,9 +240,30 @@ bool Commit::HoldsNewest(const std::string& folder) {
 }
 
 bool Commit::ReadsBack(const std::string& folder) {
-    const bool holds = HoldsNewest(folder);
-    if (!holds) KnownSets::Distrust(folder);
-    return holds;
+    const KnownSets::Held* newest = KnownSets::Newest();
+    Seen& folderSeen = seen[folder];
+    const bool holds = newest && !SetFiles::Any([&](const auto& file) {
+                           const std::string path = file.In(folder);
+                           const auto held = newest->find(file.name);
+                           if (held == newest->end()) return Files::Exists(path);
+                           const auto look = LookOf(path, held->second.sum);
+                           const auto known = folderSeen.files.find(file.name);
+                           if (look && known != folderSeen.files.end() && known->second == *look) return false;
+                           if (!look || Files::Read(path) != *held->second.bytes) return true;
+                           folderSeen.files[file.name] = *look;
+                           return false;
+                       });
+    if (holds && folderSeen.manifest) {
+        if (Files::Read(folder + "/" + SaveSet::kManifest) != *folderSeen.manifest) return Distrusted(folder);
+        folderSeen.manifest.reset();
+    }
+    return holds || Distrusted(folder);
+}
+
+bool Commit::Distrusted(const std::string& folder) {
+    KnownSets::Distrust(folder);
+    seen.erase(folder);
+    return false;
 }
 
 }  // namespace Nimbra::Storage::Persistent
