@@ -118,9 +118,10 @@ protected:
         });
     }
 
-    /// What a player finds on coming back, who makes the change again if the game holds what `before` holds.
-    std::string ComeBack(const Installation& installation, const std::string& before = "") {
-        const auto outcome = installation.Run(GetParam().minutes + 10, [before](Drive::Driver& game) {
+    /// What a player finds on coming back, `later` minutes after the change, who makes the change again if the game
+    /// holds what `before` holds.
+    std::string ComeBack(const Installation& installation, const std::string& before = "", int later = 10) {
+        const auto outcome = installation.Run(GetParam().minutes + later, [before](Drive::Driver& game) {
             ReturnToMenu(game);
             game.Run(GetParam().inspect);
             game.Advance(3);
@@ -159,6 +160,15 @@ TEST_P(BalanceOnce, AChangeCutOffAfterTheServersAnswerIsMadeOnceWhenMadeAgain) {
             ASSERT_EQ(cutOff.text, "changed");
         }
         EXPECT_EQ(ComeBack(installation, before), expected);
+        // What that start showed outlasts one more commit and another start.
+        const auto another = installation.Run(GetParam().minutes + 20, [](Drive::Driver& game) {
+            ReturnToMenu(game);
+            CommitOneMore(game);
+            game.Advance(2);
+            return "";
+        });
+        ASSERT_TRUE(another.returned) << another.text;
+        EXPECT_EQ(ComeBack(installation, "", 30), expected);
     }
 }
 

@@ -2,9 +2,11 @@
 
 #include <atomic>
 #include <csignal>
+#include <sstream>
 
 #include "platform/files.h"
 #include "progress/cloud/manager.h"
+#include "progress/storage/persistent/flusher.h"
 #include "whole_game/sweep.h"
 
 namespace Nimbra::Testing {
@@ -136,21 +138,37 @@ std::vector<std::string> Leftovers(const std::filesystem::path& device) {
     return found;
 }
 
+/// Where an action is cut off: at the call of this number, or just after the copy folder's swap of this number.
+struct Point {
+    int call = -1;
+    std::optional<int> swap;
+};
+
 class KillSweep : public testing::TestWithParam<Operation> {
 protected:
-    /// Kills the operation at that call; without a call, lets it end, and without `acts`, stops before it.
-    Installation::Outcome Act(const Installation& installation, int killAt, bool acts = true) {
+    /// Kills the operation at that call, or at a swap; without either, lets it end, and without `acts`, stops before
+    /// it. An action let end gives its number of calls, then that of the copy folder's swaps, and then the files that
+    /// it changed and left out of its commits.
+    Installation::Outcome Act(const Installation& installation, Point killAt, bool acts = true) {
         const Operation operation = GetParam();
         return installation.Run(operation.minutes + operation.later, [&](Drive::Driver& game) {
-            static std::atomic<int> calls = 0;
+            static std::atomic<int> calls = 0, swaps = 0;
+            static std::atomic<bool> swapping = false;
             ReturnToMenu(game, operation.comeBack);
             game.Run(operation.approach);
             game.Advance(1);
             if (!acts) return std::string("0");
+            const auto before = FilesInMemory();
             WatchEveryCall(
                 [&](int number, const std::string& target) {
                     calls = number + 1;
-                    if (number != killAt) return std::nullopt;
+                    // The call that follows the flush of the folder that the copy's set was written in is the flush
+                    // of its swap, which is made: the copy holds the new set, and the save folder the set before.
+                    const bool swapped =
+                        swapping.exchange(target.starts_with("flush ") && target.ends_with("-copy-next"));
+                    if (swapped) ++swaps;
+                    if (killAt.swap ? !swapped || swaps != *killAt.swap + 1 : number != killAt.call)
+                        return std::nullopt;
                     fmt::print(stderr, "killed at call {}: {}\n", number, target);
                     raise(SIGKILL);
                     return std::nullopt;
@@ -158,7 +176,8 @@ protected:
                 true);
             game.Run(operation.act);
             game.Advance(5);
-            return std::to_string(calls);
+            Storage::Persistent::Flusher::Wait();
+            return fmt::format("{}\n{}\n{}", calls.load(), swaps.load(), ChangedButNotCommitted(before));
         });
     }
 
@@ -166,9 +185,12 @@ protected:
     State ComeBack(const Installation& installation, int minutes = 10) {
         const auto outcome = installation.Run(GetParam().minutes + GetParam().later + minutes, [](Drive::Driver& game) {
             ReturnToMenu(game, GetParam().comeBack);
+            // The start has brought both folders to the set that it read.
+            const bool apart = GetParam().keepsSlot && !BothFoldersHoldOneSet();
             game.Run(GetParam().inspect);
             game.Advance(3);
-            return fmt::format("{}|{}", DescribeGame(game, GetParam().keepsSlot),
+            return fmt::format("{}{}|{}", DescribeGame(game, GetParam().keepsSlot),
+                               apart ? ", the save folder and its copy apart" : "",
                                Cloud::Manager::Player->User->Hourglass);
         });
         EXPECT_TRUE(outcome.returned) << outcome.text;
@@ -187,30 +209,42 @@ TEST_P(KillSweep, LeavesTheOldGameOrTheNewOne) {
     });
     ASSERT_TRUE(history.returned) << history.text;
     const Installation finished(original);
-    const auto whole = Act(finished, -1);
+    const auto whole = Act(finished, {});
     ASSERT_TRUE(whole.returned) << whole.text;
+    std::istringstream lines(whole.text);
+    int calls = 0, swaps = 0;
+    lines >> calls >> swaps;
+    std::string unwritten;
+    std::getline(lines >> std::ws, unwritten, '\0');
+    // Every file that the action changed is in its commit, in both folders.
+    EXPECT_EQ(unwritten, "");
     // The approach may change the game too: the chat before a call commits, and a story that takes the live slot
     // over gives it up. The game before is the one that the approach leaves.
     const Installation approached(original);
-    ASSERT_TRUE(Act(approached, -1, false).returned);
+    ASSERT_TRUE(Act(approached, {}, false).returned);
     const State before = ComeBack(approached), after = ComeBack(finished);
     ASSERT_NE(before.game, after.game);
     const bool isPurchase = std::stoi(after.balance) < std::stoi(before.balance);
 
     int paymentsLost = 0;
-    for (const int point : PointsToTry(std::stoi(whole.text), 6)) {
-        SCOPED_TRACE(point);
+    std::vector<Point> points;
+    for (const int call : PointsToTry(calls, 6)) points.push_back({.call = call});
+    // The kills between the copy's swap and the save folder's, where a start reads the copy's newer set and one more
+    // commit must not take the save folder's older files.
+    for (int swap = 0; swap < swaps; ++swap) points.push_back({.swap = swap});
+    for (const Point& point : points) {
+        SCOPED_TRACE(point.swap ? fmt::format("swap {}", *point.swap) : fmt::format("call {}", point.call));
         const Installation installation(original);
         const auto cutOff = Act(installation, point);
         ASSERT_TRUE(cutOff.killed) << cutOff.text;
         const State found = ComeBack(installation);
         EXPECT_THAT(Leftovers(installation.Device()), testing::IsEmpty());
-        // Leaving the call tab commits the calls alone; what the first start showed outlasts it and another start.
-        // A story that took the live slot over leaves no slot of the main story to commit.
+        // One more commit of one file; what the first start showed outlasts it and another start. A story that took the
+        // live slot over leaves no slot of the main story to commit.
         if (GetParam().keepsSlot) {
             const auto another = installation.Run(GetParam().minutes + GetParam().later + 20, [](Drive::Driver& game) {
                 ReturnToMenu(game, GetParam().comeBack);
-                game.Run("tap callButton\nwait scene CallHistory\nback\nwait scene MainMenu");
+                CommitOneMore(game);
                 game.Advance(2);
                 return "";
             });
@@ -218,6 +252,8 @@ TEST_P(KillSweep, LeavesTheOldGameOrTheNewOne) {
             EXPECT_EQ(ComeBack(installation, 30).game, found.game);
         }
         EXPECT_THAT(found.game, testing::AnyOf(before.game, after.game));
+        // Once the copy holds the action's last set, a start reads it, whatever the save folder holds.
+        if (point.swap == swaps - 1) EXPECT_EQ(found.game, after.game);
         EXPECT_THAT(found.balance, testing::AnyOf(before.balance, after.balance));
         if (isPurchase && found.game == after.game) EXPECT_EQ(found.balance, after.balance);
         paymentsLost += isPurchase && found.game == before.game && found.balance == after.balance;

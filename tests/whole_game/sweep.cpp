@@ -9,6 +9,11 @@
 #include "app/services.h"
 #include "backends/local/local_services.h"
 #include "platform/files.h"
+#include "progress/cloud/manager.h"
+#include "progress/cloud/player.h"
+#include "progress/cloud/save/heart.h"
+#include "progress/storage/persistent/arbiter.h"
+#include "progress/storage/persistent/slot_file.h"
 
 namespace Nimbra::Testing {
 
@@ -74,6 +79,41 @@ void WatchEveryCall(std::function<std::optional<Faults::Fault>(int, const std::s
     Files::SetFlushHook([onDevice](const Files::Path& path) {
         return onDevice("flush ", path) ? Files::Error::Other : Files::Error::None;
     });
+}
+
+void CommitOneMore(Drive::Driver& game) {
+    auto& player = *Cloud::Manager::Player;
+    ++player.Heart->UnknownBad;
+    bool stored = false;
+    player.Store({Storage::Persistent::SaveFile::Heart}, [&stored] { stored = true; });
+    if (!game.RunUntil([&] { return stored; })) throw std::runtime_error("one more commit never ended");
+}
+
+bool BothFoldersHoldOneSet() {
+    using Storage::Persistent::Arbiter;
+    const auto manifest = [](bool copy) { return Files::Read(Arbiter::BuildSavePath("manifest.txt", false, copy)); };
+    return manifest(false) && manifest(false) == manifest(true);
+}
+
+std::map<std::string, std::string> FilesInMemory() {
+    std::map<std::string, std::string> files;
+    Storage::Persistent::SetFiles::ForEach([&](const auto& file) {
+        if (file.IsHeld()) files[file.name] = file.Serialized();
+    });
+    return files;
+}
+
+std::string ChangedButNotCommitted(const std::map<std::string, std::string>& before) {
+    std::string unwritten;
+    for (const auto& [name, bytes] : FilesInMemory()) {
+        if (const auto found = before.find(name); found != before.end() && found->second == bytes) continue;
+        for (const bool copy : {false, true}) {
+            using Storage::Persistent::Arbiter;
+            if (Files::Read(Arbiter::BuildSavePath(name, false, copy)) != bytes)
+                unwritten += name + (copy ? " in the copy\n" : " in the save folder\n");
+        }
+    }
+    return unwritten;
 }
 
 std::vector<int> PointsToTry(int count, int sample) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <string>
 
 #include "backends/local/faults.h"
 #include "drive/driver.h"
@@ -37,6 +39,20 @@ private:
 void WatchEveryCall(
     std::function<std::optional<Backends::Local::Faults::Fault>(int number, const std::string& target)> meddle,
     bool flushes = false);
+
+/// One more commit of the live slot, as a player's next action makes one: it changes a count that no sweep describes
+/// (the bad hearts of the unknown speaker), so that the heart file is written and every other file taken from the
+/// newest set.
+void CommitOneMore(Drive::Driver& game);
+
+/// Whether the save folder and its copy hold one set, by their manifests.
+bool BothFoldersHoldOneSet();
+
+/// The bytes of each save file as the records in memory give them, by name.
+std::map<std::string, std::string> FilesInMemory();
+/// The files whose bytes in memory differ from `before` and from those in the save folder or its copy: what an action
+/// changed and left out of its commits. "heart.bin in the copy", one a line.
+std::string ChangedButNotCommitted(const std::map<std::string, std::string>& before);
 
 /// Which of `count` points to try: all of them under `./check --long`, else about `sample`, evenly spread.
 std::vector<int> PointsToTry(int count, int sample);
