@@ -16,7 +16,7 @@ namespace {
 /// While set, the flushes of files below it are counted.
 std::atomic<const std::string*> watchedFolder = nullptr;
 std::atomic<int> flushes = 0;
-std::atomic<int64_t> flushNanoseconds = 0;
+std::atomic<int64_t> flushNanoseconds = 0, bytesRead = 0;
 
 bool IsWatched(int descriptor) {
     const std::string* folder = watchedFolder.load();
@@ -49,6 +49,13 @@ int Counted(int descriptor, long call) {
 extern "C" int fsync(int descriptor) { return Nimbra::Bench::Counted(descriptor, SYS_fsync); }
 extern "C" int fdatasync(int descriptor) { return Nimbra::Bench::Counted(descriptor, SYS_fdatasync); }
 
+// And so does every read, of which those of the watched files are counted.
+extern "C" ssize_t read(int descriptor, void* buffer, size_t size) {
+    const auto count = static_cast<ssize_t>(syscall(SYS_read, descriptor, buffer, size));
+    if (count > 0 && Nimbra::Bench::IsWatched(descriptor)) Nimbra::Bench::bytesRead += count;
+    return count;
+}
+
 namespace Nimbra::Bench {
 namespace {
 
@@ -63,7 +70,7 @@ double Milliseconds(std::chrono::steady_clock::duration span) {
 }  // namespace
 
 /// Budgets: for one file, 6 flushes per folder; no frame over 16 ms.
-Figures MeasureCommits(Drive::Driver& game, bool wholeSet) {
+Figures MeasureCommits(Drive::Driver& game, Commits what) {
     auto& player = *Cloud::Manager::Player;
     // The flushes that follow off the frame may still look at it after the last commit.
     static const std::string folder =
@@ -71,15 +78,22 @@ Figures MeasureCommits(Drive::Driver& game, bool wholeSet) {
     std::vector<double> commits, frames;
     int counted = 0;
     flushNanoseconds = 0;
+    bytesRead = 0;
     for (int commit = 0; commit < kCommits; ++commit) {
-        ++player.Heart->Pellaro;
+        if (what != Commits::Nothing) ++player.Heart->Pellaro;
         bool ended = false;
         const Platform::Action end = [&ended] { ended = true; };
         flushes = 0;
         watchedFolder = &folder;
         auto start = std::chrono::steady_clock::now();
         const auto begun = start;
-        wholeSet ? player.StoreCurrentSaveState(end) : player.Store({Storage::Persistent::SaveFile::Heart}, end);
+        if (what == Commits::All) {
+            player.StoreCurrentSaveState(end);
+        } else {
+            player.Store({what == Commits::One ? Storage::Persistent::SaveFile::Heart
+                                               : Storage::Persistent::SaveFile::PhoneCalls},
+                         end);
+        }
         for (;;) {
             const auto now = std::chrono::steady_clock::now();
             frames.push_back(Milliseconds(now - start));
@@ -100,7 +114,8 @@ Figures MeasureCommits(Drive::Driver& game, bool wholeSet) {
             {"worst_ms", commits.back()},
             {"worst_frame_ms", frames.back()},
             {"fsyncs_per_folder", static_cast<double>(counted) / perCommit / 2},
-            {"fsync_ms_per_commit", static_cast<double>(flushNanoseconds) / 1e6 / perCommit}};
+            {"fsync_ms_per_commit", static_cast<double>(flushNanoseconds) / 1e6 / perCommit},
+            {"kB_read_per_commit", static_cast<double>(bytesRead) / 1e3 / perCommit}};
 }
 
 }  // namespace Nimbra::Bench

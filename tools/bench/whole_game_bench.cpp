@@ -149,15 +149,20 @@ Figures NewPlayerPeakMemory(Drive::Driver& game, double) {
     return PlayFirstChat(game);
 }
 
-/// Forty commits of the hearts' file, and forty of all six files, from the main menu.
+/// Forty commits of the hearts' file, forty of all six files, and forty that change nothing, from the main menu.
 Figures CommitOne(Drive::Driver& game, double) {
     game.Include("steps/come-back.journey");
-    return MeasureCommits(game, false);
+    return MeasureCommits(game, Commits::One);
 }
 
 Figures CommitAll(Drive::Driver& game, double) {
     game.Include("steps/come-back.journey");
-    return MeasureCommits(game, true);
+    return MeasureCommits(game, Commits::All);
+}
+
+Figures CommitNothing(Drive::Driver& game, double) {
+    game.Include("steps/come-back.journey");
+    return MeasureCommits(game, Commits::Nothing);
 }
 
 /// Runs the commands and then frames until the condition holds with no loading shown, and gives the real time that it
@@ -612,6 +617,7 @@ const std::map<std::string, Figures (*)(Drive::Driver&, double)> kMeasurements =
     {"MakeLatePlayer", MakeLatePlayer},
     {"CommitOne", CommitOne},
     {"CommitAll", CommitAll},
+    {"CommitNothing", CommitNothing},
     {"SlotSave", SlotSave},
     {"SlotLoad", SlotLoad},
     {"Scrolls", Scrolls},
@@ -809,6 +815,7 @@ const std::vector<LateMeasurement>& LateMeasurements() {
             {"ReturnToMenu", "offscreen", {{"ms", Goal::Ratio, kLateGoal}}},
             {"CommitOne", "offscreen", commit},
             {"CommitAll", "offscreen", commit},
+            {"CommitNothing", "offscreen", {{"median_ms", Goal::Ratio, kLateGoal}}},
             {"SlotSave", "offscreen", {{"ms", Goal::Ratio, kLateGoal}}},
             {"SlotLoad", "offscreen", {{"ms", Goal::Ratio, kLateGoal}}},
             {"Messages", "default", messages, "first_day"},
