@@ -1,8 +1,8 @@
 #include "progress/storage/persistent/commit.h"
 
+#include <chrono>
 #include <filesystem>
 #include <map>
-#include <set>
 
 #include "foundation/control/loggly.h"
 #include "progress/storage/persistent/flusher.h"
@@ -34,6 +34,9 @@ struct Look {
 
     bool operator==(const Look&) const = default;
 };
+
+/// Longer than a tick of the clock that gives a file the time of its last change.
+constexpr std::chrono::milliseconds kTimeTick{20};
 
 std::optional<Look> LookOf(const std::string& path, const std::string& sum) {
     std::error_code code;
@@ -250,7 +253,13 @@ bool Commit::ReadsBack(const std::string& folder) {
                            const auto known = folderSeen.files.find(file.name);
                            if (look && known != folderSeen.files.end() && known->second == *look) return false;
                            if (!look || Files::Read(path) != *held->second.bytes) return true;
-                           folderSeen.files[file.name] = *look;
+                           // A file's time is of the file system's coarse clock: a change in the same tick as the last
+                           // would not show, so a file changed so lately is read again at the next read-back.
+                           if (std::filesystem::file_time_type::clock::now() - look->changed > kTimeTick) {
+                               folderSeen.files[file.name] = *look;
+                           } else {
+                               folderSeen.files.erase(file.name);
+                           }
                            return false;
                        });
     if (holds && folderSeen.manifest) {
