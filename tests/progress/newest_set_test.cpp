@@ -1,3 +1,7 @@
+#include <chrono>
+#include <fstream>
+#include <thread>
+
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "played_game.h"
@@ -155,6 +159,16 @@ TEST_F(NewestSet, AReadBackCatchesAFolderThatDiffersFromWhatTheCommitWrote) {
     } cases[]{
         {"a written file", [&] { ASSERT_TRUE(Files::Write(save + "/heart.bin", "damaged")); }},
         {"the manifest", [&] { ASSERT_TRUE(Files::Write(save + "/manifest.txt", "damaged")); }},
+        // A kept file that a read-back found sound, changed in place since, as a bad disk would.
+        {"a kept file changed in place",
+         [&] {
+             std::this_thread::sleep_for(std::chrono::milliseconds(50));
+             ASSERT_TRUE(SaveFiles::HoldsNewestSet(false));
+             std::string bytes = *Files::Read(save + "/script.bin");
+             bytes.back() ^= 0x01;
+             std::fstream file(save + "/script.bin", std::ios::in | std::ios::out | std::ios::binary);
+             file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+         }},
         {"a file that the set lacks", [&] { ASSERT_TRUE(Files::Write(save + "/email.bin", "stray")); }},
     };
     for (const auto& [name, damage] : cases) {
