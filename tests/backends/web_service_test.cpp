@@ -394,6 +394,81 @@ TEST_F(WebService, AnIdIsKeptWithItsRequestAndARepeatTellsTheBalancesOfNow) {
     EXPECT_EQ(User()["LTH"], 3);
 }
 
+TEST_F(WebService, ARoomsHeartsAskedAgainWithAnotherAmountTakeThePlaceOfThoseCounted) {
+    SignIn();
+    SetUser("LTH", 5);
+    const auto hearts = [this](const std::string& amount, const std::string& hourglasses = "0") {
+        Fields form = Changing(hourglasses, amount);
+        form.emplace_back("request_id", "room-0001-a");
+        return form;
+    };
+    // A room killed after the service counted it, played again with other answers, then with the first ones.
+    for (const auto& [amount, after] : {std::pair{"5", 10}, {"4", 9}, {"5", 10}, {"4", 9}, {"4", 9}}) {
+        EXPECT_EQ(Post("/token/update", hearts(amount))["code"], 1) << amount;
+        EXPECT_EQ(User()["LTH"], after) << amount;
+    }
+    // Only the hearts may differ; and hearts spent since go no lower than nothing.
+    EXPECT_EQ(Send("/token/update", hearts("4", "-1")).Status, 409);
+    SetUser("LTH", 2);
+    EXPECT_EQ(Post("/token/update", hearts("1"))["code"], 1);
+    EXPECT_EQ(User()["LTH"], 0);
+    EXPECT_EQ(Post("/token/update", hearts("3"))["code"], 1);
+    EXPECT_EQ(User()["LTH"], 2);
+}
+
+TEST_F(WebService, AnAnswerOutlastsAnyNumberOfNewerOnesAndARefusalIsNotKept) {
+    SignIn();
+    SetUser("Hourglass", 3);
+    SetUser("LTH", 0);
+    const auto named = [](Fields form, const std::string& requestId) {
+        form.emplace_back("request_id", requestId);
+        return form;
+    };
+    // Too little: refused, and the same request is met once the balance allows it.
+    EXPECT_EQ(Post("/token/update", named(Changing("-5", "0"), "spend-0001-a"))["code"], 0);
+    SetUser("Hourglass", 10);
+    EXPECT_EQ(Post("/token/update", named(Changing("-5", "0"), "spend-0001-a"))["code"], 1);
+    EXPECT_EQ(User()["Hourglass"], 5);
+    for (int newer = 0; newer < 100; ++newer)
+        EXPECT_EQ(Post("/token/update", named(Changing("0", "1"), "hearts-" + std::to_string(1000 + newer)))["code"],
+                  1);
+    EXPECT_EQ(User()["LTH"], 100);
+    EXPECT_EQ(Post("/token/update", named(Changing("-5", "0"), "spend-0001-a"))["code"], 1);
+    EXPECT_EQ(Post("/token/update", named(Changing("0", "1"), "hearts-1000"))["code"], 1);
+    EXPECT_EQ(User()["Hourglass"], 5);
+    EXPECT_EQ(User()["LTH"], 100);
+}
+
+TEST_F(WebService, ASpendIsGivenBackOnceAndItsIdIsRefusedFromThen) {
+    SignIn();
+    SetUser("Hourglass", 24);
+    const auto named = [](Fields form, const std::string& requestId) {
+        form.emplace_back("request_id", requestId);
+        return form;
+    };
+    const auto refund = [&](const std::string& spend, const std::string& requestId) {
+        return Post("/token/refund",
+                    {{"user_id", ToBase64(id)}, {"spend_request_id", spend}, {"request_id", requestId}});
+    };
+    const Fields call = named(Changing("-5", "0"), "call-0001-a");
+    EXPECT_EQ(Post("/token/update", call)["code"], 1);
+    EXPECT_EQ(User()["Hourglass"], 19);
+    // Given back once, however often it is asked, under its own id or another.
+    EXPECT_EQ(refund("call-0001-a", "refund-0001-a"), Json({{"code", 1}, {"refunded", 5}}));
+    EXPECT_EQ(refund("call-0001-a", "refund-0001-a"), Json({{"code", 1}, {"refunded", 5}}));
+    EXPECT_EQ(refund("call-0001-a", "refund-0002-a"), Json({{"code", 1}, {"refunded", 0}}));
+    EXPECT_EQ(User()["Hourglass"], 24);
+    // The spend sent again is refused, and so is one that arrives only after it was withdrawn.
+    EXPECT_EQ(Send("/token/update", call).Status, 409);
+    EXPECT_EQ(refund("call-0002-a", "refund-0003-a"), Json({{"code", 1}, {"refunded", 0}}));
+    EXPECT_EQ(Send("/token/update", named(Changing("-5", "0"), "call-0002-a")).Status, 409);
+    // Only a spend of hourglasses is given back.
+    EXPECT_EQ(Post("/token/update", named(Changing("0", "3"), "hearts-0001-a"))["code"], 1);
+    EXPECT_EQ(refund("hearts-0001-a", "refund-0004-a"), Json({{"code", 1}, {"refunded", 0}}));
+    EXPECT_EQ(User()["Hourglass"], 24);
+    EXPECT_EQ(Send("/token/refund", {{"user_id", ToBase64(id)}, {"spend_request_id", "no"}}).Status, 400);
+}
+
 TEST_F(WebService, RefusedRequestsChangeNothing) {
     SignIn();
     SetUser("SSPurchased", 8);
