@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "backends/local/web/answered_requests.h"
 #include "foundation/csv_data_loader.h"
 #include "foundation/data_model/rows.h"
 #include "foundation/table_error.h"
 #include "platform/engine/rich_text.h"
 #include "platform/nrbf/nrbf.h"
 #include "platform/text.h"
+#include "progress/cloud/kept_request_ids.h"
 #include "progress/cloud/save/email.h"
 #include "progress/cloud/save/heart.h"
 #include "progress/cloud/save/phone_call.h"
@@ -116,9 +118,36 @@ void ReadLoginReply(std::string_view body) {
     (void)Event::EventAnnouncement::FromReply(reply);
 }
 
+/// The request ids that the device keeps in its stored settings, and what a paid call's keeps beside its id.
+void ReadKeptIds(std::string_view text) {
+    for (const auto& waiting : Cloud::KeptRequestIds::Read(text)) {
+        const Platform::Json call = Platform::ParseJson(waiting.request).value_or(Platform::Json::object());
+        for (const char* key : {"script", "section", "participant"}) (void)Platform::JsonString(call, key);
+        (void)Platform::JsonMember(call, "heard").is_number_integer();
+    }
+}
+
+/// A request that the service kept with its answer, read back as the form it was, and its fields as a route reads
+/// them. A field that is not valid is the form's own refusal.
+void ReadKeptAnswer(std::string_view text) {
+    using Backends::Local::Refusal;
+    const std::optional<Backends::Local::Form> form = Backends::Local::AnsweredRequests::CountedRequest(text);
+    (void)Platform::ParseJson(std::string(text));
+    if (!form) return;
+    for (const char* name : {"hourglass", "lift_time_heart", "user_id"}) {
+        (void)form->Has(name);
+        try {
+            (void)form->DecodedInteger(name);
+        } catch (const Refusal&) {
+        }
+    }
+}
+
 constexpr Target kTargets[]{
-    {"nrbf", ReadSaveFiles},       {"csv", ReadTable},          {"scripts", ReadScripts},
-    {"commands", ResolveCommands}, {"rich_text", ShowRichText}, {"login_reply", ReadLoginReply},
+    {"nrbf", ReadSaveFiles},     {"csv", ReadTable},
+    {"scripts", ReadScripts},    {"commands", ResolveCommands},
+    {"rich_text", ShowRichText}, {"login_reply", ReadLoginReply},
+    {"kept_ids", ReadKeptIds},   {"kept_answer", ReadKeptAnswer},
 };
 
 }  // namespace

@@ -172,6 +172,50 @@ TEST_P(BalanceOnce, AChangeCutOffAfterTheServersAnswerIsMadeOnceWhenMadeAgain) {
     }
 }
 
+/// Plays the first chat with these answers, on through its end, and is killed once the server holds its hearts
+/// unless it `playsOut`; answers what the server and the game hold then.
+std::string PlayFirstChat(const Installation& installation, int minutes, const std::string& answers, bool playsOut) {
+    const auto outcome = installation.Run(minutes, [&](Drive::Driver& game) {
+        ReturnToMenu(game);
+        game.Run(kOpenChat + "play " + answers);
+        game.Advance(1);
+        static const std::string first = ServerBalances();
+        if (!playsOut) {
+            WatchEveryCall([](int, const std::string& target) -> std::optional<Faults::Fault> {
+                if (!target.starts_with("/inputs/") && ServerBalances() != first) raise(SIGKILL);
+                return std::nullopt;
+            });
+        }
+        game.Run("tap finishButton\ntap exitButton\nwait scene ChatroomList");
+        game.Advance(3);
+        return fmt::format("server {}, game {}", ServerBalances(), Cloud::Manager::Player->User->LTH);
+    });
+    EXPECT_EQ(outcome.killed, !playsOut) << outcome.text;
+    return outcome.text;
+}
+
+TEST(BalanceOnceAPlay, ARoomKilledAfterItsHeartsCountedAndPlayedAgainWithOtherAnswersCountsOnce) {
+    const Installation original;
+    ASSERT_TRUE(original
+                    .Run(0,
+                         [](Drive::Driver& game) {
+                             game.Include("steps/new-player.journey");
+                             return "";
+                         })
+                    .returned);
+    const auto honest = [&](const std::string& answers) {
+        return PlayFirstChat(Installation(original), 10, answers, true);
+    };
+    const std::string first = honest("1*"), second = honest("2*");
+    ASSERT_NE(first, second) << "the answers give the same hearts";
+
+    // Killed after the service counted each play, alternating the answers, and then played out.
+    const Installation farmed(original);
+    int minutes = 10;
+    for (const char* answers : {"1*", "2*", "1*"}) PlayFirstChat(farmed, minutes += 10, answers, false);
+    EXPECT_EQ(PlayFirstChat(farmed, minutes + 10, "2*", true), second);
+}
+
 INSTANTIATE_TEST_SUITE_P(Progress, BalanceOnce, testing::ValuesIn(kChanges),
                          [](const auto& change) { return change.param.name; });
 

@@ -74,6 +74,11 @@ const Operation kOperations[] = {
      "tap buyPopup/okButton", "", "steps/come-to-modes.journey", false},
     {"DaltorvaneEpisode", 0, "set doc User $user Hourglass 100\n",
      "back\ntap specialButton\ntap Daltorvane/contentLockButton", "tap okButton", ""},
+    // A call that the player pays for: heard and stored, or, cut off before, given back at the next start.
+    {"PaidCall", 844, "set doc User $user Hourglass 24\n",
+     "tap callButton\nwait scene CallHistory\ntap contactsButton\ntap contact_j/callButton\nwait popup",
+     "tap popup/okButton\nwait scene PhoneCall\nplay\nwait scene CallHistory",
+     "tap callButton\nwait scene CallHistory"},
     // A room of the first day, missed by the next, reopened for hourglasses.
     {"RoomReopening", 0, "set doc User $user Hourglass 100\n", kOpenDay + "tap room_2/hourglassButton", kConfirm,
      kOpenDay, "steps/come-back.journey", true, 26 * 60},

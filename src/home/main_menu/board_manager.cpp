@@ -149,6 +149,8 @@ void BoardManager::Start() {
     if (Special::CheckSpecialRoute()) SetSpecialsSprite();
     EmailBox::DataArbitrator::PatchEmails();
     Tellwick_SyncButton.SetAction(SyncAccount);
+    if (Manager::Player && !Manager::Player->NoticeAtMenu.empty())
+        Control::UserInterface::ShowPopupOK(std::exchange(Manager::Player->NoticeAtMenu, {}));
 }
 
 void BoardManager::OnApplicationFocus(bool focused) {

@@ -27,10 +27,12 @@ int64_t GameStart() {
 }
 
 /// Purposes and their ids, with what each asks, oldest first. An id kept before the request was is a bare text.
-Json Kept() {
-    const std::optional<Json> kept = Platform::ParseJson(StoredSettings::GetString(StoredKey()));
+Json Parsed(std::string_view stored) {
+    const std::optional<Json> kept = Platform::ParseJson(std::string(stored));
     return kept && kept->is_object() ? *kept : Json::object();
 }
+
+Json Kept() { return Parsed(StoredSettings::GetString(StoredKey())); }
 
 bool Keep(const Json& kept) {
     StoredSettings::SetString(StoredKey(), Platform::JsonText(kept));
@@ -57,6 +59,22 @@ std::optional<std::string> KeptRequestIds::For(const std::string& purpose, const
     return std::nullopt;
 }
 
+std::vector<KeptRequestIds::Waiting> KeptRequestIds::Read(std::string_view stored) {
+    std::vector<Waiting> waiting;
+    const Json kept = Parsed(stored);
+    for (const auto& [purpose, entry] : kept.items()) {
+        std::string id = entry.is_string() ? entry.get<std::string>() : Platform::JsonString(entry, "id");
+        if (!id.empty()) waiting.push_back({purpose, std::move(id), Platform::JsonString(entry, "request")});
+    }
+    return waiting;
+}
+
+std::vector<KeptRequestIds::Waiting> KeptRequestIds::WaitingFor(std::string_view start) {
+    std::vector<Waiting> waiting = Read(StoredSettings::GetString(StoredKey()));
+    std::erase_if(waiting, [start](const Waiting& each) { return !each.purpose.starts_with(start); });
+    return waiting;
+}
+
 void KeptRequestIds::Forget(const std::string& purpose) {
     Json kept = Kept();
     if (kept.erase(purpose) > 0 && !Keep(kept)) Platform::Log::Warning("A committed request's id is kept on");
@@ -69,6 +87,12 @@ std::string KeptRequestIds::InThisGame(const std::string& what) {
 std::string KeptRequestIds::ChatPurpose(const Save::Script& script, const char* part) {
     return Platform::Text::Format("{0} of chat {1}_{2}_{3} of the game of {4}", part, std::string(script.Name),
                                   std::string(script.Section), std::string(script.StorySection), GameStart());
+}
+
+std::string KeptRequestIds::CallPurpose(const std::string& script, const std::string& section,
+                                        const std::string& participant) {
+    return Platform::Text::Format("{0}{1}_{2} to {3} of the game of {4}", kPaidCall, script, section, participant,
+                                  GameStart());
 }
 
 std::string KeptRequestIds::TextPurpose(const Save::TextMessage& thread,

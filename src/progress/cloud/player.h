@@ -149,6 +149,14 @@ public:
                    const Action& success);
     /// Sends the call records that the service may not have, those of the calls that the live slot holds.
     void SendKeptCallRecords();
+    /// How often the live slot holds that call as heard.
+    int TimesHeard(const std::string& script, const std::string& section, const std::string& participant) const;
+    /// Settles the calls paid for and not stored, as after a kill: one heard since is done, and one never heard is
+    /// given back through the server, and the player told so. A payment that the server does not answer about waits
+    /// for the next start.
+    void SettlePaidCalls(const Action& callback);
+    /// What the main menu tells the player when it next opens, such as a price given back at the start.
+    std::string NoticeAtMenu;
     void StoreEmailsIfNeedSave(const Action& success = {});
     void SaveIfDirty(const Action& success = {});
     void DeleteAccountAndData();

@@ -87,7 +87,9 @@ void Player::CreditLifetimeHearts(const std::string& purpose, const std::vector<
     const int lifetime = LifetimeHearts(hearts);
     if (lifetime == 0) return continuation();
     const Action again = Guard([=, this] { CreditLifetimeHearts(purpose, hearts, continuation); });
-    const std::optional<std::string> id = KeptRequestIds::For(purpose, std::to_string(lifetime));
+    // The id names the play and not its amount: played again after a kill, with other answers, the room asks under
+    // the same id, and the server counts the new amount in the place of the first.
+    const std::optional<std::string> id = KeptRequestIds::For(purpose);
     if (!id) {
         Control::UserInterface::ShowRetryPopup(Localization::Translation::Get("general.save_failed"), again);
         return;

@@ -118,7 +118,7 @@ void Player::LoadCloudDataStep4(const std::string& userId, const Action& callbac
     Prompts::ShowOverlay("loading.load_save_data");
     const Action finishPurchase = [this, callback] {
         SendKeptCallRecords();
-        SlotPurchase::Recover(callback);
+        SettlePaidCalls([callback] { SlotPurchase::Recover(callback); });
     };
     const Action loadLiveSlot = Guard([=, this] { ReloadSaveStateZeroData(userId, finishPurchase); });
     LoadBackupSaveState([this, loadLiveSlot] {

@@ -10,10 +10,12 @@
 #include "platform/json.h"
 #include "platform/stored_settings.h"
 #include "platform/text.h"
+#include "progress/cloud/kept_request_ids.h"
 #include "progress/cloud/prompts.h"
 #include "progress/real_time/data_arbiter.h"
 #include "progress/storage/persistent/arbiter.h"
 #include "web_service/client/session_arbiter.h"
+#include "web_service/client/web_manager.h"
 #include "web_service/native/manager.h"
 #include "web_service/native/photo/control.h"
 #include "web_service/native/push_notification_manager.h"
@@ -168,6 +170,38 @@ void Player::SendKeptCallRecords() {
             }),
             {}, false);
     }
+}
+
+int Player::TimesHeard(const std::string& script, const std::string& section, const std::string& participant) const {
+    return static_cast<int>(std::ranges::count_if(CallHistory, [&](const auto& record) {
+        return record && !record->Missed() && record->Script == script && record->Section == section &&
+               Text::EqualsIgnoreCase(record->Participant, participant);
+    }));
+}
+
+void Player::SettlePaidCalls(const Action& callback) {
+    const std::vector<KeptRequestIds::Waiting> waiting = KeptRequestIds::WaitingFor(KeptRequestIds::kPaidCall);
+    if (waiting.empty()) return callback();
+    const KeptRequestIds::Waiting paid = waiting.front();
+    const Action next = Guard([this, callback] { SettlePaidCalls(callback); });
+    const Platform::Json call = Platform::ParseJson(paid.request).value_or(Platform::Json::object());
+    const Platform::Json& heard = Platform::JsonMember(call, "heard");
+    const auto text = [&](const char* key) { return Platform::JsonString(call, key); };
+    // Heard since it was paid for: the kill came after the call was stored, before its id was forgotten.
+    if (heard.is_number_integer() &&
+        TimesHeard(text("script"), text("section"), text("participant")) > heard.get<int>()) {
+        KeptRequestIds::Forget(paid.purpose);
+        return next();
+    }
+    const auto settled = Guard([this, purpose = paid.purpose, next, callback](std::optional<int> refunded) {
+        if (!refunded) return callback();
+        KeptRequestIds::Forget(purpose);
+        if (*refunded <= 0) return next();
+        // Told on the main menu, where the start ends, so that no screen of the start's opens over it.
+        NoticeAtMenu = Translation::GetFormat("phone.call_refunded", *refunded);
+        ReloadRemoteUserAsync([next](const std::shared_ptr<Save::User>&) { next(); });
+    });
+    MainThread::EnqueueCoroutine(WebService::WebManager::Web().RefundSpend(paid.id, settled));
 }
 
 void Player::StoreEmailsIfNeedSave(const Action& success) {

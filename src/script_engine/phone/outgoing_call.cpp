@@ -8,6 +8,7 @@
 #include "game_flow/control/special.h"
 #include "interface/control/audio.h"
 #include "interface/control/user_interface.h"
+#include "platform/json.h"
 #include "platform/text.h"
 #include "progress/chatroom_list/list_resolver.h"
 #include "progress/cloud/kept_request_ids.h"
@@ -52,15 +53,43 @@ bool CanBePlayed(const Archive::Info& info) {
 void Connect(const std::shared_ptr<OutgoingCall>& call) {
     Control::Loggly::LogNotice(MAKE_PHONECALL, call->GetConciseInfo());
     Control::Audio::StartSfx(Constants::AUDIO::SFX::DIGI_CHIME_HI);
-    call->PlaceCall(nullptr, Control::LoadingSteps::GoTo(Constants::LEVELS::CALL_HISTORY, true));
+    // A call hung up is paid for and not kept: its id is done with, as that of a call stored is.
+    call->PlaceCall(nullptr, [call, back = Control::LoadingSteps::GoTo(Constants::LEVELS::CALL_HISTORY, true)] {
+        Cloud::KeptRequestIds::Forget(call->PaymentPurpose());
+        back();
+    });
+}
+
+/// What the payment asks, kept with its id: the call, and how often it was heard before, so that a start can tell
+/// whether it was heard since.
+std::string PaidCall(const OutgoingCall& call, int cost) {
+    const int heard = Manager::Player ? Manager::Player->TimesHeard(call.Script, call.Section(), call.Participant) : 0;
+    return Platform::JsonText({{"script", call.Script},
+                               {"section", call.Section()},
+                               {"participant", call.Participant},
+                               {"heard", heard},
+                               {"price", cost}});
 }
 
 void PayAndConnect(const std::shared_ptr<OutgoingCall>& call, int cost) {
     UserInterface::ShowAndGetSoftLoadingView(Translation::Get("loading.load_data"), true);
     const auto spend = [=] {
+        // The payment's id is kept with the call before the payment leaves: a start that finds the call unheard gives
+        // the price back. A call of another room, or one heard since, is paid for under an id of its own.
+        std::string requestId;
+        if (cost > 0) {
+            const std::optional<std::string> kept =
+                Cloud::KeptRequestIds::For(call->PaymentPurpose(), PaidCall(*call, cost));
+            if (!kept) {
+                UserInterface::SoftLoadingViewOblirerate();
+                UserInterface::ShowPopupOK(Translation::Get("general.save_failed"));
+                return;
+            }
+            requestId = *kept;
+        }
         Manager::ConsumeHourglasses(cost, MAKE_PHONECALL, [call] { Connect(call); },
                                     UserInterface::SoftLoadingViewOblirerate,
-                                    {.isPhoneCall = true, .purpose = call->PaymentPurpose()});
+                                    {.isPhoneCall = true, .requestId = requestId});
     };
     Manager::CanConsumeHourglasses(cost, spend, UserInterface::SoftLoadingViewOblirerate);
 }
@@ -109,7 +138,7 @@ Archive::Info OutgoingCall::ResolveCallbackArchiveInfo(std::string npc, const st
 }
 
 std::string OutgoingCall::PaymentPurpose() const {
-    return Cloud::KeptRequestIds::InThisGame("the call " + GetConciseInfo());
+    return Cloud::KeptRequestIds::CallPurpose(Script, Section(), Participant);
 }
 
 Archive::Info OutgoingCall::GetLateArchiveInfo(std::string npc, const std::string& archiveName, int archiveSection) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "foundation/config/story_constants.h"
@@ -86,6 +87,9 @@ public:
     Routine OpenValentineDay(Outcome action, int itemIndex, int cost);
     Routine ResetTolvekAfter(Outcome action, int cost);
     Routine UnLockSaveSlot(Outcome action, int cost);
+    /// Gives back the spend that `spendRequestId` named, if the server took it, under an id of its own kept until
+    /// the answer: `done` gets the hourglasses given back, and nothing when there was no answer.
+    Routine RefundSpend(std::string spendRequestId, Platform::Callback<std::optional<int>> done);
     /// False when the result says that the balance did not suffice.
     static bool CheckHourglassCost(const std::string& resultText);
 

@@ -78,8 +78,9 @@ Routine Buy(WebBase::Outcome action, int cost, Unlock unlock) {
     }
     unlock.form.emplace(unlock.form.begin(), PARAMS::USER_ID, ToBase64(Cloud::Manager::GetUserId()));
     // The id of an unlock whose reply was lost, or whose game was killed, waits on the device: the player's next try
-    // of the same unlock is the same request, which the server answers as it did the first.
-    const std::string purpose = unlock.endpoint.Url() + "?" + Platform::Http::EncodeForm(unlock.form);
+    // of the same unlock is the same request, which the server answers as it did the first. The purpose names the
+    // route and not the address, whose port may change at each start.
+    const std::string purpose = std::string(unlock.endpoint.path) + "?" + Platform::Http::EncodeForm(unlock.form);
     const std::optional<std::string> requestId = Cloud::KeptRequestIds::For(purpose);
     if (!requestId) {
         action(false);
@@ -99,6 +100,8 @@ Routine Buy(WebBase::Outcome action, int cost, Unlock unlock) {
     action(WebBase::CheckHourglassCost(result) && ApplyResult(Reply::Parse(result), unlock.applied));
 }
 
+std::string RefundPurpose(const std::string& spendRequestId) { return "the refund of " + spendRequestId; }
+
 /// What a question about an event reports when its request fails.
 enum class Unanswered { False, Nothing };
 
@@ -113,6 +116,28 @@ Routine AskAboutEvent(Endpoint endpoint, int eventCode, const char* answerKey, W
 }
 
 }  // namespace
+
+Routine WebBase::RefundSpend(std::string spendRequestId, Platform::Callback<std::optional<int>> done) {
+    const std::string purpose = RefundPurpose(spendRequestId);
+    const std::optional<std::string> requestId = Cloud::KeptRequestIds::For(purpose);
+    if (!requestId) {
+        done(std::nullopt);
+        co_return;
+    }
+    auto request = WebRequestManager::GetWebPost(INFO::REFUND_SPEND.Url(),
+                                                 {{PARAMS::USER_ID, ToBase64(Cloud::Manager::GetUserId())},
+                                                  {"spend_request_id", spendRequestId},
+                                                  {PARAMS::REQUEST_ID, *requestId}});
+    co_await request.Send();
+    if (request.Failed() || Reply::Integer(request.Json(), "code") != 1) {
+        Loggly::LogNotice("error.refund", request.Response.Error);
+        done(std::nullopt);
+        co_return;
+    }
+    // The caller forgets the spend first: a kill in between leaves this id alone, which nothing sends again.
+    done(Reply::Integer(request.Json(), "refunded"));
+    Cloud::KeptRequestIds::Forget(purpose);
+}
 
 bool WebBase::CheckHourglassCost(const std::string& resultText) {
     return Platform::JsonMember(Reply::Parse(resultText), "hourglass_enought").is_null();

@@ -55,6 +55,7 @@ inline constexpr Endpoint ACCOUNT_BAN{Server::Info, "/account/ban"};
 inline constexpr Endpoint ACCOUNT_UNBAN{Server::Info, "/account/unban"};
 inline constexpr Endpoint GDPR_UPDATE{Server::Info, "/info/gdpr_update"};
 inline constexpr Endpoint UPDATE_TOKEN{Server::Info, "/token/update"};
+inline constexpr Endpoint REFUND_SPEND{Server::Info, "/token/refund"};
 inline constexpr Endpoint RUNTIME_EVENT_CHECK{Server::Info, "/info/event/runtime-event-checker"};
 inline constexpr Endpoint GET_DONATION_CURRENT_COUNT{Server::Info, "/info/donation/get_count"};
 inline constexpr Endpoint UPDATE_DONATION_COUNT{Server::Info, "/info/donation/select_update"};
