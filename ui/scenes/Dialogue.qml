@@ -192,18 +192,37 @@ Scene {
 
         IconButton { objectName: "backButton"; x: 6; y: 8; icon: "back" }
         IconButton { objectName: "CloseButton"; visible: false; x: 6; y: 8; icon: "close" }
+        // The title takes the largest size at which it fits on two lines, and past the smallest ends in an ellipsis.
+        // Qt's own fitting can leave the last names out with no sign that they are missing.
         Label {
+            id: title
+
+            function fit() {
+                ruler.width = width
+                ruler.value = value
+                let size = 19
+                for (; size > 12; --size) {
+                    ruler.size = size
+                    ruler.forceLayout()
+                    if (ruler.lineCount <= 2 && ruler.contentHeight <= height + 1)
+                        break
+                }
+                title.size = size
+            }
+
             objectName: "chatroomTitle"
             anchors { fill: parent; leftMargin: Math.max(60, header.rightEnd); rightMargin: anchors.leftMargin; topMargin: 6; bottomMargin: 6 }
             size: 19
-            minSize: 12
             bold: true
             lineHeight: 1
+            maximumLineCount: 2
             elide: Text.ElideRight
-            wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
+            onValueChanged: fit()
+            onWidthChanged: fit()
         }
+        Label { id: ruler; visible: false; bold: true; lineHeight: 1 }
         IconButton { id: settings; objectName: "settingButton"; visible: false; x: parent.width - width - 6; y: 8; icon: "settings" }
         Button {
             id: skip
