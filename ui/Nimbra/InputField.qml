@@ -12,6 +12,11 @@ RoundedRectangle {
     property bool masked: false
     property bool digitsOnly: false
     property int characterLimit: 0
+    // Shows how much of the limit the text takes, at the right end of the field.
+    property bool counted: false
+    // Counted in UTF-16 units, as the limit is.
+    readonly property int length: input.length
+    readonly property bool full: characterLimit > 0 && input.length >= characterLimit
     property bool multiline: false
     property bool interactable: true
     property real size: Theme.body
@@ -49,9 +54,23 @@ RoundedRectangle {
         regularExpression: /[0-9]*/
     }
 
+    // A centred text keeps as much room free on the left as the count takes on the right.
+    readonly property real countRoom: counted ? count.width + 12 : 0
+
+    Label {
+        id: count
+        objectName: "countText"
+        visible: field.counted
+        anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
+        value: input.length + "/" + field.characterLimit
+        size: Theme.small
+        lineHeight: 1
+        color: field.full ? Theme.gold : Theme.muted
+    }
+
     TextInput {
         id: input
-        anchors { fill: parent; leftMargin: 16; rightMargin: 16 }
+        anchors { fill: parent; leftMargin: 16 + (horizontalAlignment === TextInput.AlignHCenter ? field.countRoom : 0); rightMargin: 16 + field.countRoom }
         topPadding: field.multiline ? 14 : 0
         bottomPadding: topPadding
         // Empty, a centred field puts its cursor where the centred hint begins, not in the middle of it.

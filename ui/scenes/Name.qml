@@ -24,13 +24,26 @@ Scene {
         }
 
         InputField {
+            id: nameInput
             objectName: "nameInput"
             width: parent.width
             height: 60
             placeholderKey: "name_entry.hint"
             characterLimit: 16
+            counted: true
             size: Theme.heading
             horizontalAlignment: TextInput.AlignHCenter
+        }
+
+        // What more is typed is dropped: the field says so, rather than cutting the name without a word.
+        Label {
+            objectName: "limitText"
+            width: parent.width
+            opacity: nameInput.full ? 1 : 0
+            textKey: "name_entry.limit"
+            horizontalAlignment: Text.AlignHCenter
+            size: Theme.small
+            color: Theme.gold
         }
 
         Label {
