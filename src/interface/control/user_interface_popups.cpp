@@ -125,8 +125,8 @@ void UserInterface::ShowHourGlassesNeedPop(Action failAction) {
     };
     popup->Self().SetName("needHourglassPopup");
     popup->Init()
-        .SetMessage(Translation::Get("notice.need.hourglass.text"), Translation::Get("notice.need.hourglass.nexttime"),
-                    {})
+        .SetMessage(Translation::GetFormat("notice.need.hourglass.text", Constants::ENVIRONMENT::HEART_EXCHANGE_NEEDED),
+                    Translation::Get("notice.need.hourglass.nexttime"), {})
         .SetButtonActions({.okEvent = dismiss, .cancelHide = true})
         .SetGift(false)
         .Open();
