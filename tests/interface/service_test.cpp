@@ -132,6 +132,30 @@ TEST_F(Interface, ASecondMessageGivesItsBannerTheFullTimeAgain) {
     EXPECT_FALSE(Game().Shows("messageBanner"));
 }
 
+// A notice's text wraps at 400 and its card is 40 wider, up to 440; a short text still leaves room for the toggle.
+TEST_F(Interface, ANoticeFitsItsTextUpTo400Wide) {
+    struct Case {
+        std::string text;
+        bool wraps;
+    };
+    std::string longText;
+    for (int word = 0; word < 30; ++word) longText += "weather ";
+    for (const auto& [text, wraps] : {Case{longText, true}, Case{"A notice of a middling length.", false}}) {
+        UI::CreateGeneralNoticePopup(text, "notice", {});
+        Game().Step(2);
+        const Object popup = Object::Find("noticePopup");
+        const float box = Object::Find("noticeText").Width();
+        EXPECT_EQ(popup.Get("cardWidth").AsFloat(), box + 40) << text;
+        EXPECT_EQ(box == 400, wraps) << text;
+        EXPECT_EQ(Object::Find("noticeText").Height() > 60, wraps) << text;
+        Game().Tap("noticePopup/confirmButton");
+    }
+    UI::CreateGeneralNoticePopup("Hi", "notice", {});
+    Game().Step(2);
+    const float toggle = Object::Find("checkToggle").Get("implicitWidth").AsFloat();
+    EXPECT_EQ(Object::Find("noticePopup").Get("cardWidth").AsFloat(), toggle + 40);
+}
+
 TEST_F(Interface, ANoticeHiddenForTodayReturnsOnAnyOtherDate) {
     using Nimbra::UI::Popup::EventNoticePopup;
     const Nimbra::UI::Popup::NoticeData notice{{"version", {{"en-US", "1"}}}};

@@ -6,8 +6,13 @@ RichLabel {
 
     // The width that the lines are narrowed to; 0 while they take the whole width.
     property real lineRoom: 0
+    // Whether the last line, as laid out now, holds too little. A narrowing asked for at an older width waits for the
+    // frame's end, and the text may fit by then.
+    property bool lastLineShort: false
 
     function narrowLines() {
+        if (!lastLineShort)
+            return
         const room = width - leftPadding - rightPadding
         const next = (lineRoom > 0 ? lineRoom : room) - font.pixelSize
         if (next < room * 0.6)
@@ -31,7 +36,10 @@ RichLabel {
                 line.x += (line.width - lineRoom) / 2
             line.width = lineRoom
         }
-        if (line.isLast && line.number > 0 && line.implicitWidth < 2.5 * font.pixelSize)
+        if (!line.isLast)
+            return
+        lastLineShort = line.number > 0 && line.implicitWidth < 2.5 * font.pixelSize
+        if (lastLineShort)
             Qt.callLater(label.narrowLines)
     }
 }

@@ -11,6 +11,8 @@ ScrollView {
     property alias size: label.size
     property alias color: label.color
     property alias alignment: label.horizontalAlignment
+    // What the label's sides take beside its text.
+    readonly property real sidePadding: label.leftPadding + label.rightPadding
 
     Layout.fillWidth: true
     Layout.fillHeight: true
