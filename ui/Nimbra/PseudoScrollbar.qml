@@ -6,6 +6,9 @@ Slider {
     id: bar
 
     property ScrollView view
+    // Shown also while there is nothing to scroll.
+    property bool shown: false
+    readonly property bool scrolls: view && (view.horizontal ? view.rangeX : view.rangeY) > 1
 
     objectName: "pseudoScrollbar"
     vertical: !view || !view.horizontal
@@ -15,8 +18,8 @@ Slider {
     thickness: 2
     inset: 7
     color: trackColor
-    opacity: view && (view.horizontal ? view.rangeX : view.rangeY) > 1 ? 1 : 0
-    enabled: opacity > 0
+    opacity: shown || scrolls ? 1 : 0
+    enabled: scrolls
 
     Behaviour {
         type: "Nimbra.Component.PseudoScrollbar"

@@ -13,23 +13,21 @@ Scene {
         Icon { id: glyph; anchors.centerIn: parent; size: 34; color: Theme.accentText }
     }
 
-    Behaviour { type: "Nimbra.FreeTalk.BoardManager" }
+    Behaviour {
+        type: "Nimbra.FreeTalk.BoardManager"
+        property string headPhoneEN: "AfterEnding/headphones_en"
+        property string headPhoneSP: "AfterEnding/headphones_es"
+        property string headPhoneZH: "AfterEnding/headphones_zh"
+    }
 
     ScreenFrame {
         source: "AfterEnding/background"
         dim: 0.78
 
-        Picture { id: headphone; anchors.horizontalCenter: parent.horizontalCenter; width: 150; height: 120; source: "AfterEnding/headphones" }
-        Label {
-            id: advice
-            anchors { top: headphone.bottom; topMargin: 6; left: parent.left; right: parent.right }
-            textKey: "freetalk.headphones"
-            size: Theme.small
-            color: Theme.muted
-            horizontalAlignment: Text.AlignHCenter
-        }
+        // The words are in the picture, which the board picks for the language and shows at 0.7 of its size.
+        Picture { id: headphone; objectName: "headphone"; anchors.horizontalCenter: parent.horizontalCenter; width: 280; height: 154; source: "AfterEnding/headphones_ko" }
         Card {
-            anchors { top: advice.bottom; left: parent.left; right: parent.right; bottom: pause.top; margins: Theme.margin }
+            anchors { top: headphone.bottom; left: parent.left; right: parent.right; bottom: pause.top; margins: Theme.margin }
 
             ScrollView {
                 id: view
@@ -40,7 +38,7 @@ Scene {
                 Label { objectName: "freeTalkText"; width: view.width; padding: 16; leftPadding: 26; rightPadding: 30; size: 19; lineSpacing: 14 }
             }
             Label { objectName: "loadingText"; anchors.centerIn: parent; textKey: "loading.load_data"; size: Theme.small; color: Theme.muted }
-            PseudoScrollbar { view: view; anchors { right: parent.right; top: parent.top; bottom: parent.bottom; topMargin: 12; bottomMargin: 12 } }
+            PseudoScrollbar { objectName: "psudoSlider"; view: view; shown: true; anchors { right: parent.right; top: parent.top; bottom: parent.bottom; topMargin: 12; bottomMargin: 12 } }
         }
         Control { id: pause; objectName: "pauseButton"; icon: "pause" }
         Control { objectName: "playButton"; icon: "play"; visible: false }
