@@ -10,11 +10,12 @@ Rectangle {
     objectName: "choicePanel"
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
-    // Clear at the top, so that the lines being answered stay readable.
+    // Clear at the top, so that the lines being answered stay readable, and whole behind the answers, so that nothing
+    // of the screen below (a call's hang-up button) shows between them.
     gradient: Gradient {
         GradientStop { position: 0; color: Theme.alpha(Theme.ground, 0.05) }
         GradientStop { position: Math.max(0.05, (view.y - 40) / Math.max(1, panel.height)); color: Theme.alpha(Theme.ground, 0.2) }
-        GradientStop { position: Math.max(0.1, view.y / Math.max(1, panel.height)); color: Theme.alpha(Theme.ground, 0.92) }
+        GradientStop { position: Math.max(0.1, view.y / Math.max(1, panel.height)); color: Theme.ground }
         GradientStop { position: 1; color: Theme.ground }
     }
 
