@@ -156,6 +156,17 @@ TEST_F(Interface, ANoticeFitsItsTextUpTo400Wide) {
     EXPECT_EQ(Object::Find("noticePopup").Get("cardWidth").AsFloat(), toggle + 40);
 }
 
+// A text that arrives while a popup of the screen is open stays beneath it, and cannot be tapped past it.
+TEST_F(Interface, ATextsBannerStaysBeneathAPopup) {
+    UI::ShowHourGlassesNeedPop({});
+    UI::ShowTextMessagePopup("y", "hello");
+    Game().Step(20);
+    EXPECT_TRUE(Game().Shows("messageBanner"));
+    EXPECT_FALSE(Game().CanTap("messageBanner/goToMessageButton"));
+    Game().Tap("needHourglassPopup/okButton");
+    EXPECT_TRUE(Game().CanTap("messageBanner/goToMessageButton"));
+}
+
 TEST_F(Interface, ANoticeHiddenForTodayReturnsOnAnyOtherDate) {
     using Nimbra::UI::Popup::EventNoticePopup;
     const Nimbra::UI::Popup::NoticeData notice{{"version", {{"en-US", "1"}}}};

@@ -3,6 +3,8 @@ import QtQuick.Layouts
 import Nimbra
 
 Scene {
+    id: setting
+
     component StripTab: Tab {
         Layout.fillWidth: true
         Layout.preferredWidth: 1
@@ -165,36 +167,42 @@ Scene {
             }
         }
     }
-    // The account popups are made when they are first asked for.
-    Item { objectName: "accountPopups"; anchors.fill: parent }
-    Popup {
-        objectName: "changeLanguagePopup"
-        visible: false
-        spacing: 4
-        data: Behaviour { type: "Nimbra.Setting.Component.ChangeLanguagePopup" }
+    // The screen's own popups lie on its popup layer, where a text's banner stays beneath them.
+    Item {
+        parent: setting.popups
+        anchors.fill: parent
 
-        PopupHeading { textKey: "setting.language"; closeName: "closebutton" }
-        Language { code: "ko-KR" }
-        Language { code: "en-US" }
-        Language { code: "es-ES" }
-        Language { code: "zh-TW" }
-        PopupButton { objectName: "okButton"; Layout.topMargin: Theme.gap; textKey: "general.okay" }
-    }
-    Popup {
-        objectName: "RingtoneSeletPopup"
-        visible: false
-        spacing: 8
-        data: Behaviour { type: "Nimbra.Setting.Component.RingtoneSelectPopup" }
+        // The account popups are made when they are first asked for.
+        Item { objectName: "accountPopups"; anchors.fill: parent }
+        Popup {
+            objectName: "changeLanguagePopup"
+            visible: false
+            spacing: 4
+            data: Behaviour { type: "Nimbra.Setting.Component.ChangeLanguagePopup" }
 
-        PopupHeading { labelName: "title"; closeName: "closeButton" }
-        ScrollView {
-            id: ringtones
+            PopupHeading { textKey: "setting.language"; closeName: "closebutton" }
+            Language { code: "ko-KR" }
+            Language { code: "en-US" }
+            Language { code: "es-ES" }
+            Language { code: "zh-TW" }
+            PopupButton { objectName: "okButton"; Layout.topMargin: Theme.gap; textKey: "general.okay" }
+        }
+        Popup {
+            objectName: "RingtoneSeletPopup"
+            visible: false
+            spacing: 8
+            data: Behaviour { type: "Nimbra.Setting.Component.RingtoneSelectPopup" }
 
-            objectName: "scrollRect"
-            Layout.fillWidth: true
-            Layout.preferredHeight: 540
+            PopupHeading { labelName: "title"; closeName: "closeButton" }
+            ScrollView {
+                id: ringtones
 
-            Column { objectName: "scrollContent"; width: ringtones.width - 12; spacing: 2 }
+                objectName: "scrollRect"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 540
+
+                Column { objectName: "scrollContent"; width: ringtones.width - 12; spacing: 2 }
+            }
         }
     }
 }

@@ -8,6 +8,8 @@ Card {
     property int row: 0
 
     objectName: "messageBanner"
+    // Beneath the popups of the layer it is put on: a text that arrives does not come between a player and a question.
+    z: -1
     x: 10
     y: 10 + row * (height + 8)
     width: parent ? parent.width - 2 * x : 0
