@@ -103,6 +103,26 @@ TEST_F(ChatScene, FollowsTheNewestLineUnlessThePlayerScrolledAway) {
     EXPECT_TRUE(Items().back().IsOnScreen());
 }
 
+// A title shrinks to fit two lines; one that still does not fit ends in an ellipsis rather than losing names unseen.
+TEST_F(ChatScene, ATitleOfTooManyNamesEndsVisiblyShortened) {
+    Lines joins;
+    for (const char* code : {"s", "j", "y", "g", "h", "v", "r", "x", "a", "d", "o", "m"}) {
+        joins.push_back(fmt::format("Notification;In;{}", code));
+    }
+    Open(joins);
+    Game().Run("wait finishButton");
+    const auto title = Object::Find("chatroomTitle").As<Platform::Label>();
+    EXPECT_FALSE(title.Get("truncated").AsBool());
+    EXPECT_LE(title.Get("lineCount").AsInt(), 2);
+    EXPECT_LT(title.Get("font.pixelSize").AsInt(), 19);
+
+    title.SetText(title.Text() + ", " + title.Text());
+    Game().Step();
+    EXPECT_TRUE(title.Get("truncated").AsBool());
+    EXPECT_EQ(title.Get("lineCount").AsInt(), 2);
+    EXPECT_EQ(title.Get("font.pixelSize").AsInt(), 12);
+}
+
 TEST_F(ChatScene, AFontThatCannotBeFoundIsReportedAndTheBubbleKeepsItsOwn) {
     Open({"y;first"});
     Game().Run("wait finishButton");
