@@ -6,6 +6,7 @@
 #include "foundation/control/level.h"
 #include "foundation/threading/main_thread.h"
 #include "game_flow/control/extra.h"
+#include "game_flow/control/game_play.h"
 #include "game_flow/control/loading_steps.h"
 #include "game_flow/control/special.h"
 #include "game_flow/control/valentine_special.h"
@@ -149,7 +150,9 @@ void BoardManager::Start() {
     if (Special::CheckSpecialRoute()) SetSpecialsSprite();
     EmailBox::DataArbitrator::PatchEmails();
     Tellwick_SyncButton.SetAction(SyncAccount);
-    if (Manager::Player && !Manager::Player->NoticeAtMenu.empty())
+    // Where the start's popup of what was found meanwhile is still to come, the notice leads it.
+    const bool toldWithTheFound = !DataArbiter::hasLoginItemsBeenShown && !Control::GamePlay::InTestingMode;
+    if (Manager::Player && !Manager::Player->NoticeAtMenu.empty() && !toldWithTheFound)
         Control::UserInterface::ShowPopupOK(std::exchange(Manager::Player->NoticeAtMenu, {}));
 }
 

@@ -1,6 +1,7 @@
 #include "progress/real_time/data_arbiter.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "foundation/chatroom_list/chatroom.h"
 #include "foundation/chatroom_list/partyroom.h"
@@ -103,9 +104,13 @@ void DataArbiter::ScheduleAndShowUnlockedItemsFromLogin() {
         Loggly::LogNotice(Constants::LOGGLY::NOTICE::MISSED_PHONE_CALL,
                           "Sections = " + Platform::JsonText(callSections));
     MainMenu::BoardManager::UpdateMissedCalls(calls > 0);
-    const std::string message = CountLine("popup.new_mail", mails, " ") +
-                                CountLine("popup.new_text_message", texts, " ") +
-                                CountLine("popup.new_missed_call", calls, "");
+    const std::string found = CountLine("popup.new_mail", mails, " ") +
+                              CountLine("popup.new_text_message", texts, " ") +
+                              CountLine("popup.new_missed_call", calls, "");
+    // What the start itself has to tell, such as a paid call given back, leads this popup: one of its own would be
+    // replaced by this one before the player saw it.
+    const std::string notice = Manager::Player ? std::exchange(Manager::Player->NoticeAtMenu, {}) : "";
+    const std::string message = notice + (notice.empty() || found.empty() ? "" : "\n\n") + found;
     if (!message.empty()) UserInterface::ShowPopup(message);
     hasLoginItemsBeenShown = true;
 }
