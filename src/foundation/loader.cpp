@@ -17,8 +17,9 @@ void Loader::Awake() {
     Threading::MainThread::Construct();
     // The game goes on with its settings in memory; the player learns that they will not outlast it.
     Platform::StoredSettings::SetFailureNotice([] {
-        Threading::MainThread::EnqueueAction(
-            [] { Control::UserInterface::ShowPopup(Localization::Translation::Get("general.settings_not_saved")); });
+        Threading::MainThread::EnqueueAction([] {
+            Control::UserInterface::ShowNoticeAfterPopup(Localization::Translation::Get("general.settings_not_saved"));
+        });
     });
     Control::GamePlay::InTestingMode = false;
     Native::PushNotificationManager::Initialize();

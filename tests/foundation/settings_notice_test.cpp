@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "foundation/utility/player_prefs.h"
+#include "interface/control/user_interface.h"
 #include "platform/engine/application.h"
 #include "platform/files.h"
 #include "platform/stored_settings.h"
@@ -22,6 +23,21 @@ TEST_F(SettingsNotice, SettingsThatCannotBeSavedAreToldOnceAndTheGameGoesOn) {
     Utility::PlayerPrefs::SetInt("prefs.test", 2);
     Game().Run("advance 1s\nexpect no okButton");
     EXPECT_EQ(Platform::StoredSettings::GetInt("prefs.test"), 2);
+}
+
+// A failure while the player is asked something, such as whether to download the story, is told once the question is
+// answered: told at once, it took the question's place, and its OK left the download waiting for an answer forever.
+TEST_F(SettingsNotice, IsToldAfterAnOpenQuestionRatherThanInItsPlace) {
+    Game().Run("advance 1s");
+    bool answered = false;
+    Control::UserInterface::ShowPopup("Download the story?", {.okEvent = [&] { answered = true; }});
+    const Platform::Files::Path file = options.dataDir / "stored-settings.json";
+    Platform::Files::Delete(file);
+    ASSERT_TRUE(Platform::Files::CreateFolder(file));
+    Utility::PlayerPrefs::SetInt("prefs.test", 1);
+    Game().Run("advance 1s\nexpect popup/\"Download the story?\"\nexpect popup/cancelButton\ntap popup/okButton");
+    EXPECT_TRUE(answered);
+    Game().Run("wait popup/\"Your settings could not be saved on this device.\"\nexpect no popup/cancelButton");
 }
 
 // The ids of the requests that move a balance live with the settings: with them in memory, the prologue's hearts are

@@ -1,6 +1,9 @@
 #include "interface/component/modal_popup.h"
 
+#include <utility>
+
 #include "foundation/config/constants.h"
+#include "foundation/threading/main_thread.h"
 #include "platform/text.h"
 
 namespace Nimbra::Component::Transitory {
@@ -64,7 +67,11 @@ ModalPopup& ModalPopup::SetGift(bool isGift) {
 
 void ModalPopup::Open() { Self().Show(); }
 
-void ModalPopup::CloseDown() { Self().Hide(); }
+void ModalPopup::CloseDown() {
+    Self().Hide();
+    // On a later frame, after the action of the button that closed it, which may open the popup again.
+    for (auto& then : std::exchange(waiting, {})) Threading::MainThread::EnqueueAction(std::move(then));
+}
 
 }  // namespace Nimbra::Component::Transitory
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "interface/component/base_transitory.h"
 
@@ -24,8 +25,10 @@ public:
     ModalPopup& SetHourglassAmount(int amount, bool isHourglass, bool isGift, int originAmount);
     ModalPopup& SetGift(bool isGift);
     void Open();
-    /// Hides the popup, for the next call to show again.
+    /// Hides the popup, for the next call to show again, and then runs what waited for it to close.
     void CloseDown() override;
+    /// Runs `then` on a later frame once the popup has closed.
+    void AfterClosing(Platform::Action then) { waiting.push_back(std::move(then)); }
 
     /// The price line's text. With an `originAmount` that differs it shows the discount.
     static std::string PriceText(int amount, bool isHourglass, bool isGift, int originAmount);
@@ -40,6 +43,7 @@ private:
     Platform::Image heartImage{this, "heartImage", Platform::Optional};
     Platform::Object gift{this, "gift", Platform::Optional};
     Platform::Label hourglassAmount{this, "hourglassAmount", Platform::Optional};
+    std::vector<Platform::Action> waiting;
 };
 
 }  // namespace Nimbra::Component::Transitory

@@ -103,6 +103,9 @@ public:
     /// There is one standard popup: a second call replaces the texts and actions of the first.
     static ModalPopupRef ShowPopup(const std::string& message, const PopupOptions& options = {});
     static ModalPopupRef ShowPopupOK(const std::string& message, Action okEvent = {});
+    /// A notice that only tells: shown with OK at once or, where the standard popup is open, once it has closed, so
+    /// that it takes no question's place.
+    static void ShowNoticeAfterPopup(const std::string& message);
     /// Opens a link in the browser. Where nothing opens it, its address goes to the clipboard and the player is told.
     static void OpenLinkOrCopy(const std::string& url);
     static void ShowPopupGameSettingsUserPermissionNotice(const std::string& message, Action okEvent);

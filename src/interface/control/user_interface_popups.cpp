@@ -70,6 +70,15 @@ UserInterface::ModalPopupRef UserInterface::ShowPopupOK(const std::string& messa
     return ShowPopup(message, {.okEvent = std::move(okEvent), .cancelHide = true});
 }
 
+void UserInterface::ShowNoticeAfterPopup(const std::string& message) {
+    const auto open = GetActiveInterface<ModalPopup>(InterfaceKind::ModalPopup);
+    if (!open || !open->Self().IsActiveSelf()) {
+        ShowPopupOK(message);
+        return;
+    }
+    open->AfterClosing([message] { ShowNoticeAfterPopup(message); });
+}
+
 void UserInterface::ShowPopupGameSettingsUserPermissionNotice(const std::string& message, Action okEvent) {
     ShowPopup(message, {.okEvent = std::move(okEvent)});
 }
