@@ -110,20 +110,19 @@ TEST(OneGame, ASecondGameOnAFolderInUseIsRefusedAndTheFirstsCommitHolds) {
     const std::string shown = first.text.substr(6);
     EXPECT_THAT(shown, testing::HasSubstr("fd/2"));
 
-    const auto comeBack = [&](int minutes, const std::string& act) {
+    const auto comeBack = [&](int minutes, bool commitsOneMore) {
         const auto outcome = installation.Run(minutes, [&](Drive::Driver& game) {
             game.Include("steps/come-back.journey");
-            game.Run(act);
+            if (commitsOneMore) CommitOneMore(game);
             game.Advance(2);
             return DescribeGame();
         });
         EXPECT_TRUE(outcome.returned) << outcome.text;
         return outcome.text;
     };
-    EXPECT_EQ(comeBack(10, ""), shown);
-    // Leaving the call tab commits the calls alone.
-    EXPECT_EQ(comeBack(20, "tap callButton\nwait scene CallHistory\nback\nwait scene MainMenu"), shown);
-    EXPECT_EQ(comeBack(30, ""), shown);
+    EXPECT_EQ(comeBack(10, false), shown);
+    EXPECT_EQ(comeBack(20, true), shown);
+    EXPECT_EQ(comeBack(30, false), shown);
 }
 
 // What writes cut off by a kill leave goes at the next start, wherever the game writes: unfinished files below each
