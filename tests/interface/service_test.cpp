@@ -238,6 +238,11 @@ TEST_F(Interface, NamesAndDatesAreWrittenInThePlayersLanguage) {
     EXPECT_EQ(UI::GetTransDisplay("|START_MONTH| |END_DAY|, |CUR_YEAR|", march, march, march), "March 5, 2030");
     Localization::Locality::SetLanguage("ko-KR");
     EXPECT_EQ(UI::GetTransDisplay("|START_MONTH|", march, march, march), "3");
+    // A text's banner names its sender in the player's language too.
+    Localization::Locality::SetLanguage("es-ES");
+    Localization::Translation::LoadLanguageTable();
+    UI::ShowTextMessagePopup("s", "hola");
+    Game().Run("expect messageBanner/fromText/\"De Corvin\"");
 }
 
 TEST_F(Interface, EveryCataloguePictureExists) {

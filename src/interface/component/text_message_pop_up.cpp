@@ -33,7 +33,7 @@ void TextMessagePopUp::Awake() {
 }
 
 TextMessagePopUp& TextMessagePopUp::SetFromText(const std::string& npc) {
-    if (IsSender(npc)) fromText.SetText("From. " + Translation::Get("name." + npc));
+    if (IsSender(npc)) fromText.SetText(Translation::GetFormat("textmessage.from", Translation::Get("name." + npc)));
     return *this;
 }
 

@@ -21,7 +21,7 @@ StateSlot& StateSlot::SetDataFromCloudSave(const std::shared_ptr<Cloud::Save::Sa
     npcImage.SetSprite(SpriteControl::SaveStateList::GetProfileSlotSprite(slot ? std::string(slot->Route) : ""));
     trashButton.SetActive(slot != nullptr);
     if (!slot) {
-        slotName.SetText("Empty Slot");
+        slotName.SetText(Translation::Get("savestatelist.empty_slot"));
         descriptionText.SetText(Translation::Get("savestatelist.save_slot"));
         timeText.SetText("--/-- --:--");
         return *this;
