@@ -236,6 +236,20 @@ TEST_F(WorldTest, APopupCoversWhatLiesBelowIt) {
     EXPECT_TRUE(Game().Shows("status/\"Widgets\""));
 }
 
+// A counted field shows the whole of a text within its limit, at a smaller size where its characters are wide.
+TEST_F(WorldTest, ACountedFieldShowsAWideTextWhole) {
+    options.firstScene = "TestWidgets";
+    Object field = Game().Find("field0").front();
+    field.Set("counted", true);
+    field.Set("characterLimit", 16);
+    field.Set("size", 30);
+    Game().Run("type field0 \"歐陽明月清風細雨春花秋月夏荷冬雪\"");
+    const Object editor = Game().Find("field0/editor").front();
+    EXPECT_EQ(editor.Get("length").AsInt(), 16);
+    EXPECT_LE(editor.Get("contentWidth").AsFloat(), editor.Width());
+    EXPECT_LT(editor.Get("font.pixelSize").AsInt(), 30);
+}
+
 TEST_F(WorldTest, MissingBindingsAndTemplatesAreDefects) {
     NewObject().AddComponent<Needy>();
     EXPECT_FALSE(Object::Instantiate("../scenes/TestEmpty"));

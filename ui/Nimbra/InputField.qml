@@ -68,8 +68,19 @@ RoundedRectangle {
         color: field.full ? Theme.gold : Theme.muted
     }
 
+    // A counted field shows the whole of a text within its limit, at a smaller size where it must, rather than
+    // scrolling its beginning out of sight: sixteen wide characters are wider than the field at a heading's size.
+    TextMetrics {
+        id: measure
+        font { family: input.font.family; pixelSize: field.size }
+        text: input.text + input.preeditText
+    }
+    readonly property real fittedSize: measure.advanceWidth > input.width - 2
+        ? Math.max(12, Math.floor(field.size * (input.width - 2) / measure.advanceWidth)) : field.size
+
     TextInput {
         id: input
+        objectName: "editor"
         anchors { fill: parent; leftMargin: 16 + (horizontalAlignment === TextInput.AlignHCenter ? field.countRoom : 0); rightMargin: 16 + field.countRoom }
         topPadding: field.multiline ? 14 : 0
         bottomPadding: topPadding
@@ -82,7 +93,7 @@ RoundedRectangle {
         color: Theme.text
         selectionColor: Theme.accent
         selectedTextColor: Theme.accentText
-        font { family: Theme.family(""); pixelSize: field.size }
+        font { family: Theme.family(""); pixelSize: field.counted && !field.multiline ? field.fittedSize : field.size }
         verticalAlignment: field.multiline ? TextInput.AlignTop : TextInput.AlignVCenter
         wrapMode: field.multiline ? TextInput.Wrap : TextInput.NoWrap
         echoMode: field.masked ? TextInput.Password : TextInput.Normal
