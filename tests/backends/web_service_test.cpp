@@ -25,6 +25,7 @@
 #include "drive/scratch_folder.h"
 #include "platform/cipher.h"
 #include "platform/clock.h"
+#include "platform/cloud/revision.h"
 #include "platform/codec.h"
 #include "platform/files.h"
 #include "platform/json.h"
@@ -894,7 +895,26 @@ TEST_F(WebService, SalesAreAppliedByTheServer) {
     EXPECT_THAT(Buy("open_seasonal", "100", {{"item_index", "0"}, {"photo_index", "2"}}),
                 HasSubstr(R"("Hourglass":0,)"));
     EXPECT_EQ(services->Data().documents.Get("LifeTimePhoto", id),
-              (Cloud::Document{{"Event", Value::List({2, 0, 1})}, {"Common", Value::List({1})}}));
+              (Cloud::Document{{"Event", Value::List({2, 0, 1})}, {"Common", Value::List({1})}, {"Revision", 1}}));
+}
+
+TEST_F(WebService, AStoryIsBoughtOnceWhateverTheGameAsks) {
+    SignIn();
+    SetUser("Hourglass", 1'200);
+    const auto buying = [&](const char* action) { return Changing("-550", "0", {{"action_name", ToBase64(action)}}); };
+    for (const char* action : {"hourglass.open_sorel_after_dlc", "hourglass.open_daltorvane_dlc"}) {
+        SCOPED_TRACE(action);
+        const int64_t revision = Cloud::RevisionOf(User());
+        EXPECT_EQ(Post("/token/update", buying(action))["code"], 1);
+        EXPECT_EQ(User()["Hourglass"], 650);
+        EXPECT_EQ(Cloud::RevisionOf(User()), revision + 1) << "each write of the service raises the revision";
+        // Owned already, as the game on another device bought it: a request of another id costs nothing.
+        EXPECT_EQ(Post("/token/update", buying(action))["code"], 1);
+        EXPECT_EQ(User()["Hourglass"], 650);
+        SetUser("Hourglass", 1'200);
+    }
+    EXPECT_EQ(User()["IsIvrelAfterBuy"], true);
+    EXPECT_EQ(User()["IsDaltorvaneDlcBuy"], true);
 }
 
 TEST_F(WebService, RewardsAreCreditedOnceAndEventsRepeatAtRuntime) {

@@ -1,7 +1,5 @@
 #include "backends/aws/dynamo_store.h"
 
-#include <fmt/format.h>
-
 #include "backends/aws/cognito_pool.h"
 #include "backends/aws/wire.h"
 #include "platform/cloud/document_json.h"
@@ -32,24 +30,7 @@ void DynamoStore::Put(const Key& key, Document document, Done done) {
 
 void DynamoStore::PutIf(const Key& key, Document document, Document expected, Done done) {
     document[key.Attribute] = key.Text;
-    std::vector<std::string> conditions;
-    Json names = Json::object();
-    Document values;
-    for (const auto& [name, value] : expected) {
-        const std::string index = std::to_string(conditions.size());
-        names["#a" + index] = name;
-        values[":v" + index] = value;
-        // A document that lacks the attribute holds no value, not even NULL.
-        conditions.push_back(value.IsNull() ? fmt::format("(attribute_not_exists(#a{0}) OR #a{0} = :v{0})", index)
-                                            : fmt::format("#a{0} = :v{0}", index));
-    }
-    Json body{{"TableName", key.Table}, {"Item", DocumentToJson(document)}};
-    if (!conditions.empty()) {
-        body["ConditionExpression"] = Text::Join(" AND ", conditions);
-        body["ExpressionAttributeNames"] = names;
-        body["ExpressionAttributeValues"] = DocumentToJson(values);
-    }
-    Call("PutItem", body, done);
+    Call("PutItem", PutItemIf(key.Table, document, expected), done);
 }
 
 void DynamoStore::Get(const Key& key, Callback<const Found&> done) {
@@ -82,9 +63,7 @@ void DynamoStore::Call(const std::string& operation, const Json& body, Callback<
                      [done](const Http::Response& response) {
                          Reply reply;
                          reply.Error = FailureOf(response);
-                         // The store names the kind of a failure in "__type", after the service's name and a "#".
-                         const std::string kind = JsonString(ParseJson(response.Body).value_or(Json()), "__type");
-                         reply.Conflict = !reply.Ok() && kind.ends_with("#ConditionalCheckFailedException");
+                         reply.Conflict = IsConditionFailure(response);
                          if (reply.Ok()) reply.Value = ParseJson(response.Body).value_or(Json());
                          if (reply.Ok() && !reply.Value.is_object()) reply.Error = kUnreadableAnswer;
                          done(reply);

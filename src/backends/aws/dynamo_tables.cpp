@@ -45,6 +45,17 @@ void DynamoTables::Put(const std::string& table, const std::string& key, const D
     Call("PutItem", {{"TableName", table}, {"Item", Cloud::DocumentToJson(stored)}});
 }
 
+void DynamoTables::PutIf(const std::string& table, const std::string& key, const Document& document,
+                         const Document& expected) {
+    Document stored = document;
+    stored[keys.at(table)] = key;
+    try {
+        Call("PutItem", PutItemIf(table, stored, expected));
+    } catch (const ConditionFailed& failure) {
+        throw Local::DocumentDatabase::Conflict(failure.what());
+    }
+}
+
 void DynamoTables::Delete(const std::string& table, const std::string& key) {
     Call("DeleteItem", Addressed(table, key));
 }

@@ -26,6 +26,8 @@ public:
     bool Holds(const std::string& table) const override { return keys.contains(table); }
     std::optional<Document> Get(const std::string& table, const std::string& key) override;
     void Put(const std::string& table, const std::string& key, const Document& document) override;
+    void PutIf(const std::string& table, const std::string& key, const Document& document,
+               const Document& expected) override;
     void Delete(const std::string& table, const std::string& key) override;
     void DeleteAllOf(const std::string& userId) override;
 

@@ -6,7 +6,9 @@
 #include <pugixml.hpp>
 #include <stdexcept>
 
+#include "platform/cloud/document_json.h"
 #include "platform/codec.h"
+#include "platform/text.h"
 
 namespace Nimbra::Backends::Aws {
 
@@ -36,6 +38,34 @@ std::string FailureOf(const Http::Response& response) {
     return response.Error.empty() ? fmt::format("The cloud answered {}", response.Status) : response.Error;
 }
 
+bool IsConditionFailure(const Http::Response& response) {
+    if (response.Status / 100 == 2) return false;
+    // The store names the kind of a failure in "__type", after the service's name and a "#".
+    const std::string kind = JsonString(ParseJson(response.Body).value_or(Json()), "__type");
+    return kind.ends_with("#ConditionalCheckFailedException");
+}
+
+Json PutItemIf(const std::string& table, const Cloud::Document& item, const Cloud::Document& expected) {
+    std::vector<std::string> conditions;
+    Json names = Json::object();
+    Cloud::Document values;
+    for (const auto& [name, value] : expected) {
+        const std::string index = std::to_string(conditions.size());
+        names["#a" + index] = name;
+        values[":v" + index] = value;
+        // A document that lacks the attribute holds no value, not even NULL.
+        conditions.push_back(value.IsNull() ? fmt::format("(attribute_not_exists(#a{0}) OR #a{0} = :v{0})", index)
+                                            : fmt::format("#a{0} = :v{0}", index));
+    }
+    Json body{{"TableName", table}, {"Item", Cloud::DocumentToJson(item)}};
+    if (!conditions.empty()) {
+        body["ConditionExpression"] = Text::Join(" AND ", conditions);
+        body["ExpressionAttributeNames"] = names;
+        body["ExpressionAttributeValues"] = Cloud::DocumentToJson(values);
+    }
+    return body;
+}
+
 Http::Response CallAndWait(Http::Backend& client, Http::Request request, const std::string& region,
                            const std::string& service, const std::string& what) {
     request.Signing = Http::Signature{region, service, kLocalWebKeyId, kLocalWebSecretKey};
@@ -44,6 +74,7 @@ Http::Response CallAndWait(Http::Backend& client, Http::Request request, const s
                  [&answer](Http::Response response) { answer.set_value(std::move(response)); });
     Http::Response response = answer.get_future().get();
     if (const std::string failure = FailureOf(response); !failure.empty()) {
+        if (IsConditionFailure(response)) throw ConditionFailed(what + " failed: " + failure);
         throw std::runtime_error(what + " failed: " + failure);
     }
     return response;

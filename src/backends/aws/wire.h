@@ -1,10 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/cloud/object_store.h"
+#include "platform/cloud/value.h"
 #include "platform/http.h"
 #include "platform/json.h"
 
@@ -15,8 +17,14 @@ namespace Nimbra::Backends::Aws {
 inline constexpr char kLocalWebKeyId[] = "nimbra-local-web";
 inline constexpr char kLocalWebSecretKey[] = "nimbra-local-web";
 
+/// A conditional write whose condition did not hold, and which wrote nothing.
+struct ConditionFailed : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// Signs the request with the local web service's key for `service`, sends it and waits for the answer. Throws
-/// std::runtime_error, which starts with `what` failed, when there is none or it is a refusal.
+/// std::runtime_error, which starts with `what` failed, when there is none or it is a refusal; ConditionFailed when
+/// the refusal is a condition that did not hold.
 Platform::Http::Response CallAndWait(Platform::Http::Backend& client, Platform::Http::Request request,
                                      const std::string& region, const std::string& service, const std::string& what);
 
@@ -29,6 +37,13 @@ Platform::Http::Request JsonCall(const std::string& endpoint, const char* versio
 
 /// Why a request failed, in the service's own words where it gave any; empty for a success.
 std::string FailureOf(const Platform::Http::Response& response);
+/// Whether the document store refused a write because its condition did not hold.
+bool IsConditionFailure(const Platform::Http::Response& response);
+
+/// The body of a PutItem of `item` into `table` that is written only where each attribute of `expected` still holds
+/// that value in the stored item, a null value meaning that the attribute is absent.
+Platform::Json PutItemIf(const std::string& table, const Platform::Cloud::Document& item,
+                         const Platform::Cloud::Document& expected);
 
 /// One page of an object store's listing.
 struct ListingPage {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/cloud/document_json.h"
+#include "platform/cloud/revision.h"
 
 namespace Nimbra::Backends::Local {
 
@@ -57,6 +58,27 @@ void DocumentDatabase::Put(const std::string& table, const std::string& key, con
     Run("INSERT OR REPLACE INTO documents VALUES (?, ?, ?)", {table, key, JsonText(Cloud::DocumentToJson(document))});
 }
 
+void DocumentDatabase::PutIf(const std::string& table, const std::string& key, const Document& document,
+                             const Document& expected) {
+    const std::lock_guard lock(mutex);
+    if (SharedTables* tables = SharedHolding(table)) return tables->PutIf(table, key, document, expected);
+    Transaction([&] {
+        const Document stored = Get(table, key).value_or(Document{});
+        for (const auto& [name, value] : expected) {
+            if (Cloud::Attribute(stored, name) != value) throw Conflict("The document has changed since it was read");
+        }
+        Put(table, key, document);
+    });
+}
+
+void DocumentDatabase::PutRevised(const std::string& table, const std::string& key, Document& document) {
+    const int64_t read = Cloud::RevisionOf(document);
+    Document revised = document;
+    revised[Cloud::RevisionAttribute] = read + 1;
+    PutIf(table, key, revised, Cloud::AtRevision(read));
+    document = std::move(revised);
+}
+
 void DocumentDatabase::Delete(const std::string& table, const std::string& key) {
     const std::lock_guard lock(mutex);
     if (SharedTables* tables = SharedHolding(table)) return tables->Delete(table, key);
@@ -73,6 +95,8 @@ void DocumentDatabase::Transaction(const std::function<void()>& work) {
     std::vector<std::function<void()>> jobs;
     {
         const std::lock_guard lock(mutex);
+        // Inside another transaction of this connection, which keeps everyone out already and ends it.
+        if (!sqlite3_get_autocommit(connection.get())) return work();
         Run("BEGIN IMMEDIATE");
         try {
             work();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,11 @@ class DocumentDatabase {
 public:
     using Document = Platform::Cloud::Document;
 
+    /// A conditional write found the stored document changed, and wrote nothing.
+    struct Conflict : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
     /// Tables that are kept elsewhere, such as the cloud's own when the game's documents live there.
     class SharedTables {
     public:
@@ -27,6 +33,9 @@ public:
         virtual bool Holds(const std::string& table) const = 0;
         virtual std::optional<Document> Get(const std::string& table, const std::string& key) = 0;
         virtual void Put(const std::string& table, const std::string& key, const Document& document) = 0;
+        /// Throws a Conflict where the stored document does not hold `expected` (see DocumentDatabase::PutIf).
+        virtual void PutIf(const std::string& table, const std::string& key, const Document& document,
+                           const Document& expected) = 0;
         virtual void Delete(const std::string& table, const std::string& key) = 0;
         virtual void DeleteAllOf(const std::string& userId) = 0;
     };
@@ -39,11 +48,19 @@ public:
 
     std::optional<Document> Get(const std::string& table, const std::string& key);
     void Put(const std::string& table, const std::string& key, const Document& document);
+    /// Writes the document where each attribute of `expected` still holds that value in the stored one (a null value
+    /// for one that is absent, as in a document that is not there); otherwise throws a Conflict.
+    void PutIf(const std::string& table, const std::string& key, const Document& document, const Document& expected);
+    /// Writes a document that more than one writer changes, as read and then changed: only where the store still holds
+    /// the revision that it was read at, and raised by one, which `document` then holds too. Otherwise throws a
+    /// Conflict, upon which the caller reads again and works its change out afresh.
+    void PutRevised(const std::string& table, const std::string& key, Document& document);
     void Delete(const std::string& table, const std::string& key);
     /// Deletes, in every table, the documents whose key is the user's id or starts with it and "_".
     void DeleteAllOf(const std::string& userId);
 
-    /// Runs `work` with everyone else kept out. When it throws, nothing it wrote is kept.
+    /// Runs `work` with everyone else kept out. When it throws, nothing it wrote is kept. Inside another transaction it
+    /// is part of that one.
     void Transaction(const std::function<void()>& work);
     /// Called inside a transaction: runs `job` once it has been committed and the others are let in again, such as
     /// a slow call that should not hold them up. Nothing when it fails. A job that throws fails the transaction's

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "backends/local/stores.h"
@@ -71,17 +70,12 @@ public:
         document[key.Attribute] = key.Text;
         channel.Call(std::move(done), [key, document = std::move(document), expected = std::move(expected)](
                                           Stores& stores, Status& status) {
-            stores.documents.Transaction([&] {
-                const Document stored = stores.documents.Get(key.Table, TextOf(key)).value_or(Document{});
-                status.Conflict = std::ranges::any_of(expected, [&](const auto& attribute) {
-                    return Attribute(stored, attribute.first) != attribute.second;
-                });
-                if (status.Conflict) {
-                    status.Error = "The document has changed since it was read";
-                } else {
-                    stores.documents.Put(key.Table, TextOf(key), document);
-                }
-            });
+            try {
+                stores.documents.PutIf(key.Table, TextOf(key), document, expected);
+            } catch (const DocumentDatabase::Conflict& conflict) {
+                status.Conflict = true;
+                status.Error = conflict.what();
+            }
         });
     }
 

@@ -40,7 +40,7 @@ struct Purchase {
     UserDocument user;
     int price;
     std::vector<std::string> reported{UserDocument::Hourglasses};
-    /// Further writes, made once the price is paid.
+    /// Further writes, made once the price is known to be there.
     std::function<void()> deliver;
 };
 
@@ -52,8 +52,11 @@ Handler Sell(void (*describe)(Purchase&)) {
             describe(purchase);
             if (!purchase.user.Add(UserDocument::Hourglasses, -purchase.price))
                 return ResultReply({{"hourglass_enought", false}});
-            purchase.user.Save();
+            // Where the game's documents are shared with the cloud, a write there stays though the transaction fails,
+            // and a request whose write finds a newer revision runs again: what it delivers can be delivered twice,
+            // the price cannot.
             if (purchase.deliver) purchase.deliver();
+            purchase.user.Save();
             return ResultReply(purchase.user.Report(purchase.reported));
         });
     };
@@ -68,7 +71,7 @@ void UnlockEventPicture(DocumentDatabase& documents, const std::string& userId, 
     statuses.resize(std::max(statuses.size(), index + 1), kLocked);
     if (statuses[index] == kLocked) statuses[index] = kUnlocked;
     albums["Event"] = Value::ListOf(statuses);
-    documents.Put(kAlbums, userId, albums);
+    documents.PutRevised(kAlbums, userId, albums);
 }
 
 void DeepStory(Purchase& purchase) {

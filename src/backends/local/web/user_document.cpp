@@ -102,6 +102,6 @@ Json UserDocument::Refreshed(const Json& report) const {
     return refreshed;
 }
 
-void UserDocument::Save() { documents.Put(kUsers, id, attributes); }
+void UserDocument::Save() { documents.PutRevised(kUsers, id, attributes); }
 
 }  // namespace Nimbra::Backends::Local

@@ -37,6 +37,8 @@ public:
     Platform::Json Report(const std::vector<std::string>& names) const;
     /// The same report with the values that the attributes have now; members that are none stay as they are.
     Platform::Json Refreshed(const Platform::Json& report) const;
+    /// Writes the document over the revision that it was read at. Where another writer has written since, throws
+    /// DocumentDatabase::Conflict: the web server then runs the request again from a new read.
     void Save();
 
 private:

@@ -26,6 +26,7 @@ constexpr size_t kFileChunk = 64 << 10;
 constexpr int kPartial = 206;
 constexpr int kForbidden = 403;
 constexpr int kNotFound = 404;
+constexpr int kConflictAttempts = 16;
 constexpr int kServerError = 500;
 
 /// What anyone may fetch without the proof: what a content server hands to anyone, which the video player, sending
@@ -170,7 +171,16 @@ void WebServer::Answer(const httplib::Request& request, const Http::Fields& fiel
     const std::string tables = std::string(ServerInfoPath) + "/ServerInfo";
     if (const auto route = routes.find(path); route != routes.end()) {
         Json reply;
-        service.stores.documents.Transaction([&] { reply = route->second(service, Form(path, fields)); });
+        // A document that the game on another device wrote meanwhile (where the documents are shared with it) ends
+        // the transaction with nothing kept; the request is then answered afresh from what the store holds now.
+        for (int attempt = 1;; ++attempt) {
+            try {
+                service.stores.documents.Transaction([&] { reply = route->second(service, Form(path, fields)); });
+                break;
+            } catch (const DocumentDatabase::Conflict&) {
+                if (attempt == kConflictAttempts) throw;
+            }
+        }
         response.set_content(JsonText(reply), kJson);
     } else if (path.starts_with(LogPath)) {
         journal.Add(path.substr(std::size(LogPath) - 1), fields);
