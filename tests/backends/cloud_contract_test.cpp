@@ -12,6 +12,8 @@
 #include "backends/local/local_services.h"
 #include "drive/scratch_folder.h"
 #include "platform/clock.h"
+#include "platform/cloud/revision.h"
+#include "platform/cloud/shared_writes.h"
 #include "platform/codec.h"
 #include "platform/json.h"
 #include "platform/settings.h"
@@ -188,8 +190,19 @@ protected:
         return listing.Value;
     }
 
+    /// Another device of the player: a connection of its own, and on the local store a database connection too.
+    std::shared_ptr<DocumentStore> AnotherDevice() {
+        if (local) otherDevices.push_back(std::make_unique<Local::LocalServices>(scratch.Path()));
+        devicePools.push_back(Cloud::Connect("us-east-1:pool", kRegion, [this](Callback<const IdentityState&> answer) {
+            answer({"us-east-1:me", "provider", token});
+        }));
+        return devicePools.back()->OpenDocuments(kRegion);
+    }
+
     std::optional<Local::LocalServices> local;
     std::optional<StandIns> standIns;
+    std::vector<std::unique_ptr<Local::LocalServices>> otherDevices;
+    std::vector<std::shared_ptr<IdentityPool>> devicePools;
 };
 
 TEST_P(CloudContract, Documents) {
@@ -248,6 +261,168 @@ TEST_P(CloudContract, AConditionalWriteLandsOnlyOverWhatWasRead) {
     // A missing document holds none of the attributes.
     EXPECT_TRUE(Await<Status>([&](auto done) { documents->PutIf(Key("u2"), {{"A", 1}}, {{"A", 0}}, done); }).Conflict);
     EXPECT_EQ(Read("u2"), std::nullopt);
+}
+
+/// A device's copy of a document that more than one device writes, and its writer.
+struct Copy {
+    std::shared_ptr<DocumentStore> store;
+    std::shared_ptr<SharedWrites> writes;
+    Document held;
+
+    void Read(const DocumentKey& key) {
+        held = Await<Found>([&](auto done) { store->Get(key, done); }).Value.value();
+        writes->Read(key, held);
+    }
+    void Write(const DocumentKey& key, SharedWrites::OnConflict onConflict, Callback<const Status&> done) {
+        writes->Write(
+            key, [this] { return held; },
+            [this](const Document& taken) {
+                for (const auto& [name, value] : taken) held[name] = value;
+            },
+            onConflict, std::move(done));
+    }
+    int Number(const std::string& name) const { return Attribute(held, name).AsInt().value_or(-1); }
+};
+
+const std::set<std::string> kCounts{"Hourglass", "LTH"};
+
+TEST_P(CloudContract, DevicesThatWriteOneDocumentAtOnceKeepEveryChange) {
+    for (const int count : {2, 4, 8}) {
+        SCOPED_TRACE(count);
+        const std::string id = "player" + std::to_string(count);
+        const DocumentKey key = Key(id);
+        // Stored before revisions.
+        ASSERT_EQ(Put(id, {{"Hourglass", 30}, {"LTH", 300'000}, {"Name", "Ara"}, {"SPECIAL", "00000000"}}).Error, "");
+        std::vector<Copy> devices(count);
+        for (Copy& device : devices) {
+            device.store = AnotherDevice();
+            device.writes = std::make_shared<SharedWrites>(device.store, kCounts);
+        }
+        // Every device reads before any writes, so that each write but the first finds the document changed: each
+        // trades its share of the hearts, buys the item of its place, and renames the player.
+        for (int index = 0; index < count; ++index) {
+            Copy& device = devices[index];
+            device.Read(key);
+            device.held["LTH"] = device.Number("LTH") - 300'000 / count;
+            device.held["Hourglass"] = device.Number("Hourglass") + 3'000 / count - 5;
+            std::string flags = *device.held["SPECIAL"].AsString();
+            flags[index] = '1';
+            device.held["SPECIAL"] = flags;
+            device.held["Name"] = "Device " + std::to_string(index);
+        }
+        int written = 0;
+        for (Copy& device : devices) {
+            device.Write(key, SharedWrites::OnConflict::Merge, [&written](const Status& status) {
+                EXPECT_EQ(status.Error, "");
+                ++written;
+            });
+        }
+        Inbox::Settle();
+        EXPECT_EQ(written, count);
+        const Document stored = Read(id).value();
+        EXPECT_EQ(Attribute(stored, "LTH"), Value(0));
+        EXPECT_EQ(Attribute(stored, "Hourglass"), Value(30 + 3'000 - 5 * count));
+        EXPECT_EQ(Attribute(stored, "SPECIAL"), Value(std::string(count, '1') + std::string(8 - count, '0')));
+        EXPECT_THAT(Attribute(stored, "Name").AsString().value(), testing::StartsWith("Device "));
+        EXPECT_EQ(RevisionOf(stored), count);
+        // Each device shows what the store held when its write ended, the last one all of it.
+        EXPECT_TRUE(std::ranges::any_of(devices, [](const Copy& device) { return device.Number("LTH") == 0; }));
+
+        // A device with nothing new to write writes nothing.
+        Await<Status>([&](auto done) { devices[0].Write(key, SharedWrites::OnConflict::Merge, done); });
+        EXPECT_EQ(RevisionOf(Read(id).value()), count);
+    }
+}
+
+TEST_P(CloudContract, ATradeThatFindsTheDocumentChangedIsWorkedOutAgainFromTheNewOne) {
+    for (const int count : {2, 4, 8}) {
+        SCOPED_TRACE(count);
+        const std::string id = "trader" + std::to_string(count);
+        const DocumentKey key = Key(id);
+        ASSERT_EQ(Put(id, {{"Hourglass", 30}, {"LTH", 300'000}}).Error, "");
+        // One device more than the hearts allow trades.
+        std::vector<Copy> devices(count + 1);
+        int refused = 0;
+        // Reads, checks the balance that it read, and writes only over that read.
+        std::function<void(Copy&, int)> trade = [&](Copy& device, int hearts) {
+            device.store->Get(key, [&, hearts](const Found& found) {
+                device.held = found.Value.value();
+                device.writes->Read(key, device.held);
+                if (device.Number("LTH") < hearts) return void(++refused);
+                device.held["LTH"] = device.Number("LTH") - hearts;
+                device.held["Hourglass"] = device.Number("Hourglass") + hearts / 100;
+                device.Write(key, SharedWrites::OnConflict::Refuse, [&, hearts](const Status& status) {
+                    if (status.Conflict) return trade(device, hearts);
+                    EXPECT_EQ(status.Error, "");
+                });
+            });
+        };
+        for (Copy& device : devices) {
+            device.store = AnotherDevice();
+            device.writes = std::make_shared<SharedWrites>(device.store, kCounts);
+            trade(device, 300'000 / count);
+        }
+        Inbox::Settle();
+        const Document stored = Read(id).value();
+        EXPECT_EQ(Attribute(stored, "LTH"), Value(0));
+        EXPECT_EQ(Attribute(stored, "Hourglass"), Value(30 + 3'000));
+        EXPECT_EQ(refused, 1);
+    }
+}
+
+/// Makes the writes that it is told to, and then loses their answers.
+class LosingAnswers : public DocumentStore {
+public:
+    explicit LosingAnswers(std::shared_ptr<DocumentStore> store) : store(std::move(store)) {}
+
+    void Put(const DocumentKey& key, Document document, Callback<const Status&> done) override {
+        store->Put(key, std::move(document), std::move(done));
+    }
+    void PutIf(const DocumentKey& key, Document document, Document expected, Callback<const Status&> done) override {
+        store->PutIf(key, std::move(document), std::move(expected), [this, done](const Status& status) {
+            done(losing && status.Ok() ? Status{"The connection dropped"} : status);
+        });
+    }
+    void Get(const DocumentKey& key, Callback<const Found&> done) override { store->Get(key, std::move(done)); }
+    void Query(const DocumentKey& key, Callback<const Found&> done) override { store->Query(key, std::move(done)); }
+    void Delete(const DocumentKey& key, Callback<const Status&> done) override { store->Delete(key, std::move(done)); }
+
+    bool losing = false;
+
+private:
+    std::shared_ptr<DocumentStore> store;
+};
+
+TEST_P(CloudContract, AWriteWhoseAnswerWasLostIsNotMadeTwice) {
+    for (const auto onConflict : {SharedWrites::OnConflict::Merge, SharedWrites::OnConflict::Refuse}) {
+        for (const bool isOthersMeanwhile : {false, true}) {
+            const std::string id = fmt::format("lost{}{}", static_cast<int>(onConflict), isOthersMeanwhile);
+            SCOPED_TRACE(id);
+            const DocumentKey key = Key(id);
+            ASSERT_EQ(Put(id, {{"Hourglass", 30}, {"LTH", 500}}).Error, "");
+            const auto losing = std::make_shared<LosingAnswers>(documents);
+            Copy device{losing, std::make_shared<SharedWrites>(losing, kCounts)};
+            device.Read(key);
+            device.held["LTH"] = 0;
+            device.held["Hourglass"] = 35;
+            losing->losing = true;
+            EXPECT_FALSE(Await<Status>([&](auto done) { device.Write(key, onConflict, done); }).Ok());
+            losing->losing = false;
+            if (isOthersMeanwhile) {
+                Copy other{AnotherDevice(), nullptr};
+                other.writes = std::make_shared<SharedWrites>(other.store, kCounts);
+                other.Read(key);
+                other.held["Hourglass"] = other.Number("Hourglass") + 100;
+                EXPECT_EQ(Await<Status>([&](auto done) { other.Write(key, onConflict, done); }).Error, "");
+            }
+            // The player's retry: the same copy again.
+            EXPECT_EQ(Await<Status>([&](auto done) { device.Write(key, onConflict, done); }).Error, "");
+            const Document stored = Read(id).value();
+            EXPECT_EQ(Attribute(stored, "LTH"), Value(0));
+            EXPECT_EQ(Attribute(stored, "Hourglass"), Value(isOthersMeanwhile ? 135 : 35));
+            EXPECT_EQ(device.Number("Hourglass"), isOthersMeanwhile ? 135 : 35);
+        }
+    }
 }
 
 TEST_P(CloudContract, Objects) {
@@ -453,6 +628,14 @@ TEST_F(CloudTest, TheLocalWebServiceSharesTheCloudsTables) {
     EXPECT_EQ(database.Get("Accounts", "u1"), (Document{{"Email", "ada@example.org"}}));
     EXPECT_FALSE(Await<Found>([&](auto done) { documents->Get({"Accounts", "ID", "u1"}, done); }).Ok());
     EXPECT_THROW(database.Put("Things", "", {}), std::runtime_error);
+
+    // The service's read-then-write of a document that the game writes too holds only over the revision it read.
+    Document read = database.Get("Things", "u1_2").value();
+    Document stale = read;
+    database.PutRevised("Things", "u1_2", read);
+    EXPECT_EQ(RevisionOf(read), 1);
+    EXPECT_THROW(database.PutRevised("Things", "u1_2", stale), Local::DocumentDatabase::Conflict);
+    EXPECT_EQ(Get("u1_2").Value, read);
 
     database.DeleteAllOf("u1");
     for (const char* key : {"u1", "u1_2"}) EXPECT_EQ(Get(key).Value, std::nullopt) << key;

@@ -1,6 +1,9 @@
 #include "backends/local/stores.h"
+#include "foundation/chatroom_list/chatroom.h"
+#include "platform/json.h"
 #include "platform/stored_settings.h"
 #include "played_game.h"
+#include "progress/cloud/reopening_purchase.h"
 #include "web_service/native/push/control.h"
 
 namespace Nimbra::Cloud {
@@ -131,6 +134,11 @@ TEST_F(Spending, WhatIsWorkedOutFromAReadKeepsWhatAnotherDeviceChangedMeanwhile)
          {{"LTH", 540}, {"Hourglass", 130}},
          {{"LTH", 40}, {"Hourglass", 135}},
          [](const Platform::Action& done) { Manager::ConsumeHeartsForHourglass(500, done); }},
+        {"heart exchange, where the other device changed the hearts alone",
+         {{"LTH", 500}, {"Hourglass", 30}},
+         {{"LTH", 540}},
+         {{"LTH", 40}, {"Hourglass", 35}},
+         [](const Platform::Action& done) { Manager::ConsumeHeartsForHourglass(500, done); }},
         {"Sorel story",
          {{"Hourglass", 600}, {"AsSorel", false}},
          {{"Hourglass", 700}},
@@ -147,7 +155,7 @@ TEST_F(Spending, WhatIsWorkedOutFromAReadKeepsWhatAnotherDeviceChangedMeanwhile)
             if (target == Backends::Local::Faults::Documents && ++documentCalls == 3) {
                 auto user = Stores().documents.Get("User", userId).value();
                 for (const auto& [name, value] : change.meanwhile) user[name] = value;
-                Stores().documents.Put("User", userId, user);
+                Stores().documents.PutRevised("User", userId, user);
             }
             return std::nullopt;
         });
@@ -157,6 +165,70 @@ TEST_F(Spending, WhatIsWorkedOutFromAReadKeepsWhatAnotherDeviceChangedMeanwhile)
         for (const auto& [name, value] : change.after) EXPECT_EQ(Stored("User", userId, name), value) << name;
         EXPECT_EQ(Player().User->Hourglass, change.after.at("Hourglass").AsInt());
     }
+}
+
+TEST_F(Spending, AnExchangeThatAnotherDeviceLeftTooFewHeartsForIsRefused) {
+    SeedUser({{"LTH", 500}, {"Hourglass", 30}});
+    int documentCalls = 0;
+    Stores().faults.Watch([&](const std::string& target) -> std::optional<Backends::Local::Faults::Fault> {
+        // Between this device's read and its write, another device trades 300 of the hearts.
+        if (target == Backends::Local::Faults::Documents && ++documentCalls == 3) {
+            auto user = Stores().documents.Get("User", userId).value();
+            user["LTH"] = 200;
+            user["Hourglass"] = 33;
+            Stores().documents.PutRevised("User", userId, user);
+        }
+        return std::nullopt;
+    });
+    bool refused = false;
+    Manager::ConsumeHeartsForHourglass(500, {}, [&] { refused = true; });
+    ASSERT_TRUE(Game().RunUntil([&] { return refused; }));
+    Stores().faults.Watch({});
+    EXPECT_EQ(Stored("User", userId, "LTH"), Value(200));
+    EXPECT_EQ(Stored("User", userId, "Hourglass"), Value(33));
+}
+
+TEST_F(Spending, AStaleCopysWritesKeepWhatAnotherDeviceTradedAndBought) {
+    SeedUser({{"LTH", 500}, {"Hourglass", 30}, {"SPECIAL", "0000000"}, {"Name", "Robin"}});
+    Await([](const auto& done) { Player().ReloadRemoteUserAsync([done](const auto&) { done(); }); });
+    // Another device trades the hearts and buys the third item, over the revision that it read.
+    auto user = Stores().documents.Get("User", userId).value();
+    user["LTH"] = 0;
+    user["Hourglass"] = 32;
+    user["SPECIAL"] = "0010000";
+    Stores().documents.PutRevised("User", userId, user);
+
+    // This device, whose copy is older, renames the player, saves the user as a start does, and changes its zone.
+    Await([](const auto& done) { Manager::SavePlayerName("Nara", done); });
+    EXPECT_EQ(Player().User->Hourglass, 32) << "the copy shows what the other device did";
+    Player().User->Hourglass = std::max(Player().User->Hourglass, 0);
+    Await([](const auto& done) { Player().SaveAsync(Player().User, done, done); });
+    Await([](const auto& done) { Manager::SavePlayerTimeZone("09:00", done); });
+    const struct {
+        const char* attribute;
+        Value value;
+    } kept[] = {{"Name", "Nara"}, {"TZ", "09:00"}, {"LTH", 0}, {"Hourglass", 32}, {"SPECIAL", "0010000"}};
+    for (const auto& [attribute, value] : kept) EXPECT_EQ(Stored("User", userId, attribute), value) << attribute;
+    EXPECT_EQ(Player().User->GetSpecial(), "0010000");
+    EXPECT_EQ(Player().User->LTH, 0);
+}
+
+TEST_F(Spending, AReopeningPaidForBeforeAKillIsGivenAtTheNextStart) {
+    const auto room = ChatroomList::Chatroom::ActiveChatroom;
+    ASSERT_TRUE(room);
+    ASSERT_TRUE(Player().GetCloudScriptByChatroom(room));
+    ASSERT_FALSE(Player().GetCloudScriptByChatroom(room)->ForceAvailable) << "a room played, and not yet reopened";
+    // What the payment left on the device before the game was killed.
+    StoredSettings::SetString(
+        "prefs.paid_reopening_" + userId,
+        Platform::JsonText(
+            {{"script", room->ScriptName()}, {"section", room->Section}, {"next", false}, {"price", 5}}));
+    const int before = Stored("User", userId, "Hourglass").AsInt().value();
+    ASSERT_TRUE(ReopeningPurchase::IsPending());
+    Await([](const auto& done) { ReopeningPurchase::Recover(done); });
+    EXPECT_TRUE(Player().GetCloudScriptByChatroom(room)->ForceAvailable);
+    EXPECT_EQ(Stored("User", userId, "Hourglass"), Value(before - 5));
+    EXPECT_FALSE(ReopeningPurchase::IsPending());
 }
 
 }  // namespace

@@ -44,12 +44,11 @@ bool ReplacesLiveSlot(const std::string& action) {
 
 void Send(Platform::Routine request) { MainThread::EnqueueCoroutine(std::move(request)); }
 
-/// Takes the price from the balance that was read, and from none that another device has changed since.
+/// Takes the price from the balance that was read, and writes only over the user document that it read.
 void BuySorelStory(int cost, int balanceBefore, const Action& success) {
     Manager::Player->ReloadRemoteUserAsync([=, &player = *Manager::Player](const UserPtr& user) {
         // Bought meanwhile on another device.
         if (user->AsSorel) return UserInterface::SoftLoadingViewCloseDown();
-        const Platform::Cloud::Document read{{"Hourglass", user->Hourglass}};
         Manager::EditPlayerData([&] {
             user->AsSorel = true;
             user->Hourglass -= cost;
@@ -60,7 +59,7 @@ void BuySorelStory(int cost, int balanceBefore, const Action& success) {
                 Text::Format("buy another sorel story. before = {0}, after = {1}", balanceBefore, user->Hourglass));
             Manager::BackupSaveStateZero(success);
         };
-        player.MultiAttemptSaveIfUnchanged(user, read, bought, [=] { BuySorelStory(cost, balanceBefore, success); });
+        player.MultiAttemptSaveIfUnchanged(user, bought, [=] { BuySorelStory(cost, balanceBefore, success); });
     });
 }
 
@@ -118,13 +117,12 @@ void Manager::ConsumeHeartsForHourglass(int hearts, const Action& success, const
             MainThread::EnqueueAction([] { Prompts::Tell("general.insufficient_hearts"); });
             return MainThread::EnqueueAction(fail);
         }
-        // Another device may change the balances meanwhile: the trade is written only over the balances that it was
-        // worked out from, and else worked out again from the new ones.
-        const Platform::Cloud::Document read{{"Hourglass", user->Hourglass}, {"LTH", user->LTH}};
+        // Another device may change the document meanwhile: the trade is written only over the revision that it was
+        // worked out from, and else worked out again from the new one.
         user->LTH -= hearts;
         user->Hourglass += hearts / Constants::ENVIRONMENT::HEART_EXCHANGE_NEEDED;
         player.MultiAttemptSaveIfUnchanged(
-            user, read, success, [hearts, success, fail] { ConsumeHeartsForHourglass(hearts, success, fail); });
+            user, success, [hearts, success, fail] { ConsumeHeartsForHourglass(hearts, success, fail); });
     });
 }
 

@@ -10,6 +10,7 @@
 #include "platform/action.h"
 #include "platform/cloud/document_store.h"
 #include "platform/cloud/object_store.h"
+#include "platform/cloud/shared_writes.h"
 #include "platform/date_time.h"
 #include "platform/owner.h"
 #include "progress/cloud/save/email.h"
@@ -88,19 +89,21 @@ public:
                    const Action& fail = {});
     /// Offers a retry after each failure, and saves the document as it is at that moment.
     void MultiAttemptSaveAsync(const std::shared_ptr<const Save::CloudDocument>& unit, const Action& success = {});
-    /// The same, where the attributes of `expected` still hold the values that were read; where another device has
-    /// changed one since, nothing is written and `changed` runs, to read again and work the change out afresh.
-    void MultiAttemptSaveIfUnchanged(const std::shared_ptr<const Save::CloudDocument>& unit,
-                                     const Platform::Cloud::Document& expected, const Action& success,
+    /// The same, where the store still holds the revision of the document that was last read; where another writer
+    /// has written it since, nothing is written and `changed` runs, to read again and work the change out afresh.
+    void MultiAttemptSaveIfUnchanged(const std::shared_ptr<const Save::CloudDocument>& unit, const Action& success,
                                      const Action& changed);
-    /// The callback gets null when no document has the key.
+    /// These attributes of the user document hold what the store holds, as the web service's answer told.
+    void UserTookFromService(const std::vector<std::string>& attributes);
+    /// The callback gets null when no document has the key. With `isHeldCopy` the callback makes the document the
+    /// player's copy, which later writes then work out their changes from.
     template <class T>
     void LoadAsync(const std::string& key, const Receiver<T>& callback, const Action& fail = {},
-                   bool showErrorMessage = true) {
+                   bool showErrorMessage = true, bool isHeldCopy = false) {
         const auto parse = [callback](const std::optional<Platform::Cloud::Document>& document) -> Action {
             return [callback, unit = document ? T::InitFromRemoteDocument(*document) : nullptr] { callback(unit); };
         };
-        LoadDocument(T::TABLE, key, parse, fail, showErrorMessage);
+        LoadDocument(T::TABLE, key, parse, fail, showErrorMessage, isHeldCopy);
     }
     template <class T>
     void DeleteAsync(const std::string& hashKey, const Action& success = {}, const Action& fail = {}) {
@@ -340,10 +343,17 @@ private:
     using DocumentParser = std::function<Action(const std::optional<Platform::Cloud::Document>&)>;
 
     void LoadDocument(Save::Table table, const std::string& key, const DocumentParser& parse, const Action& fail,
-                      bool showErrorMessage);
+                      bool showErrorMessage, bool isHeldCopy);
     void DeleteDocument(Save::Table table, const std::string& key, const Action& success, const Action& fail);
+    /// Writes a document that more than one writer changes (see SharedWrites).
+    void WriteShared(const std::shared_ptr<const Save::CloudDocument>& unit,
+                     Platform::Cloud::SharedWrites::OnConflict onConflict,
+                     const Platform::Callback<const Platform::Cloud::Status&>& done);
+    /// The document that the player's copy of it now reflects, as read from the store.
+    void ReadShared(const Save::Table& table, const Platform::Cloud::Document& document);
 
     std::shared_ptr<Platform::Cloud::DocumentStore> documents;
+    std::shared_ptr<Platform::Cloud::SharedWrites> shared;
     std::shared_ptr<Platform::Cloud::ObjectStore> objects;
     bool guestIsDirty = false;
 };

@@ -1,5 +1,7 @@
 #include "progress/cloud/player.h"
 
+#include <set>
+
 #include "foundation/config/constants.h"
 #include "foundation/control/loggly.h"
 #include "foundation/threading/main_thread.h"
@@ -19,6 +21,7 @@ using Control::UserInterface;
 using Platform::Action;
 using Platform::Cloud::Document;
 using Platform::Cloud::DocumentStore;
+using Platform::Cloud::SharedWrites;
 using Platform::Cloud::Status;
 using Threading::MainThread;
 
@@ -34,18 +37,33 @@ std::string FailureOf(const DocumentStore::Found& found, Handler handle) {
     }
 }
 
+Platform::Cloud::DocumentKey KeyOf(const Save::Table& table, const Document& document) {
+    return {table.name, table.hashKey, Platform::Cloud::Attribute(document, table.hashKey).AsString().value_or("")};
+}
+
+/// The documents that more than one writer changes: the player's other devices, or the web service. A save slot is
+/// not one of them: a slot is replaced whole, by whichever device saves it.
+bool IsShared(const Save::Table& table) {
+    static const std::set<std::string> kShared{
+        Save::User::TABLE.name,          Save::UserMeta::TABLE.name,     Save::LifeTimeGuest::TABLE.name,
+        Save::LifeTimePhoto::TABLE.name, Save::LifeTimeChat::TABLE.name, Save::LifeTimePhone::TABLE.name,
+    };
+    return kShared.contains(table.name);
+}
+
 }  // namespace
 
 void Player::SaveAsync(const std::shared_ptr<const Save::CloudDocument>& unit, const Action& success,
                        const Action& fail) {
     if (!documents || !unit) return MainThread::EnqueueAction(fail);
 
+    const auto saved = Guard([this, success, fail](const Status& status) {
+        MainThread::EnqueueAction(Guard(status.Ok() ? success : fail));
+    });
     const Save::Table table = unit->GetTable();
+    if (IsShared(table)) return WriteShared(unit, SharedWrites::OnConflict::Merge, saved);
     const Document document = unit->ToDocument();
-    const std::string key = Platform::Cloud::Attribute(document, table.hashKey).AsString().value_or("");
-    documents->Put({table.name, table.hashKey, key}, document, Guard([this, success, fail](const Status& status) {
-                       MainThread::EnqueueAction(Guard(status.Ok() ? success : fail));
-                   }));
+    documents->Put(KeyOf(table, document), document, saved);
 }
 
 void Player::MultiAttemptSaveAsync(const std::shared_ptr<const Save::CloudDocument>& unit, const Action& success) {
@@ -54,30 +72,51 @@ void Player::MultiAttemptSaveAsync(const std::shared_ptr<const Save::CloudDocume
     SaveAsync(unit, success, [again] { Prompts::OfferRetry("general.error_network", again); });
 }
 
-void Player::MultiAttemptSaveIfUnchanged(const std::shared_ptr<const Save::CloudDocument>& unit,
-                                         const Document& expected, const Action& success, const Action& changed) {
-    const Action again = Guard([=, this] { MultiAttemptSaveIfUnchanged(unit, expected, success, changed); });
+void Player::MultiAttemptSaveIfUnchanged(const std::shared_ptr<const Save::CloudDocument>& unit, const Action& success,
+                                         const Action& changed) {
+    const Action again = Guard([=, this] { MultiAttemptSaveIfUnchanged(unit, success, changed); });
     const Action offerRetry = [again] { Prompts::OfferRetry("general.error_network", again); };
     if (Prompts::RetryIfOffline(again)) return;
-    if (!documents) return MainThread::EnqueueAction(offerRetry);
+    if (!documents || !unit) return MainThread::EnqueueAction(offerRetry);
 
-    const Save::Table table = unit->GetTable();
-    const Document document = unit->ToDocument();
-    const std::string key = Platform::Cloud::Attribute(document, table.hashKey).AsString().value_or("");
-    documents->PutIf({table.name, table.hashKey, key}, document, expected,
-                     Guard([success, changed, offerRetry](const Status& status) {
-                         MainThread::EnqueueAction(status.Ok() ? success : status.Conflict ? changed : offerRetry);
-                     }));
+    WriteShared(unit, SharedWrites::OnConflict::Refuse, Guard([success, changed, offerRetry](const Status& status) {
+                    MainThread::EnqueueAction(status.Ok() ? success : status.Conflict ? changed : offerRetry);
+                }));
+}
+
+void Player::WriteShared(const std::shared_ptr<const Save::CloudDocument>& unit, SharedWrites::OnConflict onConflict,
+                         const Platform::Callback<const Status&>& done) {
+    SharedWrites::Adopt adopt;
+    // The user document is shown as it is stored, balances and all; the others' copies take what this device wrote.
+    if (unit.get() == User.get()) {
+        adopt = [user = User](const Document& changed) { user->InitNewUserFromRemoteDocument(changed); };
+    }
+    shared->Write(
+        KeyOf(unit->GetTable(), unit->ToDocument()), [unit] { return unit->ToDocument(); }, adopt, onConflict, done);
+}
+
+void Player::ReadShared(const Save::Table& table, const Document& document) {
+    if (shared && IsShared(table)) shared->Read(KeyOf(table, document), document);
+}
+
+void Player::UserTookFromService(const std::vector<std::string>& attributes) {
+    if (!shared) return;
+    const Document user = User->ToDocument();
+    Document took;
+    for (const std::string& name : attributes) took[name] = Platform::Cloud::Attribute(user, name);
+    shared->Took(KeyOf(User->GetTable(), user), took);
 }
 
 void Player::LoadDocument(Save::Table table, const std::string& key, const DocumentParser& parse, const Action& fail,
-                          bool showErrorMessage) {
+                          bool showErrorMessage, bool isHeldCopy) {
     if (!documents) return MainThread::EnqueueAction(fail);
 
     documents->Get({table.name, table.hashKey, key}, Guard([=, this](const DocumentStore::Found& found) {
                        Action next = fail;
-                       const std::string error =
-                           FailureOf(found, [&](const auto& document) { next = parse(document); });
+                       const std::string error = FailureOf(found, [&](const auto& document) {
+                           next = parse(document);
+                           if (document && isHeldCopy) ReadShared(table, *document);
+                       });
                        if (!error.empty() && showErrorMessage) HandleError(error);
                        MainThread::EnqueueAction(Guard(next));
                    }));

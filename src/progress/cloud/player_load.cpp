@@ -73,6 +73,7 @@ Player::Player(const std::string& userId, const std::shared_ptr<DeveloperAuthent
 
     const std::string& region = GamePlay::ServerInformation->Region;
     documents = credentials->Pool->OpenDocuments(region);
+    shared = std::make_shared<Platform::Cloud::SharedWrites>(documents, Save::User::Counts());
     objects = credentials->Pool->OpenObjects(objectRegion == ObjectRegion::Default ? kDefaultObjectRegion : region);
     if (Manager::runLoginProcess) LoadCloudData(userId, callback);
 }
@@ -97,7 +98,7 @@ void Player::LoadCloudDataStep2(const std::string& userId, const Action& callbac
     };
     const Action again = Guard([=, this] { LoadCloudDataStep2(userId, callback); });
     LoadAsync<Save::LifeTimeGuest>(
-        userId, loaded, [again] { Prompts::OfferRetry("general.error_login", again); }, false);
+        userId, loaded, [again] { Prompts::OfferRetry("general.error_login", again); }, false, true);
 }
 
 void Player::LoadCloudDataStep3(const std::string& userId, const Action& callback) {
@@ -111,7 +112,7 @@ void Player::LoadCloudDataStep3(const std::string& userId, const Action& callbac
     };
     const Action again = Guard([=, this] { LoadCloudDataStep3(userId, callback); });
     LoadAsync<Save::LifeTimePhoto>(
-        userId, loaded, [again] { Prompts::OfferRetry("general.error_login", again); }, false);
+        userId, loaded, [again] { Prompts::OfferRetry("general.error_login", again); }, false, true);
 }
 
 void Player::LoadCloudDataStep4(const std::string& userId, const Action& callback) {
@@ -132,6 +133,7 @@ void Player::ReloadRemoteUserAsync(const Receiver<Save::User>& success, const st
     if (WaitsForNetwork(again)) return;
 
     const auto answered = [=, this](const Answer& answer) {
+        ReadShared(Save::User::TABLE, Required(answer));
         User->InitNewUserFromRemoteDocument(Required(answer));
         Route::RefreshClearRouteList(User->RC);
         Route::RefreshChristmasClearRouteList(User->SP_CC);
@@ -147,6 +149,7 @@ void Player::ReloadRemoteUserMetaAsync(const Receiver<Save::UserMeta>& success, 
 
     const auto answered = [this, success](const Answer& answer) {
         if (!CloudMetaData) CloudMetaData = std::make_shared<Save::UserMeta>();
+        ReadShared(Save::UserMeta::TABLE, Required(answer));
         CloudMetaData->InitUserMetaDataFromRemoteDocument(Required(answer));
         success(CloudMetaData);
     };

@@ -230,9 +230,12 @@ void Player::UpdatePhotoStatus(int status, int index, const std::string& albumTy
 }
 
 void Player::LoadLifeTimePhoto() {
-    LoadAsync<Save::LifeTimePhoto>(User->ID, [this](const std::shared_ptr<Save::LifeTimePhoto>& stored) {
-        if (stored) LTPhoto = Save::LifeTimePhoto::MakeForIfMissing(*User, *stored);
-    });
+    LoadAsync<Save::LifeTimePhoto>(
+        User->ID,
+        [this](const std::shared_ptr<Save::LifeTimePhoto>& stored) {
+            if (stored) LTPhoto = Save::LifeTimePhoto::MakeForIfMissing(*User, *stored);
+        },
+        {}, true, true);
 }
 
 }  // namespace Nimbra::Cloud::Client

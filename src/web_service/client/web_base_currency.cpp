@@ -59,11 +59,14 @@ bool ApplyResult(const Json& result, const std::vector<Field>& fields) {
     if (!Reply::Number(result, kBalance)) return false;
     if (const auto user = SignedInUser()) {
         user->Hourglass = Reply::Integer(result, kBalance);
+        std::vector<std::string> took{kBalance};
         for (const auto& field : fields) {
             if (!Platform::JsonMember(result, field.key).is_null()) {
                 std::visit([&](auto member) { Assign((*user).*member, result, field.key); }, field.member);
+                took.emplace_back(field.key);
             }
         }
+        Cloud::Manager::Player->UserTookFromService(took);
     }
     Layout::Tray::RefreshHeartHourglassDisplayValues();
     return true;
@@ -257,6 +260,7 @@ Routine WebBase::SpaceChipRewardUpdate(Outcome action, int hourglasses, int hear
     if (const auto user = SignedInUser(); user && applied) {
         user->ASS = ASS;
         user->ABS = ABS;
+        Cloud::Manager::Player->UserTookFromService({"ASS", "ABS"});
     }
     action(applied);
 }

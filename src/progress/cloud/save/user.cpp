@@ -103,6 +103,12 @@ void User::InitNewUserFromRemoteDocument(const Document& document) {
     SPECIAL = GetSpecial();
 }
 
+const std::set<std::string>& User::Counts() {
+    static const std::set<std::string> counts{
+        "LTH", "Hourglass", "DaltorvaneDlc_Heart", "DaltorvaneDlc_Heart_Bad", "SSPurchased", "UBANC"};
+    return counts;
+}
+
 std::optional<bool> User::GetRewardChipState(const Document& document) {
     if (!document.contains("ABS")) return std::nullopt;
     return document.at("ABS").AsBool().value_or(false);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "platform/date_time.h"
@@ -80,6 +81,8 @@ public:
     /// Attributes that the document lacks keep their values. Throws on a malformed number.
     void InitNewUserFromRemoteDocument(const Platform::Cloud::Document& document);
     static std::optional<bool> GetRewardChipState(const Platform::Cloud::Document& document);
+    /// The attributes that hold a count, which each writer adds to or takes from: the balances and tallies.
+    static const std::set<std::string>& Counts();
 
     std::string ToString() const;
     /// A new document that holds the flag strings only.

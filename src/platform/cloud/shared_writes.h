@@ -1,0 +1,108 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "platform/action.h"
+#include "platform/cloud/document_store.h"
+#include "platform/owner.h"
+
+namespace Nimbra::Platform::Cloud {
+
+/// Writes the documents that more than one writer changes, such as the devices of one player and a web service.
+///
+/// A write is made only over the revision of the document that it was worked out from, and raises it. Where another
+/// writer has written since, the store's document is read again and this writer's own changes are laid over it
+/// afresh. This device's changes are what its copy holds that differs from the document that the copy reflects (the
+/// one that it read, or that it last wrote): a count such as a balance changes by as much as the copy's did, a string
+/// of flags at the places where the copy's differs, a list item by item, a set by the members that the copy added or
+/// took away, and anything else to the copy's value. A copy that never read its document is written whole.
+///
+/// The writes of one document run one after another, in the order that they were asked for. A write whose answer
+/// was lost may have been made: the document holds the ids of its last writes, so that the next write of it finds
+/// out, and does not make the same change twice.
+class SharedWrites : public Owner {
+public:
+    using Key = DocumentKey;
+    using Done = Callback<const Status&>;
+    /// The copy as a document, as it is when its write starts.
+    using Snapshot = std::function<Document()>;
+    /// Takes into the copy the attributes that other writers changed, worked out with the copy's own changes.
+    using Adopt = std::function<void(const Document&)>;
+
+    enum class OnConflict {
+        /// Reads the document again and lays the copy's changes over it.
+        Merge,
+        /// Writes nothing, and the status is a Conflict: the caller works its change out afresh from a new read.
+        Refuse,
+    };
+
+    /// The attribute that holds the ids of the last writes of the document, oldest first.
+    static constexpr char RecentWritesAttribute[] = "RecentWrites";
+    static constexpr size_t RecentWritesKept = 8;
+
+    /// `counts` names the attributes that hold a count, which writers add to or take from rather than set.
+    SharedWrites(std::shared_ptr<DocumentStore> store, std::set<std::string> counts)
+        : store(std::move(store)), counts(std::move(counts)) {}
+
+    /// The copy now reflects `document`, as read from the store.
+    void Read(const Key& key, const Document& document);
+    /// These attributes of the copy hold what the store holds, as another writer has told.
+    void Took(const Key& key, const Document& attributes);
+    /// `adopt` may be empty, for a copy that takes nothing of the others' changes.
+    void Write(const Key& key, Snapshot snapshot, Adopt adopt, OnConflict onConflict, Done done);
+
+private:
+    struct Job {
+        Key key;
+        Snapshot snapshot;
+        Adopt adopt;
+        OnConflict onConflict;
+        Done done;
+        /// The revision that the copy had read when the write was asked for.
+        int64_t readRevision = 0;
+        /// The copy as it was when the write started.
+        Document mine;
+        /// The reads of the document so far, when the write started.
+        int readsBefore = 0;
+        int attempts = 0;
+    };
+
+    /// A write whose answer was lost, and the copy that it wrote.
+    struct Uncertain {
+        std::string id;
+        Document mine;
+    };
+
+    struct Entry {
+        /// The latest document known to be stored, which gives the revision of the next write.
+        std::optional<Document> stored;
+        /// What the copy reflects; none while it has read nothing.
+        std::optional<Document> reflected;
+        std::optional<Uncertain> uncertain;
+        /// How often the copy has read the document.
+        int reads = 0;
+        bool busy = false;
+        std::deque<std::shared_ptr<Job>> waiting;
+    };
+
+    static std::string NameOf(const Key& key) { return key.Table + '\n' + key.Text; }
+
+    void StartNext(const std::string& name);
+    void Try(const std::string& name, const std::shared_ptr<Job>& job);
+    void Answered(const std::string& name, const std::shared_ptr<Job>& job, const Document& written,
+                  const std::string& id, const Status& status);
+    void ReadAfterConflict(const std::string& name, const std::shared_ptr<Job>& job, const Status& conflict);
+    void Finish(const std::string& name, const std::shared_ptr<Job>& job, const Status& status);
+
+    std::shared_ptr<DocumentStore> store;
+    const std::set<std::string> counts;
+    std::map<std::string, Entry> entries;
+};
+
+}  // namespace Nimbra::Platform::Cloud
