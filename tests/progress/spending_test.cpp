@@ -213,6 +213,23 @@ TEST_F(Spending, AStaleCopysWritesKeepWhatAnotherDeviceTradedAndBought) {
     EXPECT_EQ(Player().User->LTH, 0);
 }
 
+TEST_F(Spending, AnUnlockThatTheServiceMadeIsNotMadeAgainByTheNextWrite) {
+    SeedUser({{"Hourglass", 100}, {"DS", false}});
+    Await([](const auto& done) { Player().ReloadRemoteUserAsync([done](const auto&) { done(); }); });
+    // The service takes the price, and its answer tells the copy the balance and the mode.
+    Await([](const auto& done) { Manager::UnlockDeepStoryMode(80, done, done); });
+    ASSERT_EQ(Player().User->Hourglass, 20);
+    // Another device writes meanwhile, so that this device's next write lays its changes over the store's.
+    auto user = Stores().documents.Get("User", userId).value();
+    user["LTH"] = 7;
+    Stores().documents.PutRevised("User", userId, user);
+    Await([](const auto& done) { Manager::SavePlayerName("Nara", done); });
+    EXPECT_EQ(Stored("User", userId, "Hourglass"), Value(20));
+    EXPECT_EQ(Stored("User", userId, "DS"), Value(true));
+    EXPECT_EQ(Stored("User", userId, "LTH"), Value(7));
+    EXPECT_EQ(Player().User->LTH, 7);
+}
+
 TEST_F(Spending, AReopeningPaidForBeforeAKillIsGivenAtTheNextStart) {
     const auto room = ChatroomList::Chatroom::ActiveChatroom;
     ASSERT_TRUE(room);
