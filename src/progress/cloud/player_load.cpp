@@ -183,6 +183,7 @@ void Player::LoadRemoteLifeTimeChatAsync(const std::string& userId, const std::s
     QueryAsync(Save::LifeTimeChat::TABLE.name, Save::LifeTimeChat::TABLE.hashKey, key, [=, this](const Answer& answer) {
         DropUnlessItHas(key, LTChat);
         if (answer) {
+            ReadShared(Save::LifeTimeChat::TABLE, *answer);
             LTChat->SyncWithRemoteDocument(*answer);
             LTChats.push_back(LTChat);
         }
@@ -197,6 +198,7 @@ void Player::LoadRemoteLifeTimePhoneAsync(const std::string& userId, const std::
                [=, this](const Answer& answer) {
                    DropUnlessItHas(key, LTCallHistory);
                    if (answer) {
+                       ReadShared(Save::LifeTimePhone::TABLE, *answer);
                        LTCallHistory->SyncWithRemoteDocument(*answer);
                        if (!Extra::IsInExtra()) LTCallHistories.push_back(LTCallHistory);
                    }
