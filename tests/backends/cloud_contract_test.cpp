@@ -334,6 +334,43 @@ TEST_P(CloudContract, DevicesThatWriteOneDocumentAtOnceKeepEveryChange) {
     }
 }
 
+TEST_P(CloudContract, AChangeIsLaidOverAnotherWritersByItsKind) {
+    const struct {
+        const char* attribute;
+        Value base, mine, theirs, laid;
+    } cases[] = {
+        {"Hourglass", 30, 25, 40, 35},
+        {"SPECIAL", "0000", "1000", "0010", "1010"},
+        {"BRC", "00/00", "01/00", "00/10", "01/10"},
+        {"SP_FC", "00", "10", "000", "10"},
+        {"Seen", Value::StringSet({"a", "b"}), Value::StringSet({"a", "c"}), Value::StringSet({"a", "b", "d"}),
+         Value::StringSet({"a", "c", "d"})},
+        {"Album", Value::ListOf(std::vector{0, 0, 0}), Value::ListOf(std::vector{1, 0, 0}),
+         Value::ListOf(std::vector{0, 0, 2, 5}), Value::ListOf(std::vector{1, 0, 2, 5})},
+        {"Name", "Ara", "Bo", "Cy", "Bo"},
+        {"TZ", "+09:00", "+09:00", "+01:00", "+01:00"},
+        {"Gone", Value(), "new", Value(), "new"},
+    };
+    const auto writes = std::make_shared<SharedWrites>(documents, kCounts);
+    for (const auto& [attribute, base, mine, theirs, laid] : cases) {
+        SCOPED_TRACE(attribute);
+        const std::string id = std::string("laid-") + attribute;
+        ASSERT_EQ(Put(id, {{attribute, base}, {"Other", 1}}).Error, "");
+        Copy device{documents, writes};
+        device.Read(Key(id));
+        device.held[attribute] = mine;
+        device.held["Mark"] = true;
+        // Another writer, between this one's read and its write.
+        ASSERT_EQ(Put(id, {{attribute, theirs}, {"Other", 2}, {RevisionAttribute, 1}}).Error, "");
+        EXPECT_EQ(Await<Status>([&](auto done) { device.Write(Key(id), SharedWrites::OnConflict::Merge, done); }).Error,
+                  "");
+        const Document stored = Read(id).value();
+        EXPECT_EQ(Attribute(stored, attribute), laid);
+        EXPECT_EQ(Attribute(stored, "Other"), Value(2));
+        EXPECT_EQ(Attribute(device.held, attribute), laid) << "the copy takes what the others changed";
+    }
+}
+
 TEST_P(CloudContract, ATradeThatFindsTheDocumentChangedIsWorkedOutAgainFromTheNewOne) {
     for (const int count : {2, 4, 8}) {
         SCOPED_TRACE(count);
