@@ -23,6 +23,7 @@ namespace {
 constexpr double kGraceSeconds = 5;
 constexpr double kRequestSeconds = 60;
 constexpr char kPlatform[] = "Android";
+constexpr int kWriteAttempts = 8;
 
 /// Requests that the game has sent already are answered first, so that a command never races with them.
 LocalServices& Local() {
@@ -88,11 +89,23 @@ void SetDocument(Driver&, const Arguments& words) {
     const std::string table = words.Text(0);
     const std::string key = WithUser(words.Text(1));
     if (key.empty()) throw Failure("nobody has signed in");
-    Cloud::Document document =
-        Stored(words).value_or(Cloud::Document{{kOtherKeys.contains(table) ? kOtherKeys.at(table) : "ID", key}});
-    Value& attribute = document[words.Text(2)];
-    attribute = ReadValue(words.Raw(3), attribute);
-    Local().Data().documents.Put(table, key, document);
+    // As another device writes: over the revision that it read, which it raises, and from a new read where the game
+    // has written meanwhile (on the local store its writes wait for the transaction).
+    DocumentDatabase& documents = Local().Data().documents;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return documents.Transaction([&] {
+                Cloud::Document document =
+                    documents.Get(table, key)
+                        .value_or(Cloud::Document{{kOtherKeys.contains(table) ? kOtherKeys.at(table) : "ID", key}});
+                Value& attribute = document[words.Text(2)];
+                attribute = ReadValue(words.Raw(3), attribute);
+                documents.PutRevised(table, key, document);
+            });
+        } catch (const DocumentDatabase::Conflict&) {
+            if (attempt == kWriteAttempts) throw Failure("the game kept writing the document");
+        }
+    }
 }
 
 /// A field that travels as Base64 may be given as its plain text.
