@@ -12,6 +12,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <fstream>
@@ -19,6 +20,7 @@
 
 #include "backends/await.h"
 #include "backends/http/curl_client.h"
+#include "backends/local/document_database.h"
 #include "backends/local/local_services.h"
 #include "backends/local/web/served_file.h"
 #include "backends/local/web/web_server.h"
@@ -120,6 +122,11 @@ protected:
             more.begin(),
             {{"user_id", ToBase64(id)}, {"hourglass", ToBase64(hourglasses)}, {"lift_time_heart", ToBase64(hearts)}});
         return more;
+    }
+
+    static Fields Named(Fields form, const std::string& requestId) {
+        form.emplace_back("request_id", requestId);
+        return form;
     }
 
     Cloud::Document User() { return services->Data().documents.Get("User", id).value(); }
@@ -468,6 +475,96 @@ TEST_F(WebService, ASpendIsGivenBackOnceAndItsIdIsRefusedFromThen) {
     EXPECT_EQ(refund("hearts-0001-a", "refund-0004-a"), Json({{"code", 1}, {"refunded", 0}}));
     EXPECT_EQ(User()["Hourglass"], 24);
     EXPECT_EQ(Send("/token/refund", {{"user_id", ToBase64(id)}, {"spend_request_id", "no"}}).Status, 400);
+}
+
+/// Keeps the player's document apart from the service's own, as the cloud keeps it, and once armed has another device
+/// of the player write it between the service's next read of it and the service's write.
+class WrittenMeanwhile : public Backends::Local::DocumentDatabase::SharedTables {
+public:
+    explicit WrittenMeanwhile(const Files::Path& file) : cloud(file) {}
+
+    bool Holds(const std::string& table) const override { return table == "User"; }
+    std::optional<Cloud::Document> Get(const std::string& table, const std::string& key) override {
+        std::optional<Cloud::Document> read = cloud.Get(table, key);
+        if (read && armed.exchange(false)) {
+            Cloud::Document theirs = *read;
+            change(theirs);
+            cloud.PutRevised(table, key, theirs);
+        }
+        return read;
+    }
+    void Put(const std::string& table, const std::string& key, const Cloud::Document& document) override {
+        cloud.Put(table, key, document);
+    }
+    void PutIf(const std::string& table, const std::string& key, const Cloud::Document& document,
+               const Cloud::Document& expected) override {
+        cloud.PutIf(table, key, document, expected);
+    }
+    void Delete(const std::string& table, const std::string& key) override { cloud.Delete(table, key); }
+    void DeleteAllOf(const std::string& userId) override { cloud.DeleteAllOf(userId); }
+
+    std::function<void(Cloud::Document&)> change;
+    std::atomic<bool> armed = false;
+
+private:
+    Backends::Local::DocumentDatabase cloud;
+};
+
+TEST_F(WebService, AWriteOfAnotherDeviceBetweenTheServicesReadAndWriteIsKept) {
+    auto tables = std::make_unique<WrittenMeanwhile>(scratch.Path() / "cloud.db");
+    WrittenMeanwhile& cloud = *tables;
+    services->Data().documents.Share(std::move(tables));
+    SignIn();
+    SetUser("Hourglass", 100);
+    SetUser("LTH", 50);
+    const struct {
+        const char* name;
+        /// What comes before, unhindered.
+        std::vector<std::pair<const char*, Fields>> before;
+        const char* path;
+        Fields form;
+        int hourglasses, hearts;
+    } cases[] = {
+        {"a change", {}, "/token/update", Named(Changing("-4", "3"), "change-0001-a"), -4, 3},
+        {"a room's hearts asked again with other answers",
+         {{"/token/update", Named(Changing("0", "5"), "room-0001-a")}},
+         "/token/update",
+         Named(Changing("0", "8"), "room-0001-a"),
+         0,
+         3},
+        {"a refund",
+         {{"/token/update", Named(Changing("-5", "0"), "call-0001-a")}},
+         "/token/refund",
+         {{"user_id", ToBase64(id)}, {"spend_request_id", "call-0001-a"}, {"request_id", "refund-0001-a"}},
+         5,
+         0},
+        {"a reward of the space ship",
+         {},
+         "/user/space_chip_update_reward",
+         Named(Changing("2", "1", {{"SST", "noon"}, {"ABS", "1"}, {"ASS", "0"}}), "ship-0001-a"),
+         2,
+         1},
+        {"a purchase", {}, "/user/open_special_item", Paying("10", {{"special_index", "1"}}), -10, 0},
+    };
+    for (const auto& [name, before, path, form, hourglasses, hearts] : cases) {
+        SCOPED_TRACE(name);
+        for (const auto& [earlier, earlierForm] : before) ASSERT_EQ(Post(earlier, earlierForm)["code"], 1);
+        const Cloud::Document read = User();
+        cloud.change = [name](Cloud::Document& theirs) {
+            theirs["Hourglass"] = theirs["Hourglass"].AsInt().value() + 100;
+            theirs["LTH"] = theirs["LTH"].AsInt().value() + 1000;
+            theirs["Name"] = name;
+        };
+        cloud.armed = true;
+        EXPECT_EQ(Post(path, form)["code"], 1);
+        EXPECT_FALSE(cloud.armed) << "the other device wrote";
+        const Cloud::Document written = User();
+        EXPECT_EQ(written.at("Hourglass").AsInt(), read.at("Hourglass").AsInt().value() + 100 + hourglasses);
+        EXPECT_EQ(written.at("LTH").AsInt(), read.at("LTH").AsInt().value() + 1000 + hearts);
+        EXPECT_EQ(written.at("Name").AsString(), name);
+        EXPECT_EQ(Cloud::RevisionOf(written), Cloud::RevisionOf(read) + 2);
+    }
+    EXPECT_EQ(User()["SPECIAL"].AsString(), "0100000");
 }
 
 TEST_F(WebService, RefusedRequestsChangeNothing) {
