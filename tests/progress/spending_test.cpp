@@ -144,6 +144,15 @@ TEST_F(Spending, WhatIsWorkedOutFromAReadKeepsWhatAnotherDeviceChangedMeanwhile)
          {{"Hourglass", 700}},
          {{"Hourglass", 150}, {"AsSorel", true}},
          [](const Platform::Action& done) { Manager::UnlockSorelStoryMode(550, 600, done); }},
+        {"Sorel story, where the other device changed the hearts alone",
+         {{"Hourglass", 600}, {"AsSorel", false}, {"LTH", 10}},
+         {{"LTH", 70}},
+         {{"Hourglass", 50}, {"AsSorel", true}, {"LTH", 70}},
+         [](const Platform::Action& done) {
+             // The copy owns the story since the case before; the store, as seeded, does not.
+             Player().User->AsSorel = false;
+             Manager::UnlockSorelStoryMode(550, 600, done);
+         }},
     };
     for (const auto& change : cases) {
         SCOPED_TRACE(change.name);

@@ -20,41 +20,66 @@ namespace Nimbra::Testing {
 using Backends::Local::Faults;
 namespace Files = Platform::Files;
 
+Installation::Installation(const std::filesystem::path& standInsScript)
+    : standIns(std::make_shared<Drive::CloudStandIns>(standInsScript, folder.Path() / "cloud")) {
+    standIns->Serve(Device());
+}
+
 Installation::Installation(const Installation& original) {
     std::filesystem::copy(original.folder.Path(), folder.Path(), std::filesystem::copy_options::recursive);
 }
 
-std::filesystem::path Installation::Device() const { return folder.Path() / "device"; }
-
-Installation::Outcome Installation::Run(int minutes, const std::function<std::string(Drive::Driver&)>& body) const {
-    return Run(minutes, {}, body);
+std::filesystem::path Installation::Device(int index) const {
+    return folder.Path() / (index == 0 ? std::string("device") : fmt::format("device-{}", index));
 }
 
-Installation::Outcome Installation::Run(int minutes, const Backends::Http::Bounds& bounds,
-                                        const std::function<std::string(Drive::Driver&)>& body) const {
-    const auto report = folder.Path() / "report.txt";
+void Installation::AddDevice(int index) const {
+    std::filesystem::copy(Device(), Device(index), std::filesystem::copy_options::recursive);
+}
+
+Installation::Outcome Installation::Run(int minutes, const Body& body) const { return Run(minutes, {}, body); }
+
+Installation::Outcome Installation::Run(int minutes, const Backends::Http::Bounds& bounds, const Body& body) const {
+    return Launch(minutes, 0, bounds, body).Wait();
+}
+
+Installation::Running Installation::Start(int minutes, int device, const Body& body) const {
+    return Launch(minutes, device, {}, body);
+}
+
+Installation::Running Installation::Launch(int minutes, int device, const Backends::Http::Bounds& bounds,
+                                           const Body& body) const {
+    const auto report = folder.Path() / fmt::format("report-{}.txt", device);
     Files::Delete(report);
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
         Drive::Driver::Options options;
-        options.dataDir = Device();
+        options.dataDir = Device(device);
         options.servicesDir = folder.Path() / "services";
         options.now = options.now.AddMinutes(minutes);
         options.requestBounds = bounds;
-        Drive::Driver game(options);
         std::string text;
-        int status = 0;
+        int status = 1;
         try {
-            text = body(game);
+            Drive::Driver game(options);
+            try {
+                text = body(game);
+                status = 0;
+            } catch (const std::exception& failure) {
+                text = failure.what() + ("\n" + game.Dump());
+            }
         } catch (const std::exception& failure) {
-            text = failure.what() + ("\n" + game.Dump());
-            status = 1;
+            text = failure.what();
         }
         Files::SetWriteHook(nullptr);
         Files::Write(report, text);
         _exit(status);
     }
+    return {child, report};
+}
+
+Installation::Outcome Installation::Running::Wait() {
     int status = 0;
     waitpid(child, &status, 0);
     return {.returned = WIFEXITED(status) && WEXITSTATUS(status) == 0,

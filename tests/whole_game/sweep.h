@@ -1,10 +1,14 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "backends/local/faults.h"
+#include "drive/cloud_stand_ins.h"
 #include "drive/driver.h"
 #include "drive/scratch_folder.h"
 
@@ -19,19 +23,43 @@ public:
         std::string text;
     };
 
+    using Body = std::function<std::string(Drive::Driver&)>;
+
+    /// A game that runs in its child process beside the caller's, until Wait.
+    class Running {
+    public:
+        Outcome Wait();
+
+    private:
+        friend class Installation;
+        Running(pid_t child, std::filesystem::path report) : child(child), report(std::move(report)) {}
+
+        pid_t child;
+        std::filesystem::path report;
+    };
+
     Installation() = default;
+    /// On the real cloud clients, against the stand-ins that this script starts; they end with the installation. A
+    /// copy of such an installation plays on the same stand-ins, and on services of its own.
+    explicit Installation(const std::filesystem::path& standInsScript);
     Installation(const Installation& original);
 
     /// Starts the game `minutes` after the usual time and hands it to `body`.
-    Outcome Run(int minutes, const std::function<std::string(Drive::Driver&)>& body) const;
+    Outcome Run(int minutes, const Body& body) const;
     /// The same, with the game's requests held to these bounds.
-    Outcome Run(int minutes, const Backends::Http::Bounds& bounds,
-                const std::function<std::string(Drive::Driver&)>& body) const;
-    /// The device's data folder, between runs.
-    std::filesystem::path Device() const;
+    Outcome Run(int minutes, const Backends::Http::Bounds& bounds, const Body& body) const;
+    /// The same on another device of the player, which runs beside the caller until it is waited for.
+    Running Start(int minutes, int device, const Body& body) const;
+    /// The device's data folder, between runs. Device 0 is the first.
+    std::filesystem::path Device(int index = 0) const;
+    /// Another device of the player: a copy of the first as it is now, signed in to the same player.
+    void AddDevice(int index) const;
 
 private:
+    Running Launch(int minutes, int device, const Backends::Http::Bounds& bounds, const Body& body) const;
+
     Drive::ScratchFolder folder;
+    std::shared_ptr<Drive::CloudStandIns> standIns;
 };
 
 /// Numbers the running game's requests, store calls and disk writes from 0, and lets `meddle` fail each; with
