@@ -176,25 +176,42 @@ TEST_F(Spending, WhatIsWorkedOutFromAReadKeepsWhatAnotherDeviceChangedMeanwhile)
     }
 }
 
-TEST_F(Spending, AnExchangeThatAnotherDeviceLeftTooFewHeartsForIsRefused) {
-    SeedUser({{"LTH", 500}, {"Hourglass", 30}});
-    int documentCalls = 0;
-    Stores().faults.Watch([&](const std::string& target) -> std::optional<Backends::Local::Faults::Fault> {
-        // Between this device's read and its write, another device trades 300 of the hearts.
-        if (target == Backends::Local::Faults::Documents && ++documentCalls == 3) {
-            auto user = Stores().documents.Get("User", userId).value();
-            user["LTH"] = 200;
-            user["Hourglass"] = 33;
-            Stores().documents.PutRevised("User", userId, user);
-        }
-        return std::nullopt;
-    });
-    bool refused = false;
-    Manager::ConsumeHeartsForHourglass(500, {}, [&] { refused = true; });
-    ASSERT_TRUE(Game().RunUntil([&] { return refused; }));
-    Stores().faults.Watch({});
-    EXPECT_EQ(Stored("User", userId, "LTH"), Value(200));
-    EXPECT_EQ(Stored("User", userId, "Hourglass"), Value(33));
+TEST_F(Spending, WhatAnotherDeviceLeftNoRoomForMeanwhileIsNotMade) {
+    const struct {
+        const char* name;
+        Platform::Cloud::Document before, meanwhile;
+        std::function<void(const Platform::Action&)> act;
+    } cases[] = {
+        {"heart exchange, where the other device traded 300 of the hearts",
+         {{"LTH", 500}, {"Hourglass", 30}},
+         {{"LTH", 200}, {"Hourglass", 33}},
+         [](const Platform::Action& done) { Manager::ConsumeHeartsForHourglass(500, done); }},
+        {"Sorel story, which the other device bought",
+         {{"Hourglass", 600}, {"AsSorel", false}},
+         {{"Hourglass", 50}, {"AsSorel", true}},
+         [](const Platform::Action& done) { Manager::UnlockSorelStoryMode(550, 600, done); }},
+    };
+    for (const auto& change : cases) {
+        SCOPED_TRACE(change.name);
+        SeedUser(change.before);
+        int documentCalls = 0;
+        Stores().faults.Watch([&](const std::string& target) -> std::optional<Backends::Local::Faults::Fault> {
+            // Between this device's read and its write.
+            if (target == Backends::Local::Faults::Documents && ++documentCalls == 3) {
+                auto user = Stores().documents.Get("User", userId).value();
+                for (const auto& [name, value] : change.meanwhile) user[name] = value;
+                Stores().documents.PutRevised("User", userId, user);
+            }
+            return std::nullopt;
+        });
+        bool made = false;
+        change.act([&made] { made = true; });
+        Game().Advance(5);
+        Stores().faults.Watch({});
+        EXPECT_GT(documentCalls, 3) << "the change was worked out again";
+        EXPECT_FALSE(made);
+        for (const auto& [name, value] : change.meanwhile) EXPECT_EQ(Stored("User", userId, name), value) << name;
+    }
 }
 
 TEST_F(Spending, AStaleCopysWritesKeepWhatAnotherDeviceTradedAndBought) {
