@@ -29,6 +29,21 @@ protected:
         Manager::ConsumeHourglasses(price, "hourglass.skip_day", paid, refused, {.buyDays = true});
     }
 
+    /// Another device on the account writes these attributes between this one's read and its write: a change reads
+    /// the user and its meta data, and then writes the user. Counts the calls of the store.
+    std::shared_ptr<int> WriteMeanwhile(const Platform::Cloud::Document& meanwhile) {
+        auto calls = std::make_shared<int>(0);
+        Stores().faults.Watch([=, this](const std::string& target) -> std::optional<Backends::Local::Faults::Fault> {
+            if (target == Backends::Local::Faults::Documents && ++*calls == 3) {
+                auto user = Stores().documents.Get("User", userId).value();
+                for (const auto& [name, value] : meanwhile) user[name] = value;
+                Stores().documents.PutRevised("User", userId, user);
+            }
+            return std::nullopt;
+        });
+        return calls;
+    }
+
     void RestartAndRecover() {
         SignIn();
         ASSERT_TRUE(StoredSettings::HasKey(kMarker));
@@ -157,20 +172,10 @@ TEST_F(Spending, WhatIsWorkedOutFromAReadKeepsWhatAnotherDeviceChangedMeanwhile)
     for (const auto& change : cases) {
         SCOPED_TRACE(change.name);
         SeedUser(change.before);
-        // Another device on the account writes between this one's read and its write: the change reads the user and
-        // its meta data, and then writes the user.
-        int documentCalls = 0;
-        Stores().faults.Watch([&](const std::string& target) -> std::optional<Backends::Local::Faults::Fault> {
-            if (target == Backends::Local::Faults::Documents && ++documentCalls == 3) {
-                auto user = Stores().documents.Get("User", userId).value();
-                for (const auto& [name, value] : change.meanwhile) user[name] = value;
-                Stores().documents.PutRevised("User", userId, user);
-            }
-            return std::nullopt;
-        });
+        const auto documentCalls = WriteMeanwhile(change.meanwhile);
         Await(change.act);
         Stores().faults.Watch({});
-        EXPECT_GT(documentCalls, 3) << "the change was worked out again";
+        EXPECT_GT(*documentCalls, 3) << "the change was worked out again";
         for (const auto& [name, value] : change.after) EXPECT_EQ(Stored("User", userId, name), value) << name;
         EXPECT_EQ(Player().User->Hourglass, change.after.at("Hourglass").AsInt());
     }
@@ -194,21 +199,12 @@ TEST_F(Spending, WhatAnotherDeviceLeftNoRoomForMeanwhileIsNotMade) {
     for (const auto& change : cases) {
         SCOPED_TRACE(change.name);
         SeedUser(change.before);
-        int documentCalls = 0;
-        Stores().faults.Watch([&](const std::string& target) -> std::optional<Backends::Local::Faults::Fault> {
-            // Between this device's read and its write.
-            if (target == Backends::Local::Faults::Documents && ++documentCalls == 3) {
-                auto user = Stores().documents.Get("User", userId).value();
-                for (const auto& [name, value] : change.meanwhile) user[name] = value;
-                Stores().documents.PutRevised("User", userId, user);
-            }
-            return std::nullopt;
-        });
+        const auto documentCalls = WriteMeanwhile(change.meanwhile);
         bool made = false;
         change.act([&made] { made = true; });
         Game().Advance(5);
         Stores().faults.Watch({});
-        EXPECT_GT(documentCalls, 3) << "the change was worked out again";
+        EXPECT_GT(*documentCalls, 3) << "the change was worked out again";
         EXPECT_FALSE(made);
         for (const auto& [name, value] : change.meanwhile) EXPECT_EQ(Stored("User", userId, name), value) << name;
     }
