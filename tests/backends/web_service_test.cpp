@@ -346,9 +346,10 @@ TEST_F(WebService, ARepeatedRequestIsAnsweredAsTheFirstWasAndChangesNothingAgain
     const Cloud::Document after = User();
     EXPECT_EQ(after.at("Hourglass"), 50 - 7 + 2 - 4 - 6 + 3);
     EXPECT_EQ(after.at("LTH"), 6);
-    // A repeat tells the balances of now.
+    // A repeat tells the balances of now, and the revision that they are of.
     for (Json& reply : first) {
         if (!reply.contains("result")) continue;
+        if (reply.contains("revision")) reply["revision"] = Cloud::RevisionOf(after);
         Json result = ParseJson(JsonString(reply, "result")).value();
         for (const char* balance : {"Hourglass", "LTH"}) {
             if (result.contains(balance)) result[balance] = after.at(balance).AsInt().value();

@@ -1,5 +1,12 @@
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#include "app/services.h"
+#include "backends/http/curl_client.h"
 #include "backends/local/stores.h"
 #include "foundation/chatroom_list/chatroom.h"
+#include "platform/inbox.h"
 #include "platform/json.h"
 #include "platform/stored_settings.h"
 #include "played_game.h"
@@ -250,6 +257,78 @@ TEST_F(Spending, AnUnlockThatTheServiceMadeIsNotMadeAgainByTheNextWrite) {
     EXPECT_EQ(Stored("User", userId, "DS"), Value(true));
     EXPECT_EQ(Stored("User", userId, "LTH"), Value(7));
     EXPECT_EQ(Player().User->LTH, 7);
+}
+
+/// Carries the game's requests to the local web service, and holds back the replies to those of one path until it is
+/// told to let them go.
+class HeldReplies : public Platform::Http::Backend {
+public:
+    explicit HeldReplies(std::string path) : path(std::move(path)) {}
+
+    void Start(Platform::Http::Request request, std::shared_ptr<Platform::Http::Transfer> transfer,
+               std::function<void(Platform::Http::Response)> finish) override {
+        if (request.Url.find(path) == std::string::npos)
+            return carrier->Start(std::move(request), std::move(transfer), std::move(finish));
+        carrier->Start(std::move(request), std::move(transfer), [this, finish](Platform::Http::Response response) {
+            const std::lock_guard lock(mutex);
+            held = [finish, response = std::move(response)] { finish(response); };
+        });
+    }
+
+    bool Holds() {
+        const std::lock_guard lock(mutex);
+        return static_cast<bool>(held);
+    }
+    void LetGo() {
+        std::function<void()> reply;
+        {
+            const std::lock_guard lock(mutex);
+            reply = std::exchange(held, {});
+        }
+        reply();
+    }
+
+private:
+    const std::string path;
+    const std::shared_ptr<Platform::Http::Backend> carrier =
+        std::make_shared<Backends::Http::CurlClient>(Backends::Http::CurlClient::PrivateHeaders{
+            App::Services::Local()->WebAddress(), App::Services::Local()->WebProof()});
+    std::mutex mutex;
+    std::function<void()> held;
+};
+
+// The service's reply to a purchase arrives after the device has read the document again, as another device changed
+// it: the copy keeps what it read, which holds the purchase, and takes back none of the older balances.
+TEST_F(Spending, AServicesReplyOlderThanTheDevicesReadPutsNothingBack) {
+    SeedUser({{"Hourglass", 100}, {"LTH", 500}});
+    Await([](const auto& done) { Player().ReloadRemoteUserAsync([done](const auto&) { done(); }); });
+    const auto replies = std::make_shared<HeldReplies>("/user/open_nerithbehind_story");
+    Platform::Http::Install(replies);
+    bool bought = false;
+    Manager::UnlockBehindStoryEpisode(2, 10, [&bought] { bought = true; });
+    // A frame sends the request; no other runs while it is in flight: what comes meanwhile is taken as it comes.
+    const auto takeUntil = [](const std::function<bool()>& condition) {
+        for (int tries = 0; !condition() && tries < 10'000; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Platform::Inbox::Drain();
+        }
+        return condition();
+    };
+    Game().Step();
+    ASSERT_TRUE(takeUntil([&] { return replies->Holds(); }));
+    auto user = Stores().documents.Get("User", userId).value();
+    user["LTH"] = 0;
+    user["Hourglass"] = 95;
+    Stores().documents.PutRevised("User", userId, user);
+    bool read = false;
+    Player().ReloadRemoteUserAsync([&read](const auto&) { read = true; });
+    ASSERT_TRUE(takeUntil([&] { return read; }));
+    ASSERT_EQ(Player().User->Hourglass, 95);
+    replies->LetGo();
+    ASSERT_TRUE(Game().RunUntil([&] { return bought; }));
+    EXPECT_EQ(Player().User->Hourglass, 95);
+    EXPECT_EQ(Player().User->LTH, 0);
+    EXPECT_TRUE(Player().User->IsOpenedFromBehindStory(2));
 }
 
 TEST_F(Spending, AReopeningPaidForBeforeAKillIsGivenAtTheNextStart) {

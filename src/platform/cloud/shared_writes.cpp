@@ -142,6 +142,11 @@ void SharedWrites::Took(const Key& key, const Document& attributes) {
     for (const auto& [name, value] : attributes) (*entry.reflected)[name] = value;
 }
 
+int64_t SharedWrites::LatestRevision(const Key& key) const {
+    const auto found = entries.find(NameOf(key));
+    return found == entries.end() || !found->second.stored ? 0 : RevisionOf(*found->second.stored);
+}
+
 void SharedWrites::Write(const Key& key, Snapshot snapshot, Adopt adopt, OnConflict onConflict, Done done) {
     const std::string name = NameOf(key);
     Entry& entry = entries[name];

@@ -54,6 +54,8 @@ public:
     void Read(const Key& key, const Document& document);
     /// These attributes of the copy hold what the store holds, as another writer has told.
     void Took(const Key& key, const Document& attributes);
+    /// The latest revision of the document known to be stored, by a read or a write of this copy; 0 for none.
+    int64_t LatestRevision(const Key& key) const;
     /// `adopt` may be empty, for a copy that takes nothing of the others' changes.
     void Write(const Key& key, Snapshot snapshot, Adopt adopt, OnConflict onConflict, Done done);
 

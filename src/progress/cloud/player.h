@@ -95,6 +95,9 @@ public:
                                      const Action& changed);
     /// These attributes of the user document hold what the store holds, as the web service's answer told.
     void UserTookFromService(const std::vector<std::string>& attributes);
+    /// Whether the copy of the user document reflects a later write than the one of this revision, and so holds what
+    /// that write held and what others wrote since.
+    bool UserReflectsLaterThan(int64_t revision) const;
     /// The callback gets null when no document has the key. With `isHeldCopy` the callback makes the document the
     /// player's copy, which later writes then work out their changes from.
     template <class T>

@@ -107,6 +107,10 @@ void Player::UserTookFromService(const std::vector<std::string>& attributes) {
     shared->Took(KeyOf(User->GetTable(), user), took);
 }
 
+bool Player::UserReflectsLaterThan(int64_t revision) const {
+    return shared && shared->LatestRevision(KeyOf(User->GetTable(), User->ToDocument())) > revision;
+}
+
 void Player::LoadDocument(Save::Table table, const std::string& key, const DocumentParser& parse, const Action& fail,
                           bool showErrorMessage, bool isHeldCopy) {
     if (!documents) return MainThread::EnqueueAction(fail);

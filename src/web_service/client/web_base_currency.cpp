@@ -29,6 +29,7 @@ namespace {
 
 constexpr char kCost[] = "hourglass_cost";
 constexpr char kBalance[] = "Hourglass";
+constexpr char kRevision[] = "revision";
 constexpr const char* kRewardError = Constants::LOGGLY::ERROR::SPACE_CHIP_REWARD_UPDATE;
 
 /// A member of a result, and the field of the user document that it replaces.
@@ -54,10 +55,19 @@ void Assign(int& field, const Json& result, const char* key) { field = Reply::In
 
 std::shared_ptr<User> SignedInUser() { return Cloud::Manager::Player ? Cloud::Manager::Player->User : nullptr; }
 
-/// Copies the new balance, and those of `fields` that the result holds. A result without a balance is a failure.
-bool ApplyResult(const Json& result, const std::vector<Field>& fields) {
+/// Whether the service wrote what the reply reports before a write of the user document that this device has read
+/// since: the copy holds what it reports already, and what others wrote after it.
+bool IsOlderThanTheCopy(const Json& reply) {
+    const Json& revision = Platform::JsonMember(reply, kRevision);
+    return revision.is_number_integer() && Cloud::Manager::Player &&
+           Cloud::Manager::Player->UserReflectsLaterThan(revision.get<int64_t>());
+}
+
+/// Copies the new balance, and those of `fields` that the result holds, unless the copy is newer. A result without a
+/// balance is a failure.
+bool ApplyResult(const Json& result, const std::vector<Field>& fields, bool isOlderThanTheCopy) {
     if (!Reply::Number(result, kBalance)) return false;
-    if (const auto user = SignedInUser()) {
+    if (const auto user = SignedInUser(); user && !isOlderThanTheCopy) {
         user->Hourglass = Reply::Integer(result, kBalance);
         std::vector<std::string> took{kBalance};
         for (const auto& field : fields) {
@@ -100,7 +110,8 @@ Routine Buy(WebBase::Outcome action, int cost, Unlock unlock) {
     }
 
     const std::string result = Reply::Text(request.Json(), "result");
-    action(WebBase::CheckHourglassCost(result) && ApplyResult(Reply::Parse(result), unlock.applied));
+    action(WebBase::CheckHourglassCost(result) &&
+           ApplyResult(Reply::Parse(result), unlock.applied, IsOlderThanTheCopy(request.Json())));
 }
 
 std::string RefundPurpose(const std::string& spendRequestId) { return "the refund of " + spendRequestId; }
@@ -255,9 +266,10 @@ Routine WebBase::SpaceChipRewardUpdate(Outcome action, int hourglasses, int hear
     }
     if (request.Failed()) Loggly::LogNotice(kRewardError, request.Response.Error);
 
+    const bool isOlder = IsOlderThanTheCopy(request.Json());
     const bool applied =
-        ApplyResult(Reply::Nested(request.Json(), "result"), {{"LTH", &User::LTH}, {"SST", &User::SST}});
-    if (const auto user = SignedInUser(); user && applied) {
+        ApplyResult(Reply::Nested(request.Json(), "result"), {{"LTH", &User::LTH}, {"SST", &User::SST}}, isOlder);
+    if (const auto user = SignedInUser(); user && applied && !isOlder) {
         user->ASS = ASS;
         user->ABS = ABS;
         Cloud::Manager::Player->UserTookFromService({"ASS", "ABS"});

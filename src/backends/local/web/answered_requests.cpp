@@ -66,7 +66,10 @@ void AnsweredRequests::Keep(const std::string& userId, const std::string& id, co
 
 Json AnsweredRequests::Refreshed(const std::string& userId, Json reply) const {
     const std::optional<Json> result = ParseJson(JsonString(reply, "result"));
-    if (result && result->is_object()) reply["result"] = JsonText(UserDocument(documents, userId).Refreshed(*result));
+    if (!result || !result->is_object()) return reply;
+    const UserDocument user(documents, userId);
+    reply["result"] = JsonText(user.Refreshed(*result));
+    if (reply.contains(UserDocument::RevisionField)) reply[UserDocument::RevisionField] = user.Revision();
     return reply;
 }
 

@@ -57,7 +57,7 @@ Handler Sell(void (*describe)(Purchase&)) {
             // the price cannot.
             if (purchase.deliver) purchase.deliver();
             purchase.user.Save();
-            return ResultReply(purchase.user.Report(purchase.reported));
+            return purchase.user.ResultReply(purchase.reported);
         });
     };
 }

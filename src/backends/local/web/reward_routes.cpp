@@ -81,7 +81,7 @@ Json SpaceShipReward(Service& service, const Form& form) {
         user.Set("ABS", form.Flag("ABS"));
         user.Set("ASS", form.Flag("ASS"));
         user.Save();
-        return ResultReply(user.Report({UserDocument::Hourglasses, UserDocument::Hearts, "SST", "ABS", "ASS"}));
+        return user.ResultReply({UserDocument::Hourglasses, UserDocument::Hearts, "SST", "ABS", "ASS"});
     });
 }
 

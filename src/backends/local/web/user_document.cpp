@@ -1,6 +1,7 @@
 #include "backends/local/web/user_document.h"
 
 #include "backends/local/web/form.h"
+#include "platform/cloud/revision.h"
 
 namespace Nimbra::Backends::Local {
 
@@ -101,6 +102,12 @@ Json UserDocument::Refreshed(const Json& report) const {
     }
     return refreshed;
 }
+
+Json UserDocument::ResultReply(const std::vector<std::string>& names) const {
+    return {{"code", 1}, {"result", Platform::JsonText(Report(names))}, {RevisionField, Revision()}};
+}
+
+int64_t UserDocument::Revision() const { return RevisionOf(attributes); }
 
 void UserDocument::Save() { documents.PutRevised(kUsers, id, attributes); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@ public:
     static constexpr int JoiningGift = 30;
     static constexpr char Hourglasses[] = "Hourglass";
     static constexpr char Hearts[] = "LTH";
+    /// The member of a reply that gives the revision of the write that it reports.
+    static constexpr char RevisionField[] = "revision";
 
     /// Stores the "User" and "UserMeta" documents of a new account.
     static void Create(DocumentDatabase& documents, const std::string& id, const std::string& email);
@@ -37,6 +40,10 @@ public:
     Platform::Json Report(const std::vector<std::string>& names) const;
     /// The same report with the values that the attributes have now; members that are none stay as they are.
     Platform::Json Refreshed(const Platform::Json& report) const;
+    /// The reply to a request that changed the document: the report of `names` as its result, and the revision that
+    /// the document has now, so that a game which has read a later one since takes nothing from it.
+    Platform::Json ResultReply(const std::vector<std::string>& names) const;
+    int64_t Revision() const;
     /// Writes the document over the revision that it was read at. Where another writer has written since, throws
     /// DocumentDatabase::Conflict: the web server then runs the request again from a new read.
     void Save();
