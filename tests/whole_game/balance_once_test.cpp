@@ -196,13 +196,7 @@ std::string PlayFirstChat(const Installation& installation, int minutes, const s
 
 TEST(BalanceOnceAPlay, ARoomKilledAfterItsHeartsCountedAndPlayedAgainWithOtherAnswersCountsOnce) {
     const Installation original;
-    ASSERT_TRUE(original
-                    .Run(0,
-                         [](Drive::Driver& game) {
-                             game.Include("steps/new-player.journey");
-                             return "";
-                         })
-                    .returned);
+    ASSERT_TRUE(PlayNewPlayer(original));
     const auto honest = [&](const std::string& answers) {
         return PlayFirstChat(Installation(original), 10, answers, true);
     };

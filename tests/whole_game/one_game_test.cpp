@@ -130,13 +130,7 @@ TEST(OneGame, ASecondGameOnAFolderInUseIsRefusedAndTheFirstsCommitHolds) {
 // archive's check.
 TEST(OneGame, AStartRemovesWhatWritesCutOffLeft) {
     const Installation installation;
-    ASSERT_TRUE(installation
-                    .Run(0,
-                         [](Drive::Driver& game) {
-                             game.Include("steps/new-player.journey");
-                             return std::string();
-                         })
-                    .returned);
+    ASSERT_TRUE(PlayNewPlayer(installation));
     const fs::path device = installation.Device(), persistent = device / "internal/persistent";
     std::string user;
     for (const auto& folder : Files::ListFolders(persistent)) {

@@ -114,6 +114,16 @@ void CommitOneMore(Drive::Driver& game) {
     if (!game.RunUntil([&] { return stored; })) throw std::runtime_error("one more commit never ended");
 }
 
+bool PlayNewPlayer(const Installation& installation) {
+    return installation
+        .Run(0,
+             [](Drive::Driver& game) {
+                 game.Include("steps/new-player.journey");
+                 return std::string();
+             })
+        .returned;
+}
+
 bool BothFoldersHoldOneSet() {
     using Storage::Persistent::Arbiter;
     const auto manifest = [](bool copy) { return Files::Read(Arbiter::BuildSavePath("manifest.txt", false, copy)); };

@@ -72,6 +72,9 @@ void WatchEveryCall(
 /// (the bad hearts of the unknown speaker), so that the heart file is written and every other file taken from the
 /// newest set.
 void CommitOneMore(Drive::Driver& game);
+/// Plays a new player of the installation's first device through the prologue to the main menu; false where the game
+/// did not get there.
+bool PlayNewPlayer(const Installation& installation);
 
 /// Whether the save folder and its copy hold one set, by their manifests.
 bool BothFoldersHoldOneSet();
