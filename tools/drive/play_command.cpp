@@ -102,9 +102,12 @@ private:
             TapIfOffered(driver.Find("selectPopup/selButton").back());
             return;
         }
-        // A call that rings under a notice waits for it to be read and closed, and so does a card that was opened.
+        // A call that rings under a notice waits for it to be read and closed, and so does a card that was opened. A
+        // notice that asks nothing, such as settings that the disk refused, is read and closed as a player would.
         const auto answer = Object::Find("answerButton");
-        if (((answer && answer.IsActiveInHierarchy()) || IsCardOpen()) && driver.CanTap("popup/okButton")) {
+        const bool asksNothing = !driver.Shows("popup/cancelButton");
+        if (((answer && answer.IsActiveInHierarchy()) || IsCardOpen() || asksNothing) &&
+            driver.CanTap("popup/okButton")) {
             driver.Tap("popup/okButton");
             return;
         }
