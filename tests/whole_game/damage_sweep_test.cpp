@@ -70,10 +70,12 @@ protected:
 };
 
 TEST_F(DamageSweep, OneChangedByteInAnyFileLosesNothing) {
-    const int perFile = std::getenv("NIMBRA_LONG") ? 12 : 3;
+    const int perFile = TriesEveryPoint() ? 12 : 3;
+    int index = 0;
     for (const Path& file : SaveFiles(original)) {
         const size_t size = *Files::Size(file);
         for (int point = 0; point < perFile; ++point) {
+            if (!TakesPoint(index++)) continue;
             const size_t at = (2 * point + 1) * size / (2 * perFile);
             SCOPED_TRACE(fmt::format("{} at {}", file.filename().string(), at));
             const Installation damaged(original);

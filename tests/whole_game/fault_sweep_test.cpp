@@ -92,7 +92,7 @@ struct Sweep {
 /// A trickling answer ends at the client's bounds. Here they are about a second, so that a sample of the points ends
 /// in a minute or so; the long run keeps the real ones.
 Backends::Http::Bounds BoundsFor(const Sweep& sweep) {
-    if (sweep.fault.How != Fault::Kind::Trickle || std::getenv("NIMBRA_LONG")) return {};
+    if (sweep.fault.How != Fault::Kind::Trickle || TriesEveryPoint()) return {};
     return Backends::Http::Bounds{}.Scaled(1.0 / 30);
 }
 

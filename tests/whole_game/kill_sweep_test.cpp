@@ -235,8 +235,8 @@ TEST_P(KillSweep, LeavesTheOldGameOrTheNewOne) {
     std::vector<Point> points;
     for (const int call : PointsToTry(calls, 6)) points.push_back({.call = call});
     // The kills between the copy's swap and the save folder's, where a start reads the copy's newer set and one more
-    // commit must not take the save folder's older files.
-    for (int swap = 0; swap < swaps; ++swap) points.push_back({.swap = swap});
+    // commit must not take the save folder's older files. A long run's first part takes them.
+    for (int swap = 0; swap < swaps && TakesPoint(0); ++swap) points.push_back({.swap = swap});
     for (const Point& point : points) {
         SCOPED_TRACE(point.swap ? fmt::format("swap {}", *point.swap) : fmt::format("call {}", point.call));
         const Installation installation(original);

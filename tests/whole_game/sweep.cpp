@@ -5,6 +5,8 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
 
 #include "app/services.h"
 #include "backends/local/local_services.h"
@@ -151,8 +153,18 @@ std::string ChangedButNotCommitted(const std::map<std::string, std::string>& bef
     return unwritten;
 }
 
+bool TriesEveryPoint() { return std::getenv("NIMBRA_LONG") != nullptr; }
+
+bool TakesPoint(int index) {
+    int part = 1, parts = 1;
+    if (const char* named = std::getenv("NIMBRA_PART"); !named || std::sscanf(named, "%d/%d", &part, &parts) != 2)
+        return true;
+    if (parts < 1 || part < 1 || part > parts) throw std::invalid_argument("NIMBRA_PART is a part and a count: 2/8");
+    return index % parts == part - 1;
+}
+
 std::vector<int> PointsToTry(int count, int sample) {
-    const int stride = std::getenv("NIMBRA_LONG") ? 1 : std::max(count / sample, 1);
+    const int stride = TriesEveryPoint() ? 1 : std::max(count / sample, 1);
     std::vector<int> points;
     for (int point = stride / 2; point < count; point += stride) points.push_back(point);
     // "first-last" narrows a sweep to the points that are being looked into.
@@ -161,7 +173,11 @@ std::vector<int> PointsToTry(int count, int sample) {
         if (std::sscanf(only, "%d-%d", &first, &last) == 1) last = first;
         std::erase_if(points, [&](int point) { return point < first || point > last; });
     }
-    return points;
+    std::vector<int> taken;
+    for (size_t index = 0; index < points.size(); ++index) {
+        if (TakesPoint(static_cast<int>(index))) taken.push_back(points[index]);
+    }
+    return taken;
 }
 
 }  // namespace Nimbra::Testing
