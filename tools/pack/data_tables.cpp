@@ -50,7 +50,7 @@ void CheckCell(const Place& place, char kind, const std::string& cell) {
 }  // namespace
 
 void DataTables::Read(const Path& folder) {
-    for (const auto& file : SourcesIn(folder, ".tsv")) {
+    for (const auto& file : OnlySourcesIn(folder, ".tsv")) {
         const std::string table = Text::Split(file.filename().string(), '.').front();
         for (auto& row : ReadRows(file)) Add(table, std::move(row));
     }

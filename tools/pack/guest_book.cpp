@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "guests/localization/gen_locale.h"
 #include "pack/guest_pen.h"
 #include "pack/guest_pictures.h"
 #include "platform/regex.h"
@@ -20,6 +21,19 @@ std::pair<std::string, std::string> SplitLabel(const Line& line) {
     return {line.Content.substr(0, colon), line.Content.substr(colon + 2)};
 }
 
+/// The game has letters for this many guests, and stops at an index past them.
+constexpr int kGuestCount = Localization::Email::GenLocale::kGuestCount;
+
+std::string TooManyGuests() {
+    return fmt::format("the game has letters for {} guests, numbered 0 to {}: a new guest takes the place of another",
+                       kGuestCount, kGuestCount - 1);
+}
+
+/// A second roster line or label of a guest would silently replace the first.
+[[noreturn]] void RefuseRepeat(const Place& place, const std::string& fault, const Place& first) {
+    place.Fail(fmt::format("{}, at {}:{}: write each once", fault, first.File, first.Line));
+}
+
 std::vector<Wording> Wordings(const Paragraph& paragraph) {
     std::vector<Wording> wordings;
     for (const auto& line : paragraph.Body) wordings.push_back(ParseWording(line.Where, line.Content));
@@ -34,6 +48,7 @@ GuestBook::GuestBook(const Path& folder, const DataTables& tables) {
         guest.Where = place;
         guest.Name = cells[0];
         guest.Index = place.Number(cells[1]);
+        if (guest.Index < 0 || guest.Index >= kGuestCount) place.Fail(TooManyGuests());
     }
     for (const auto& file : SourcesIn(folder, ".guests")) {
         for (const auto& paragraph : ReadParagraphs(file)) {
@@ -67,6 +82,7 @@ void GuestBook::ReadRoster(const Paragraph& paragraph) {
         const auto [label, title] = SplitLabel(line);
         const Strings words = Text::Split(label, ' ');
         Guest& guest = Named(line.Where, words.front());
+        if (!guest.Look.empty()) RefuseRepeat(line.Where, guest.Name + " is in the roster already", guest.Where);
         guest.Where = line.Where;
         guest.Look = {words.begin() + 1, words.end()};
         guest.Title = ParseWording(line.Where, title);
@@ -80,17 +96,26 @@ void GuestBook::ReadRiddle(const Paragraph& paragraph) {
     if (lines.size() != (owner.empty() ? 5 : 3)) paragraph.Where.Fail("a riddle has five lines, or with for= three");
     if (owner.empty()) return riddles.push_back({lines[0], {lines[2], lines[4]}, {lines[1], lines[3]}});
     const int round = paragraph.Where.Number(paragraph.Option("round")) - 1;
+    WriteOnce(paragraph.Where, owner, "the riddle of round " + paragraph.Option("round"));
     Named(paragraph.Where, owner).OwnRiddles[round] = {lines[0], {lines[1], lines[2]}, {}};
+}
+
+void GuestBook::WriteOnce(const Place& place, const std::string& guest, const std::string& label) {
+    if (const auto [first, isNew] = written.try_emplace({guest, label}, place); !isNew) {
+        RefuseRepeat(place, fmt::format("{} of the guest {} is written already", label, guest), first->second);
+    }
 }
 
 void GuestBook::ReadGuest(const Paragraph& paragraph) {
     static const Platform::Regex labels("^(about|secret|host|arrives|first|[1-3][-+])$");
     paragraph.Expect(1, {"lower-case=", "untagged=", "tag-in-answer=", "formal=", "code="});
     Guest& guest = Named(paragraph.Where, paragraph.Words[0]);
+    for (const auto& [habit, languages] : paragraph.Options) WriteOnce(paragraph.Where, guest.Name, habit + "=");
     guest.Habits.insert(paragraph.Options.begin(), paragraph.Options.end());
     for (const auto& line : paragraph.Body) {
         const auto [label, text] = SplitLabel(line);
         if (!labels.IsMatch(label)) line.Where.Fail("there is no label " + label);
+        WriteOnce(line.Where, guest.Name, label + ":");
         if (std::isdigit(label[0]) && !Text::Contains(text, GuestPen::kReplySign))
             line.Where.Fail("an answer needs its reply");
         guest.Written[label] = ParseWording(line.Where, text);

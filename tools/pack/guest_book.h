@@ -50,9 +50,13 @@ private:
     void ReadRoster(const Paragraph& paragraph);
     void ReadRiddle(const Paragraph& paragraph);
     void ReadGuest(const Paragraph& paragraph);
+    /// Stops at a label, habit or riddle that the guest has already, which would silently replace the first.
+    void WriteOnce(const Place& place, const std::string& guest, const std::string& label);
     void EmitTexts(size_t language, Output& output) const;
 
     std::vector<Guest> guests;
+    /// By guest and label, or habit: where it is written.
+    std::map<std::pair<std::string, std::string>, Place> written;
     std::map<std::string, std::vector<Wording>> phrases;
     std::vector<Riddle> riddles;
 };

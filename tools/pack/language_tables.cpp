@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "pack/writing_checks.h"
+
 namespace Nimbra::Pack {
 namespace {
 
@@ -19,7 +21,7 @@ namespace {
 }  // namespace
 
 void LanguageTables::Read(const Path& folder) {
-    for (const auto& file : SourcesIn(folder, ".tsv")) {
+    for (const auto& file : OnlySourcesIn(folder, ".tsv")) {
         for (const auto& [place, cells] : ReadRows(file)) {
             Wording wording;
             if (cells.size() > wording.size() + 1) place.Fail(fmt::format("{} has more than four texts", cells[0]));
@@ -30,6 +32,7 @@ void LanguageTables::Read(const Path& folder) {
                 }
                 wording[language] = cells[language + 1];
             }
+            CheckInterfaceText(place, cells[0], wording);
             Add(place, cells[0], wording);
         }
     }

@@ -2,6 +2,7 @@
 
 #include "pack/gallery.h"
 #include "pack/guest_book.h"
+#include "pack/schedule_checks.h"
 #include "pack/story.h"
 #include "pack/table_checks.h"
 #include "pack/video.h"
@@ -20,6 +21,7 @@ Strings PackContent(const Path& content, const Path& portraits, const Path& dest
     Story story(job);
     story.Read(content / "story");
     CheckTableReferences(job, story);
+    CheckSchedule(job);
 
     for (const auto& file : Files::ListRecursive(content / "bundles")) {
         job.Products.Add({file}, file.lexically_relative(content / "bundles"), {ReadSource(file)});

@@ -72,6 +72,24 @@ std::vector<Path> SourcesIn(const Path& folder, std::string_view extension) {
     return files;
 }
 
+std::vector<Path> OnlySourcesIn(const Path& folder, std::string_view extension) {
+    static const std::map<std::string, std::string> kHomes{
+        {".story", "a story file belongs in story/"},
+        {".guests", "a file of guests belongs in guests/"},
+        {".tsv", "a table belongs in tables/, and a list of texts in texts/"}};
+    for (const auto& file : Files::ListRecursive(folder)) {
+        const std::string name = file.filename().string();
+        if (name.starts_with('.') || file.extension() == extension) continue;
+        const auto home = kHomes.find(file.extension().string());
+        const std::string advice = home != kHomes.end()
+                                       ? home->second
+                                       : fmt::format("name this one {}{}", name.substr(0, name.find('.')), extension);
+        Place{file}.Fail(fmt::format("the packer reads only the {} files of {}/: {}", extension,
+                                     folder.filename().string(), advice));
+    }
+    return SourcesIn(folder, extension);
+}
+
 std::string ReadSource(const Path& file) {
     auto bytes = Files::Read(file);
     if (!bytes) Place{file}.Fail("the file cannot be read");

@@ -45,6 +45,8 @@ struct Row {
 
 /// The files below `folder` with that extension, in path order.
 std::vector<Path> SourcesIn(const Path& folder, std::string_view extension);
+/// The same, for a folder that holds nothing else: stops at any other file but a hidden one, which would never be read.
+std::vector<Path> OnlySourcesIn(const Path& folder, std::string_view extension);
 std::string ReadSource(const Path& file);
 /// Every line but the comments, which begin with "#".
 std::vector<Line> ReadLines(const Path& file);

@@ -7,6 +7,8 @@
 #include "foundation/config/story_constants.h"
 #include "pack/gallery.h"
 #include "pack/outline.h"
+#include "pack/schedule_checks.h"
+#include "pack/writing_checks.h"
 #include "platform/regex.h"
 #include "story_tables/config/archives/phone.h"
 
@@ -170,7 +172,7 @@ void Story::Read(const Path& folder) {
         (this->*handler->second)(paragraph);
     };
     Outline outline(job.Tables);
-    for (const auto& source : SourcesIn(folder, ".story")) {
+    for (const auto& source : OnlySourcesIn(folder, ".story")) {
         file = {};
         for (const auto& paragraph : ReadParagraphs(source)) std::ranges::for_each(outline.Expand(paragraph), add);
     }
@@ -269,6 +271,7 @@ void Story::CheckCallRows() const {
         if (!IsSender(current.Caller) && current.Caller != Config::Constants::NAMES::CALL_RESTRICTION) {
             place.Fail(fmt::format("there is no character \"{}\"", current.Caller));
         }
+        if (!IsPhoneContact(current.Caller)) place.Fail(NoPhoneContact(current.Caller));
         requireOrder(place, fmt::format("the window {} ends before it starts", window), current.Start, current.End);
         if (!rows.insert(cells).second) place.Fail(fmt::format("{} already has the {} window {}", day, kind, window));
         auto& earlier = windows[{kind, day}];
@@ -531,6 +534,7 @@ Section Story::Parse(const Paragraph& paragraph, const std::string& fileKind) {
     }
     Section section = ParseSection(paragraph.Body);
     for (const auto& line : section.Lines) CheckNames(line);
+    for (const auto& line : section.Lines) CheckWriting(line, job.Texts);
     return section;
 }
 
