@@ -7,6 +7,7 @@
 #include "foundation/config/story_constants.h"
 #include "pack/gallery.h"
 #include "pack/outline.h"
+#include "pack/spelling.h"
 #include "platform/regex.h"
 #include "story_tables/config/archives/phone.h"
 
@@ -540,6 +541,14 @@ void Story::CheckNames(const ScriptLine& line) {
         if (!job.Products.Has(target)) line.Where.Fail(fmt::format("there is no {} {}", kind, name));
     };
     if (!line.Speaker.empty() && !job.Texts.Has("name." + line.Speaker)) {
+        if (const std::string odd = OddCharacters(line.Speaker); !odd.empty()) {
+            const std::string meant = PlainCode(line.Speaker);
+            line.Where.Fail(fmt::format("the speaker \"{}\" holds {}: write {}", Spelled(line.Speaker), odd,
+                                        job.Texts.Has("name." + meant)
+                                            ? meant
+                                            : "the code in plain Latin letters: the speakers are " +
+                                                  Text::Join(" ", job.Texts.KeysAfter("name."))));
+        }
         line.Where.Fail(fmt::format("there is no speaker {}: the speakers are {} (a new one needs a text name.{})",
                                     line.Speaker, Text::Join(" ", job.Texts.KeysAfter("name.")), line.Speaker));
     }
