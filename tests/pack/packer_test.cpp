@@ -309,6 +309,49 @@ TEST_F(Packer, FaultsAreReportedWithFileAndLineAndNothingIsWritten) {
     EXPECT_FALSE(Files::FolderExists(packed));
 }
 
+/// The game rates a guest's conversation by the tags of its letters.
+TEST_F(Packer, EveryGuestCarriesItsFourRatingTagsInEveryLanguage) {
+    const auto writeGuest = [&](const std::string& lines) {
+        WriteBasics();
+        Write("tables/GuestListTable.tsv", "sweep\t0\t1\n");
+        for (const char* piece : {"figure", "ground", "cap"})
+            Write(fmt::format("parts/guests/{}.svg", piece), R"(<svg width="1" height="1"><g/></svg>)");
+        Write("guests/a.guests",
+              "roster\nsweep cap: The Sweep | =\n\nphrases greeting\nDear {0}, | =\n\nphrases answer\n$answer | =\n\n"
+              "guest sweep\nabout: a | =\nsecret: b | =\nhost: y;c | =\narrives: d | =\nfirst: Where? | =\n"
+              "1+: Sofa => Good | =\n2+: Basin => Good | =\n3+: Nothing => Yes | =\n1-: Paper => No | =\n"
+              "2-: Gloves => No | =\n" +
+                  lines);
+    };
+    writeGuest("3-: Rods => No | 막대 => 아니요 | Varillas => No | 桿子 => 不\n");
+    Pack();
+    const std::string letters = Files::Read(packed / "resources/Email/texts_ko.txt").value_or("");
+    for (const auto& [letter, reply, tag] : {std::tuple{"bad.content.1", "No", "[P:0]"},
+                                             {"bad.content.2", "No", "[P:20]"},
+                                             {"bad.content.3", "아니요", "[P:70]"},
+                                             {"good.content.3", "Yes", "[P:100]"}}) {
+        EXPECT_THAT(letters, HasSubstr(fmt::format("\n0.npc.reply.{}\tDear {{0}},\\n\\n{}\\n\\nThe Sweep\\n{}\n",
+                                                   letter, reply, tag)));
+    }
+    EXPECT_EQ(Text::Split(letters, "[P:").size(), 5u);
+
+    const struct {
+        std::string Lines, Message;
+    } cases[] = {
+        {"3-: Rods => No [P:70] | =\n",
+         ":21: sweep's English reply to the third bad answer carries [P:70] [P:70], where only [P:70] belongs: write "
+         "no "
+         "tag by hand"},
+        {"3-: Rods [P:70] => No | =\n", ":21: sweep's English title of the player's third bad answer carries [P:70]"},
+        {"3-: Rods => No | 막대 => 아니요 [p:20] | Varillas => No | 桿子 => 不\n",
+         ":21: sweep's Korean reply to the third bad answer carries [p:20] [P:70], where only [P:70] belongs"},
+    };
+    for (const auto& [lines, message] : cases) {
+        writeGuest(lines);
+        EXPECT_THAT([&] { Pack(); }, ThrowsMessage<ContentError>(HasSubstr("guests/a.guests" + message))) << lines;
+    }
+}
+
 TEST_F(Packer, OnlyWhatChangedIsWrittenAndTheBytesAreReproducible) {
     Write("videos/films.list", "film.mp4 landscape calm pictures/sky\n");
     const Strings everything = Pack();
