@@ -183,6 +183,13 @@ TEST_F(Packer, FaultsAreReportedWithFileAndLineAndNothingIsWritten) {
         {kStory, room + "y: a | =\nroom 2\ny: b | =\n",
          ":5: \"room\" is read as a line of the section above, as a heading needs a blank line before it: leave one "
          "above this line"},
+        {"pictures/more.list", "resources/Animation/AnimatorControllers/Emoticon/{y,u}/happy pictures/sky\n",
+         ":1: resources/Animation/AnimatorControllers/Emoticon/u/happy is never shown: the game shows the stickers of "
+         "u "
+         "with those of x, so leave u out of this recipe"},
+        {"pictures/more.list", "Texture/MemberProfile/profile_c1/c11_o_2 pictures/sky\n",
+         ":1: Texture/MemberProfile/profile_c1/c11_o_2 is never shown: the game shows the member pictures of o with "
+         "those of s"},
         {kStory, room + "y: a | =\nnovel\ny: b | =\n", ":5: this novel block is not closed"},
         {kStory, room + "y: a | b\n", ":4: a text is written in all four languages"},
         {kStory, room + "y: a\n", ":4: this text is in English alone"},

@@ -572,7 +572,7 @@ void Story::CheckSticker(const ScriptLine& line) const {
         moodsBySpeaker[sticker.parent_path().string()].push_back(sticker.stem().string());
     }
     if (line.Speaker.empty()) line.Where.Fail("a sticker is sent by someone: write it as y: [EMOTICON;happy]");
-    const auto moods = moodsBySpeaker.find(line.Speaker);
+    const auto moods = moodsBySpeaker.find(Gallery::StickersOf(line.Speaker));
     if (moods == moodsBySpeaker.end()) {
         Strings speakers;
         for (const auto& [speaker, itsMoods] : moodsBySpeaker) speakers.push_back(speaker);
