@@ -176,9 +176,10 @@ TEST_F(Packer, FaultsAreReportedWithFileAndLineAndNothingIsWritten) {
          ":4: the speaker \"<U+0443>\" holds the Cyrillic letter \u0443 (U+0443), which looks like a Latin one: "
          "write y"},
         {kStory, room + "\uFF59\u00A0: a | =\n", ":4: the speaker \"<U+FF59><U+00A0>\" holds the full-width"},
+        {kStory, room + "? a | = \u200B+y\nend\n",
+         ":4: the hearts \"+y\" come after a zero-width space (U+200B), which does not show: write a plain space"},
         {kStory, room + "? a | =\u00A0++y\nend\n",
-         ":4: the hearts \"++y\" come after a no-break space (U+00A0), which does not show, where a plain space "
-         "belongs: "
+         ":4: the hearts \"++y\" come after a no-break space (U+00A0), which looks like a plain space but is not: "
          "write a plain space before them"},
         {kStory, room + "y: a | =\nroom 2\ny: b | =\n",
          ":5: \"room\" is read as a line of the section above, as a heading needs a blank line before it: leave one "

@@ -165,14 +165,12 @@ private:
         };
         if (std::ranges::none_of(hearts, isHeart)) return;
         // A space that looks plain but is not, such as a no-break space, leaves well-written hearts as words.
-        static const Platform::Regex gap(R"(\s+$)");
+        static const Platform::Regex gap(R"([\s\x{00AD}\x{200B}-\x{200D}\x{2060}\x{FEFF}]+$)");
         const std::string before = text.substr(0, loose->Offset);
         const auto space = gap.Match(before);
         if (const std::string odd = space ? OddCharacters(space->Value()) : ""; !odd.empty()) {
-            place.Fail(
-                fmt::format("the hearts \"{}\" come after {}, where a plain space belongs: write a plain space "
-                            "before them",
-                            Spelled(Text::Trim((*loose)[1])), odd));
+            place.Fail(fmt::format("the hearts \"{}\" come after {}: write a plain space before them",
+                                   Spelled(Text::Trim((*loose)[1])), odd));
         }
         Strings written;
         for (const auto& heart : hearts) {

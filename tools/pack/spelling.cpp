@@ -15,6 +15,7 @@ namespace {
 
 namespace Text = Platform::Text;
 
+/// Characters that show as nothing, or as a plain space.
 constexpr std::pair<char32_t, const char*> kUnseen[] = {
     {U'\u00A0', "a no-break space"},
     {U'\u00AD', "a soft hyphen"},
@@ -56,6 +57,8 @@ const char* UnseenName(char32_t character) {
     return name ? *name : nullptr;
 }
 
+bool LooksLikeASpace(char32_t character) { return Text::IsBlank(Text::FromCodePoints(std::u32string(1, character))); }
+
 std::string CodePoint(char32_t character) { return fmt::format("U+{:04X}", static_cast<uint32_t>(character)); }
 
 bool IsFullWidth(char32_t character) { return character >= kFirstFullWidth && character <= kLastFullWidth; }
@@ -63,7 +66,8 @@ bool IsFullWidth(char32_t character) { return character >= kFirstFullWidth && ch
 std::string Describe(char32_t character) {
     const std::string shown = Text::FromCodePoints(std::u32string(1, character));
     if (const char* name = UnseenName(character))
-        return fmt::format("{} ({}), which does not show", name, CodePoint(character));
+        return fmt::format("{} ({}), which {}", name, CodePoint(character),
+                           LooksLikeASpace(character) ? "looks like a plain space but is not" : "does not show");
     const char* kind = character >= U'\u0400' && character <= U'\u052F'   ? "the Cyrillic letter"
                        : character >= U'\u0370' && character <= U'\u03FF' ? "the Greek letter"
                        : IsFullWidth(character)                           ? "the full-width"
