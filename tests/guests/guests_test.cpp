@@ -72,9 +72,6 @@ TEST_F(PartyGuests, EveryGuestHasAllTextsAndTagsInEveryLanguage) {
                 tags[key(NPC_BAD_CONTENT, round)] = std::array{"[P:0]", "[P:20]", "[P:70]"}[round - 1];
             }
             tags[key(NPC_GOOD_CONTENT, 3)] = "[P:100]";
-            if (guest == 7 && language == "ko-KR") tags[key(NPC_BAD_CONTENT, 1)] = "";
-            if (guest == 54 && (language == "ko-KR" || language == "es-ES"))
-                std::swap(tags[key(NPC_BAD_CONTENT, 3)], tags[key(USER_BAD_CONTENT, 3)]);
 
             Arbiter::SetGuestContent(guest);
             std::map<std::string, std::string> found;
@@ -110,7 +107,7 @@ TEST_F(PartyGuests, AConversationIsRatedOnceItsLastReplyIsDue) {
         std::optional<int> rating;
     } cases[] = {
         {0, {false}, 0},       {1, {true, false}, 20}, {54, {true, true, false}, 70}, {80, {true, true, true}, 100},
-        {2, {true, true}, {}}, {7, {false}, {}}};
+        {2, {true, true}, {}}, {7, {false}, 0}};
     for (const auto& [guest, answers, rating] : cases) {
         SCOPED_TRACE(guest);
         const auto email = Invite(guest, Now().AddHours(1), answers);

@@ -1,6 +1,9 @@
 #include "pack/packer.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <set>
 
 #include "drive/scratch_folder.h"
 #include "platform/zip.h"
@@ -63,26 +66,26 @@ y: Later | =
     Pack();
 
     const std::string story =
-        "//V\nc1ov_003000:\t[VN_START]\nc1o_003012:\t[Bg;sky]\nc1o_003013:\ty;Later\n"
+        "//V\nc1ov_003000:\t[VN_START]\nc1o_003009:\t[Bg;sky]\nc1o_003010:\ty;Later\n"
         "c1ov_003001:\t[VN_END]\n";
     EXPECT_EQ(Entry("Text/scenario_sp", "cp.txt"),
               "//3\nc1o_003001:\ty;Hola\n"
-              "c1o_003002:\tSelect01;Yes\nc1o_003003:\t\t[PLUS;y]\nc1o_003004:\t\t[PLUS;y]\n"
-              "c1o_003005:\t\tSelect01;Really\nc1o_003006:\t\t\t[MINUS;y]\nc1o_003007:\t\tSelectEnd\n"
-              "c1o_003008:\tSelect02;No\nc1o_003009:\t\ty;[IMG;sky]\nc1o_003010:\tSelectEnd\n"
+              "c1o_003002:\tSelect01;Yes\nc1o_003499:\t\t[PLUS;y]\nc1o_003498:\t\t[PLUS;y]\n"
+              "c1o_003003:\t\tSelect01;Really\nc1o_003497:\t\t\t[MINUS;y]\nc1o_003004:\t\tSelectEnd\n"
+              "c1o_003005:\tSelect02;No\nc1o_003006:\t\ty;[IMG;sky]\nc1o_003007:\tSelectEnd\n"
               "c1o_003500:\t[Bgm;calm]\n" +
                   story);
     EXPECT_EQ(Entry("Text/scenario_ko", "ca.txt"),
-              "//3\nc1o_003001:\ty;안녕\nc1o_003011:\ty;Nobody here\nc1o_003500:\t[Bgm;calm]\n" + story);
+              "//3\nc1o_003001:\ty;안녕\nc1o_003008:\ty;Nobody here\nc1o_003500:\t[Bgm;calm]\n" + story);
     EXPECT_EQ(Entry("Text/bridgefile", "ca.txt"),
-              "//3\nc1o_003001:\nc1o_003011:\nc1o_003500:\n//V\nc1o_003012:\nc1o_003013:\n");
+              "//3\nc1o_003001:\nc1o_003008:\nc1o_003500:\n//V\nc1o_003009:\nc1o_003010:\n");
 
     EXPECT_THAT(Entry("Data/datatable", "ChatroomTable.txt"),
                 HasSubstr("\nDAY,ONE,3,09:30,y|y,null,room_title.c10_3,null,null,null,1,null,0,null,0,0,0,0,0\n"));
     EXPECT_THAT(Entry("Data/lang", "English.txt"), HasSubstr("room_title.c10_3,\"Tea, \"\"hot\"\"\"\n"));
     EXPECT_THAT(Entry("Data/datatable", "ChatRoomCGTable.txt"), HasSubstr("\nc10_3,sky\n"));
     EXPECT_THAT(Entry("Data/datatable", "ChatRoomBGTable.txt"), HasSubstr("\nc10_3_v,sky\n"));
-    EXPECT_TRUE(Entry("Audio/Scenario/cp_3_v", "3013.wav").starts_with("RIFF"));
+    EXPECT_TRUE(Entry("Audio/Scenario/cp_3_v", "3010.wav").starts_with("RIFF"));
     EXPECT_EQ(Entry("Data/splitdownloadassetbundle", "c1.txt"), "Audio/Scenario/cp_3_v\n");
 }
 
@@ -108,8 +111,28 @@ TEST_F(Packer, AnswersThatOnlyEndLikeHeartsKeepTheirWords) {
     Pack();
 
     EXPECT_EQ(Entry("Text/scenario_zh", "cp.txt"),
-              "//1\nc1o_001001:\tSelect01;C++\nc1o_001002:\tSelect02;計畫 - OK\nc1o_001003:\t\t[PLUS;y]\n"
-              "c1o_001004:\tSelectEnd\n");
+              "//1\nc1o_001001:\tSelect01;C++\nc1o_001002:\tSelect02;計畫 - OK\nc1o_001499:\t\t[PLUS;y]\n"
+              "c1o_001003:\tSelectEnd\n");
+}
+
+/// Saved games keep the answers given by their line ids, so a change of an answer's hearts moves no other line's id.
+TEST_F(Packer, ChangingAnAnswersHeartsKeepsTheIdsOfTheLinesAfterIt) {
+    for (const std::string hearts : {"", " ++y", " +y", " +20y", " +y -g", " +++judge"}) {
+        WriteBasics();
+        Write(kStory, kScript + "room 1\n? a | =" + hearts + "\n  y: b | =\n? c | = -y\nend\n@500 ? d | = ++g\nend\n" +
+                          "y: e | =\n");
+        Pack();
+
+        const std::string script = Entry("Text/scenario_en", "cp.txt");
+        EXPECT_THAT(script, HasSubstr("\nc1o_001002:\t\ty;b\nc1o_001003:\tSelect02;c\n")) << hearts;
+        EXPECT_THAT(script, HasSubstr("\nc1o_001004:\tSelectEnd\nc1o_001500:\tSelect01;d\n")) << hearts;
+        EXPECT_THAT(script, HasSubstr("\nc1o_001006:\ty;e\n")) << hearts;
+        // Each heart still has an id of its own, as the game counts a verdict once for each.
+        Strings ids;
+        for (const auto& line : Text::Split(script, '\n', Text::Empties::Remove))
+            ids.push_back(line.substr(0, line.find(':')));
+        EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), ids.size()) << hearts;
+    }
 }
 
 TEST_F(Packer, PicturesAreComposedDerivedAndGivenThumbnails) {
@@ -136,8 +159,38 @@ TEST_F(Packer, FaultsAreReportedWithFileAndLineAndNothingIsWritten) {
         {kStory, room + "y: a | =\n\nroom 1\ny: b | =\n", ":3: give this one a name of its own"},
         {kStory, room + "@5x y: a | =\n", ":4: malformed line id"},
         {kStory, room + "y: a | =\n\ny: b | =\n", ":6: this is no heading: is there a blank line"},
-        {kStory, room + "? a | =\n  y: b | =\n", ":4: this choice is not closed"},
-        {kStory, room + "? a | =\ny: b | =\n? c | =\nend\n", ":4: this choice is not closed"},
+        {kStory, room + "? a | =\n  y: b | =\n",
+         ":4: this choice is not closed: write end below its last answer's lines"},
+        {kStory, room + "? a | =\ny: b | =\n? c | =\nend\n",
+         ":5: this line stands as far left as the answers of the choice at line 4, which ends at line 7: indent it "
+         "below its answer, or close the choice with end above it"},
+        {kStory, room + "? a | =\n  ? b | =\n  end\ny: c | =\n", ":4: this choice is not closed"},
+        {"story/late.story", "calls c11c\r\rcall 5_6_y\ry: a | =\r",
+         ":1: the lines of this file end in a CR alone, as old Mac files do, so it reads as one line: "
+         "save it with LF line ends"},
+        {kStory, room + "y: [IMG;sky\n", ":4: a command is written [Keyword;field]: close this one, [IMG;sky]"},
+        {kStory, room + "[IMG;sky\n", ":4: a command is written [Keyword;field]: close this one, [IMG;sky]"},
+        {kStory, room + "\u200Bg: a | =\n",
+         ":4: the speaker \"<U+200B>g\" holds a zero-width space (U+200B), which does not show: write g"},
+        {kStory, room + "\u0443: a | =\n",
+         ":4: the speaker \"<U+0443>\" holds the Cyrillic letter \u0443 (U+0443), which looks like a Latin one: "
+         "write y"},
+        {kStory, room + "\uFF59\u00A0: a | =\n", ":4: the speaker \"<U+FF59><U+00A0>\" holds the full-width"},
+        {kStory, room + "? a | = \u200B+y\nend\n",
+         ":4: the hearts \"+y\" come after a zero-width space (U+200B), which does not show: write a plain space"},
+        {kStory, room + "? a | =\u00A0++y\nend\n",
+         ":4: the hearts \"++y\" come after a no-break space (U+00A0), which looks like a plain space but is not: "
+         "write a plain space before them"},
+        {kStory, room + "y: a | =\nroom 2\ny: b | =\n",
+         ":5: \"room\" is read as a line of the section above, as a heading needs a blank line before it: leave one "
+         "above this line"},
+        {"pictures/more.list", "resources/Animation/AnimatorControllers/Emoticon/{y,u}/happy pictures/sky\n",
+         ":1: resources/Animation/AnimatorControllers/Emoticon/u/happy is never shown: the game shows the stickers of "
+         "u "
+         "with those of x, so leave u out of this recipe"},
+        {"pictures/more.list", "Texture/MemberProfile/profile_c1/c11_o_2 pictures/sky\n",
+         ":1: Texture/MemberProfile/profile_c1/c11_o_2 is never shown: the game shows the member pictures of o with "
+         "those of s"},
         {kStory, room + "y: a | =\nnovel\ny: b | =\n", ":5: this novel block is not closed"},
         {kStory, room + "y: a | b\n", ":4: a text is written in all four languages"},
         {kStory, room + "y: a\n", ":4: this text is in English alone"},
@@ -262,6 +315,49 @@ TEST_F(Packer, FaultsAreReportedWithFileAndLineAndNothingIsWritten) {
         EXPECT_THAT([&] { Pack(); }, ThrowsMessage<ContentError>(HasSubstr(file + message))) << source;
     }
     EXPECT_FALSE(Files::FolderExists(packed));
+}
+
+/// The game rates a guest's conversation by the tags of its letters.
+TEST_F(Packer, EveryGuestCarriesItsFourRatingTagsInEveryLanguage) {
+    const auto writeGuest = [&](const std::string& lines) {
+        WriteBasics();
+        Write("tables/GuestListTable.tsv", "sweep\t0\t1\n");
+        for (const char* piece : {"figure", "ground", "cap"})
+            Write(fmt::format("parts/guests/{}.svg", piece), R"(<svg width="1" height="1"><g/></svg>)");
+        Write("guests/a.guests",
+              "roster\nsweep cap: The Sweep | =\n\nphrases greeting\nDear {0}, | =\n\nphrases answer\n$answer | =\n\n"
+              "guest sweep\nabout: a | =\nsecret: b | =\nhost: y;c | =\narrives: d | =\nfirst: Where? | =\n"
+              "1+: Sofa => Good | =\n2+: Basin => Good | =\n3+: Nothing => Yes | =\n1-: Paper => No | =\n"
+              "2-: Gloves => No | =\n" +
+                  lines);
+    };
+    writeGuest("3-: Rods => No | 막대 => 아니요 | Varillas => No | 桿子 => 不\n");
+    Pack();
+    const std::string letters = Files::Read(packed / "resources/Email/texts_ko.txt").value_or("");
+    for (const auto& [letter, reply, tag] : {std::tuple{"bad.content.1", "No", "[P:0]"},
+                                             {"bad.content.2", "No", "[P:20]"},
+                                             {"bad.content.3", "아니요", "[P:70]"},
+                                             {"good.content.3", "Yes", "[P:100]"}}) {
+        EXPECT_THAT(letters, HasSubstr(fmt::format("\n0.npc.reply.{}\tDear {{0}},\\n\\n{}\\n\\nThe Sweep\\n{}\n",
+                                                   letter, reply, tag)));
+    }
+    EXPECT_EQ(Text::Split(letters, "[P:").size(), 5u);
+
+    const struct {
+        std::string Lines, Message;
+    } cases[] = {
+        {"3-: Rods => No [P:70] | =\n",
+         ":21: sweep's English reply to the third bad answer carries [P:70] [P:70], where only [P:70] belongs: write "
+         "no "
+         "tag by hand"},
+        {"3-: Rods [P:70] => No | =\n", ":21: sweep's English title of the player's third bad answer carries [P:70]"},
+        {"3-: Rods => No | 막대 => 아니요 [p:20] | Varillas => No | 桿子 => 不\n",
+         ":21: sweep's Korean reply to the third bad answer carries [p:20] [P:70], where only [P:70] belongs"},
+    };
+    for (const auto& [lines, message] : cases) {
+        writeGuest(lines);
+        EXPECT_THAT([&] { Pack(); }, ThrowsMessage<ContentError>(HasSubstr("guests/a.guests" + message))) << lines;
+    }
 }
 
 TEST_F(Packer, OnlyWhatChangedIsWrittenAndTheBytesAreReproducible) {

@@ -12,6 +12,34 @@ namespace {
 constexpr int kThumbnailSize = 240;
 const std::set<std::string> kMemberSources{"portrait", "cast", "bust", "face"};
 
+/// The game draws some speakers with another's pictures: "o" is someone who writes from Corvin's account.
+const std::map<std::string, std::string> kStickersShownAs{{"o", "s"}, {"u", "x"}};
+const std::map<std::string, std::string> kMemberPicturesShownAs{{"o", "s"}};
+constexpr std::string_view kStickerFolder = "resources/Animation/AnimatorControllers/Emoticon/";
+constexpr std::string_view kMemberPictureFolder = "Texture/MemberProfile/";
+
+/// A sticker or member picture of a speaker whom the game shows with another's pictures would be packed for nothing.
+void RefuseUnshown(const Row& recipe) {
+    const std::string& target = recipe.Cells[0];
+    const auto refuse = [&](const char* what, const std::string& code, const std::string& shownAs) {
+        recipe.Where.Fail(
+            fmt::format("{} is never shown: the game shows the {} of {} with those of {}, so leave {} out "
+                        "of this recipe",
+                        target, what, code, shownAs, code));
+    };
+    if (target.starts_with(kStickerFolder)) {
+        const std::string code = Text::Split(target.substr(kStickerFolder.size()), '/').front();
+        if (const auto shown = kStickersShownAs.find(code); shown != kStickersShownAs.end())
+            refuse("stickers", code, shown->second);
+    }
+    if (target.starts_with(kMemberPictureFolder)) {
+        for (const auto& piece : Text::Split(Path(target).filename().string(), '_')) {
+            if (const auto shown = kMemberPicturesShownAs.find(piece); shown != kMemberPicturesShownAs.end())
+                refuse("member pictures", piece, shown->second);
+        }
+    }
+}
+
 std::string Markup(const pugi::xml_node& parent) {
     std::ostringstream markup;
     for (const auto& child : parent.children()) child.print(markup, "", pugi::format_raw);
@@ -26,6 +54,11 @@ std::vector<int> Numbers(const Place& place, const std::string& list, size_t cou
 }
 
 }  // namespace
+
+std::string Gallery::StickersOf(const std::string& speaker) {
+    const auto shown = kStickersShownAs.find(speaker);
+    return shown == kStickersShownAs.end() ? speaker : shown->second;
+}
 
 const Picture& Gallery::Get(const Place& place, const std::string& name) {
     if (!drawn.contains(name)) {
@@ -129,6 +162,7 @@ void Gallery::Emit(Output& output, DataTables& tables) {
             if (target.find('/') == std::string::npos) {
                 addBigImage(recipe.Where, target, Follow(recipe));
             } else {
+                RefuseUnshown(recipe);
                 output.Add(recipe.Where, target + ".svg", {Follow(recipe).Svg()});
             }
         }

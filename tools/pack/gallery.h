@@ -21,6 +21,8 @@ public:
 
     /// Where the big image of that name is packed, without its extension.
     static std::string BigImage(const std::string& name) { return "Texture/BigImage/" + name + "/" + name; }
+    /// The speaker whose stickers the game shows for this one's.
+    static std::string StickersOf(const std::string& speaker);
 
 private:
     Picture Draw(const Place& place, const std::string& name);

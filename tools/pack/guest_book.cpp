@@ -34,6 +34,53 @@ std::string TooManyGuests() {
     place.Fail(fmt::format("{}, at {}:{}: write each once", fault, first.File, first.Line));
 }
 
+using Letters = std::vector<std::pair<std::string, std::string>>;
+
+/// A letter's key, such as "npc.reply.bad.content.2", and the label of the hand-written line that gives it ("2-").
+struct LetterName {
+    std::string Words;
+    std::string Label;
+};
+
+LetterName NameOf(const std::string& key) {
+    static constexpr std::array kOrdinals{"first", "second", "third"};
+    const Strings parts = Text::Split(key, '.');
+    if (parts[2] == "default") return {"first letter", "first"};
+    const std::string answer = fmt::format("{} {} answer", kOrdinals.at(std::stoul(parts[4]) - 1), parts[2]);
+    const std::string label = parts[4] + (parts[2] == "good" ? "+" : "-");
+    if (parts[0] == "npc") return {"reply to the " + answer, label};
+    return {fmt::format("{}the player's {}", parts[3] == "title" ? "title of " : "", answer), label};
+}
+
+/// The game rates a conversation by the tags of its letters, such as "[P:70]": the guest's reply to each bad answer
+/// carries the rating that the conversation ends with there, and the reply to the third good one the best. Without
+/// one, the conversation is never rated there; with one elsewhere, it is rated before its end.
+void CheckRatingTags(const GuestBook::Guest& guest, size_t language, const Letters& letters) {
+    static const Platform::Regex kTag(R"(\[p:[^\]]*\])", Platform::Regex::IgnoreCase);
+    static const std::map<std::string, std::string> kRated{{"npc.reply.bad.content.1", "[P:0]"},
+                                                           {"npc.reply.bad.content.2", "[P:20]"},
+                                                           {"npc.reply.bad.content.3", "[P:70]"},
+                                                           {"npc.reply.good.content.3", "[P:100]"}};
+    static const std::string kRule =
+        "every guest carries four rating tags in every language, which the packer adds: [P:0], [P:20] and [P:70] in "
+        "its replies to the bad answers and [P:100] in its reply to the third good one";
+    for (const auto& [key, text] : letters) {
+        Strings tags;
+        for (const auto& tag : kTag.Matches(text)) tags.push_back(tag.Value());
+        const auto rated = kRated.find(key);
+        if (rated == kRated.end() ? tags.empty() : tags.size() == 1 && Text::EqualsIgnoreCase(tags[0], rated->second))
+            continue;
+        const auto [words, label] = NameOf(key);
+        const auto written = guest.WrittenAt.find(label);
+        const Place& place = written == guest.WrittenAt.end() ? guest.Where : written->second;
+        const std::string whose = fmt::format("{}'s {} {}", guest.Name, kLanguages[language].Name, words);
+        if (rated != kRated.end() && tags.empty())
+            place.Fail(fmt::format("{} has no {}: {}", whose, rated->second, kRule));
+        place.Fail(fmt::format("{} carries {}{}: write no tag by hand, as {}", whose, Text::Join(" ", tags),
+                               rated == kRated.end() ? "" : ", where only " + rated->second + " belongs", kRule));
+    }
+}
+
 std::vector<Wording> Wordings(const Paragraph& paragraph) {
     std::vector<Wording> wordings;
     for (const auto& line : paragraph.Body) wordings.push_back(ParseWording(line.Where, line.Content));
@@ -108,7 +155,7 @@ void GuestBook::WriteOnce(const Place& place, const std::string& guest, const st
 
 void GuestBook::ReadGuest(const Paragraph& paragraph) {
     static const Platform::Regex labels("^(about|secret|host|arrives|first|[1-3][-+])$");
-    paragraph.Expect(1, {"lower-case=", "untagged=", "tag-in-answer=", "formal=", "code="});
+    paragraph.Expect(1, {"lower-case=", "formal=", "code="});
     Guest& guest = Named(paragraph.Where, paragraph.Words[0]);
     for (const auto& [habit, languages] : paragraph.Options) WriteOnce(paragraph.Where, guest.Name, habit + "=");
     guest.Habits.insert(paragraph.Options.begin(), paragraph.Options.end());
@@ -119,6 +166,7 @@ void GuestBook::ReadGuest(const Paragraph& paragraph) {
         if (std::isdigit(label[0]) && !Text::Contains(text, GuestPen::kReplySign))
             line.Where.Fail("an answer needs its reply");
         guest.Written[label] = ParseWording(line.Where, text);
+        guest.WrittenAt.insert_or_assign(label, line.Where);
     }
 }
 
@@ -146,7 +194,9 @@ void GuestBook::EmitTexts(size_t language, Output& output) const {
     std::string letters, entries, comments;
     for (const auto& guest : guests) {
         const GuestPen pen(*this, guest, language);
-        for (const auto& [key, text] : pen.Letters()) {
+        const Letters written = pen.Letters();
+        CheckRatingTags(guest, language, written);
+        for (const auto& [key, text] : written) {
             letters += fmt::format("{}.{}\t{}\n", guest.Index, key, Text::Replace(text, "\n", "\\n"));
         }
         entries += fmt::format("//{}\n{}\n", guest.Index + 1, pen.Entry());

@@ -29,6 +29,7 @@ public:
         Wording Title;
         /// Lines written by hand, by their label. A language that is left empty is composed.
         std::map<std::string, Wording> Written;
+        std::map<std::string, Place> WrittenAt;
         /// By round, from 0. The first answer is the good one, and the question holds the clue.
         std::map<int, Riddle> OwnRiddles;
         /// Each habit of writing, with the suffixes of the languages that have it.

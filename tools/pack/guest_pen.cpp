@@ -72,7 +72,6 @@ std::string GuestPen::FromPlayer(const std::string& answer, int round) const {
 /// Empty where the conversation goes on.
 std::string GuestPen::Tag(int round, bool good) const {
     if (good && round < kLastRound) return "";
-    if (!good && round == 0 && Has("untagged")) return "";
     return fmt::format("[{}:{}]", Has("lower-case") ? 'p' : 'P', good ? kBestRating : kRatingAfterBadAnswer[round]);
 }
 
@@ -84,9 +83,8 @@ std::vector<std::pair<std::string, std::string>> GuestPen::Letters() const {
     for (int round = 0; round < GuestBook::kRounds; ++round) {
         for (const bool good : {true, false}) {
             const auto [answer, reply] = ExchangeOf(round, good);
-            std::string fromPlayer = FromPlayer(answer, round);
-            std::string fromGuest = FromGuest(reply, round + 1);
-            (!good && round == kLastRound && Has("tag-in-answer") ? fromPlayer : fromGuest) += Tag(round, good);
+            const std::string fromPlayer = FromPlayer(answer, round);
+            const std::string fromGuest = FromGuest(reply, round + 1) + Tag(round, good);
 
             const char* branch = good ? "good" : "bad";
             letters.emplace_back(fmt::format("user.reply.{}.title.{}", branch, round + 1),

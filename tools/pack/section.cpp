@@ -7,6 +7,7 @@
 
 #include "foundation/config/route_constants.h"
 
+#include "pack/spelling.h"
 #include "platform/regex.h"
 
 namespace Nimbra::Pack {
@@ -15,9 +16,16 @@ namespace {
 using Audience = ScriptLine::Audience;
 using Stage = ScriptLine::Stage;
 
-/// Lines are counted below this number; those from it on are given by hand.
+/// Lines are counted below this number; those from it on are given by hand. An answer's hearts are numbered down from
+/// the number below it, apart from the counted lines, so that changing them moves no other line's id.
 constexpr int kFirstPinnedNumber = 500;
 constexpr int kLastNumber = 999;
+
+/// The words that open a paragraph of a story file.
+const std::set<std::string> kHeadings{"script", "room",      "calls", "call",  "texts", "text",
+                                      "lines",  "greetings", "talk",  "route", "day",   "ending"};
+
+constexpr char kChoiceNotClosed[] = "this choice is not closed: write end below its last answer's lines";
 
 /// What these do needs a player in the room.
 const std::set<std::string> kPresentCommands{"PLUS", "MINUS", "MSG", "Add", "TRIGGER"};
@@ -25,10 +33,12 @@ const std::set<std::string> kPresentCommands{"PLUS", "MINUS", "MSG", "Add", "TRI
 class SectionParser {
 public:
     Section Parse(const std::vector<Line>& body) {
-        for (const auto& line : body) ParseLine(line);
+        lines = &body;
+        for (next = 0; next < body.size();) ParseLine(body[next++]);
         if (!open.empty()) {
-            open.back().Where.Fail(
-                fmt::format("this {} is not closed", open.back().Answers ? "choice" : "novel block"));
+            open.back().Where.Fail(open.back().Answers
+                                       ? kChoiceNotClosed
+                                       : "this novel block is not closed: write end below its last line");
         }
         return std::move(section);
     }
@@ -126,7 +136,7 @@ private:
         for (const auto& text : Text::Split(rest, " | ")) RefuseLooseHearts(text);
         Add(Prefixed(fmt::format("Select0{};", choice.Answers), ParseWording(place, rest)));
         open.push_back(choice);
-        for (const auto& heart : hearts) AddCommand(heart);
+        for (const auto& heart : hearts) AddCommand(heart, {}, true);
     }
 
     /// An unknown code would be packed and then count for nobody.
@@ -154,6 +164,14 @@ private:
                    std::ranges::count_if(heart.Value(), [](char c) { return c == '+' || c == '-'; }) > 1;
         };
         if (std::ranges::none_of(hearts, isHeart)) return;
+        // A space that looks plain but is not, such as a no-break space, leaves well-written hearts as words.
+        static const Platform::Regex gap(R"([\s\x{00AD}\x{200B}-\x{200D}\x{2060}\x{FEFF}]+$)");
+        const std::string before = text.substr(0, loose->Offset);
+        const auto space = gap.Match(before);
+        if (const std::string odd = space ? OddCharacters(space->Value()) : ""; !odd.empty()) {
+            place.Fail(fmt::format("the hearts \"{}\" come after {}: write a plain space before them",
+                                   Spelled(Text::Trim((*loose)[1])), odd));
+        }
         Strings written;
         for (const auto& heart : hearts) {
             std::string signs;
@@ -165,13 +183,11 @@ private:
         place.Fail(
             fmt::format("the hearts \"{}\" would be shown as words of the answer: write \"{}\" at its end, after its "
                         "last translation, each sign next to its code in small letters",
-                        Text::Trim((*loose)[1]), Text::Join(" ", written)));
+                        Spelled(Text::Trim((*loose)[1])), Text::Join(" ", written)));
     }
 
     void AddPlainLine() {
-        if (!open.empty() && open.back().Answers > 0 && indent <= open.back().Indent) {
-            open.back().Where.Fail("this choice is not closed");
-        }
+        if (!open.empty() && open.back().Answers > 0 && indent <= open.back().Indent) RefuseLineOutsideAnswer();
         if (rest.starts_with('[')) {
             AddCommand(rest);
         } else if (Take("in ")) {
@@ -185,6 +201,21 @@ private:
         }
     }
 
+    /// A line as far left as the answers, before their end: either the line belongs to the last answer, or the choice
+    /// should have ended above it.
+    [[noreturn]] void RefuseLineOutsideAnswer() const {
+        const Block& choice = open.back();
+        const auto end = std::find_if(lines->begin() + next, lines->end(), [&](const Line& later) {
+            const size_t at = later.Content.find_first_not_of(" \t");
+            return at == choice.Indent && later.Content.substr(at) == "end";
+        });
+        if (end == lines->end()) choice.Where.Fail(kChoiceNotClosed);
+        place.Fail(fmt::format(
+            "this line stands as far left as the answers of the choice at line {}, which ends at line {}: indent it "
+            "below its answer, or close the choice with end above it",
+            choice.Where.Line, end->Where.Line));
+    }
+
     void AddNotice(const char* kind) {
         const bool player = rest == "you";
         if (player) audience = Audience::Present;
@@ -195,34 +226,50 @@ private:
         const size_t colon = rest.find(": ");
         const std::string speaker = rest.substr(0, colon);
         if (colon == std::string::npos || speaker.find(' ') != std::string::npos) {
+            const std::string word = rest.substr(0, rest.find(' '));
+            if (kHeadings.contains(word)) {
+                place.Fail(
+                    fmt::format("\"{}\" is read as a line of the section above, as a heading needs a blank line "
+                                "before it: leave one above this line",
+                                word));
+            }
             place.Fail("this is neither speech (\"code: text\") nor a command");
         }
         Take(speaker + ": ");
+        // "[IMG;name" without its bracket would otherwise be taken for speech.
+        static const Platform::Regex unclosed(R"(^\[[A-Za-z]+;[^\]]*$)");
+        if (unclosed.IsMatch(rest)) RefuseUnclosedCommand(rest);
         const bool isCommand = rest.starts_with('[') && rest.ends_with(']') && rest.find(';') != std::string::npos;
         (isCommand ? AddCommand(rest, speaker + ";") : Add(Prefixed(speaker + ";", ParseWording(place, rest))))
             .Speaker = speaker;
     }
 
-    ScriptLine& AddCommand(const std::string& text, const std::string& prefix = {}) {
+    [[noreturn]] void RefuseUnclosedCommand(const std::string& text) const {
+        place.Fail(fmt::format("a command is written [Keyword;field]: close this one, {}]", text));
+    }
+
+    ScriptLine& AddCommand(const std::string& text, const std::string& prefix = {}, bool heart = false) {
         const Strings fields = Text::SplitAny(text, "[;]", Text::Empties::Remove);
-        if (fields.empty() || !text.ends_with(']')) place.Fail("a command is written [Keyword;field]");
+        if (fields.empty()) place.Fail("a command is written [Keyword;field]");
+        if (!text.ends_with(']')) RefuseUnclosedCommand(text);
         if (kPresentCommands.contains(fields[0])) audience = Audience::Present;
-        ScriptLine& line = Add(Untranslated(prefix + text));
+        ScriptLine& line = Add(Untranslated(prefix + text), heart);
         line.Command = fields[0];
         if (fields.size() > 1) line.Argument = fields[1];
         return line;
     }
 
-    ScriptLine& Add(Wording content) {
-        ScriptLine line{place, NextNumber(), 1, audience, stage, {}, {}, {}, std::move(content)};
+    ScriptLine& Add(Wording content, bool heart = false) {
+        ScriptLine line{place, NextNumber(heart), 1, audience, stage, {}, {}, {}, std::move(content)};
         for (const auto& block : open) line.Depth += block.Answers > 0;
         if (line.Depth > 1) line.SeenBy = Audience::Present;
         return section.Lines.emplace_back(std::move(line));
     }
 
-    int NextNumber() {
-        if (!pinned && counted + 1 == kFirstPinnedNumber) place.Fail("the section is too long");
-        const int number = pinned ? (*pinned)++ : ++counted;
+    int NextNumber(bool heart) {
+        const bool byHand = pinned && !heart;
+        if (!byHand && counted + heartsNumbered + 1 == kFirstPinnedNumber) place.Fail("the section is too long");
+        const int number = heart ? kFirstPinnedNumber - ++heartsNumbered : byHand ? (*pinned)++ : ++counted;
         if (number > kLastNumber || !numbers.insert(number).second)
             place.Fail(fmt::format("repeated line id {}", number));
         return number;
@@ -233,6 +280,11 @@ private:
     Stage stage = Stage::Chat;
     std::set<int> numbers;
     int counted = 0;
+    int heartsNumbered = 0;
+
+    const std::vector<Line>* lines = nullptr;
+    /// The index in `lines` of the line after the one being read.
+    size_t next = 0;
 
     // The source line being read.
     Place place;

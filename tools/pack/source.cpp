@@ -102,6 +102,12 @@ std::vector<Line> ReadLines(const Path& file) {
     for (auto& text : Text::Split(Text::WithoutBom(ReadSource(file)), '\n')) {
         ++place.Line;
         if (text.ends_with('\r')) text.pop_back();
+        // Old Mac files end their lines in a CR alone, and would be read as one long line.
+        if (text.find('\r') != std::string::npos) {
+            place.Fail(
+                "the lines of this file end in a CR alone, as old Mac files do, so it reads as one line: save it "
+                "with LF line ends (or CR LF)");
+        }
         if (const size_t bad = FirstInvalidUtf8(text); bad != std::string::npos) {
             size_t from = bad > kShownBefore ? bad - kShownBefore : 0;
             while (from < bad && (static_cast<unsigned char>(text[from]) & 0xC0) == 0x80) ++from;

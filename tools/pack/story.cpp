@@ -8,6 +8,7 @@
 #include "pack/gallery.h"
 #include "pack/outline.h"
 #include "pack/schedule_checks.h"
+#include "pack/spelling.h"
 #include "pack/writing_checks.h"
 #include "platform/regex.h"
 #include "story_tables/config/archives/phone.h"
@@ -544,6 +545,14 @@ void Story::CheckNames(const ScriptLine& line) {
         if (!job.Products.Has(target)) line.Where.Fail(fmt::format("there is no {} {}", kind, name));
     };
     if (!line.Speaker.empty() && !job.Texts.Has("name." + line.Speaker)) {
+        if (const std::string odd = OddCharacters(line.Speaker); !odd.empty()) {
+            const std::string meant = PlainCode(line.Speaker);
+            line.Where.Fail(fmt::format("the speaker \"{}\" holds {}: write {}", Spelled(line.Speaker), odd,
+                                        job.Texts.Has("name." + meant)
+                                            ? meant
+                                            : "the code in plain Latin letters: the speakers are " +
+                                                  Text::Join(" ", job.Texts.KeysAfter("name."))));
+        }
         line.Where.Fail(fmt::format("there is no speaker {}: the speakers are {} (a new one needs a text name.{})",
                                     line.Speaker, Text::Join(" ", job.Texts.KeysAfter("name.")), line.Speaker));
     }
@@ -567,7 +576,7 @@ void Story::CheckSticker(const ScriptLine& line) const {
         moodsBySpeaker[sticker.parent_path().string()].push_back(sticker.stem().string());
     }
     if (line.Speaker.empty()) line.Where.Fail("a sticker is sent by someone: write it as y: [EMOTICON;happy]");
-    const auto moods = moodsBySpeaker.find(line.Speaker);
+    const auto moods = moodsBySpeaker.find(Gallery::StickersOf(line.Speaker));
     if (moods == moodsBySpeaker.end()) {
         Strings speakers;
         for (const auto& [speaker, itsMoods] : moodsBySpeaker) speakers.push_back(speaker);

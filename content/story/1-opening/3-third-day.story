@@ -73,7 +73,7 @@ h: The party committee is in session. I propose an ice swan, forty feet high. | 
 y: The budget's nine crowns and a voucher. | 예산은 9크라운하고 상품권 한 장이에요. | El presupuesto es de nueve coronas y un vale. | 預算是九克朗加一張禮券。
 h: A forty-foot voucher, then. | 그럼 십이 미터짜리 상품권으로. | Pues un vale de doce metros. | 那就來一張十二公尺的禮券。
 in o
-o: Ossric here, from next door. Heard through the wall. You'll have two hundred buns and I won't hear a word about money. | 옆집 오스릭이에요. 벽 너머로 다 들었어요. 빵 이백 개 보낼 테니 돈 얘기는 꺼내지도 마요. | Soy Ossric, el de al lado. Lo he oído por la pared. Tendréis doscientos bollos y no quiero oír ni una palabra de dinero. | 我是隔壁的奧斯里克，隔著牆都聽到了。我送兩百個麵包來，錢的事一個字都別提。
+o: Ossric here, from next door, on Corvin's phone. Heard through the wall. You'll have two hundred buns and I won't hear a word about money. | 옆집 오스릭이에요. 코르빈 씨 전화를 빌렸어요. 벽 너머로 다 들었어요. 빵 이백 개 보낼 테니 돈 얘기는 꺼내지도 마요. | Soy Ossric, el de al lado, desde el teléfono de Corvin. Lo he oído por la pared. Tendréis doscientos bollos y no quiero oír ni una palabra de dinero. | 我是隔壁的奧斯里克，借了柯爾文的手機。隔著牆都聽到了。我送兩百個麵包來，錢的事一個字都別提。
 y: Ossric, we can't possibly. | 오스릭, 그럴 순 없어요. | Ossric, no podemos aceptarlo. | 奧斯里克，這怎麼好意思。
 o: You found my wife's wedding-day breeze the winter after she'd gone. I let it out in the shop on Sundays. Two hundred buns. | 아내가 떠난 그해 겨울, 우리 결혼식 날 불던 산들바람을 찾아 줬잖아요. 일요일마다 가게에 풀어 둬요. 빵 이백 개. | Encontrasteis la brisa del día de mi boda el invierno después de que ella se fuera. Los domingos la suelto en la tienda. Doscientos bollos. | 我太太走後那年冬天，你們找回了我們婚禮那天的微風。每個星期天我都在店裡放它出來。兩百個麵包。
 out o

@@ -33,7 +33,7 @@ s: I have written to Doctor Ansley, who attended the household, and to the plumb
 [MSG;y1_2_1_1_s]
 [MSG;y1_2_1_2_j]
 
-room 2 at=12:30 with=y,h late=o
+room 2 at=12:30 with=y,h late=s
 title The chair | 의자 | La silla | 椅子
 [Bgm;y]
 in you
@@ -41,7 +41,7 @@ h: Lesson two. I am sitting in your chair. I have been sitting in it for an hour
 y: Would you like a cushion? | 방석 드릴까요? | ¿Te traigo un cojín? | 要不要坐墊？
 h: [EMOTICON;angry]
 in o
-o: Heard through the wall. He was the same at six. Came in for a currant bun, I gave him a plain by mistake, and he's ordered plain ever since so I shouldn't feel bad. | 벽 너머로 들었어요. 여섯 살 때도 똑같았지. 건포도빵 사러 왔는데 내가 실수로 그냥 빵을 줬거든. 그 뒤로 내가 미안해할까 봐 줄곧 그냥 빵만 시켜요. | Lo he oído por la pared. A los seis años era igual. Vino a por un bollo de pasas, le di uno normal por error, y desde entonces pide normal para que yo no me sienta mal. | 隔著牆聽到了。他六歲時就這樣。來買葡萄乾麵包，我不小心給了原味的，結果他從此都點原味，免得我過意不去。
+o: Ossric again, on Corvin's phone. Heard through the wall. He was the same at six. Came in for a currant bun, I gave him a plain by mistake, and he's ordered plain ever since so I shouldn't feel bad. | 오스릭이에요, 또 코르빈 씨 전화로. 벽 너머로 들었어요. 여섯 살 때도 똑같았지. 건포도빵 사러 왔는데 내가 실수로 그냥 빵을 줬거든. 그 뒤로 내가 미안해할까 봐 줄곧 그냥 빵만 시켜요. | Soy Ossric otra vez, con el teléfono de Corvin. Lo he oído por la pared. A los seis años era igual. Vino a por un bollo de pasas, le di uno normal por error, y desde entonces pide normal para que yo no me sienta mal. | 又是奧斯里克，用柯爾文的手機。隔著牆聽到了。他六歲時就這樣。來買葡萄乾麵包，我不小心給了原味的，結果他從此都點原味，免得我過意不去。
 y: I've got to like them. | 이젠 좋아하게 됐어요. | Les he cogido el gusto. | 我後來也喜歡上了。
 o: Twenty-five years, lad. | 이십오 년이다, 이 녀석아. | Veinticinco años, muchacho. | 二十五年了，小子。
 ? Pellaro, what bun do you actually want? | 펠라로, 진짜로 먹고 싶은 빵은 뭐예요? | Pellaro, ¿qué bollo quieres de verdad? | 佩拉羅，你真正想吃的是哪種麵包？ +6y
