@@ -478,6 +478,47 @@ TEST_F(WebService, ASpendIsGivenBackOnceAndItsIdIsRefusedFromThen) {
     EXPECT_EQ(Send("/token/refund", {{"user_id", ToBase64(id)}, {"spend_request_id", "no"}}).Status, 400);
 }
 
+TEST(DocumentDatabase, AUsersDeletionTakesItsDocumentsInEveryTableAndNoOneElses) {
+    Drive::ScratchFolder scratch;
+    Backends::Local::DocumentDatabase documents(scratch.Path() / "documents.db");
+    const std::vector<std::string> theirs{"u1", "u1_", "u1_0", "u1_u2", "u1_%"};
+    const std::vector<std::string> others{"u", "u10", "u1a", "u1`", "U1_0", "xu1_", "u2_u1", "u1%", "u1 "};
+    for (const char* table : {"Account", "AnsweredRequest", "SaveState", "User"}) {
+        for (const std::string& key : theirs) documents.Put(table, key, {{"Key", key}});
+        for (const std::string& key : others) documents.Put(table, key, {{"Key", key}});
+    }
+    documents.DeleteAllOf("u1");
+    for (const char* table : {"Account", "AnsweredRequest", "SaveState", "User"}) {
+        for (const std::string& key : theirs) EXPECT_FALSE(documents.Get(table, key)) << table << " " << key;
+        for (const std::string& key : others) EXPECT_TRUE(documents.Get(table, key)) << table << " " << key;
+    }
+
+    // A look-up, not a walk through every document: among 20,000 documents of others it takes about as long as
+    // among a few.
+    const auto quickest = [&](const std::string& name) {
+        auto least = std::chrono::steady_clock::duration::max();
+        for (int user = 0; user < 5; ++user) {
+            const std::string id = fmt::format("{}-{}", name, user);
+            for (const char* table : {"Account", "User"}) documents.Put(table, id + "_0", {});
+            // Inside a transaction, so that the time of its commit is left out.
+            documents.Transaction([&] {
+                const auto start = std::chrono::steady_clock::now();
+                documents.DeleteAllOf(id);
+                least = std::min(least, std::chrono::steady_clock::now() - start);
+            });
+        }
+        return least;
+    };
+    const auto few = quickest("few");
+    documents.Transaction([&] {
+        for (int other = 0; other < 20'000; ++other)
+            documents.Put(other % 2 ? "User" : "SaveState", fmt::format("other-{}_0", other), {{"Key", other}});
+    });
+    const auto many = quickest("many");
+    EXPECT_LT(many, 10 * few) << std::chrono::duration<double, std::milli>(many).count() << " ms against "
+                              << std::chrono::duration<double, std::milli>(few).count();
+}
+
 /// Keeps the player's document apart from the service's own, as the cloud keeps it, and once armed has another device
 /// of the player write it between the service's next read of it and the service's write.
 class WrittenMeanwhile : public Backends::Local::DocumentDatabase::SharedTables {
