@@ -120,10 +120,10 @@ Json Unban(Service& service, const Form& form) {
     std::optional<Account> account = service.accounts.Find(form.Text("user_id"));
     const bool wantsCompensation = form.Flag("enabled_compensation");
     if (!account) return Code(WrongLogin);
-    return service.answered.Once(account->id, form, [&]() -> Json {
+    UserDocument user(service.stores.documents, account->id);
+    return service.answered.Once(user, form, [&]() -> Json {
         int compensation =
             account->isBanned && wantsCompensation ? std::max(service.Announced().Number("unban_compensation"), 0) : 0;
-        UserDocument user(service.stores.documents, account->id);
         if (!user.Add(UserDocument::Hourglasses, compensation)) compensation = 0;
         user.Save();
         account->isBanned = false;

@@ -30,6 +30,11 @@ std::optional<std::string> Service::Secret(const Form& form, const std::string& 
 int Service::Grant(Account& account, const std::optional<Announcements::Reward>& reward) {
     if (!reward || account.claimedRewards.contains(reward->id)) return 0;
     UserDocument user(stores.documents, account.id);
+    return Grant(account, reward, user);
+}
+
+int Service::Grant(Account& account, const std::optional<Announcements::Reward>& reward, UserDocument& user) {
+    if (!reward || account.claimedRewards.contains(reward->id)) return 0;
     if (!user.Add(UserDocument::Hourglasses, reward->hourglasses)) return 0;
     user.Save();
     account.claimedRewards.insert(reward->id);
