@@ -785,6 +785,18 @@ TEST_F(WebServiceOnTheCloud, AChangeWhoseWriteLostItsAnswerIsMadeOnce) {
     EXPECT_EQ(Post("/token/refund", refund), Json({{"code", 1}, {"refunded", 10}}));
     EXPECT_EQ(Send("/token/update", call).Status, 409);
     EXPECT_EQ(User()["Hourglass"], 30);
+
+    // Rewards, had once whatever the request: at login, and for an update, which a later start asks under a new id.
+    Announce(R"({"login_reward": {"id": "spring", "hourglass": 5}, "update_reward": {"id": "v2", "hourglass": 3}})");
+    relay.Lose(lost);
+    EXPECT_EQ(Send("/login", As(kEmail, kPassword)).Status, 500);
+    EXPECT_EQ(Login()["fhg"], 0);
+    EXPECT_EQ(User()["Hourglass"], 35);
+    relay.Lose(lost);
+    EXPECT_EQ(Send("/update_reward", Named({{"user_id", id}}, "update-0001-a")).Status, 500);
+    EXPECT_EQ(Post("/update_reward", Named({{"user_id", id}}, "update-0001-a"))["code"], true);
+    EXPECT_EQ(Post("/update_reward", Named({{"user_id", id}}, "update-0002-a"))["code"], false);
+    EXPECT_EQ(User()["Hourglass"], 38);
 }
 
 TEST_F(WebService, AChangeWhoseAnswerWasLostOnTheWayToTheGameIsMadeOnce) {
