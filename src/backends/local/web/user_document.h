@@ -45,7 +45,8 @@ public:
     Platform::Json ResultReply(const std::vector<std::string>& names) const;
     int64_t Revision() const;
     /// Writes the document over the revision that it was read at. Where another writer has written since, throws
-    /// DocumentDatabase::Conflict: the web server then runs the request again from a new read. While the document is
+    /// DocumentDatabase::Conflict: the web server then runs the request again from a new read. A write to a store
+    /// kept elsewhere whose answer was lost was made where the document read back holds it. While the document is
     /// held, this only notes that it is to be written.
     void Save();
     /// From now on Save waits for Release, so that a request's answer can go with its write (see AnsweredRequests).
