@@ -797,6 +797,23 @@ TEST_F(WebServiceOnTheCloud, AChangeWhoseWriteLostItsAnswerIsMadeOnce) {
     EXPECT_EQ(Post("/update_reward", Named({{"user_id", id}}, "update-0001-a"))["code"], true);
     EXPECT_EQ(Post("/update_reward", Named({{"user_id", id}}, "update-0002-a"))["code"], false);
     EXPECT_EQ(User()["Hourglass"], 38);
+
+    // The compensation for a ban lifted, which the game asks again after a failure, and that of the next ban.
+    Announce(R"({"unban_compensation": 10})");
+    const Fields unban{{"user_id", id}, {"enabled_compensation", "1"}};
+    const auto ban = [&] {
+        const Fields session{{"email", kEmail}, {"session_id", Enciphered(Login()["session_id"])}};
+        ASSERT_EQ(Post("/account/ban", session)["code"], 1);
+    };
+    ban();
+    relay.Lose(lost);
+    EXPECT_EQ(Send("/account/unban", unban).Status, 500);
+    EXPECT_EQ(Post("/account/unban", unban)["compensation"], 0);
+    EXPECT_EQ(User()["Hourglass"], 48);
+    ban();
+    EXPECT_EQ(Post("/account/unban", unban)["compensation"], 10);
+    EXPECT_EQ(Login()["banned"], 0);
+    EXPECT_EQ(User()["Hourglass"], 58);
 }
 
 TEST_F(WebService, AChangeWhoseAnswerWasLostOnTheWayToTheGameIsMadeOnce) {
