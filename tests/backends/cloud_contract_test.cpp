@@ -1,6 +1,4 @@
 #include <gmock/gmock.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include "backends/await.h"
 #include "backends/aws/aws_cloud.h"
@@ -10,6 +8,7 @@
 #include "backends/fake_server.h"
 #include "backends/http/curl_client.h"
 #include "backends/local/local_services.h"
+#include "backends/stand_ins.h"
 #include "drive/scratch_folder.h"
 #include "platform/clock.h"
 #include "platform/cloud/revision.h"
@@ -31,40 +30,6 @@ using Found = DocumentStore::Found;
 
 constexpr char kBucket[] = "saves";
 constexpr char kRegion[] = "us-east-1";
-
-/// dynalite and s3rver, which end when this does.
-class StandIns {
-public:
-    explicit StandIns(const std::string& folder) {
-        int ends[2];
-        socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        for (const int stream : {STDIN_FILENO, STDOUT_FILENO})
-            posix_spawn_file_actions_adddup2(&actions, ends[1], stream);
-        const char* arguments[] = {"node", "--no-deprecation", "tests/backends/servers/start.js", folder.c_str(),
-                                   nullptr};
-        const int failure = posix_spawnp(&process, "node", &actions, nullptr, const_cast<char**>(arguments), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(ends[1]);
-        link = fdopen(ends[0], "r");
-        if (failure != 0 || fscanf(link, "%d %d", &documentsPort, &objectsPort) != 2) {
-            throw std::runtime_error("The test servers did not start; run scripts/install-test-servers");
-        }
-    }
-
-    ~StandIns() {
-        fclose(link);
-        waitpid(process, nullptr, 0);
-    }
-
-    int documentsPort = 0;
-    int objectsPort = 0;
-
-private:
-    pid_t process = 0;
-    FILE* link = nullptr;
-};
 
 /// The stand-ins accept any signature, so this works one out as the real services do, and compares.
 void ExpectSigned(const httplib::Request& request, const std::string& service) {

@@ -58,6 +58,10 @@ public:
     void Delete(const std::string& table, const std::string& key);
     /// Deletes, in every table, the documents whose key is the user's id or starts with it and "_".
     void DeleteAllOf(const std::string& userId);
+    /// Of a table kept here, deletes the documents whose key starts with `prefix` but the `count` written last.
+    void KeepNewest(const std::string& table, const std::string& prefix, size_t count);
+    /// Whether the table is kept elsewhere (see Share), so that a transaction here does not hold back its writes.
+    bool IsKeptElsewhere(const std::string& table);
 
     /// Runs `work` with everyone else kept out. When it throws, nothing it wrote is kept. Inside another transaction it
     /// is part of that one.
