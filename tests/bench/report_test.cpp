@@ -102,11 +102,13 @@ TEST(Report, AVerdictWeighsTheWholeSpreadAgainstTheGoal) {
 }
 
 TEST(Report, AReportWhoseOnlyDoubtsAreNoiseSaysThatNoFigureMisses) {
-    const std::vector<LateMeasurement> late = {{"SlotSave", "offscreen", {{"ms", Goal::Ratio, 1.25}}}};
+    const std::vector<LateMeasurement> late = {
+        {"SlotSave", "offscreen", {{"ms", Goal::Ratio, 1.25, "the late player's slots are fuller"}}}};
     std::vector<Figures> runs;
     for (const double ms : {12, 12, 13, 14, 10}) runs.push_back({{"new_ms", 10}, {"late_ms", ms}});
     const Report report = Judge({{"LateGame/SlotSave", runs}}, kStill, late);
     EXPECT_TRUE(report.misses.empty());
+    EXPECT_THAT(report.text, HasSubstr("in some runs, not in others; the late player's slots are fuller\n"));
     EXPECT_THAT(report.text, EndsWith("\nNo figure misses its goal; 1 figure is within noise of its goal: "
                                       "LateGame/SlotSave ms\n"));
 }

@@ -82,9 +82,9 @@ public:
                       figure.kind == LateFigure::Goal::Ratio ? shownRatio : "");
                 const std::string name = fmt::format("{} {}", title, figure.name);
                 if (figure.kind == LateFigure::Goal::Ratio)
-                    Judge(name, ratio, figure.goal, fmt::format("over {} times", figure.goal));
+                    Judge(name, ratio, figure.goal, fmt::format("over {} times", figure.goal), figure.note);
                 if (figure.kind == LateFigure::Goal::Late)
-                    Judge(name, lateSpread, figure.goal, fmt::format("over {} ms", figure.goal));
+                    Judge(name, lateSpread, figure.goal, fmt::format("over {} ms", figure.goal), figure.note);
                 Print("\n");
             }
         }
@@ -123,22 +123,18 @@ private:
         fmt::format_to(std::back_inserter(report.text), format, std::forward<Arguments>(arguments)...);
     }
 
-    void Judge(const std::string& name, const Spread& spread, double goal, const std::string& why) {
-        switch (VerdictOf(spread, goal)) {
-            case Verdict::Meets:
-                return;
-            case Verdict::WithinNoise:
-                Print("  within noise: {} in some runs, not in others", why);
-                report.withinNoise.push_back(name);
-                return;
-            case Verdict::Misses:
-                Print("  BREACH: {}", why);
-                break;
-            case Verdict::NotMeasured:
-                Print("  BREACH: not measured");
-                break;
+    void Judge(const std::string& name, const Spread& spread, double goal, const std::string& why,
+               const std::string& note = {}) {
+        const Verdict verdict = VerdictOf(spread, goal);
+        if (verdict == Verdict::Meets) return;
+        if (verdict == Verdict::WithinNoise) {
+            Print("  within noise: {} in some runs, not in others", why);
+            report.withinNoise.push_back(name);
+        } else {
+            Print("  BREACH: {}", verdict == Verdict::Misses ? why : "not measured");
+            report.misses.push_back(name);
         }
-        report.misses.push_back(name);
+        if (!note.empty()) Print("; {}", note);
     }
 
     const Runs& runs;

@@ -43,6 +43,8 @@ struct LateFigure {
     std::string name;
     Goal kind;
     double goal = 0;
+    /// What is known of the figure's cost, said beside a verdict that is not "meets".
+    std::string note = {};
 };
 
 /// The figures of a `LateGame/` measurement, which measures a new player and then the late one in each run. A ratio
