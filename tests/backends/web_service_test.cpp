@@ -584,30 +584,16 @@ TEST(DocumentDatabase, AUsersDeletionTakesItsDocumentsInEveryTableAndNoOneElses)
         for (const std::string& key : others) EXPECT_TRUE(documents.Get(table, key)) << table << " " << key;
     }
 
-    // A look-up, not a walk through every document: among 20,000 documents of others it takes about as long as
-    // among a few.
-    const auto quickest = [&](const std::string& name) {
-        auto least = std::chrono::steady_clock::duration::max();
-        for (int user = 0; user < 5; ++user) {
-            const std::string id = fmt::format("{}-{}", name, user);
-            for (const char* table : {"Account", "User"}) documents.Put(table, id + "_0", {});
-            // Inside a transaction, so that the time of its commit is left out.
-            documents.Transaction([&] {
-                const auto start = std::chrono::steady_clock::now();
-                documents.DeleteAllOf(id);
-                least = std::min(least, std::chrono::steady_clock::now() - start);
-            });
-        }
-        return least;
-    };
-    const auto few = quickest("few");
+    // A look-up, not a walk through every document: among 20,000 documents of others it steps over none of them.
     documents.Transaction([&] {
         for (int other = 0; other < 20'000; ++other)
             documents.Put(other % 2 ? "User" : "SaveState", fmt::format("other-{}_0", other), {{"Key", other}});
     });
-    const auto many = quickest("many");
-    EXPECT_LT(many, 10 * few) << std::chrono::duration<double, std::milli>(many).count() << " ms against "
-                              << std::chrono::duration<double, std::milli>(few).count();
+    for (const char* table : {"Account", "User"}) documents.Put(table, "many_0", {});
+    const uint64_t before = documents.RowsScanned();
+    documents.DeleteAllOf("many");
+    EXPECT_EQ(documents.RowsScanned(), before);
+    EXPECT_FALSE(documents.Get("User", "many_0"));
 }
 
 /// Keeps the player's document apart from the service's own, as the cloud keeps it, and once armed has another device

@@ -116,6 +116,11 @@ bool DocumentDatabase::IsKeptElsewhere(const std::string& table) {
     return SharedHolding(table) != nullptr;
 }
 
+uint64_t DocumentDatabase::RowsScanned() {
+    const std::lock_guard lock(mutex);
+    return rowsScanned;
+}
+
 void DocumentDatabase::Transaction(const std::function<void()>& work) {
     std::vector<std::function<void()>> jobs;
     {
@@ -153,6 +158,7 @@ std::optional<std::string> DocumentDatabase::Run(const char* sql, std::initializ
         sqlite3_bind_text64(prepared, ++position, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
     }
     const int status = sqlite3_step(prepared);
+    rowsScanned += sqlite3_stmt_status(prepared, SQLITE_STMTSTATUS_FULLSCAN_STEP, 0);
     if (status == SQLITE_DONE) return std::nullopt;
     if (status != SQLITE_ROW) throw Failure(connection.get());
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0));
