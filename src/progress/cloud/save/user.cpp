@@ -126,12 +126,13 @@ const std::map<std::string, std::string>& User::Flags() {
             "S1E",
             "S2E",
             "CT",
+            "ADT",
+            "BEHINDSTORY",
             "AE_V_E_B",
             "AE_V_C_J",
             "AE_V_C_F",
             "AE_V_S_G",
             "SEASONAL_BUY",
-            "BEHINDSTORY",
         };
         std::map<std::string, std::string> named;
         ForEachField(kFields, [&](const auto& field) {
