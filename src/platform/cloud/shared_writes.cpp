@@ -10,7 +10,7 @@
 // What the writes of a shared document hold to:
 //  1. Optimistic concurrency. A write holds only where the store still has the revision that it was worked out from,
 //     as that revision was stored, and gives the document the next one. A revision that cannot be read is still a
-//     known value: the write lands over it, and the document goes on from revision 1.
+//     known value: the write lands over it, counting it as 0, and the document goes on from revision 1.
 //  2. Three-way merge. Where another writer has written since, this writer's changes (its copy against the document
 //     that the copy reflects, the base) are laid over the store's document, attribute by attribute, by its kind: a
 //     count by the amount that it moved, flags place by place over the longest string, a set by its members, a list
@@ -23,8 +23,9 @@
 //  5. Compare and swap. A write that rests on what it read (Refuse) is never merged: it lands over the revision that
 //     its change was worked out from, or is refused, also where this writer's own write came between.
 //  6. The writes of one document leave one at a time, in the order asked, so that no change is laid twice.
-//  7. After a write the copy reflects what was stored, so that its next write lays only what changed since; a copy
-//     that takes the others' changes (Adopt) gets them merged with what it changed while its write was in flight.
+//  7. After a write the next one lays only what the copy changed since. A copy that takes the others' changes (Adopt)
+//     reflects the stored document, and gets those changes merged with what it changed while its write was in
+//     flight; one that takes nothing reflects what it wrote, so that it never writes back the others' old values.
 
 namespace Nimbra::Platform::Cloud {
 
