@@ -72,10 +72,9 @@ void DocumentDatabase::PutIf(const std::string& table, const std::string& key, c
 }
 
 void DocumentDatabase::PutRevised(const std::string& table, const std::string& key, Document& document) {
-    const int64_t read = Cloud::RevisionOf(document);
     Document revised = document;
-    revised[Cloud::RevisionAttribute] = read + 1;
-    PutIf(table, key, revised, Cloud::AtRevision(read));
+    revised[Cloud::RevisionAttribute] = Cloud::NextRevision(document);
+    PutIf(table, key, revised, Cloud::AtRevisionOf(document));
     document = std::move(revised);
 }
 
