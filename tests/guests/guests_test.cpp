@@ -212,6 +212,20 @@ TEST_F(GuestScreens, GuestsWithoutACommentComeAndTheCountStopsAt99) {
     }
 }
 
+// A guest leaves at one press however quickly the player presses again, and the next one stays until pressed too.
+TEST_F(GuestScreens, EachGuestLeavesAtItsOwnPress) {
+    Game().Run("seed guests 3 100\nseed party y");
+    const auto display = Platform::Object::FindComponent<ZkvParty::Component::GuestDisplay>();
+    ASSERT_TRUE(Game().RunUntil([&] { return Game().CanTap("continueButton"); }));
+    const int first = display->GuestCount;
+    Game().Tap("continueButton");
+    if (Game().CanTap("continueButton")) Game().Tap("continueButton");
+    ASSERT_TRUE(Game().RunUntil([&] { return display->GuestCount == first + 1; }));
+    Game().Advance(10);
+    EXPECT_EQ(display->GuestCount, first + 1);
+    EXPECT_TRUE(Game().CanTap("continueButton"));
+}
+
 TEST_F(GuestScreens, AGuestListWithoutItsTextsCanStillBeLeft) {
     Game().Run("tap guestButton");
     EXPECT_TRUE(Game().RunUntil([this] {
