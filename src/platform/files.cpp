@@ -257,6 +257,8 @@ Result Delete(const Path& file) {
 Result DeleteFolder(const Path& folder) {
     if (Result refused = Refusal(folder); !refused) return refused;
     const Path named = folder.has_filename() ? folder : folder.parent_path();
+    std::error_code missing;
+    if (!fs::exists(fs::symlink_status(named, missing))) return {};
     if (const Error refused = AskHook(removeHook, named); refused != Error::None)
         return {refused, "The removal was refused"};
     const Path away = UnfinishedNameIn(FolderOf(named));

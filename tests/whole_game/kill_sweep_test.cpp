@@ -178,7 +178,7 @@ protected:
                     raise(SIGKILL);
                     return std::nullopt;
                 },
-                true);
+                true, true);
             game.Run(operation.act);
             game.Advance(5);
             Storage::Persistent::Flusher::Wait();
