@@ -34,7 +34,7 @@ public:
         bool developer = false, verbose = false;
     };
 
-    /// Throws std::runtime_error when something that the game needs cannot start, and AlreadyRunning, before anything
+    /// Throws std::runtime_error when something that the game needs cannot start, and FolderRefused, before anything
     /// in the data folder is read or written, where another game holds that folder.
     Game(const Options& options, Backends::Quick::Host::Mode mode);
 

@@ -1,3 +1,6 @@
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 
 #include "app/game.h"
@@ -8,8 +11,26 @@
 #include "platform/paths.h"
 #include "platform/text.h"
 
+namespace {
+
+/// Gives each of standard input, output and error that the game was started without a place that takes nothing:
+/// otherwise the next file that the game opens would get its number, and what is printed there would go into that file.
+void FillStandardStreams() {
+    for (int stream = STDIN_FILENO; stream <= STDERR_FILENO; ++stream) {
+        if (fcntl(stream, F_GETFD) != -1) continue;
+        const int nowhere = open("/dev/null", O_RDWR);
+        if (nowhere >= 0 && nowhere != stream) {
+            dup2(nowhere, stream);
+            close(nowhere);
+        }
+    }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     using namespace Nimbra;
+    FillStandardStreams();
 
     App::Game::Options options{.dataDir = Platform::Paths::DefaultData()};
     CLI::App commandLine("Nimbra, a story game that plays as a messenger");
@@ -27,8 +48,8 @@ int main(int argc, char** argv) {
         App::Game game(options, Backends::Quick::Host::Mode::Window);
         game.Host().Run();
         return 0;
-    } catch (const App::AlreadyRunning& refusal) {
-        // Nothing in the folder is touched: the player is told, and the game that holds it plays on.
+    } catch (const App::FolderRefused& refusal) {
+        // Nothing in the folder is touched: the player is told, and a game that holds it plays on.
         fmt::print(stderr, "{}\n", refusal.what());
         Backends::Quick::ShowNotice(refusal.what(), refusal.CloseText());
         return 1;

@@ -21,6 +21,14 @@ constexpr std::string_view kUnfinished = ".unfinished";
 std::mutex hookMutex;
 WriteHook writeHook;
 FlushHook flushHook;
+RemoveHook removeHook;
+
+/// The folder whose changes are kept to the one at its path, absolute; what tells whether it still stands there.
+Path keptFolder;
+std::function<bool()> keptInPlace;
+
+/// Numbers the unfinished names that this process gives.
+std::atomic<int> unfinishedNames = 0;
 
 class Descriptor {
 public:
@@ -73,6 +81,53 @@ Error AskHook(const Hook& set, const Path& file) {
     return hook ? hook(file) : Error::None;
 }
 
+Path Absolute(const Path& path) {
+    std::error_code ignored;
+    return fs::absolute(path, ignored).lexically_normal();
+}
+
+std::pair<Path, std::function<bool()>> KeptFolder() {
+    const std::lock_guard lock(hookMutex);
+    return {keptFolder, keptInPlace};
+}
+
+/// Refuses a change at `path` below the kept folder while another folder, or none, stands in its place.
+Result Refusal(const Path& path) {
+    const auto [folder, inPlace] = KeptFolder();
+    if (!inPlace) return {};
+    const Path absolute = Absolute(path);
+    const auto [inFolder, inPath] = std::mismatch(folder.begin(), folder.end(), absolute.begin(), absolute.end());
+    // A trailing separator gives an empty last part.
+    const bool below = inFolder == folder.end() || (std::next(inFolder) == folder.end() && inFolder->empty());
+    if (!below || inPlace()) return {};
+    return {Error::Replaced, "Another folder stands in the place of " + folder.string()};
+}
+
+Path UnfinishedNameIn(const Path& folder) {
+    return folder / Text::Format(".{0}-{1}{2}", ::getpid(), ++unfinishedNames, kUnfinished);
+}
+
+/// Removes a file, or a folder with all that it holds, asking the hook before each.
+Result RemoveAll(const Path& path) {
+    std::error_code code;
+    const fs::file_status status = fs::symlink_status(path, code);
+    if (code) return ResultOf(code == std::errc::no_such_file_or_directory ? std::error_code() : code);
+    if (status.type() == fs::file_type::directory) {
+        std::vector<Path> entries;
+        for (fs::directory_iterator entry(path, code); !code && entry != fs::directory_iterator();
+             entry.increment(code))
+            entries.push_back(entry->path());
+        if (code) return ResultOf(code);
+        for (const auto& entry : entries) {
+            if (Result removed = RemoveAll(entry); !removed) return removed;
+        }
+    }
+    if (const Error refused = AskHook(removeHook, path); refused != Error::None)
+        return {refused, "The removal was refused"};
+    fs::remove(path, code);
+    return ResultOf(code);
+}
+
 Result WriteWhole(const Descriptor& target, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(target.number, bytes.data(), bytes.size());
@@ -123,14 +178,14 @@ std::optional<std::string> Read(const Path& file) {
 }
 
 Result Write(const Path& file, std::string_view bytes, Access access, Sync sync) {
-    static std::atomic<int> writes = 0;
     if (Text::IsBlank(file.native()) || file.native().find('\0') != std::string::npos) return ResultOf(EINVAL);
+    if (Result refused = Refusal(file); !refused) return refused;
     if (const Error refused = AskHook(writeHook, file); refused != Error::None)
         return {refused, "The write was refused"};
     const Path folder = FolderOf(file);
     if (Result created = CreateFolder(folder); !created) return created;
 
-    const Path temporary = folder / Text::Format(".{0}-{1}{2}", ::getpid(), ++writes, kUnfinished);
+    const Path temporary = UnfinishedNameIn(folder);
     Result result = WriteAndFlush(temporary, bytes, access, sync);
     if (result && ::rename(temporary.c_str(), file.c_str()) != 0) result = ResultOf(errno);
     if (!result) {
@@ -164,6 +219,8 @@ Result Copy(const Path& from, const Path& to) {
 }
 
 Result Move(const Path& from, const Path& to) {
+    if (Result refused = Refusal(from); !refused) return refused;
+    if (Result refused = Refusal(to); !refused) return refused;
     if (Result created = CreateFolder(FolderOf(to)); !created) return created;
     if (::rename(from.c_str(), to.c_str()) == 0) return {};
     if (errno != EXDEV) return ResultOf(errno);
@@ -172,12 +229,14 @@ Result Move(const Path& from, const Path& to) {
 }
 
 Result Link(const Path& from, const Path& to) {
+    if (Result refused = Refusal(to); !refused) return refused;
     if (Result created = CreateFolder(FolderOf(to)); !created) return created;
     if (::unlink(to.c_str()) != 0 && errno != ENOENT) return ResultOf(errno);
     return ResultOf(::link(from.c_str(), to.c_str()) == 0 ? 0 : errno);
 }
 
 Result ReplaceFolder(const Path& from, const Path& to, Sync sync) {
+    if (Result refused = Refusal(to); !refused) return refused;
     const bool exchanged = ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0;
     if (!exchanged) {
         if (!FolderExists(from)) return ResultOf(ENOENT);
@@ -190,15 +249,27 @@ Result ReplaceFolder(const Path& from, const Path& to, Sync sync) {
     return flushed;
 }
 
-Result Delete(const Path& file) { return ResultOf(::unlink(file.c_str()) == 0 || errno == ENOENT ? 0 : errno); }
+Result Delete(const Path& file) {
+    if (Result refused = Refusal(file); !refused) return refused;
+    return ResultOf(::unlink(file.c_str()) == 0 || errno == ENOENT ? 0 : errno);
+}
 
 Result DeleteFolder(const Path& folder) {
-    std::error_code code;
-    fs::remove_all(folder, code);
-    return ResultOf(code);
+    if (Result refused = Refusal(folder); !refused) return refused;
+    const Path named = folder.has_filename() ? folder : folder.parent_path();
+    std::error_code missing;
+    if (!fs::exists(fs::symlink_status(named, missing))) return {};
+    if (const Error refused = AskHook(removeHook, named); refused != Error::None)
+        return {refused, "The removal was refused"};
+    const Path away = UnfinishedNameIn(FolderOf(named));
+    if (::rename(named.c_str(), away.c_str()) == 0) return RemoveAll(away);
+    if (errno == ENOENT) return {};
+    // A folder that cannot be renamed, such as a mount point, is deleted where it stands.
+    return RemoveAll(named);
 }
 
 Result CreateFolder(const Path& folder, Access access) {
+    if (Result refused = Refusal(folder); !refused) return refused;
     std::error_code code;
     if (fs::create_directories(folder, code) && access == Access::OwnerOnly)
         fs::permissions(folder, fs::perms::owner_all, code);
@@ -228,8 +299,10 @@ void DeleteUnfinished(const Path& folder) {
     for (fs::directory_iterator entry(folder, code); !code && entry != fs::directory_iterator();
          entry.increment(code)) {
         const std::string name = entry->path().filename().string();
+        std::error_code ignored;
+        // A folder too: one that a deletion cut off had taken away.
         if (name.starts_with(".") && name.ends_with(kUnfinished) && !name.starts_with(ours))
-            ::unlink(entry->path().c_str());
+            fs::remove_all(entry->path(), ignored);
     }
 }
 
@@ -258,6 +331,23 @@ void SetWriteHook(WriteHook hook) {
 void SetFlushHook(FlushHook hook) {
     const std::lock_guard lock(hookMutex);
     flushHook = std::move(hook);
+}
+
+void SetRemoveHook(RemoveHook hook) {
+    const std::lock_guard lock(hookMutex);
+    removeHook = std::move(hook);
+}
+
+bool IsKeptFolderReplaced() {
+    const auto [folder, inPlace] = KeptFolder();
+    return inPlace && !inPlace();
+}
+
+void KeepChangesTo(const Path& folder, std::function<bool()> inPlace) {
+    const Path absolute = Absolute(folder);
+    const std::lock_guard lock(hookMutex);
+    keptFolder = inPlace ? absolute : Path();
+    keptInPlace = std::move(inPlace);
 }
 
 }  // namespace Nimbra::Platform::Files

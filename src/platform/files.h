@@ -13,7 +13,19 @@ namespace Nimbra::Platform::Files {
 
 using Path = std::filesystem::path;
 
-enum class Error { None, NotFound, AccessDenied, InvalidPath, PathTooLong, NotSupported, DiskFull, BadData, Other };
+/// `Replaced`: the change was below a folder that the process holds, and another folder stands at its path now.
+enum class Error {
+    None,
+    NotFound,
+    AccessDenied,
+    InvalidPath,
+    PathTooLong,
+    NotSupported,
+    DiskFull,
+    BadData,
+    Replaced,
+    Other
+};
 
 /// True on success.
 struct Result {
@@ -51,6 +63,9 @@ Result Link(const Path& from, const Path& to);
 Result ReplaceFolder(const Path& from, const Path& to, Sync sync = Sync::Now);
 /// Deleting what is missing succeeds.
 Result Delete(const Path& file);
+/// Takes the folder out of sight in one rename, and only then deletes what it held: a deletion cut off leaves the
+/// folder whole or gone, never a part of it, in whatever order the file system lists it. What a cut-off deletion leaves
+/// is an unfinished name beside it, which DeleteUnfinished takes away.
 Result DeleteFolder(const Path& folder);
 Result CreateFolder(const Path& folder, Access access = Access::Default);
 
@@ -59,7 +74,8 @@ bool Exists(const Path& file);
 bool FolderExists(const Path& folder);
 std::optional<int64_t> Size(const Path& file);
 
-/// Deletes the unfinished writes that other processes, cut off, left in the folder. Those of this process stay.
+/// Deletes the unfinished writes and deletions that other processes, cut off, left in the folder. Those of this process
+/// stay.
 void DeleteUnfinished(const Path& folder);
 
 /// Full paths, sorted; empty for a missing folder. Unfinished writes are left out.
@@ -79,5 +95,16 @@ void SetWriteHook(WriteHook hook);
 /// Anything but Error::None fails that flush. The flushes inside a Write with Sync::Now are not asked.
 using FlushHook = std::function<Error(const Path& fileOrFolder)>;
 void SetFlushHook(FlushHook hook);
+/// Asked before each step of a DeleteFolder: the rename that takes the folder away, and the removal of each file and
+/// folder that it held. Anything but Error::None fails the deletion there.
+using RemoveHook = std::function<Error(const Path& path)>;
+void SetRemoveHook(RemoveHook hook);
+
+/// Keeps the changes below `folder` to the folder that is there now: once `inPlace` says that another folder, or none,
+/// stands at that path, each Write, Link, Move, ReplaceFolder, deletion and new folder below it fails with
+/// Error::Replaced and touches nothing. One folder at a time; an empty `inPlace` lets it go.
+void KeepChangesTo(const Path& folder, std::function<bool()> inPlace);
+/// Whether another folder, or none, stands now where the kept folder stood.
+bool IsKeptFolderReplaced();
 
 }  // namespace Nimbra::Platform::Files

@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <QByteArray>
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
+#include "drive/scratch_folder.h"
+#include "platform/folder_lock.h"
 #include "support/game_test.h"
 
 namespace Nimbra::Backends::Quick {
@@ -42,6 +47,51 @@ TEST(OpenGlQuestionAloneTest, IsAnsweredByACopyOfTheProcessAsAFreshStartAnswersI
     // The copy that answered is gone, reaped.
     EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
     EXPECT_EQ(errno, ECHILD);
+}
+
+/// Whether the process holds a descriptor of `folder`, once it has closed those above the answer's channel; nothing
+/// where it ends before.
+std::optional<bool> HoldsOnceSettled(pid_t process, const std::filesystem::path& folder) {
+    const std::filesystem::path descriptors = "/proc/" + std::to_string(process) + "/fd";
+    for (const auto until = std::chrono::steady_clock::now() + kPatience; std::chrono::steady_clock::now() < until;
+         std::this_thread::sleep_for(std::chrono::milliseconds(1))) {
+        std::error_code failed;
+        std::vector<std::filesystem::path> open;
+        for (std::filesystem::directory_iterator entry(descriptors, failed), end; !failed && entry != end;
+             entry.increment(failed))
+            open.push_back(entry->path());
+        if (failed) return std::nullopt;
+        if (std::ranges::any_of(open, [](const auto& entry) { return std::stoi(entry.filename().string()) > 3; }))
+            continue;
+        return std::ranges::any_of(
+            open, [&](const auto& entry) { return std::filesystem::read_symlink(entry, failed) == folder; });
+    }
+    return std::nullopt;
+}
+
+// The copy of the game that answers is made without a new program, and lives on while it asks: it holds nothing of the
+// game's but its answer's channel. A game started with its standard error closed gives its data folder's lock to no
+// copy, so that the folder is free once the game has ended, however long the copy asks.
+TEST(OpenGlQuestionAloneTest, TheCopyThatAnswersHoldsNoLockOfTheGame) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const Drive::ScratchFolder scratch;
+    const std::filesystem::path folder = std::filesystem::canonical(scratch.Path()) / "data";
+    const pid_t game = fork();
+    if (game == 0) {
+        close(STDERR_FILENO);
+        const auto lock = Platform::FolderLock::Take(folder);
+        if (!lock) _exit(1);
+        StartAskingOpenGlRenderer();
+        std::ifstream children("/proc/thread-self/children");
+        pid_t asker = 0;
+        if (!(children >> asker)) _exit(2);
+        const auto holds = HoldsOnceSettled(asker, folder);
+        _exit(holds.value_or(false) ? 3 : 0);
+    }
+    int status = 0;
+    waitpid(game, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST_F(OpenGlQuestionTest, IsAnsweredWithinItsBoundWhileTheGameRunsItsThreads) {

@@ -159,7 +159,7 @@ TEST_F(Commit, WaitsForRetriesAndCountsHeartsOnce) {
     Answer("general.error_network");
     Game().Run("wait okButton\nheal\nfail disk 500");
     Answer("general.error_network");
-    Game().Run("wait \"Unable to store data to local device.\"");
+    WaitFor("general.save_failed_full");
     EXPECT_TRUE(OverlayShows());
     EXPECT_EQ(GameOnDisk(), before);
     EXPECT_FALSE(ended);

@@ -1,3 +1,6 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -46,6 +49,39 @@ protected:
         act();
         Files::SetWriteHook(nullptr);
         return written;
+    }
+
+    /// Gives the manifests of the save folder and of its copy these generations.
+    static void SetGenerations(std::uint64_t save, std::uint64_t copy) {
+        for (const bool inCopy : {false, true}) {
+            std::string manifest = *Manifest(inCopy);
+            const size_t line = manifest.find("generation ");
+            ASSERT_NE(line, std::string::npos);
+            manifest.replace(line, manifest.find('\n', line) + 1 - line,
+                             "generation " + std::to_string(inCopy ? copy : save) + "\n");
+            ASSERT_TRUE(Files::Write(SaveFiles::BuildSavePath("manifest.txt", false, inCopy), manifest));
+        }
+    }
+
+    /// One more commit, of one file, and a start: the game is the one committed, and both folders hold its set.
+    void CommitOneMoreAndStartAgain() {
+        ++Player().Heart->Pellaro;
+        Await([](const auto& done) { Player().Store({SaveFile::Heart}, done); });
+        const std::string shown = GameInMemory();
+        SignIn();
+        EXPECT_EQ(GameInMemory(), shown);
+        EXPECT_EQ(Manifest(false), Manifest(true));
+    }
+
+    /// The bytes that the calling thread has read so far, from files and from anything else.
+    static std::int64_t BytesReadHere() {
+        std::ifstream io("/proc/thread-self/io");
+        std::string key;
+        std::int64_t value = 0;
+        while (io >> key >> value) {
+            if (key == "rchar:") return value;
+        }
+        throw std::runtime_error("the system does not count what a thread reads");
     }
 };
 
@@ -198,6 +234,79 @@ TEST_F(NewestSet, AReadBackCatchesAFolderThatDiffersFromWhatTheCommitWrote) {
     }
 }
 
+// A file changed behind the game's back within a tick of its file system's clock keeps its size and its time: the
+// read-back reads it all the same, and the next commit writes the folder in full. On a file system of whole seconds
+// that tick is a second or two; on one of finer times it is a few milliseconds.
+TEST_F(NewestSet, AReadBackReadsAFileChangedWithinATickOfItsClock) {
+    const std::string heart = SaveFiles::BuildSavePath("heart.bin");
+    const struct {
+        const char* name;
+        bool wholeSeconds;
+    } clocks[]{{"a clock of whole seconds", true}, {"a finer clock", false}};
+    for (const auto& [name, wholeSeconds] : clocks) {
+        SCOPED_TRACE(name);
+        ++Player().Heart->Pellaro;
+        ASSERT_FALSE(SaveFiles::Store({SaveFile::Heart}));
+        // The time that the write gave, as that file system keeps it.
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        if (wholeSeconds) now.tv_nsec = 0;
+        const timespec times[2]{now, now};
+        ASSERT_EQ(utimensat(AT_FDCWD, heart.c_str(), times, 0), 0);
+        ASSERT_TRUE(SaveFiles::HoldsNewestSet(false));
+        std::string bytes = *Files::Read(heart);
+        bytes.back() ^= 0x01;
+        {
+            std::fstream file(heart, std::ios::in | std::ios::out | std::ios::binary);
+            file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        }
+        ASSERT_EQ(utimensat(AT_FDCWD, heart.c_str(), times, 0), 0);
+        EXPECT_FALSE(SaveFiles::HoldsNewestSet(false));
+        ++Player().Heart->Pellaro;
+        const auto written = WrittenBy([] { ASSERT_FALSE(SaveFiles::Store({SaveFile::Heart})); });
+        EXPECT_EQ(std::ranges::count_if(written, [](const auto& file) { return file.starts_with("save+/"); }), 7);
+        EXPECT_TRUE(SaveFiles::HoldsNewestSet(false));
+    }
+    CommitOneMoreAndStartAgain();
+}
+
+// A start's check reads every file of both folders; what it found there stands for the read-back, so that the first
+// commit after a start reads back no more than a later one: what it wrote.
+TEST_F(NewestSet, TheFirstCommitAfterAStartReadsBackNoMoreThanALaterOne) {
+    const auto readBack = [&] {
+        // Older than a tick of the file system's clock, as the files that a start finds are.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ++Player().Heart->Pellaro;
+        EXPECT_FALSE(SaveFiles::Store({SaveFile::Heart}));
+        const std::int64_t before = BytesReadHere();
+        EXPECT_TRUE(SaveFiles::HoldsNewestSet(true));
+        EXPECT_TRUE(SaveFiles::HoldsNewestSet(false));
+        return BytesReadHere() - before;
+    };
+    readBack();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    SignIn();
+    const std::int64_t first = readBack(), later = readBack();
+    EXPECT_GT(later, 0);
+    EXPECT_LE(first, later);
+}
+
+// Two folders of the same files under different generations do not hold one set: a start brings the older to the
+// newer's generation, and the commits after it count above that.
+TEST_F(NewestSet, AFolderOfTheSameFilesUnderAnOlderGenerationIsBroughtToTheNewest) {
+    SetGenerations(3, 9);
+    SignIn();
+    EXPECT_EQ(Manifest(false), Manifest(true));
+    EXPECT_THAT(Manifest(false).value_or(""), testing::HasSubstr("generation 9\n"));
+    ++Player().Heart->Pellaro;
+    Await([](const auto& done) { Player().Store({SaveFile::Heart}, done); });
+    const std::string shown = GameInMemory();
+    SignIn();
+    EXPECT_EQ(GameInMemory(), shown);
+    for (const bool copy : {false, true})
+        EXPECT_THAT(Manifest(copy).value_or(""), testing::HasSubstr("generation 10\n")) << copy;
+}
+
 // A swap that was made but whose flush failed reports the commit as failed; the folder holds the new set all the same,
 // and is checked again before the next commit keeps any of its files.
 TEST_F(NewestSet, AFolderWhoseSwapWasNotFlushedIsCheckedAgain) {
@@ -249,7 +358,7 @@ TEST_F(NewestSet, AFailedWriteOfTheCopyOffersARetryAndNotSuccess) {
     });
     Player().CurrentSaveState->PurchasedDays += 1;
     Player().Store({SaveFile::SaveState, SaveFile::Scripts}, [&] { stored = true; });
-    Game().Run("wait \"Unable to store data to local device.\"");
+    WaitFor("general.save_failed_full");
     EXPECT_FALSE(stored);
     Files::SetWriteHook(nullptr);
     Game().Tap("okButton");
@@ -257,6 +366,53 @@ TEST_F(NewestSet, AFailedWriteOfTheCopyOffersARetryAndNotSuccess) {
     EXPECT_EQ(OnDisk(Storage::Persistent::SetFiles::kSaveState)->PurchasedDays,
               Player().CurrentSaveState->PurchasedDays);
     EXPECT_EQ(Manifest(false), Manifest(true));
+}
+
+// A commit of the whole set, as a chat's end makes, that fails at any of its writes or of the flushes that it waits for
+// tells a full storage apart from any other failure: the one asks for room, the other for another try, and neither is
+// taken for a save. Once the storage takes writes again the retry commits, and one more commit and a start find it.
+TEST_F(NewestSet, AFullStorageIsToldApartFromAnyOtherFailure) {
+    const std::string root = Files::Path(SaveFiles::BuildSavePath()).parent_path().string();
+    const auto onFrame = std::this_thread::get_id();
+    int points = 0;
+    std::optional<std::pair<int, Files::Error>> failing;
+    const auto at = [&](const Files::Path& path) {
+        if (!path.string().starts_with(root) || std::this_thread::get_id() != onFrame) return Files::Error::None;
+        const int point = points++;
+        return failing && failing->first == point ? failing->second : Files::Error::None;
+    };
+    Files::SetWriteHook(at);
+    Files::SetFlushHook(at);
+    ++Player().Heart->Pellaro;
+    Await([](const auto& done) { Player().StoreCurrentSaveState(done); });
+    const int count = points;
+    ASSERT_GE(count, 8);
+    const auto firstLine = [](const char* key) {
+        const std::string text = Localization::Translation::Get(key);
+        return text.substr(0, text.find('\n'));
+    };
+    for (int point = 0; point < count; ++point) {
+        for (const bool full : {true, false}) {
+            SCOPED_TRACE(fmt::format("{} at point {}", full ? "full" : "broken", point));
+            points = 0;
+            failing = {point, full ? Files::Error::DiskFull : Files::Error::Other};
+            ++Player().Heart->Pellaro;
+            bool stored = false;
+            Player().Store(FileSet::All(), [&] { stored = true; });
+            WaitFor(full ? "general.save_failed_full" : "general.save_failed");
+            Game().Run("expect no \"" + firstLine(full ? "general.save_failed" : "general.save_failed_full") + "\"");
+            EXPECT_FALSE(stored);
+            failing.reset();
+            Game().Tap("okButton");
+            ASSERT_TRUE(Game().RunUntil([&] { return stored; }));
+        }
+    }
+    Files::SetWriteHook(nullptr);
+    Files::SetFlushHook(nullptr);
+    const std::string saved = GameInMemory();
+    SignIn();
+    EXPECT_EQ(GameInMemory(), saved);
+    CommitOneMoreAndStartAgain();
 }
 
 // What a kill leaves behind goes at the next start: a slot archive never sent, and the unfinished files of writes.

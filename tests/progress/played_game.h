@@ -62,12 +62,17 @@ protected:
     static bool OverlayShows() { return Control::UserInterface::softLoadingViewing; }
     static const std::string& Bucket() { return Control::GamePlay::ServerInformation->S3BucketName; }
 
-    /// Waits for the popup with this text, and answers it. An empty text would be found on any screen.
-    void Answer(const char* key, const char* button = "okButton") {
+    /// Waits for the popup with this text. An empty text would be found on any screen.
+    void WaitFor(const char* key) {
         const std::string text = Localization::Translation::Get(key);
         const std::string firstLine = text.substr(0, text.find('\n'));
         if (firstLine.empty()) throw std::invalid_argument(std::string(key) + " has no text to wait for");
         Game().Run("wait \"" + firstLine + "\"");
+    }
+
+    /// Waits for the popup with this text, and answers it.
+    void Answer(const char* key, const char* button = "okButton") {
+        WaitFor(key);
         Game().Tap(button);
     }
 

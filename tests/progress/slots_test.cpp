@@ -86,7 +86,7 @@ TEST_F(Slots, FailedWriteOfALoadIsOfferedAgain) {
         return hasMoved && file.filename() == "save_state.bin" ? Files::Error::DiskFull : Files::Error::None;
     });
     StartLoad();
-    Game().Run("wait \"Unable to store data to local device.\"");
+    WaitFor("general.save_failed_full");
     EXPECT_FALSE(loaded);
     EXPECT_EQ(GameOnDisk(), oldGame);
 

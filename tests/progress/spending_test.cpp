@@ -11,6 +11,7 @@
 #include "platform/json.h"
 #include "platform/stored_settings.h"
 #include "played_game.h"
+#include "progress/cloud/kept_request_ids.h"
 #include "progress/cloud/reopening_purchase.h"
 #include "web_service/client/web_manager.h"
 #include "web_service/native/push/control.h"
@@ -404,6 +405,53 @@ TEST_F(Spending, AReopeningPaidForBeforeAKillIsGivenAtTheNextStart) {
     EXPECT_TRUE(Player().GetCloudScriptByChatroom(room)->ForceAvailable);
     EXPECT_EQ(Stored("User", userId, "Hourglass"), Value(before - 5));
     EXPECT_FALSE(ReopeningPurchase::IsPending());
+}
+
+// A call paid for and cut off before it was heard is paid back at the next start. The player is told at the main menu
+// of the start that paid back, or of a later one where that start never got there: the notice lasts on the device
+// until it is shown, and then goes. A payback that fails at a start is asked again at the next.
+TEST_F(Spending, ACallCutOffIsPaidBackAndToldOnceWhicheverStartGetsToTheMenu) {
+    SeedUser({{"Hourglass", 24}});
+    const std::string purpose = KeptRequestIds::CallPurpose("fd", "2_3_y", "j");
+    const auto id = KeptRequestIds::For(
+        purpose,
+        Platform::JsonText({{"script", "fd"}, {"section", "2_3_y"}, {"participant", "j"}, {"heard", 0}, {"price", 5}}));
+    ASSERT_TRUE(id);
+    Await([&](const auto& done) {
+        Manager::ConsumeHourglasses(5, "hourglass.make_phonecall", done, {}, {.isPhoneCall = true, .requestId = *id});
+    });
+    ASSERT_EQ(Stored("User", userId, "Hourglass"), Value(19));
+
+    // The payback fails: the spend waits, and nothing is told.
+    Game().Run("fail /token/refund 500");
+    SignIn();
+    EXPECT_EQ(Stored("User", userId, "Hourglass"), Value(19));
+    EXPECT_FALSE(Player().HasNoticeAtMenu());
+    EXPECT_EQ(KeptRequestIds::WaitingFor(KeptRequestIds::kPaidCall).size(), 1u);
+    Game().Run("heal");
+
+    // Paid back. The start is killed just after the settings that forget the spend reach the disk, before the menu
+    // shows: only what is on the disk then is left, and the next start still tells of it.
+    const Platform::Files::Path settings = options.dataDir / "stored-settings.json";
+    bool killed = false;
+    Platform::Files::SetWriteHook([&](const Platform::Files::Path& file) {
+        if (file != settings) return Platform::Files::Error::None;
+        killed = killed || Platform::Files::Read(settings).value_or("").find(purpose) == std::string::npos;
+        return killed ? Platform::Files::Error::Other : Platform::Files::Error::None;
+    });
+    SignIn();
+    Platform::Files::SetWriteHook(nullptr);
+    ASSERT_TRUE(killed);
+    EXPECT_EQ(Stored("User", userId, "Hourglass"), Value(24));
+    StoredSettings::Open(settings);
+    EXPECT_TRUE(KeptRequestIds::WaitingFor(KeptRequestIds::kPaidCall).empty());
+    SignIn();
+    ASSERT_TRUE(Player().HasNoticeAtMenu());
+    EXPECT_EQ(Player().TakeNoticeAtMenu(), Localization::Translation::GetFormat("phone.call_refunded", 5));
+    EXPECT_EQ(Player().TakeNoticeAtMenu(), "");
+    SignIn();
+    EXPECT_FALSE(Player().HasNoticeAtMenu());
+    EXPECT_EQ(Stored("User", userId, "Hourglass"), Value(24));
 }
 
 }  // namespace

@@ -143,6 +143,15 @@ std::vector<std::string> Leftovers(const std::filesystem::path& device) {
     return found;
 }
 
+/// How many sets the starts so far found damaged, by the remote log: a kill never damages one.
+int DamagedSetsFound(const Installation& installation) {
+    const std::string log =
+        Platform::Files::Read(installation.Device().parent_path() / "services/events.log").value_or("");
+    int found = 0;
+    for (size_t at = 0; (at = log.find("SaveSet.Check", at)) != std::string::npos; ++at) ++found;
+    return found;
+}
+
 /// Where an action is cut off: at the call of this number, or just after the copy folder's swap of this number.
 struct Point {
     int call = -1;
@@ -178,7 +187,7 @@ protected:
                     raise(SIGKILL);
                     return std::nullopt;
                 },
-                true);
+                true, true);
             game.Run(operation.act);
             game.Advance(5);
             Storage::Persistent::Flusher::Wait();
@@ -188,6 +197,7 @@ protected:
 
     /// What the player finds on coming back `minutes` after the operation.
     State ComeBack(const Installation& installation, int minutes = 10) {
+        const int damaged = DamagedSetsFound(installation);
         const auto outcome = installation.Run(GetParam().minutes + GetParam().later + minutes, [](Drive::Driver& game) {
             ReturnToMenu(game, GetParam().comeBack);
             // The start has brought both folders to the set that it read.
@@ -200,7 +210,8 @@ protected:
         });
         EXPECT_TRUE(outcome.returned) << outcome.text;
         const size_t bar = outcome.text.rfind('|');
-        return {outcome.text.substr(0, bar), outcome.text.substr(bar + 1)};
+        const std::string damage = DamagedSetsFound(installation) > damaged ? ", a damaged set found" : "";
+        return {outcome.text.substr(0, bar) + damage, outcome.text.substr(bar + 1)};
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include <atomic>
 
+#include "foundation/localization/translation.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "progress/cloud/manager.h"
@@ -44,10 +45,12 @@ struct SecondStart {
     bool touched = true;
 };
 
-/// Starts the journey tool, a process of its own, on the same device and services, and waits for it to end.
-SecondStart StartAnotherGame(const fs::path& device, const fs::path& services, const fs::path& scratch) {
+/// Starts the journey tool, a process of its own, on the same device and services, and waits for it to end. By default
+/// the journey comes back to the main menu.
+SecondStart StartAnotherGame(const fs::path& device, const fs::path& services, const fs::path& scratch,
+                             const std::string& journeyText = "include steps/come-back.journey\nadvance 2s\n") {
     const fs::path journey = scratch / "second.journey", told = scratch / "second.txt";
-    Files::Write(journey, "include steps/come-back.journey\nadvance 2s\n");
+    Files::Write(journey, journeyText);
     const auto before = Contents(device);
     const std::string program = (fs::read_symlink("/proc/self/exe").parent_path() / "nimbra-drive").string();
     std::vector<std::string> words{program,          "--data-dir",      device.string(),
@@ -80,6 +83,18 @@ std::string DescribeGame() {
     return game;
 }
 
+/// What the player finds on coming back `minutes` after the usual time, having made one more commit first or not.
+std::string ComeBack(const Installation& installation, int minutes, bool commitsOneMore) {
+    const auto outcome = installation.Run(minutes, [&](Drive::Driver& game) {
+        game.Include("steps/come-back.journey");
+        if (commitsOneMore) CommitOneMore(game);
+        game.Advance(2);
+        return DescribeGame();
+    });
+    EXPECT_TRUE(outcome.returned) << outcome.text;
+    return outcome.text;
+}
+
 // A second game started on a data folder that a game holds, while that game is inside a commit, is refused and
 // touches nothing there; the first game's commit holds through a restart, one more commit and another start.
 TEST(OneGame, ASecondGameOnAFolderInUseIsRefusedAndTheFirstsCommitHolds) {
@@ -110,19 +125,61 @@ TEST(OneGame, ASecondGameOnAFolderInUseIsRefusedAndTheFirstsCommitHolds) {
     const std::string shown = first.text.substr(6);
     EXPECT_THAT(shown, testing::HasSubstr("fd/2"));
 
-    const auto comeBack = [&](int minutes, bool commitsOneMore) {
-        const auto outcome = installation.Run(minutes, [&](Drive::Driver& game) {
-            game.Include("steps/come-back.journey");
-            if (commitsOneMore) CommitOneMore(game);
-            game.Advance(2);
-            return DescribeGame();
-        });
-        EXPECT_TRUE(outcome.returned) << outcome.text;
-        return outcome.text;
-    };
-    EXPECT_EQ(comeBack(10, false), shown);
-    EXPECT_EQ(comeBack(20, true), shown);
-    EXPECT_EQ(comeBack(30, false), shown);
+    EXPECT_EQ(ComeBack(installation, 10, false), shown);
+    EXPECT_EQ(ComeBack(installation, 20, true), shown);
+    EXPECT_EQ(ComeBack(installation, 30, false), shown);
+}
+
+std::string FirstLineOf(const char* key) {
+    const std::string text = Localization::Translation::Get(key);
+    return text.substr(0, text.find('\n'));
+}
+
+// A backup restored under a running game: its data folder moved aside and a copy put in its place. A second game
+// starts on the path and plays the first chat there; the first game, at the end of the same chat, writes into neither
+// folder and says why, however often the player tries again. The second game's chat holds through a start, one more
+// commit and another start.
+TEST(OneGame, AFolderReplacedUnderARunningGameTakesNoneOfItsWrites) {
+    const Installation installation;
+    const fs::path device = installation.Device(), scratch = device.parent_path(), aside = scratch / "device-aside";
+    const auto first = installation.Run(0, [&](Drive::Driver& game) {
+        game.Include("steps/new-player.journey");
+        game.Run(kOpenChat + "play");
+        fs::rename(device, aside);
+        fs::copy(aside, device, fs::copy_options::recursive);
+        const SecondStart second =
+            StartAnotherGame(device, scratch / "services", scratch,
+                             "include steps/come-back.journey\n" + kOpenChat + "play out\nwait scene ChatroomList\n");
+        if (!WIFEXITED(second.status) || WEXITSTATUS(second.status) != 0)
+            return "the second game did not play: " + second.told;
+        const auto there = Contents(device), movedAside = Contents(aside);
+        const std::string told = FirstLineOf("general.save_folder_replaced");
+        game.Run("tap finishButton\ntap exitButton\nwait \"" + told +
+                 "\"\ntap retryPopup/okButton\nadvance 2s\nwait \"" + told + "\"");
+        if (Contents(device) != there) return std::string("the first game wrote into the folder put in its place");
+        if (Contents(aside) != movedAside) return std::string("the first game wrote into the folder moved aside");
+        return std::string("told");
+    });
+    ASSERT_TRUE(first.returned) << first.text;
+    ASSERT_EQ(first.text, "told");
+
+    const std::string shown = ComeBack(installation, 10, false);
+    EXPECT_THAT(shown, testing::HasSubstr("fd/2"));
+    EXPECT_EQ(ComeBack(installation, 20, true), shown);
+    EXPECT_EQ(ComeBack(installation, 30, false), shown);
+}
+
+// A start whose data folder cannot be opened, here because a file stands in its place, could not know of another game
+// on it: it is refused, says why, and touches nothing.
+TEST(OneGame, AStartWhoseFolderCannotBeOpenedIsRefusedAndSaysWhy) {
+    const Installation installation;
+    const fs::path scratch = installation.Device().parent_path(), file = scratch / "not-a-folder";
+    ASSERT_TRUE(Files::Write(file, "a file"));
+    const SecondStart start = StartAnotherGame(file, scratch / "services", scratch, "advance 1s\n");
+    EXPECT_TRUE(WIFEXITED(start.status) && WEXITSTATUS(start.status) != 0) << start.told;
+    EXPECT_THAT(start.told, testing::HasSubstr("cannot be opened"));
+    EXPECT_THAT(start.told, testing::HasSubstr(file.string()));
+    EXPECT_EQ(Files::Read(file), "a file");
 }
 
 // What writes cut off by a kill leave goes at the next start, wherever the game writes: unfinished files below each

@@ -75,6 +75,7 @@ Installation::Running Installation::Launch(int minutes, int device, const Backen
             text = failure.what();
         }
         Files::SetWriteHook(nullptr);
+        Files::SetRemoveHook(nullptr);
         Files::Write(report, text);
         _exit(status);
     }
@@ -89,7 +90,8 @@ Installation::Outcome Installation::Running::Wait() {
             .text = Files::Read(report).value_or(fmt::format("the process ended with status {}", status))};
 }
 
-void WatchEveryCall(std::function<std::optional<Faults::Fault>(int, const std::string&)> meddle, bool flushes) {
+void WatchEveryCall(std::function<std::optional<Faults::Fault>(int, const std::string&)> meddle, bool flushes,
+                    bool removals) {
     static std::atomic<int> calls = 0;
     auto& services = *App::Services::Local();
     const auto watch = [meddle](const std::string& target) { return meddle(calls++, target); };
@@ -102,10 +104,16 @@ void WatchEveryCall(std::function<std::optional<Faults::Fault>(int, const std::s
     Files::SetWriteHook([onDevice](const Files::Path& file) {
         return onDevice("disk ", file) ? Files::Error::DiskFull : Files::Error::None;
     });
-    if (!flushes) return;
-    Files::SetFlushHook([onDevice](const Files::Path& path) {
-        return onDevice("flush ", path) ? Files::Error::Other : Files::Error::None;
-    });
+    if (flushes) {
+        Files::SetFlushHook([onDevice](const Files::Path& path) {
+            return onDevice("flush ", path) ? Files::Error::Other : Files::Error::None;
+        });
+    }
+    if (removals) {
+        Files::SetRemoveHook([onDevice](const Files::Path& path) {
+            return onDevice("remove ", path) ? Files::Error::Other : Files::Error::None;
+        });
+    }
 }
 
 void CommitOneMore(Drive::Driver& game) {

@@ -63,10 +63,11 @@ private:
 };
 
 /// Numbers the running game's requests, store calls and disk writes from 0, and lets `meddle` fail each; with
-/// `flushes`, the flushes of the device's files too, on whichever thread they are done.
+/// `flushes`, the flushes of the device's files too, on whichever thread they are done; with `removals`, each step of
+/// a folder's deletion on the device.
 void WatchEveryCall(
     std::function<std::optional<Backends::Local::Faults::Fault>(int number, const std::string& target)> meddle,
-    bool flushes = false);
+    bool flushes = false, bool removals = false);
 
 /// One more commit of the live slot, as a player's next action makes one: it changes a count that no sweep describes
 /// (the bad hearts of the unknown speaker), so that the heart file is written and every other file taken from the

@@ -152,8 +152,8 @@ void BoardManager::Start() {
     Tellwick_SyncButton.SetAction(SyncAccount);
     // Where the start's popup of what was found meanwhile is still to come, the notice leads it.
     const bool toldWithTheFound = !DataArbiter::hasLoginItemsBeenShown && !Control::GamePlay::InTestingMode;
-    if (Manager::Player && !Manager::Player->NoticeAtMenu.empty() && !toldWithTheFound)
-        Control::UserInterface::ShowPopupOK(std::exchange(Manager::Player->NoticeAtMenu, {}));
+    if (Manager::Player && Manager::Player->HasNoticeAtMenu() && !toldWithTheFound)
+        Control::UserInterface::ShowPopupOK(Manager::Player->TakeNoticeAtMenu());
 }
 
 void BoardManager::OnApplicationFocus(bool focused) {

@@ -17,6 +17,7 @@
 #include "interface/control/web_view_popup.h"
 #include "interface/layout/tray.h"
 #include "interface/ui/heart_change_popup.h"
+#include "platform/files.h"
 #include "platform/text.h"
 #include "progress/cloud/manager.h"
 #include "progress/cloud/save/text_message.h"
@@ -86,8 +87,11 @@ void UserInterface::ShowPopupGameSettingsUserPermissionNotice(const std::string&
 UserInterface::ModalPopupRef UserInterface::ShowRetryPopup(const std::string& message, Action retryEvent,
                                                            bool showCloseButton) {
     auto popup = Reuse<ModalPopup>("UI/RetryPopup", InterfaceKind::RetryModalPopup, TopCanvas::Depth::Retry);
+    // Whatever failed, no try can save while another folder stands where the game's data was: the player learns why.
+    const bool replaced = Platform::Files::IsKeptFolderReplaced();
     popup->Init()
-        .SetMessage(message, Translation::Get("general.okay"), {})
+        .SetMessage(replaced ? Translation::Get("general.save_folder_replaced") : message,
+                    Translation::Get("general.okay"), {})
         .SetButtonActions({.okEvent = std::move(retryEvent), .closeHide = !showCloseButton})
         .Open();
     return popup;

@@ -161,8 +161,11 @@ public:
     /// given back through the server, and the player told so. A payment that the server does not answer about waits
     /// for the next start.
     void SettlePaidCalls(const Action& callback);
-    /// What the main menu tells the player when it next opens, such as a price given back at the start.
-    std::string NoticeAtMenu;
+    /// Whether the main menu has something to tell the player when it next opens, such as a price given back at a
+    /// start. It lasts on the device until it is taken.
+    bool HasNoticeAtMenu() const;
+    /// What the main menu tells, once: empty where there is nothing.
+    std::string TakeNoticeAtMenu();
     void StoreEmailsIfNeedSave(const Action& success = {});
     void SaveIfDirty(const Action& success = {});
     void DeleteAccountAndData();

@@ -11,6 +11,7 @@
 #include "platform/stored_settings.h"
 #include "platform/text.h"
 #include "progress/cloud/kept_request_ids.h"
+#include "progress/cloud/manager.h"
 #include "progress/cloud/prompts.h"
 #include "progress/real_time/data_arbiter.h"
 #include "progress/storage/persistent/arbiter.h"
@@ -39,6 +40,23 @@ using Storage::Persistent::SaveFile;
 
 /// The calls whose record the service may not have yet: for each, the call and the record.
 constexpr char kKeptCallRecords[] = "prefs.unsent_call_records";
+
+/// The hourglasses given back that the signed-in player has not been told of yet, by the id of the spend: kept on the
+/// device before the spend is forgotten, so that no kill leaves a payback untold, and a payback made again under the
+/// same id is told once.
+std::string UntoldPaybacksKey() { return "prefs.untold_paybacks_" + Manager::GetUserId(); }
+
+Platform::Json UntoldPaybacks() {
+    auto kept = Platform::ParseJson(StoredSettings::GetString(UntoldPaybacksKey()));
+    return kept && kept->is_object() ? *kept : Platform::Json::object();
+}
+
+void KeepUntoldPayback(const std::string& spend, int hourglasses) {
+    Platform::Json untold = UntoldPaybacks();
+    untold[spend] = hourglasses;
+    StoredSettings::SetString(UntoldPaybacksKey(), Platform::JsonText(untold));
+    StoredSettings::SaveAsFarAsCan();
+}
 
 /// The number that the failure text gives a set: 0 for the whole set, else that of its first file, 1 to 6.
 int NumberOf(FileSet files) {
@@ -193,15 +211,31 @@ void Player::SettlePaidCalls(const Action& callback) {
         KeptRequestIds::Forget(paid.purpose);
         return next();
     }
-    const auto settled = Guard([this, purpose = paid.purpose, next, callback](std::optional<int> refunded) {
+    const auto settled = Guard([this, paid, next, callback](std::optional<int> refunded) {
+        // Not given back: the spend stays, and the next start asks again.
         if (!refunded) return callback();
-        KeptRequestIds::Forget(purpose);
+        // Told on the main menu, where the start ends, so that no screen of the start's opens over it; kept before the
+        // spend is forgotten.
+        if (*refunded > 0) KeepUntoldPayback(paid.id, *refunded);
+        KeptRequestIds::Forget(paid.purpose);
         if (*refunded <= 0) return next();
-        // Told on the main menu, where the start ends, so that no screen of the start's opens over it.
-        NoticeAtMenu = Translation::GetFormat("phone.call_refunded", *refunded);
         ReloadRemoteUserAsync([next](const std::shared_ptr<Save::User>&) { next(); });
     });
     MainThread::EnqueueCoroutine(WebService::WebManager::Web().RefundSpend(paid.id, settled));
+}
+
+bool Player::HasNoticeAtMenu() const { return !UntoldPaybacks().empty(); }
+
+std::string Player::TakeNoticeAtMenu() {
+    int hourglasses = 0;
+    const Platform::Json untold = UntoldPaybacks();
+    for (const auto& [spend, given] : untold.items()) {
+        if (given.is_number_integer()) hourglasses += given.get<int>();
+    }
+    if (!StoredSettings::HasKey(UntoldPaybacksKey())) return "";
+    StoredSettings::DeleteKey(UntoldPaybacksKey());
+    StoredSettings::SaveAsFarAsCan();
+    return hourglasses > 0 ? Translation::GetFormat("phone.call_refunded", hourglasses) : "";
 }
 
 void Player::StoreEmailsIfNeedSave(const Action& success) {

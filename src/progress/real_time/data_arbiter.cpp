@@ -109,7 +109,7 @@ void DataArbiter::ScheduleAndShowUnlockedItemsFromLogin() {
                               CountLine("popup.new_missed_call", calls, "");
     // What the start itself has to tell, such as a paid call given back, leads this popup: one of its own would be
     // replaced by this one before the player saw it.
-    const std::string notice = Manager::Player ? std::exchange(Manager::Player->NoticeAtMenu, {}) : "";
+    const std::string notice = Manager::Player ? Manager::Player->TakeNoticeAtMenu() : "";
     const std::string message = notice + (notice.empty() || found.empty() ? "" : "\n\n") + found;
     if (!message.empty()) UserInterface::ShowPopup(message);
     hasLoginItemsBeenShown = true;

@@ -14,7 +14,15 @@ namespace Files = Platform::Files;
 namespace Text = Platform::Text;
 using Nimbra::Control::Loggly;
 
-ErrorCode CodeOf(Files::Error error) {
+void LogFailure(const std::string& operation, const std::string& message, const std::string& path,
+                const char* pathLabel = "path") {
+    Loggly::LogNotice(Constants::LOGGLY::ERROR::SAVE_TO_DEVICE,
+                      Text::Format("{0} : {1}, {2} = {3}", operation, message, pathLabel, path));
+}
+
+}  // namespace
+
+ErrorCode Control::CodeOf(Files::Error error) {
     switch (error) {
         case Files::Error::None:
             return ErrorCode::OK;
@@ -28,18 +36,14 @@ ErrorCode CodeOf(Files::Error error) {
             return ErrorCode::DirectoryNotFound;
         case Files::Error::NotSupported:
             return ErrorCode::NotSupported;
+        case Files::Error::DiskFull:
+            return ErrorCode::DiskFull;
+        case Files::Error::Replaced:
+            return ErrorCode::FolderReplaced;
         default:
             return ErrorCode::IO;
     }
 }
-
-void LogFailure(const std::string& operation, const std::string& message, const std::string& path,
-                const char* pathLabel = "path") {
-    Loggly::LogNotice(Constants::LOGGLY::ERROR::SAVE_TO_DEVICE,
-                      Text::Format("{0} : {1}, {2} = {3}", operation, message, pathLabel, path));
-}
-
-}  // namespace
 
 ErrorCode Control::Write(std::string_view bytes, const std::string& path, Files::Sync sync) {
     return WriteLogged(bytes, path, "Nimbra.Storage.Control.Write", sync);

@@ -15,6 +15,8 @@ namespace Nimbra::Storage {
 /// silent, and failures go to the remote event log.
 class Control {
 public:
+    /// What a failure of the platform's file access means for the game.
+    static ErrorCode CodeOf(Platform::Files::Error error);
     static ErrorCode Write(std::string_view bytes, const std::string& path,
                            Platform::Files::Sync sync = Platform::Files::Sync::Now);
 

@@ -11,6 +11,10 @@ enum class ErrorCode : int {
     DirectoryNotFound = 5,
     IO = 6,
     NotSupported = 7,
+    /// The storage has no room left.
+    DiskFull = 8,
+    /// Another folder stands where the game's data folder stood when the game started.
+    FolderReplaced = 9,
 };
 
 }  // namespace Nimbra::Storage

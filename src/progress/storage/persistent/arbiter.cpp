@@ -6,6 +6,7 @@
 #include "foundation/config/member_profile_constants.h"
 #include "foundation/control/level.h"
 #include "foundation/control/loggly.h"
+#include "foundation/localization/translation.h"
 #include "game_flow/control/npc_profile.h"
 #include "interface/control/user_interface.h"
 #include "platform/files.h"
@@ -37,14 +38,11 @@ namespace LOCATION = Constants::SETTING::DEFAULT::STORAGE_LOCATION;
 
 using Message = Arbiter::Message;
 
+/// What the player is told of a failure to store: a full storage asks for room, a data folder replaced under the game
+/// says that nothing more is saved there, and anything else asks for another try.
 constexpr std::pair<ErrorCode, const char*> kErrorTexts[]{
-    {ErrorCode::Unauthorized, "Unable to access local storage device."},
-    {ErrorCode::Argument, "Unable to write to path."},
-    {ErrorCode::ArgumentNull, "Unable to store data."},
-    {ErrorCode::PathTooLong, "Unable to store data locally."},
-    {ErrorCode::DirectoryNotFound, "Unable to find a valid storage device."},
-    {ErrorCode::IO, "Unable to store data to local device."},
-    {ErrorCode::NotSupported, "Unable to write data."},
+    {ErrorCode::DiskFull, "general.save_failed_full"},
+    {ErrorCode::FolderReplaced, "general.save_folder_replaced"},
 };
 
 /// The names of the folders where the damaged files were last set aside: the newest copies, which outlast the
@@ -238,10 +236,11 @@ std::string Arbiter::BuildExternalCopyPath(const std::string& fileName) {
 }
 
 Message Arbiter::BuildErrorCodeMessage(ErrorCode code) {
-    for (const auto& [known, text] : kErrorTexts) {
-        if (code == known) return text;
+    if (code == ErrorCode::OK) return std::nullopt;
+    for (const auto& [known, key] : kErrorTexts) {
+        if (code == known) return Localization::Translation::Get(key);
     }
-    return std::nullopt;
+    return Localization::Translation::Get("general.save_failed");
 }
 
 int Arbiter::StorageLocationPreference() {
@@ -280,6 +279,7 @@ bool Arbiter::IsSaveDataDamaged() {
     // A load checks each set afresh, and once: the reads that follow go by what this found.
     KnownSets::ForgetAll();
     KnownSets::ReleaseNewest();
+    Commit::ForgetReadBacks();
     const Condition save = KnownSets::Of(Folder(false)).condition, copy = KnownSets::Of(Folder(true)).condition;
     if (save == Condition::Sound || copy == Condition::Sound) return false;
     const auto folders = ReadableFolders();
@@ -363,7 +363,7 @@ Message Arbiter::DeleteCompressedData() {
     if (result) return std::nullopt;
     Loggly::LogNotice(Constants::LOGGLY::ERROR::SAVE_TO_DEVICE,
                       "Nimbra.Storage.Persistent.Arbiter.DeleteCompressedData : " + result.Message);
-    return BuildErrorCodeMessage(result.Kind == Files::Error::AccessDenied ? ErrorCode::Unauthorized : ErrorCode::IO);
+    return BuildErrorCodeMessage(Control::CodeOf(result.Kind));
 }
 
 void Arbiter::RemoveCopyData() {

@@ -1,6 +1,22 @@
+// What a commit of the live slot holds to, wherever it is cut off:
+//  1. Write-ahead copy: a set is written to the copy folder and on the disk there before the save folder is touched, so
+//     that one of the two folders always holds a whole set, the copy's the newer where they differ.
+//  2. Shadow set: a set is written in full beside its folder, never over it; a file that the folder already holds with
+//     the same bytes is a hard link to it, and nothing is ever changed in place.
+//  3. Atomic exchange: the set takes the folder's place in one rename exchange, and the folder that it replaced is
+//     deleted only after that; a deletion of a folder is one rename out of sight, then the removal.
+//  4. Durability by fsync: each file of the copy's set, the set's folder and the folder above it are flushed before the
+//     copy's exchange returns; the save folder's flushes may follow off the frame, since a lost one only turns the next
+//     start to the copy.
+//  5. Checksummed manifest: the set's files are named with their SHA-256 and a generation one above both folders', so
+//     that a start reads the newest set that checks and takes a damaged one for none.
+//  6. Read-back: after the commit both folders are compared with the set, byte for byte, except a file that a read, of
+//     a start's check or an earlier read-back, found these bytes in and that looks as it did since, by its number, size
+//     and time, all older than a tick of the file system's clock. A folder that differs is written in full next time.
+//  7. Idempotence: a commit over a folder that holds a sound set of these bytes and generation writes nothing.
+
 #include "progress/storage/persistent/commit.h"
 
-#include <chrono>
 #include <filesystem>
 #include <map>
 
@@ -24,33 +40,11 @@ void LogFault(const std::string& fault) {
                                        "Nimbra.Storage.Persistent.Commit : " + fault);
 }
 
-/// How a file of a folder looked when a read-back found in it the bytes of this sum. A file that still looks so, by
-/// its size and the time of its last change, holds them still: a link keeps both, and a write or a damage in place
-/// changes the time.
-struct Look {
-    std::string sum;
-    std::uintmax_t size = 0;
-    std::filesystem::file_time_type changed;
-
-    bool operator==(const Look&) const = default;
-};
-
-/// Longer than a tick of the clock that gives a file the time of its last change.
-constexpr std::chrono::milliseconds kTimeTick{20};
-
-std::optional<Look> LookOf(const std::string& path, const std::string& sum) {
-    std::error_code code;
-    const auto size = std::filesystem::file_size(path, code);
-    if (code) return std::nullopt;
-    const auto changed = std::filesystem::last_write_time(path, code);
-    if (code) return std::nullopt;
-    return Look{sum, size, changed};
-}
-
-/// For each folder that a read-back of this process saw: how its files looked, by name, and the manifest that its
-/// last commit wrote, where no read-back has seen it yet.
+/// For each folder that a commit or a read-back of this process saw: how its files looked when a read found the bytes
+/// of the newest set in them, by name, and the manifest that its last commit wrote, where no read-back has seen it yet.
+/// A folder's first commit since the start takes the looks that the start's check left.
 struct Seen {
-    std::map<std::string, Look, std::less<>> files;
+    std::map<std::string, FileLook, std::less<>> files;
     std::optional<std::string> manifest;
 };
 std::map<std::string, Seen, std::less<>> seen;
@@ -76,6 +70,7 @@ Message Commit::Run(bool toCopy, FileSet changed) {
     const std::string folder = Arbiter::Folder(toCopy), next = folder + "-next";
     Control::RemoveDirectory(next);
     Commit commit(folder, next, Arbiter::Folder(!toCopy));
+    seen.try_emplace(folder, Seen{commit.base.looks, std::nullopt});
     Message failure = commit.Gather(changed);
     // A folder that holds the set already, byte for byte, is left as it is.
     if (!failure && commit.HoldsItsSet()) {
@@ -85,9 +80,9 @@ Message Commit::Run(bool toCopy, FileSet changed) {
     if (!failure) failure = commit.WriteSet();
     const bool waits = !toCopy && commit.MayWait();
     if (!failure) {
-        if (const auto fault = waits ? commit.FinishLater() : commit.Finish()) {
-            LogFault(*fault);
-            failure = Failure(ErrorCode::IO);
+        if (const auto finished = waits ? commit.FinishLater() : commit.Finish(); !finished) {
+            LogFault(finished.Message);
+            failure = Failure(Control::CodeOf(finished.Kind));
         }
     }
     Control::RemoveDirectory(next);
@@ -116,9 +111,9 @@ Message Commit::ToStaging(const std::string& staging, bool fromMemory) {
         failure = Failure(ErrorCode::IO);
     }
     if (failure) return failure;
-    const auto fault = commit.Finish();
-    if (fault) LogFault(*fault);
-    return fault ? Failure(ErrorCode::IO) : std::nullopt;
+    const auto finished = commit.Finish();
+    if (!finished) LogFault(finished.Message);
+    return Failure(Control::CodeOf(finished.Kind));
 }
 
 Message Commit::Gather(FileSet changed) {
@@ -175,8 +170,8 @@ Message Commit::WriteSet() {
             const std::string from = slotFile.In(folder);
             if (Files::Link(from, path)) {
                 linked.insert(held->first);
-            } else if (!Files::Copy(from, path)) {
-                failure = Failure(ErrorCode::IO);
+            } else if (const auto copied = Files::Copy(from, path); !copied) {
+                failure = Failure(Control::CodeOf(copied.Kind));
             }
             return;
         }
@@ -201,36 +196,39 @@ bool Commit::MayWait() const {
            generation < SaveSet::kLargestGeneration;
 }
 
-std::optional<std::string> Commit::Finish() {
-    const auto flush = [](const std::string& path) -> std::optional<std::string> {
-        const auto flushed = Files::Flush(path);
-        return flushed ? std::nullopt : std::optional(flushed.Message + ", path = " + path);
-    };
+namespace {
+
+/// The failure, with the path that it was at for the log.
+Files::Result At(Files::Result result, const std::string& path) {
+    if (!result) result.Message += ", path = " + path;
+    return result;
+}
+
+}  // namespace
+
+Files::Result Commit::Finish() {
     for (const auto& file : written) {
-        if (auto fault = flush(file)) return fault;
+        if (auto flushed = At(Files::Flush(file), file); !flushed) return flushed;
     }
     // What a set of an earlier process, or one whose flushes wait, gave may not be on the disk yet.
     if (!base.flushed) {
         for (const auto& file : kept) {
-            if (auto fault = flush(file)) return fault;
+            if (auto flushed = At(Files::Flush(file), file); !flushed) return flushed;
         }
     }
-    if (auto fault = flush(into)) return fault;
-    if (folder.empty()) return std::nullopt;
-    if (const auto replaced = Files::ReplaceFolder(into, folder); !replaced)
-        return replaced.Message + ", path = " + folder;
-    return std::nullopt;
+    if (auto flushed = At(Files::Flush(into), into); !flushed) return flushed;
+    if (folder.empty()) return {};
+    return At(Files::ReplaceFolder(into, folder), folder);
 }
 
-std::optional<std::string> Commit::FinishLater() {
-    if (const auto replaced = Files::ReplaceFolder(into, folder, Files::Sync::Later); !replaced)
-        return replaced.Message + ", path = " + folder;
+Files::Result Commit::FinishLater() {
+    if (auto replaced = At(Files::ReplaceFolder(into, folder, Files::Sync::Later), folder); !replaced) return replaced;
     std::vector<std::string> paths;
     for (const auto& file : written) paths.push_back((Files::Path(folder) / Files::Path(file).filename()).string());
     paths.push_back(folder);
     paths.push_back(Files::Path(folder).parent_path().string());
     Flusher::Queue(folder, std::move(paths));
-    return std::nullopt;
+    return {};
 }
 
 bool Commit::HoldsNewest(const std::string& folder) {
@@ -249,14 +247,14 @@ bool Commit::ReadsBack(const std::string& folder) {
                            const std::string path = file.In(folder);
                            const auto held = newest->find(file.name);
                            if (held == newest->end()) return Files::Exists(path);
-                           const auto look = LookOf(path, held->second.sum);
+                           // Taken before the read, so that a change made while it reads shows at the next read-back.
+                           // A file changed within a tick of its file system's clock has none, and is read each time.
+                           const auto look = FileLook::Of(path, held->second.sum);
                            const auto known = folderSeen.files.find(file.name);
                            if (look && known != folderSeen.files.end() && known->second == *look) return false;
-                           if (!look || Files::Read(path) != *held->second.bytes) return true;
-                           // A file's time is of the file system's coarse clock: a change in the same tick as the last
-                           // would not show, so a file changed so lately is read again at the next read-back.
-                           if (std::filesystem::file_time_type::clock::now() - look->changed > kTimeTick) {
-                               folderSeen.files[file.name] = *look;
+                           if (Files::Read(path) != *held->second.bytes) return true;
+                           if (look) {
+                               folderSeen.files.insert_or_assign(file.name, *look);
                            } else {
                                folderSeen.files.erase(file.name);
                            }
@@ -268,6 +266,8 @@ bool Commit::ReadsBack(const std::string& folder) {
     }
     return holds || Distrusted(folder);
 }
+
+void Commit::ForgetReadBacks() { seen.clear(); }
 
 bool Commit::Distrusted(const std::string& folder) {
     KnownSets::Distrust(folder);

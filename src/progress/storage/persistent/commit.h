@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "progress/storage/persistent/arbiter.h"
 #include "progress/storage/persistent/file_set.h"
 #include "progress/storage/persistent/known_sets.h"
@@ -23,12 +24,14 @@ public:
     /// Seals the staging folder as a set: with the six files written from memory, or with the files unpacked there.
     static Arbiter::Message ToStaging(const std::string& staging, bool fromMemory);
     /// Whether the folder's files are those of the newest set, byte for byte, and the manifest the one that the last
-    /// commit wrote. A file is read unless an earlier read-back found these bytes in it and it has not changed since,
-    /// as a file that a commit kept by a link has not: what the commits wrote is read. A folder that does not hold the
-    /// set is distrusted, and its next set is written in full.
+    /// commit wrote. A file is read unless a start's check or an earlier read-back found these bytes in it and it has
+    /// not changed since, as a file that a commit kept by a link has not: what the commits wrote is read. A folder that
+    /// does not hold the set is distrusted, and its next set is written in full.
     static bool ReadsBack(const std::string& folder);
     /// The same, without the distrust, for a folder that is no set of the live slot.
     static bool HoldsNewest(const std::string& folder);
+    /// Forgets how the read-backs found the folders' files, as a load begins: its checks say it again.
+    static void ForgetReadBacks();
 
 private:
     /// `folder` is empty for a set that replaces nothing; `other` is the folder whose generation it follows.
@@ -44,12 +47,12 @@ private:
     static bool Distrusted(const std::string& folder);
     Arbiter::Message WriteSet();
     Arbiter::Message WriteManifest();
-    /// Puts the set on the disk, and then in the place of `folder` with one step that is on the disk too. A text for
-    /// the log on failure.
-    std::optional<std::string> Finish();
+    /// Puts the set on the disk, and then in the place of `folder` with one step that is on the disk too. The failure
+    /// names its path, for the log.
+    Platform::Files::Result Finish();
     /// Like Finish, for the save folder's set when the copy folder holds it on the disk: puts it in place at once, and
     /// leaves the flushes to the flusher.
-    std::optional<std::string> FinishLater();
+    Platform::Files::Result FinishLater();
     /// Whether the copy folder holds this set, flushed by this process, so that the save folder's may wait.
     bool MayWait() const;
 

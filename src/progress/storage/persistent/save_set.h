@@ -9,6 +9,22 @@
 
 namespace Nimbra::Storage::Persistent {
 
+/// How a file looked when its bytes were found to be those of this sum. A file that still looks so holds them still:
+/// a link keeps its number, size and times, a write gives another number or time, and a damage in place another time.
+/// Only a look taken once the file's times are older than a tick of the file system's clock counts, since a change in
+/// the same tick would not show; a file system whose times are of whole seconds ticks every two, as a memory card's
+/// does.
+struct FileLook {
+    std::string sum;
+    std::uint64_t number = 0, size = 0;
+    std::int64_t changed = 0;
+
+    bool operator==(const FileLook&) const = default;
+
+    /// Nothing where the file is missing, or so new that a change of the same tick would keep its look.
+    static std::optional<FileLook> Of(const std::string& path, std::string sum);
+};
+
 /// What a check of a folder found: whether its six files and their manifest make a set that can be trusted, and what
 /// that set is.
 ///
@@ -29,6 +45,9 @@ struct SaveSet {
     /// Whether a commit of this process put each of the set's files, and the swap that put the set in place, on the
     /// disk itself.
     bool flushed = false;
+    /// How the files of a sound set looked before the check read them, by name: those that still look so need no read
+    /// to show that they hold their bytes.
+    std::map<std::string, FileLook, std::less<>> looks;
 
     static constexpr char kManifest[] = "manifest.txt";
     static constexpr std::uint64_t kLargestGeneration = UINT64_MAX;
@@ -38,7 +57,8 @@ struct SaveSet {
     static SaveSet Check(const std::string& folder);
     /// The sums of the folder's files; nothing if one that is there cannot be read. `fault` gets, for the first file
     /// whose bytes do not give its records, why, and its path.
-    static std::optional<Sums> SumsIn(const std::string& folder, std::string* fault = nullptr);
+    static std::optional<Sums> SumsIn(const std::string& folder, std::string* fault = nullptr,
+                                      std::map<std::string, FileLook, std::less<>>* looks = nullptr);
     static std::string SumOf(std::string_view bytes);
     static std::string ManifestText(const Sums& sums, std::uint64_t generation);
 };
