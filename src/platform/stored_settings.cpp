@@ -16,6 +16,7 @@ struct Store {
     Json values = Json::object();
     bool isChanged = false;
     bool isFailureTold = false;
+    Files::Error lastError = Files::Error::None;
     std::function<void()> tellFailure;
 };
 
@@ -102,6 +103,7 @@ bool StoredSettings::Save() {
     if (!store.isChanged || store.file.empty()) return true;
     const Files::Result written = Files::Write(store.file, JsonText(store.values), Files::Access::OwnerOnly);
     store.isChanged = !written;
+    store.lastError = written.Kind;
     if (written || std::exchange(store.isFailureTold, true)) return !store.isChanged;
     Log::Error("The stored settings cannot be saved in {}, and last until the game closes: {}", store.file.string(),
                written.Message);
@@ -118,6 +120,12 @@ bool StoredSettings::SaveAsFarAsCan() {
     std::error_code ignored;
     const auto type = std::filesystem::symlink_status(store.file, ignored).type();
     return type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular;
+}
+
+Files::Error StoredSettings::LastSaveError() {
+    Store& store = TheStore();
+    const std::lock_guard lock(store.mutex);
+    return store.lastError;
 }
 
 void StoredSettings::SetFailureNotice(std::function<void()> tell) {

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/files.h"
+
 namespace Nimbra::Platform {
 
 /// Small values that the game keeps on this device, in a file only its owner can read. A key holds one value of one
@@ -32,6 +34,8 @@ public:
     /// last until the game closes, and the player has been told). False while the disk refuses the file, as a full
     /// disk does, and a later try may write it.
     static bool SaveAsFarAsCan();
+    /// What the last Save that wrote the file met: None where it wrote, DiskFull where the disk was full.
+    static Files::Error LastSaveError();
     /// Called at the first Save since Open that fails, on the thread that saves, to tell the player.
     static void SetFailureNotice(std::function<void()> tell);
 };

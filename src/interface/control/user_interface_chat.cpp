@@ -24,6 +24,7 @@
 #include "progress/cloud/player.h"
 #include "progress/cloud/save/script.h"
 #include "progress/cloud/sub_manager/dialogue_script_system.h"
+#include "progress/storage/persistent/arbiter.h"
 #include "progress/storage/temporary/arbiter.h"
 #include "progress/time_zone/real_time.h"
 #include "script_engine/chat/command/controller/arbiter.h"
@@ -109,9 +110,10 @@ void LeaveWithoutSaving() {
 }
 
 /// The exit button is still there, so the player can try again.
-void ReportCreditFailure(const char* message) {
+/// `words` are translated already.
+void ReportCreditFailure(const std::string& words) {
     UserInterface::SoftLoadingViewOblirerate();
-    UserInterface::ShowPopupOK(Translation::Get(message));
+    UserInterface::ShowPopupOK(words);
 }
 
 void UpdateProfilesForNextRoom(const Cloud::Save::Script& script) {
@@ -152,16 +154,15 @@ void CreditAndStore(int hourglassCount) {
         });
     };
     // The record counts as seen by now, so a second press of the exit button would not come back here.
-    const auto offerRetry = [hourglassCount](const char* message) {
-        return [hourglassCount, message] {
-            UserInterface::ShowRetryPopup(Translation::Get(message),
-                                          [hourglassCount] { CreditAndStore(hourglassCount); });
+    const auto offerRetry = [hourglassCount](const std::string& words) {
+        return [hourglassCount, words] {
+            UserInterface::ShowRetryPopup(words, [hourglassCount] { CreditAndStore(hourglassCount); });
         };
     };
     const auto id = ChatRequestId(*script, hourglassCount);
-    if (!id) return offerRetry("general.save_failed")();
-    Manager::Player->UpdateCurrency(hourglassCount, CHAT_BUBBLE_RANDOM, store, offerRetry("general.error_network"), 0,
-                                    *id);
+    if (!id) return offerRetry(Storage::Persistent::Arbiter::BuildSettingsFailureMessage())();
+    Manager::Player->UpdateCurrency(hourglassCount, CHAT_BUBBLE_RANDOM, store,
+                                    offerRetry(Translation::Get("general.error_network")), 0, *id);
 }
 
 void RememberHourglassChat() {
@@ -192,9 +193,10 @@ void Commit(const ChatResults& results) {
                                           [=] { FinishCommit(heartsBefore, results.completion); });
     };
     const auto id = ChatRequestId(*Manager::GetCurrentScript(), results.hourglasses);
-    if (!id) return ReportCreditFailure("general.save_failed");
+    if (!id) return ReportCreditFailure(Storage::Persistent::Arbiter::BuildSettingsFailureMessage());
     Manager::Player->UpdateCurrency(
-        results.hourglasses, CHAT_BUBBLE_RANDOM, save, [] { ReportCreditFailure("general.error_network"); }, 0, *id);
+        results.hourglasses, CHAT_BUBBLE_RANDOM, save,
+        [] { ReportCreditFailure(Translation::Get("general.error_network")); }, 0, *id);
     if (results.hourglasses > 0) RememberHourglassChat();
 }
 

@@ -9,6 +9,7 @@
 #include "progress/cloud/kept_request_ids.h"
 #include "progress/cloud/prompts.h"
 #include "progress/cloud/save/flags.h"
+#include "progress/storage/persistent/arbiter.h"
 #include "web_service/client/web_manager.h"
 
 namespace Nimbra::Cloud {
@@ -101,7 +102,7 @@ void Manager::ConsumeHourglasses(int amount, const std::string& action, const Ac
             options.buyDays ? OpenDayPayment(amount) : KeptRequestIds::For(options.purpose, std::to_string(amount));
         if (!requestId) {
             if (options.buyDays) TakeBackUnpaidDay();
-            Prompts::Tell("general.save_failed");
+            UserInterface::ShowPopup(Storage::Persistent::Arbiter::BuildSettingsFailureMessage());
             closeOverlay();
             return fail();
         }

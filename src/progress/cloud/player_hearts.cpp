@@ -9,6 +9,7 @@
 #include "platform/text.h"
 #include "progress/cloud/kept_request_ids.h"
 #include "progress/cloud/prompts.h"
+#include "progress/storage/persistent/arbiter.h"
 #include "web_service/client/web_manager.h"
 
 namespace Nimbra::Cloud::Client {
@@ -91,7 +92,7 @@ void Player::CreditLifetimeHearts(const std::string& purpose, const std::vector<
     // the same id, and the server counts the new amount in the place of the first.
     const std::optional<std::string> id = KeptRequestIds::For(purpose);
     if (!id) {
-        Control::UserInterface::ShowRetryPopup(Localization::Translation::Get("general.save_failed"), again);
+        Control::UserInterface::ShowRetryPopup(Storage::Persistent::Arbiter::BuildSettingsFailureMessage(), again);
         return;
     }
     UpdateCurrency(

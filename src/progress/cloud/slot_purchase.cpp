@@ -100,7 +100,7 @@ void Pay(int price, const Bill& bill, const Action& paid, const Action& unpaid =
         if (!StoredSettings::SaveAsFarAsCan()) {
             RemoveMarker();
             UserInterface::SoftLoadingViewOblirerate();
-            UserInterface::ShowPopupOK(Localization::Translation::Get("general.save_failed"));
+            UserInterface::ShowPopupOK(Storage::Persistent::Arbiter::BuildSettingsFailureMessage());
             return;
         }
     }

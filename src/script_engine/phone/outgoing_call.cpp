@@ -13,6 +13,7 @@
 #include "progress/chatroom_list/list_resolver.h"
 #include "progress/cloud/kept_request_ids.h"
 #include "progress/cloud/manager.h"
+#include "progress/storage/persistent/arbiter.h"
 #include "script_engine/archive/stem.h"
 #include "script_engine/phone/archive/interval.h"
 #include "story_tables/config/archives/dialogue.h"
@@ -82,7 +83,7 @@ void PayAndConnect(const std::shared_ptr<OutgoingCall>& call, int cost) {
                 Cloud::KeptRequestIds::For(call->PaymentPurpose(), PaidCall(*call, cost));
             if (!kept) {
                 UserInterface::SoftLoadingViewOblirerate();
-                UserInterface::ShowPopupOK(Translation::Get("general.save_failed"));
+                UserInterface::ShowPopupOK(Storage::Persistent::Arbiter::BuildSettingsFailureMessage());
                 return;
             }
             requestId = *kept;

@@ -243,6 +243,11 @@ Message Arbiter::BuildErrorCodeMessage(ErrorCode code) {
     return Localization::Translation::Get("general.save_failed");
 }
 
+std::string Arbiter::BuildSettingsFailureMessage() {
+    return BuildErrorCodeMessage(Control::CodeOf(StoredSettings::LastSaveError()))
+        .value_or(Localization::Translation::Get("general.save_failed"));
+}
+
 int Arbiter::StorageLocationPreference() {
     return UserId ? StoredSettings::GetInt(LocationKey(), LOCATION::INTERNAL) : LOCATION::EXTERNAL;
 }

@@ -37,6 +37,9 @@ public:
     /// The save folder, or its copy.
     static std::string Folder(bool copy);
     static Message BuildErrorCodeMessage(ErrorCode code);
+    /// The words for a failure to keep the device's settings, such as the id of a request before it leaves: as
+    /// BuildErrorCodeMessage says of what the disk met there.
+    static std::string BuildSettingsFailureMessage();
 
     static int StorageLocationPreference();
     static void SetStorageLocationPreference(int location);
