@@ -213,6 +213,7 @@ public:
 
 private:
     static const std::vector<Platform::Object>& Registered(InterfaceKind kind);
+    static Platform::Routine AnnounceText(std::string npc, std::string preview);
 
     std::map<InterfaceKind, std::vector<Platform::Object>> ActiveInterface;
 };
