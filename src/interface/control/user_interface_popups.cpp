@@ -81,6 +81,20 @@ void UserInterface::ShowNoticeAfterPopup(const std::string& message) {
     open->AfterClosing([message] { ShowNoticeAfterPopup(message); });
 }
 
+void UserInterface::ShowPopupAfterChat(const std::string& message) {
+    Threading::MainThread::EnqueueCoroutine(ShowPopupOnceChatEnds(message));
+}
+
+Platform::Routine UserInterface::ShowPopupOnceChatEnds(std::string message) {
+    // The call is placed from the chat's scene, which it leaves only once its voice and its history have come.
+    co_await Platform::UntilEvent([] {
+        const std::string scene = Level::ActiveScene();
+        return !EqualsIgnoreCase(scene, Constants::LEVELS::DIALOGUE) &&
+               !EqualsIgnoreCase(scene, Constants::LEVELS::PHONE_CALL);
+    });
+    ShowPopup(message);
+}
+
 void UserInterface::ShowPopupGameSettingsUserPermissionNotice(const std::string& message, Action okEvent) {
     ShowPopup(message, {.okEvent = std::move(okEvent)});
 }
