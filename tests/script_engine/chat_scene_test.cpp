@@ -131,6 +131,11 @@ TEST_F(ChatScene, ATitleBreaksBetweenNamesAndKeepsOneSize) {
     Game().Run("wait finishButton");
     const auto title = Object::Find("chatroomTitle").As<Platform::Label>();
     const Object& pause = Engine::instance->pauseIcon;
+    // Two names that the largest size cannot hold show whole at a smaller one, not cut to one line and an ellipsis.
+    title.SetText("Barometer Lighthouse Keeper, Bartholomew Feat");
+    Game().Step();
+    EXPECT_FALSE(title.Get("truncated").AsBool());
+
     const std::vector<std::string> names = {"Corvin", "Bartholomew Feat", "德拉夫", "가나다라마바사아자차카타파하가나"};
     title.SetText(Platform::Text::Join(", ", names));
     Game().Step();

@@ -241,7 +241,7 @@ Scene {
                     title.size = size
                     title.text = lines
                     title.forceLayout()
-                    if (title.contentHeight <= title.height + 1)
+                    if (!title.truncated && title.contentHeight <= title.height + 1)
                         break
                 }
                 if (size === 12) {
