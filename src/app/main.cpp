@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     } catch (const App::FolderRefused& refusal) {
         // Nothing in the folder is touched: the player is told, and a game that holds it plays on.
         fmt::print(stderr, "{}\n", refusal.what());
-        Backends::Quick::ShowNotice(refusal.what(), refusal.CloseText());
+        Backends::Quick::ShowNotice(refusal.what(), refusal.CloseText(), language);
         return 1;
     } catch (const std::exception& failure) {
         Platform::Log::Error("{}", failure.what());

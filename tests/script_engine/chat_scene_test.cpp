@@ -5,6 +5,7 @@
 #include "interface/control/user_interface.h"
 #include "interface/video/youtube_mng.h"
 #include "platform/stored_settings.h"
+#include "platform/text.h"
 #include "progress/cloud/manager.h"
 #include "progress/cloud/player.h"
 #include "progress/storage/temporary/arbiter.h"
@@ -121,6 +122,46 @@ TEST_F(ChatScene, ATitleOfTooManyNamesEndsVisiblyShortened) {
     EXPECT_TRUE(title.Get("truncated").AsBool());
     EXPECT_EQ(title.Get("lineCount").AsInt(), 2);
     EXPECT_EQ(title.Get("font.pixelSize").AsInt(), 12);
+}
+
+// A title that needs two lines breaks between names, takes the bar's room beside the pause mark, and keeps one size
+// as the chat pauses and plays and as a name leaves.
+TEST_F(ChatScene, ATitleBreaksBetweenNamesAndKeepsOneSize) {
+    Open({"y;first"});
+    Game().Run("wait finishButton");
+    const auto title = Object::Find("chatroomTitle").As<Platform::Label>();
+    const Object& pause = Engine::instance->pauseIcon;
+    // Two names that the largest size cannot hold show whole at a smaller one, not cut to one line and an ellipsis.
+    title.SetText("Barometer Lighthouse Keeper, Bartholomew Feat");
+    Game().Step();
+    EXPECT_FALSE(title.Get("truncated").AsBool());
+
+    const std::vector<std::string> names = {"Corvin", "Bartholomew Feat", "德拉夫", "가나다라마바사아자차카타파하가나"};
+    title.SetText(Platform::Text::Join(", ", names));
+    Game().Step();
+    const auto lines = Platform::Text::Split(title.Get("text").AsText(), '\n');
+    ASSERT_EQ(lines.size(), 2u);
+    std::vector<std::string> laidOut;
+    for (const auto& line : lines) {
+        for (const auto& name : Platform::Text::Split(line, ',')) laidOut.push_back(Platform::Text::Trim(name));
+    }
+    std::erase(laidOut, "");
+    EXPECT_EQ(laidOut, names);
+    EXPECT_FALSE(title.Get("truncated").AsBool());
+
+    const int size = title.Get("font.pixelSize").AsInt();
+    const auto place = title.Bounds();
+    EXPECT_GT(place.width, 300);
+    for (const bool shown : {true, false, true}) {
+        pause.SetActive(shown);
+        Game().Step();
+        EXPECT_EQ(title.Get("font.pixelSize").AsInt(), size);
+        EXPECT_EQ(title.Bounds(), place);
+        EXPECT_LE(place.x + place.width, pause.Bounds().x);
+    }
+    title.SetText("Corvin");
+    Game().Step();
+    EXPECT_EQ(title.Get("font.pixelSize").AsInt(), size);
 }
 
 TEST_F(ChatScene, AFontThatCannotBeFoundIsReportedAndTheBubbleKeepsItsOwn) {

@@ -41,7 +41,7 @@ const std::string kToasterThread =
     "tap thread_g/\"keep it off | 토스터엔 | aléjala | 別讓它\"\nwait scene TextMessage\n";
 const std::string kCallRings = kOpenDay +
                                "tap room_7/bubbleButton\nwait scene Dialogue\nplay out\nwait scene PhoneCall\n"
-                               "wait \"New e-mails\"\ntap popup/okButton\ntap answerButton\nwait choicePanel\n";
+                               "tap answerButton\nwait choicePanel\n";
 
 const Operation kOperations[] = {
     {"ChatCommit", 0, "", kOpenChat + "play", "play out", kOpenDay},

@@ -11,9 +11,13 @@ Scene {
 
             Column {
                 objectName: "scrollContent"
+
+                // Room below the end, so that the last screenful begins at a block.
+                property real endRoom: 0
+
                 x: Theme.margin
                 width: parent.width - 2 * Theme.margin
-                bottomPadding: 28
+                bottomPadding: 28 + endRoom
                 spacing: 10
             }
         }

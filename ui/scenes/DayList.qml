@@ -18,11 +18,12 @@ Scene {
         }
 
         Row {
+            objectName: "hint"
             anchors { top: days.bottom; topMargin: 28; horizontalCenter: parent.horizontalCenter }
             spacing: 8
 
             Icon { anchors.verticalCenter: parent.verticalCenter; name: "moon"; size: 18; color: Theme.gold }
-            Label { anchors.verticalCenter: parent.verticalCenter; textKey: "day_list.hint"; size: Theme.small; lineHeight: 1; color: Theme.muted }
+            Label { objectName: "hintText"; anchors.verticalCenter: parent.verticalCenter; size: Theme.small; lineHeight: 1; color: Theme.muted }
         }
     }
 }

@@ -187,31 +187,72 @@ Scene {
         height: 64
         color: Theme.ground
 
-        // What the right end of the bar holds; the title keeps as much room free on either side.
-        readonly property real rightEnd: pause.visible ? width - pause.x + 8 : skip.visible ? skip.width + 16 : 60
+        // What the right end of the bar holds, with the room of the pause mark whether it shows or not, so that the
+        // title keeps its place and its size as the chat pauses and plays.
+        readonly property real rightEnd: Math.max(60, width - pause.x + 8)
 
         IconButton { objectName: "backButton"; x: 6; y: 8; icon: "back" }
         IconButton { objectName: "CloseButton"; visible: false; x: 6; y: 8; icon: "close" }
-        // The title takes the largest size at which it fits on two lines, and past the smallest ends in an ellipsis.
-        // Qt's own fitting can leave the last names out with no sign that they are missing.
+        // The title takes the room between the back button and what the right end holds. It has the largest size at
+        // which its names fit on two lines, each name whole on one line, and keeps the smallest size it has needed
+        // through the chat, so that it does not change size as names come and go. Past the smallest size it wraps as
+        // it must and ends in an ellipsis: Qt's own fitting can leave the last names out with no sign that they are
+        // missing.
         Label {
             id: title
 
+            property real keptSize: 19
+
+            function measure(line) {
+                ruler.text = line
+                return ruler.advanceWidth
+            }
+
+            // The names laid out on at most two lines at this size, or "" where they do not fit.
+            function laidOut(names, size) {
+                ruler.font.pixelSize = size
+                const room = title.width - 1
+                const whole = names.join(", ")
+                if (measure(whole) <= room)
+                    return whole
+                let best = ""
+                let bestWidth = room + 1
+                for (let at = 1; at < names.length; ++at) {
+                    const first = names.slice(0, at).join(", ") + ","
+                    const second = names.slice(at).join(", ")
+                    const wider = Math.max(measure(first), measure(second))
+                    if (wider < bestWidth) {
+                        best = first + "\n" + second
+                        bestWidth = wider
+                    }
+                }
+                return best
+            }
+
             function fit() {
-                ruler.width = width
-                ruler.value = value
-                let size = 19
+                if (title.width <= 0)
+                    return
+                const names = value.split(", ")
+                let size = keptSize
                 for (; size > 12; --size) {
-                    ruler.size = size
-                    ruler.forceLayout()
-                    if (ruler.lineCount <= 2 && ruler.contentHeight <= height + 1)
+                    const lines = laidOut(names, size)
+                    if (lines === "")
+                        continue
+                    title.size = size
+                    title.text = lines
+                    title.forceLayout()
+                    if (!title.truncated && title.contentHeight <= title.height + 1)
                         break
                 }
-                title.size = size
+                if (size === 12) {
+                    title.size = 12
+                    title.text = laidOut(names, 12) || value
+                }
+                keptSize = size
             }
 
             objectName: "chatroomTitle"
-            anchors { fill: parent; leftMargin: Math.max(60, header.rightEnd); rightMargin: anchors.leftMargin; topMargin: 6; bottomMargin: 6 }
+            anchors { fill: parent; leftMargin: 60; rightMargin: header.rightEnd; topMargin: 6; bottomMargin: 6 }
             size: 19
             bold: true
             lineHeight: 1
@@ -220,9 +261,13 @@ Scene {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             onValueChanged: fit()
-            onWidthChanged: fit()
+            // The room is settled once the bar is laid out; a size kept for another room does not hold.
+            onWidthChanged: {
+                keptSize = 19
+                fit()
+            }
         }
-        Label { id: ruler; visible: false; bold: true; lineHeight: 1 }
+        TextMetrics { id: ruler; font.family: title.font.family; font.bold: true }
         IconButton { id: settings; objectName: "settingButton"; visible: false; x: parent.width - width - 6; y: 8; icon: "settings" }
         Button {
             id: skip

@@ -136,6 +136,8 @@ Scene {
     }
     Dial {
         objectName: "hangUpButton"
+        // Under the sheet of a choice's answers, which may begin below its top, it would show a sliver of itself.
+        opacity: Array.from(scene.popups.children).some(child => child.sheetTop !== undefined) ? 0 : 1
         x: talking.visible || answer.visible ? 64 : (parent.width - width) / 2
         icon: "hang-up"
         textKey: "phonecall.hang_up"

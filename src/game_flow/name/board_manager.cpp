@@ -4,6 +4,7 @@
 #include "interface/control/audio.h"
 #include "interface/control/user_interface.h"
 #include "platform/engine.h"
+#include "platform/text.h"
 #include "progress/cloud/manager.h"
 #include "progress/cloud/player.h"
 
@@ -11,6 +12,25 @@ namespace Nimbra::Name {
 
 using Control::UserInterface;
 using Localization::Translation;
+
+namespace {
+
+bool IsHangulSyllable(char32_t letter) { return letter >= U'\uAC00' && letter <= U'\uD7A3'; }
+
+/// The name as a text shows it. Qt keeps a run of Korean letters together as it does a word, and breaks a run wider
+/// than the line wherever it runs out of room, which may part a quote or a bracket from it ("안개"( / 으)로): the
+/// letters of a name may break between one another instead.
+std::string BreakableName(const std::string& name) {
+    const std::u32string letters = Platform::Text::ToCodePoints(name);
+    std::u32string out;
+    for (std::size_t at = 0; at < letters.size(); ++at) {
+        if (at > 0 && IsHangulSyllable(letters[at - 1]) && IsHangulSyllable(letters[at])) out += U'\u200B';
+        out += letters[at];
+    }
+    return Platform::Text::FromCodePoints(out);
+}
+
+}  // namespace
 
 /// Asks a new player for the name that the cast will use.
 class BoardManager : public Platform::Component {
@@ -44,8 +64,9 @@ void BoardManager::SaveName() {
         return;
     }
     Control::Audio::StartSfx(Constants::AUDIO::SFX::DIGI_ALERT);
-    UserInterface::ShowPopup(Translation::GetFormat("general.save_name", Platform::RichText::Escape(name)),
-                             {.okEvent = [name] { Cloud::Manager::SavePlayerName(name, GoOn, true); }});
+    UserInterface::ShowPopup(
+        Translation::GetFormat("general.save_name", Platform::RichText::Escape(BreakableName(name))),
+        {.okEvent = [name] { Cloud::Manager::SavePlayerName(name, GoOn, true); }});
 }
 
 }  // namespace Nimbra::Name

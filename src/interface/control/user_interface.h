@@ -106,6 +106,9 @@ public:
     /// A notice that only tells: shown with OK at once or, where the standard popup is open, once it has closed, so
     /// that it takes no question's place.
     static void ShowNoticeAfterPopup(const std::string& message);
+    /// A notice of what a chat brought waits until the chat has gone, and the call that rings after it, whose answer
+    /// button it would cover.
+    static void ShowPopupAfterChat(const std::string& message);
     /// Opens a link in the browser. Where nothing opens it, its address goes to the clipboard and the player is told.
     static void OpenLinkOrCopy(const std::string& url);
     static void ShowPopupGameSettingsUserPermissionNotice(const std::string& message, Action okEvent);
@@ -213,6 +216,8 @@ public:
 
 private:
     static const std::vector<Platform::Object>& Registered(InterfaceKind kind);
+    static Platform::Routine AnnounceText(std::string npc, std::string preview);
+    static Platform::Routine ShowPopupOnceChatEnds(std::string message);
 
     std::map<InterfaceKind, std::vector<Platform::Object>> ActiveInterface;
 };

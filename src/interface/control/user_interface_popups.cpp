@@ -33,6 +33,8 @@ using Platform::Object;
 using Platform::Text::EqualsIgnoreCase;
 
 constexpr char kStandardPopup[] = "UI/ModalPopup";
+/// How long after a text's time its notice is shown.
+constexpr float kTextSettleSeconds = 0.05f;
 
 std::string TextOr(const std::string& text, const char* fallbackKey) {
     return text.empty() ? Translation::Get(fallbackKey) : text;
@@ -78,6 +80,20 @@ void UserInterface::ShowNoticeAfterPopup(const std::string& message) {
         return;
     }
     open->AfterClosing([message] { ShowNoticeAfterPopup(message); });
+}
+
+void UserInterface::ShowPopupAfterChat(const std::string& message) {
+    Threading::MainThread::EnqueueCoroutine(ShowPopupOnceChatEnds(message));
+}
+
+Platform::Routine UserInterface::ShowPopupOnceChatEnds(std::string message) {
+    // The call is placed from the chat's scene, which it leaves only once its voice and its history have come.
+    co_await Platform::UntilEvent([] {
+        const std::string scene = Level::ActiveScene();
+        return !EqualsIgnoreCase(scene, Constants::LEVELS::DIALOGUE) &&
+               !EqualsIgnoreCase(scene, Constants::LEVELS::PHONE_CALL);
+    });
+    ShowPopup(message);
 }
 
 void UserInterface::ShowPopupGameSettingsUserPermissionNotice(const std::string& message, Action okEvent) {
@@ -159,9 +175,22 @@ void UserInterface::ShowWebViewPopup(const std::string& title, const std::string
 }
 
 void UserInterface::ShowTextMessagePopup(const std::string& npc, const std::string& preview) {
+    // A line shows once its time has passed, and its notice comes at that very time: the screen is read a moment later,
+    // so that a list or a thread read again shows the line that the notice is about.
+    Threading::MainThread::EnqueueCoroutine(AnnounceText(npc, preview));
+}
+
+Platform::Routine UserInterface::AnnounceText(std::string npc, std::string preview) {
+    co_await Platform::Seconds(kTextSettleSeconds);
     const std::string scene = Level::ActiveScene();
-    if (IsReadingThreadOf(npc)) return Level::LoadTextMessageScene(npc);
-    if (EqualsIgnoreCase(scene, Constants::LEVELS::TEXT_MESSAGE_LIST)) return Level::LoadTextMessageListScene();
+    if (IsReadingThreadOf(npc)) {
+        Level::LoadTextMessageScene(npc);
+        co_return;
+    }
+    if (EqualsIgnoreCase(scene, Constants::LEVELS::TEXT_MESSAGE_LIST)) {
+        Level::LoadTextMessageListScene();
+        co_return;
+    }
     Action goTo;
     if (!EqualsIgnoreCase(scene, Constants::LEVELS::PHONE_CALL)) goTo = [npc] { Level::LoadTextMessageScene(npc); };
 
@@ -171,7 +200,8 @@ void UserInterface::ShowTextMessagePopup(const std::string& npc, const std::stri
         if (!banner) continue;
         if (banner->GetFromText(npc)) {
             SetFadeNotice(*banner, npc, preview, goTo);
-            return banner->RestartDisplayTime();
+            banner->RestartDisplayTime();
+            co_return;
         }
         freeRow = std::max(freeRow, banner->Row() + 1);
     }

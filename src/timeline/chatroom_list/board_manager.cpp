@@ -52,8 +52,7 @@ void BoardManager::Start() {
 }
 
 void BoardManager::Update() {
-    ScrollToMintChatroom();
-    SetEnabled(false);
+    if (ScrollToMintChatroom()) SetEnabled(false);
 }
 
 /// Rooms may have opened or closed meanwhile.
@@ -205,8 +204,26 @@ std::optional<float> BoardManager::CalculateMintChatroomOffset() {
     return std::nullopt;
 }
 
-void BoardManager::ScrollToMintChatroom() {
-    if (const auto offset = CalculateMintChatroomOffset()) ScrollToActiveChild(*offset);
+/// Where that top lies within the list's last screenful, the list first ends with room enough below it for the first
+/// block from there on to stand at the top of the view: its end then shows whole, and nothing is cut at the top, as a
+/// heading or a card would be where the list stopped at its end. Returns false while that room is laid out.
+bool BoardManager::ScrollToMintChatroom() {
+    const auto offset = CalculateMintChatroomOffset();
+    if (!offset) return true;
+    const float range = scrollContent.Height() - scrollRect.Height();
+    if (range > 0 && *offset > range + 0.5f && !roomAdded) {
+        float top = 0;
+        for (const auto& [item, kind, isNextToPlay] : placed) {
+            const bool startsBlock = kind != Kind::Room && kind != Kind::Story && kind != Kind::Party;
+            if (startsBlock && top >= range) break;
+            top += GetChildHeight(item);
+        }
+        roomAdded = true;
+        scrollContent.Set("endRoom", std::min(*offset, top) - range);
+        return false;
+    }
+    ScrollToActiveChild(std::min(*offset, range));
+    return true;
 }
 
 Platform::Routine BoardManager::Co_StartHackerCameraEffect(float speed) {

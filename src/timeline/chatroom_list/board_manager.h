@@ -42,12 +42,14 @@ private:
     void Place(const Platform::Object& item, ListEntry::Kind kind, bool isNextToPlay = false);
 
     std::optional<float> CalculateMintChatroomOffset();
-    void ScrollToMintChatroom();
+    bool ScrollToMintChatroom();
     Platform::Routine Co_StartHackerCameraEffect(float speed);
 
     Platform::Button backButton{this, "backButton"};
     Platform::Object HackingShader{this, "HackingShader"};
     std::vector<Placed> placed;
+    /// Whether the list's end has been given room for its last screenful to begin at a block.
+    bool roomAdded = false;
 };
 
 }  // namespace Nimbra::ChatroomList

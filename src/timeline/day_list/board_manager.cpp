@@ -2,6 +2,7 @@
 #include "foundation/config/constants.h"
 #include "foundation/control/level.h"
 #include "foundation/day_list/day.h"
+#include "foundation/localization/translation.h"
 #include "foundation/threading/main_thread.h"
 #include "game_flow/control/loading_steps.h"
 #include "game_flow/control/special.h"
@@ -87,8 +88,11 @@ private:
     Platform::Ref<DayModule> AddModule(int day, int thisDay, bool isSkipped);
     Platform::Ref<DayModule> FindThisDayChild() const;
     void ScrollToThisDay();
+    void ShowNextDay(int maxDays);
 
     Platform::Button backButton{this, "backButton"};
+    Platform::Object hint{this, "hint"};
+    Platform::Label hintText{this, "hintText"};
     /// The open days.
     std::vector<Platform::Ref<DayModule>> dayChildren;
 };
@@ -103,6 +107,7 @@ void BoardManager::Start() {
 
     Manager::Player->RemoveExtraScript();
     AddChildStories(DaysOfRoute(Manager::GetCurrentRoute()));
+    ShowNextDay(DaysOfRoute(Manager::GetCurrentRoute()));
     CheckUnlockedNextDay();
     initialOffset = scrollRect.Width();
     ResizeScrollRect();
@@ -156,6 +161,15 @@ Platform::Ref<DayModule> BoardManager::AddModule(int day, int thisDay, bool isSk
     card->SetStartButtonText(Manager::GetCurrentRoute(), day, thisDay);
     children.push_back(card->Self());
     return card;
+}
+
+/// Names the day that the clock opens next, at midnight: the one after the newest open day, which a day bought ahead
+/// moves on. Nothing once the route has no day after it.
+void BoardManager::ShowNextDay(int maxDays) {
+    const int next = static_cast<int>(ListResolver::GetDays(true).size()) + 1;
+    const bool opens = next <= maxDays && Config::Arbiter::ShouldThisDayOpen(Manager::GetCurrentRoute(), next);
+    hint.SetActive(opens);
+    if (opens) hintText.SetText(Localization::Translation::GetFormat("day_list.hint", next));
 }
 
 Platform::Ref<DayModule> BoardManager::FindThisDayChild() const {

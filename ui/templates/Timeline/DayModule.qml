@@ -116,7 +116,7 @@ Item {
         Label {
             width: parent.width
             height: 28
-            textKey: "day_list.today"
+            textKey: "day_list.playing"
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             size: Theme.small

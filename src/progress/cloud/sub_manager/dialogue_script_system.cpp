@@ -297,7 +297,7 @@ void DialogueScriptSystem::SaveSaveStateToLocalTillSuccess(const std::shared_ptr
         GoBackAction()();
         if (newEmailCount > 0) {
             MainThread::EnqueueAction([newEmailCount] {
-                UserInterface::ShowPopup(Text::Format(Translation::Get("emailbox.have_new"), newEmailCount));
+                UserInterface::ShowPopupAfterChat(Text::Format(Translation::Get("emailbox.have_new"), newEmailCount));
             });
         }
         closeOverlay();

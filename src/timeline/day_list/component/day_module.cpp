@@ -1,10 +1,12 @@
 #include "timeline/day_list/component/day_module.h"
 
+#include "foundation/chatroom_list/chatroom.h"
 #include "foundation/config/story_constants.h"
 #include "foundation/formatter.h"
 #include "game_flow/control/extra.h"
 #include "game_flow/control/special.h"
 #include "platform/text.h"
+#include "progress/chatroom_list/list_resolver.h"
 #include "progress/cloud/manager.h"
 #include "story_tables/config/arbiter.h"
 
@@ -65,8 +67,10 @@ void DayModule::SetModuleObject(int currentDay, int thisDay) {
     DayNumber = currentDay;
     const std::string route = Cloud::Manager::GetCurrentRoute();
     const bool isLocked = IsSkipped || thisDay < DayNumber || !Config::Arbiter::ShouldThisDayOpen(route, DayNumber);
-    // Today is the day that the clock has opened last, also while rooms of the day before are still unplayed.
-    const bool isCurrent = !isLocked && thisDay == DayNumber;
+    // The marker is on the day of the room that the player is up to, which lies behind the newest day that the clock
+    // has opened while rooms of the days before are still unplayed, and on that newest day once they are played.
+    const auto& mintRoom = ChatroomList::ListResolver::LastMintChatroom;
+    const bool isCurrent = !isLocked && mintRoom && mintRoom->Day == DayNumber;
 
     Self().Set("locked", isLocked);
     Paint(buttonImage, isLocked ? "Days/locked" : isCurrent ? "Days/current" : "Days/open");
