@@ -91,8 +91,8 @@ bool TriesEveryPoint();
 /// Whether this process takes the `index`th point of its sweep. The long run splits each sweep into parts that run side
 /// by side, each its own process: NIMBRA_PART="2/8" takes the second of every eight points.
 bool TakesPoint(int index);
-/// Which of `count` points to try: all of them under `./check --long`, else about `sample`, evenly spread; and of those,
-/// the ones that this process takes.
+/// Which of `count` points to try: all of them under `./check --long`, else about `sample`, evenly spread; and of
+/// those, the ones that this process takes.
 std::vector<int> PointsToTry(int count, int sample);
 
 }  // namespace Nimbra::Testing
