@@ -10,6 +10,8 @@
 #include "foundation/table_error.h"
 #include "interface/component/reload_asset_view.h"
 #include "interface/control/user_interface.h"
+#include "platform/engine/frame.h"
+#include "platform/engine/world.h"
 #include "platform/files.h"
 #include "platform/zip.h"
 #include "progress/storage/control.h"
@@ -258,6 +260,27 @@ TEST_F(Bundles, ADownloadViewGoesOnAsSoonAsItsLastBundleIsIn) {
     EXPECT_LE(frames, 2) << "frames at 100 % before the view went on";
 }
 
+TEST_F(Bundles, AReloadOfManyBundlesFetchesThemInOneChain) {
+    const std::string bundle = *Platform::Zip::Pack({{"word.txt", "fresh"}});
+    const std::string version = "12;" + std::to_string(bundle.size());
+    Json reply{{"code", 1}, {"dummymap", {{"Audio", "Audio"}}}};
+    std::vector<std::string> keys;
+    for (int n = 1; n <= 13; ++n) {
+        keys.push_back(fmt::format("Audio/b{:02}", n));
+        reply["assets"][keys.back()] = version;
+        server->Answer("/" + keys.back() + ".m", bundle);
+    }
+    server->Answer("/info/assets", reply.dump());
+    bool fetched = false;
+    Control::UserInterface::ShowAndGetAssetBundleReloadView(keys, [&] { fetched = true; });
+    ASSERT_TRUE(Game().RunUntil([&] { return fetched; }));
+    std::vector<std::string> fetchedKeys;
+    for (const auto& address : server->Addresses(".m")) {
+        fetchedKeys.push_back(address.substr(address.rfind("Audio/"), 9));
+    }
+    EXPECT_EQ(fetchedKeys, keys);
+}
+
 TEST_F(Bundles, ALoadAlwaysReportsOnceAndTagsReuseFreedPlaces) {
     int reports = 0;
     for (const char* key : {"Text/absent_en", "../outside"})
@@ -280,6 +303,33 @@ TEST_F(Bundles, ALoadAlwaysReportsOnceAndTagsReuseFreedPlaces) {
     EXPECT_EQ(Manager::LoadText("b", "word"), "b");
     Run(Manager::ReLoadBundle("b"));
     EXPECT_EQ(Manager::LoadText("b", "word"), "newer");
+}
+
+/// The real game from its splash, with the embedded services.
+class FirstDownload : public Testing::GameTest {
+protected:
+    FirstDownload() { options.firstScene = "Splash"; }
+};
+
+// Once the player puts the first download off, the screen waits for a tap and asks for no frames meanwhile.
+TEST_F(FirstDownload, PutOffTheScreenRests) {
+    Game().Run(R"(tap startButton
+        tap guestButton
+        tap popup/okButton
+        wait popup/gift
+        tap popup/okButton
+        wait scene LoadAsset
+        tap popup/cancelButton
+        expect "The download is put off."
+        advance 2s)");
+    const Platform::World& world = *Platform::World::Current();
+    int busy = 0;
+    for (int frame = 0; frame < Platform::Frame::kPerSecond; ++frame) {
+        busy += world.NextDueFrame() <= Platform::Frame::Count() + 1;
+        Game().Step();
+    }
+    EXPECT_LE(busy, 2) << "frames asked for in a second";
+    Game().Run("tap loadingView_updateCheckButton\ntap popup/okButton\nwait \"100%\"\nwait \"All done!\"");
 }
 
 }  // namespace

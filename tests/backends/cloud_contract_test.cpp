@@ -1,6 +1,4 @@
 #include <gmock/gmock.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include "backends/await.h"
 #include "backends/aws/aws_cloud.h"
@@ -10,6 +8,8 @@
 #include "backends/fake_server.h"
 #include "backends/http/curl_client.h"
 #include "backends/local/local_services.h"
+#include "backends/local/stores.h"
+#include "backends/stand_ins.h"
 #include "drive/scratch_folder.h"
 #include "platform/clock.h"
 #include "platform/cloud/revision.h"
@@ -31,40 +31,6 @@ using Found = DocumentStore::Found;
 
 constexpr char kBucket[] = "saves";
 constexpr char kRegion[] = "us-east-1";
-
-/// dynalite and s3rver, which end when this does.
-class StandIns {
-public:
-    explicit StandIns(const std::string& folder) {
-        int ends[2];
-        socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        for (const int stream : {STDIN_FILENO, STDOUT_FILENO})
-            posix_spawn_file_actions_adddup2(&actions, ends[1], stream);
-        const char* arguments[] = {"node", "--no-deprecation", "tests/backends/servers/start.js", folder.c_str(),
-                                   nullptr};
-        const int failure = posix_spawnp(&process, "node", &actions, nullptr, const_cast<char**>(arguments), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(ends[1]);
-        link = fdopen(ends[0], "r");
-        if (failure != 0 || fscanf(link, "%d %d", &documentsPort, &objectsPort) != 2) {
-            throw std::runtime_error("The test servers did not start; run scripts/install-test-servers");
-        }
-    }
-
-    ~StandIns() {
-        fclose(link);
-        waitpid(process, nullptr, 0);
-    }
-
-    int documentsPort = 0;
-    int objectsPort = 0;
-
-private:
-    pid_t process = 0;
-    FILE* link = nullptr;
-};
 
 /// The stand-ins accept any signature, so this works one out as the real services do, and compares.
 void ExpectSigned(const httplib::Request& request, const std::string& service) {
@@ -199,7 +165,19 @@ protected:
         return devicePools.back()->OpenDocuments(kRegion);
     }
 
+    /// The web service's way to the documents: its own store, or the cloud's tables.
+    Local::DocumentDatabase& Service() {
+        if (local) return local->Data().documents;
+        if (!serviceDocuments) {
+            serviceDocuments = std::make_unique<Local::DocumentDatabase>(scratch.Path() / "service.db");
+            serviceDocuments->Share(
+                std::make_unique<Aws::DynamoTables>(Settings::Current().DocumentsEndpoint, kRegion));
+        }
+        return *serviceDocuments;
+    }
+
     std::optional<Local::LocalServices> local;
+    std::unique_ptr<Local::DocumentDatabase> serviceDocuments;
     std::optional<StandIns> standIns;
     std::vector<std::unique_ptr<Local::LocalServices>> otherDevices;
     std::vector<std::shared_ptr<IdentityPool>> devicePools;
@@ -284,7 +262,16 @@ struct Copy {
     int Number(const std::string& name) const { return Attribute(held, name).AsInt().value_or(-1); }
 };
 
-const std::set<std::string> kCounts{"Hourglass", "LTH"};
+const SharedWrites::Kinds kKinds{{"Hourglass", "LTH"}, {{"SPECIAL", "0000000"}, {"BRC", ""}, {"SP_FC", "000"}}};
+
+/// Another device, on `store`, reads the document and writes these changes of it.
+void WriteElsewhere(std::shared_ptr<DocumentStore> store, const DocumentKey& key, const Document& changes) {
+    Copy other{std::move(store), nullptr};
+    other.writes = std::make_shared<SharedWrites>(other.store, kKinds);
+    other.Read(key);
+    for (const auto& [name, value] : changes) other.held[name] = value;
+    EXPECT_EQ(Await<Status>([&](auto done) { other.Write(key, SharedWrites::OnConflict::Merge, done); }).Error, "");
+}
 
 TEST_P(CloudContract, DevicesThatWriteOneDocumentAtOnceKeepEveryChange) {
     for (const int count : {2, 4, 8}) {
@@ -296,7 +283,7 @@ TEST_P(CloudContract, DevicesThatWriteOneDocumentAtOnceKeepEveryChange) {
         std::vector<Copy> devices(count);
         for (Copy& device : devices) {
             device.store = AnotherDevice();
-            device.writes = std::make_shared<SharedWrites>(device.store, kCounts);
+            device.writes = std::make_shared<SharedWrites>(device.store, kKinds);
         }
         // Every device reads before any writes, so that each write but the first finds the document changed: each
         // trades its share of the hearts, buys the item of its place, and renames the player.
@@ -342,7 +329,14 @@ TEST_P(CloudContract, AChangeIsLaidOverAnotherWritersByItsKind) {
         {"Hourglass", 30, 25, 40, 35},
         {"SPECIAL", "0000", "1000", "0010", "1010"},
         {"BRC", "00/00", "01/00", "00/10", "01/10"},
-        {"SP_FC", "00", "10", "000", "10"},
+        {"SP_FC", "00", "10", "000", "100"},
+        // Stored shorter than the game's flags: the copy's padding is no change, the other's purchase stays.
+        {"SPECIAL", "00000", "0000000", "0010000", "0010000"},
+        {"SPECIAL", "00000", "1000000", "001", "1010000"},
+        // Texts of digits that are no flags take the copy's value.
+        {"Name", "1234", "1235", "9234", "1235"},
+        {"SST", "20261231100000", "20261231104500", "20261231110000", "20261231104500"},
+        {"Hourglass", 30, 10, 40, 20},
         {"Seen", Value::StringSet({"a", "b"}), Value::StringSet({"a", "c"}), Value::StringSet({"a", "b", "d"}),
          Value::StringSet({"a", "c", "d"})},
         {"Album", Value::ListOf(std::vector{0, 0, 0}), Value::ListOf(std::vector{1, 0, 0}),
@@ -351,10 +345,11 @@ TEST_P(CloudContract, AChangeIsLaidOverAnotherWritersByItsKind) {
         {"TZ", "+09:00", "+09:00", "+01:00", "+01:00"},
         {"Gone", Value(), "new", Value(), "new"},
     };
-    const auto writes = std::make_shared<SharedWrites>(documents, kCounts);
+    const auto writes = std::make_shared<SharedWrites>(documents, kKinds);
+    int index = 0;
     for (const auto& [attribute, base, mine, theirs, laid] : cases) {
-        SCOPED_TRACE(attribute);
-        const std::string id = std::string("laid-") + attribute;
+        const std::string id = fmt::format("laid-{}-{}", attribute, ++index);
+        SCOPED_TRACE(id);
         ASSERT_EQ(Put(id, {{attribute, base}, {"Other", 1}}).Error, "");
         Copy device{documents, writes};
         device.Read(Key(id));
@@ -396,7 +391,7 @@ TEST_P(CloudContract, ATradeThatFindsTheDocumentChangedIsWorkedOutAgainFromTheNe
         };
         for (Copy& device : devices) {
             device.store = AnotherDevice();
-            device.writes = std::make_shared<SharedWrites>(device.store, kCounts);
+            device.writes = std::make_shared<SharedWrites>(device.store, kKinds);
             trade(device, 300'000 / count);
         }
         Inbox::Settle();
@@ -407,16 +402,19 @@ TEST_P(CloudContract, ATradeThatFindsTheDocumentChangedIsWorkedOutAgainFromTheNe
     }
 }
 
-/// Makes the writes that it is told to, and then loses their answers.
-class LosingAnswers : public DocumentStore {
+/// Carries a device's calls to the store: counts the writes in flight, and while `losing`, makes the writes that it
+/// is told to and then loses their answers.
+class Relay : public DocumentStore {
 public:
-    explicit LosingAnswers(std::shared_ptr<DocumentStore> store) : store(std::move(store)) {}
+    explicit Relay(std::shared_ptr<DocumentStore> store) : store(std::move(store)) {}
 
     void Put(const DocumentKey& key, Document document, Callback<const Status&> done) override {
         store->Put(key, std::move(document), std::move(done));
     }
     void PutIf(const DocumentKey& key, Document document, Document expected, Callback<const Status&> done) override {
+        mostInFlight = std::max(mostInFlight, ++inFlight);
         store->PutIf(key, std::move(document), std::move(expected), [this, done](const Status& status) {
+            --inFlight;
             done(losing && status.Ok() ? Status{"The connection dropped"} : status);
         });
     }
@@ -425,41 +423,201 @@ public:
     void Delete(const DocumentKey& key, Callback<const Status&> done) override { store->Delete(key, std::move(done)); }
 
     bool losing = false;
+    int inFlight = 0;
+    int mostInFlight = 0;
 
 private:
     std::shared_ptr<DocumentStore> store;
 };
 
+// A trade whose answer was lost, then writes of another device, then the player's retry: the trade is made once,
+// whether or not the lost write landed, however many writes came between.
 TEST_P(CloudContract, AWriteWhoseAnswerWasLostIsNotMadeTwice) {
     for (const auto onConflict : {SharedWrites::OnConflict::Merge, SharedWrites::OnConflict::Refuse}) {
-        for (const bool isOthersMeanwhile : {false, true}) {
-            const std::string id = fmt::format("lost{}{}", static_cast<int>(onConflict), isOthersMeanwhile);
+        for (const int othersMeanwhile : {0, 1, 8, 9, 12}) {
+            const std::string id = fmt::format("lost{}-{}", static_cast<int>(onConflict), othersMeanwhile);
             SCOPED_TRACE(id);
             const DocumentKey key = Key(id);
-            ASSERT_EQ(Put(id, {{"Hourglass", 30}, {"LTH", 500}}).Error, "");
-            const auto losing = std::make_shared<LosingAnswers>(documents);
-            Copy device{losing, std::make_shared<SharedWrites>(losing, kCounts)};
+            ASSERT_EQ(Put(id, {{"Hourglass", 30}, {"LTH", 599'800}}).Error, "");
+            const auto relay = std::make_shared<Relay>(documents);
+            Copy device{relay, std::make_shared<SharedWrites>(relay, kKinds, "trader")};
             device.Read(key);
-            device.held["LTH"] = 0;
-            device.held["Hourglass"] = 35;
-            losing->losing = true;
+            device.held["LTH"] = 599'800 - 299'900;
+            device.held["Hourglass"] = 30 + 2'999;
+            relay->losing = true;
             EXPECT_FALSE(Await<Status>([&](auto done) { device.Write(key, onConflict, done); }).Ok());
-            losing->losing = false;
-            if (isOthersMeanwhile) {
-                Copy other{AnotherDevice(), nullptr};
-                other.writes = std::make_shared<SharedWrites>(other.store, kCounts);
-                other.Read(key);
-                other.held["Hourglass"] = other.Number("Hourglass") + 100;
+            relay->losing = false;
+            Copy other{AnotherDevice(), nullptr};
+            other.writes = std::make_shared<SharedWrites>(other.store, kKinds, "other");
+            other.Read(key);
+            for (int write = 0; write < othersMeanwhile; ++write) {
+                other.held["Hourglass"] = other.Number("Hourglass") + 1;
                 EXPECT_EQ(Await<Status>([&](auto done) { other.Write(key, onConflict, done); }).Error, "");
             }
             // The player's retry: the same copy again.
             EXPECT_EQ(Await<Status>([&](auto done) { device.Write(key, onConflict, done); }).Error, "");
             const Document stored = Read(id).value();
-            EXPECT_EQ(Attribute(stored, "LTH"), Value(0));
-            EXPECT_EQ(Attribute(stored, "Hourglass"), Value(isOthersMeanwhile ? 135 : 35));
-            EXPECT_EQ(device.Number("Hourglass"), isOthersMeanwhile ? 135 : 35);
+            EXPECT_EQ(Attribute(stored, "LTH"), Value(299'900));
+            EXPECT_EQ(Attribute(stored, "Hourglass"), Value(3'029 + othersMeanwhile));
+            EXPECT_EQ(device.Number("Hourglass"), 3'029 + othersMeanwhile);
+            // One id for each writer, however often it wrote.
+            EXPECT_EQ(Attribute(stored, SharedWrites::LastWritesAttribute).AsMap().size(), othersMeanwhile ? 2u : 1u);
         }
     }
+}
+
+// A copy stored by a game from before each writer kept its last write's id keeps its list, and is written as ever.
+TEST_P(CloudContract, AnOlderListOfWritesIsKeptAndWrittenOver) {
+    const Value older = Value::ListOf(std::vector<std::string>{"a", "b"});
+    ASSERT_EQ(
+        Put("older", {{"Hourglass", 30}, {RevisionAttribute, 4}, {SharedWrites::RecentWritesAttribute, older}}).Error,
+        "");
+    Copy device{documents, std::make_shared<SharedWrites>(documents, kKinds)};
+    device.Read(Key("older"));
+    device.held["Hourglass"] = 35;
+    EXPECT_EQ(
+        Await<Status>([&](auto done) { device.Write(Key("older"), SharedWrites::OnConflict::Merge, done); }).Error, "");
+    const Document stored = Read("older").value();
+    EXPECT_EQ(Attribute(stored, "Hourglass"), Value(35));
+    EXPECT_EQ(Attribute(stored, SharedWrites::RecentWritesAttribute), older);
+    EXPECT_EQ(RevisionOf(stored), 5);
+}
+
+// Whatever a writer left in the revision, the game and the service write over it, and go on from there.
+TEST_P(CloudContract, ARevisionThatCannotBeReadIsWrittenOver) {
+    const struct {
+        const char* name;
+        Value revision;
+    } cases[] = {
+        {"zero", 0},
+        {"text", "7"},
+        {"fraction", 1.5},
+        {"beyond 64 bits", Value::Number("18446744073709551616")},
+        {"truth", true},
+        {"list", Value::ListOf(std::vector{1, 2})},
+        {"negative", -1},
+        {"leading zero", Value::Number("05")},
+        {"the last of 64 bits", Value::Number("9223372036854775807")},
+    };
+    for (const auto& [name, revision] : cases) {
+        SCOPED_TRACE(name);
+        const std::string id = std::string("revision-") + name;
+        const DocumentKey key = Key(id);
+        ASSERT_EQ(Put(id, {{"Hourglass", 30}, {RevisionAttribute, revision}}).Error, "");
+        Copy device{documents, std::make_shared<SharedWrites>(documents, kKinds)};
+        for (const auto onConflict : {SharedWrites::OnConflict::Merge, SharedWrites::OnConflict::Refuse}) {
+            device.Read(key);
+            device.held["Hourglass"] = device.Number("Hourglass") + 1;
+            EXPECT_EQ(Await<Status>([&](auto done) { device.Write(key, onConflict, done); }).Error, "");
+        }
+        Document read = Read(id).value();
+        const int64_t written = RevisionOf(read);
+        EXPECT_GT(written, 0);
+        Service().PutRevised("Things", id, read);
+        const Document stored = Read(id).value();
+        EXPECT_EQ(Attribute(stored, "Hourglass"), Value(32));
+        EXPECT_EQ(RevisionOf(stored), written + 1);
+    }
+}
+
+// Two spends of 20 from 30, each merged over the other's: the second is refused, and its copy shows what is left.
+TEST_P(CloudContract, AMergeTakesNoCountBelowNothing) {
+    ASSERT_EQ(Put("spends", {{"Hourglass", 30}}).Error, "");
+    std::vector<Copy> devices(2);
+    for (Copy& device : devices) {
+        device.store = AnotherDevice();
+        device.writes = std::make_shared<SharedWrites>(device.store, kKinds);
+        device.Read(Key("spends"));
+        device.held["Hourglass"] = 10;
+        device.held["Name"] = "Spent";
+    }
+    std::vector<Status> answers;
+    for (Copy& device : devices) {
+        answers.push_back(
+            Await<Status>([&](auto done) { device.Write(Key("spends"), SharedWrites::OnConflict::Merge, done); }));
+    }
+    EXPECT_TRUE(answers[0].Ok());
+    EXPECT_TRUE(answers[1].Conflict);
+    EXPECT_EQ(Attribute(Read("spends").value(), "Hourglass"), Value(10));
+    EXPECT_EQ(devices[1].Number("Hourglass"), 10);
+    // The player's retry writes what else the copy changed, and no spend.
+    devices[1].held["Name"] = "Second";
+    EXPECT_EQ(
+        Await<Status>([&](auto done) { devices[1].Write(Key("spends"), SharedWrites::OnConflict::Merge, done); }).Error,
+        "");
+    const Document stored = Read("spends").value();
+    EXPECT_EQ(Attribute(stored, "Hourglass"), Value(10));
+    EXPECT_EQ(Attribute(stored, "Name"), Value("Second"));
+}
+
+// What a device changes in its copy while a write is on its way, and what others wrote, both end in the copy; and a
+// copy that takes nothing of the others' changes never writes back their old values.
+TEST_P(CloudContract, ACopyKeepsItsOwnLaterChangesAndNeverPutsBackOthers) {
+    ASSERT_EQ(Put("copy", {{"Hourglass", 30}, {"Name", "Ara"}, {"TZ", "+01:00"}}).Error, "");
+    Copy device{documents, std::make_shared<SharedWrites>(documents, kKinds)};
+    device.Read(Key("copy"));
+    WriteElsewhere(AnotherDevice(), Key("copy"), {{"Hourglass", 40}, {"TZ", "+09:00"}});
+
+    device.held["Hourglass"] = 35;
+    bool written = false;
+    device.Write(Key("copy"), SharedWrites::OnConflict::Merge, [&written](const Status& status) {
+        EXPECT_EQ(status.Error, "");
+        written = true;
+    });
+    // While the write is on its way.
+    device.held["Hourglass"] = 36;
+    device.held["Name"] = "Late";
+    Inbox::Settle();
+    ASSERT_TRUE(written);
+    EXPECT_EQ(device.Number("Hourglass"), 46);
+    EXPECT_EQ(Attribute(device.held, "Name"), Value("Late"));
+    EXPECT_EQ(Attribute(device.held, "TZ"), Value("+09:00"));
+
+    // A copy without Adopt: its two writes change the name alone.
+    ASSERT_EQ(Put("blind", {{"Name", "Ara"}, {"TZ", "+01:00"}}).Error, "");
+    auto blind = std::make_shared<SharedWrites>(documents, kKinds);
+    Document held = Await<Found>([&](auto done) { documents->Get(Key("blind"), done); }).Value.value();
+    blind->Read(Key("blind"), held);
+    WriteElsewhere(AnotherDevice(), Key("blind"), {{"TZ", "+09:00"}});
+    for (const char* name : {"Bo", "Cy"}) {
+        held["Name"] = name;
+        EXPECT_EQ(Await<Status>([&](auto done) {
+                      blind->Write(
+                          Key("blind"), [&held] { return held; }, {}, SharedWrites::OnConflict::Merge, done);
+                  }).Error,
+                  "");
+        EXPECT_EQ(Attribute(Read("blind").value(), "TZ"), Value("+09:00")) << name;
+    }
+    EXPECT_EQ(Attribute(Read("blind").value(), "Name"), Value("Cy"));
+}
+
+// Writes asked one after another leave one at a time; a trade worked out from a read is refused where the copy has
+// come to know a newer revision before the trade leaves.
+TEST_P(CloudContract, WritesOfADocumentLeaveOneAtATime) {
+    ASSERT_EQ(Put("order", {{"Hourglass", 30}, {"LTH", 500}}).Error, "");
+    const auto relay = std::make_shared<Relay>(documents);
+    Copy device{relay, std::make_shared<SharedWrites>(relay, kKinds)};
+    device.Read(Key("order"));
+    // Another device trades 300 of the hearts.
+    WriteElsewhere(AnotherDevice(), Key("order"), {{"LTH", 200}, {"Hourglass", 33}});
+
+    std::vector<Status> answers;
+    const auto answered = [&answers](const Status& status) { answers.push_back(status); };
+    device.held["Name"] = "First";
+    device.Write(Key("order"), SharedWrites::OnConflict::Merge, answered);
+    // The trade of all 500 hearts, worked out from this device's read.
+    device.held["LTH"] = 0;
+    device.held["Hourglass"] = device.Number("Hourglass") + 5;
+    device.Write(Key("order"), SharedWrites::OnConflict::Refuse, answered);
+    Inbox::Settle();
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0].Error, "");
+    EXPECT_TRUE(answers[1].Conflict);
+    EXPECT_EQ(relay->mostInFlight, 1);
+    const Document stored = Read("order").value();
+    EXPECT_EQ(Attribute(stored, "Name"), Value("First"));
+    EXPECT_EQ(Attribute(stored, "LTH"), Value(200));
+    EXPECT_EQ(Attribute(stored, "Hourglass"), Value(33));
 }
 
 TEST_P(CloudContract, Objects) {

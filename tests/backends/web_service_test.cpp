@@ -19,14 +19,17 @@
 #include <thread>
 
 #include "backends/await.h"
+#include "backends/aws/dynamo_tables.h"
 #include "backends/http/curl_client.h"
 #include "backends/local/document_database.h"
 #include "backends/local/local_services.h"
 #include "backends/local/web/served_file.h"
 #include "backends/local/web/web_server.h"
+#include "backends/stand_ins.h"
 #include "drive/scratch_folder.h"
 #include "platform/cipher.h"
 #include "platform/clock.h"
+#include "platform/cloud/document_json.h"
 #include "platform/cloud/revision.h"
 #include "platform/codec.h"
 #include "platform/files.h"
@@ -45,6 +48,7 @@ using Cloud::Value;
 using Codec::ToBase64;
 using Http::Fields;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr char kEmail[] = "ara@nimbra.example";
 constexpr char kPassword[] = "drizzle-42";
@@ -122,6 +126,11 @@ protected:
             more.begin(),
             {{"user_id", ToBase64(id)}, {"hourglass", ToBase64(hourglasses)}, {"lift_time_heart", ToBase64(hearts)}});
         return more;
+    }
+
+    /// The spend of a paid call, the one that can be given back.
+    Fields Calling(const std::string& price) {
+        return Changing("-" + price, "0", {{"action_name", ToBase64("hourglass.make_phonecall")}});
     }
 
     static Fields Named(Fields form, const std::string& requestId) {
@@ -391,14 +400,16 @@ TEST_F(WebService, AnIdIsKeptWithItsRequestAndARepeatTellsTheBalancesOfNow) {
 
     // The repeat is answered as the first was, but with what the user has now, which the game copies.
     EXPECT_EQ(deepStory(), R"({"Hourglass":30,"DS":true})");
-    // The same id with another path, price or field is another request, and is refused.
+    // The same id with another path, or another value of a field that the route read, is another request, and is
+    // refused; a field that the route does not read is no part of it.
     const std::pair<const char*, Fields> others[] = {
         {"/user/open_another_story", named(Paying("6"))},
         {"/user/open_deep_story", named(Paying("7"))},
-        {"/user/open_deep_story", named(Paying("6", {{"item_index", "1"}}))},
         {"/token/update", named(Changing("-6", "0"))},
     };
     for (const auto& [path, form] : others) EXPECT_EQ(Send(path, form).Status, 409) << path;
+    EXPECT_EQ(JsonString(Post("/user/open_deep_story", named(Paying("6", {{"item_index", "1"}}))), "result"),
+              R"({"Hourglass":30,"DS":true})");
     EXPECT_EQ(User()["Hourglass"], 30);
     EXPECT_EQ(User()["LTH"], 3);
 }
@@ -416,13 +427,32 @@ TEST_F(WebService, ARoomsHeartsAskedAgainWithAnotherAmountTakeThePlaceOfThoseCou
         EXPECT_EQ(Post("/token/update", hearts(amount))["code"], 1) << amount;
         EXPECT_EQ(User()["LTH"], after) << amount;
     }
-    // Only the hearts may differ; and hearts spent since go no lower than nothing.
+    // Only the hearts may differ, within what a balance holds; a refusal changes nothing, and the id goes on.
     EXPECT_EQ(Send("/token/update", hearts("4", "-1")).Status, 409);
+    SetUser("LTH", 1'100);
+    const Http::Response huge = Send("/token/update", hearts("2147483647"));
+    EXPECT_EQ(huge.Status, 400);
+    EXPECT_THAT(huge.Body, HasSubstr("The hearts are out of range"));
+    EXPECT_EQ(User()["LTH"], 1'100);
+    EXPECT_EQ(Post("/token/update", hearts("5"))["code"], 1);
+    EXPECT_EQ(User()["LTH"], 1'101);
+
+    // Hearts traded away since go no lower than nothing, and what the play moved the balance by is what counts from
+    // then on: asked again for what it had first, it gives back no more than it took.
     SetUser("LTH", 2);
-    EXPECT_EQ(Post("/token/update", hearts("1"))["code"], 1);
-    EXPECT_EQ(User()["LTH"], 0);
-    EXPECT_EQ(Post("/token/update", hearts("3"))["code"], 1);
-    EXPECT_EQ(User()["LTH"], 2);
+    for (const auto& [amount, after] : {std::pair{"1", 0}, {"3", 0}, {"1", 0}, {"5", 2}, {"0", 0}}) {
+        EXPECT_EQ(Post("/token/update", hearts(amount))["code"], 1) << amount;
+        EXPECT_EQ(User()["LTH"], after) << amount;
+    }
+    // A play of 300 whose hearts were all traded away, asked again at nothing and then at 300, never gains them back.
+    const auto play = [this](const std::string& amount) { return Named(Changing("0", amount), "room-0002-a"); };
+    SetUser("LTH", 0);
+    EXPECT_EQ(Post("/token/update", play("300"))["code"], 1);
+    SetUser("LTH", 0);
+    for (const char* amount : {"0", "300", "0", "300"}) {
+        EXPECT_EQ(Post("/token/update", play(amount))["code"], 1) << amount;
+        EXPECT_EQ(User()["LTH"], 0) << amount;
+    }
 }
 
 TEST_F(WebService, AnAnswerOutlastsAnyNumberOfNewerOnesAndARefusalIsNotKept) {
@@ -459,7 +489,7 @@ TEST_F(WebService, ASpendIsGivenBackOnceAndItsIdIsRefusedFromThen) {
         return Post("/token/refund",
                     {{"user_id", ToBase64(id)}, {"spend_request_id", spend}, {"request_id", requestId}});
     };
-    const Fields call = named(Changing("-5", "0"), "call-0001-a");
+    const Fields call = named(Calling("5"), "call-0001-a");
     EXPECT_EQ(Post("/token/update", call)["code"], 1);
     EXPECT_EQ(User()["Hourglass"], 19);
     // Given back once, however often it is asked, under its own id or another.
@@ -470,12 +500,100 @@ TEST_F(WebService, ASpendIsGivenBackOnceAndItsIdIsRefusedFromThen) {
     // The spend sent again is refused, and so is one that arrives only after it was withdrawn.
     EXPECT_EQ(Send("/token/update", call).Status, 409);
     EXPECT_EQ(refund("call-0002-a", "refund-0003-a"), Json({{"code", 1}, {"refunded", 0}}));
-    EXPECT_EQ(Send("/token/update", named(Changing("-5", "0"), "call-0002-a")).Status, 409);
-    // Only a spend of hourglasses is given back.
-    EXPECT_EQ(Post("/token/update", named(Changing("0", "3"), "hearts-0001-a"))["code"], 1);
-    EXPECT_EQ(refund("hearts-0001-a", "refund-0004-a"), Json({{"code", 1}, {"refunded", 0}}));
-    EXPECT_EQ(User()["Hourglass"], 24);
+    EXPECT_EQ(Send("/token/update", named(Calling("5"), "call-0002-a")).Status, 409);
+    // Only a paid call's spend is given back: not hearts, nor a spend that bought something, which stays bought.
+    SetUser("Hourglass", 100);
+    const std::pair<const char*, Fields> others[] = {
+        {"/token/update", named(Changing("0", "3"), "hearts-0001-a")},
+        {"/token/update", named(Changing("-4", "0", {{"action_name", ToBase64("hourglass.open_day")}}), "day-0001-a")},
+        {"/token/update", named(Changing("-4", "0"), "unnamed-0001-a")},
+        {"/token/update",
+         named(Changing("-50", "0", {{"action_name", ToBase64("hourglass.open_sorel_after_dlc")}}), "after-0001-a")},
+        {"/user/open_deep_story", named(Paying("6"), "deep-0001-a")},
+    };
+    for (const auto& [path, form] : others) ASSERT_EQ(Post(path, form)["code"], 1) << path;
+    EXPECT_EQ(User()["Hourglass"], 100 - 4 - 4 - 50 - 6);
+    for (const auto& [path, form] : others) {
+        const std::string spend = std::ranges::find(form, "request_id", &Fields::value_type::first)->second;
+        EXPECT_EQ(refund(spend, "refund-of-" + spend), Json({{"code", 1}, {"refunded", 0}})) << spend;
+    }
+    EXPECT_EQ(User()["Hourglass"], 100 - 4 - 4 - 50 - 6);
+    EXPECT_EQ(User()["IsIvrelAfterBuy"], true);
+    EXPECT_EQ(User()["DS"], true);
     EXPECT_EQ(Send("/token/refund", {{"user_id", ToBase64(id)}, {"spend_request_id", "no"}}).Status, 400);
+}
+
+TEST_F(WebService, AnIdIsKeptForItsOwnAccountAndGoesWithIt) {
+    const std::string requestId = "same-0001-a";
+    SignIn();
+    const std::string first = id;
+    EXPECT_EQ(Post("/token/update", Named(Changing("7", "0"), requestId))["code"], 1);
+    Register("other@nimbra.example", kPassword);
+    id = Login("other@nimbra.example")["user_id"];
+    for (int time = 0; time < 2; ++time)
+        EXPECT_EQ(Post("/token/update", Named(Changing("7", "0"), requestId))["code"], 1);
+    EXPECT_EQ(User()["Hourglass"], 37);
+
+    auto& documents = services->Data().documents;
+    ASSERT_TRUE(documents.Get("AnsweredRequest", id + "_" + requestId));
+    EXPECT_EQ(Post("/account/delete", As("other@nimbra.example", kPassword))["code"], 1);
+    EXPECT_FALSE(documents.Get("AnsweredRequest", id + "_" + requestId));
+    EXPECT_TRUE(documents.Get("AnsweredRequest", first + "_" + requestId));
+}
+
+TEST_F(WebService, AnAnswerKeepsWhatItRestsOnAndEachUserKeepsTheLatestOnly) {
+    SignIn();
+    SetUser("Hourglass", 0);
+    const auto key = [this](int number) { return id + "_" + fmt::format("kept-{:05}", number); };
+    const auto credit = [this](int number, Fields more = {}) {
+        return Post("/token/update", Named(Changing("1", "0", std::move(more)), fmt::format("kept-{:05}", number)));
+    };
+    // A field that the answer does not read is not kept, and a repeat without it is the same request.
+    ASSERT_EQ(credit(0, {{"padding", std::string(8'000, 'x')}})["code"], 1);
+    const Cloud::Document answer = services->Data().documents.Get("AnsweredRequest", key(0)).value();
+    EXPECT_THAT(Cloud::Attribute(answer, "Request").AsString().value_or(""), Not(HasSubstr("padding")));
+    EXPECT_LT(JsonText(Cloud::DocumentToJson(answer)).size(), 300U);
+    EXPECT_EQ(credit(0)["code"], 1);
+    EXPECT_EQ(User()["Hourglass"], 1);
+    // A field that it reads is kept, and so may hold no more than 256 bytes.
+    const Http::Response tooLong = Send(
+        "/token/update", Named(Changing("1", "0", {{"action_name", ToBase64(std::string(300, 'a'))}}), "kept-long"));
+    EXPECT_EQ(tooLong.Status, 400);
+    EXPECT_EQ(User()["Hourglass"], 1);
+
+    for (int number = 1; number <= 1'000; ++number) ASSERT_EQ(credit(number)["code"], 1) << number;
+    EXPECT_EQ(User()["Hourglass"], 1'001);
+    EXPECT_FALSE(services->Data().documents.Get("AnsweredRequest", key(0)));
+    EXPECT_TRUE(services->Data().documents.Get("AnsweredRequest", key(1)));
+    EXPECT_EQ(credit(1)["code"], 1);
+    EXPECT_EQ(User()["Hourglass"], 1'001);
+}
+
+TEST(DocumentDatabase, AUsersDeletionTakesItsDocumentsInEveryTableAndNoOneElses) {
+    Drive::ScratchFolder scratch;
+    Backends::Local::DocumentDatabase documents(scratch.Path() / "documents.db");
+    const std::vector<std::string> theirs{"u1", "u1_", "u1_0", "u1_u2", "u1_%"};
+    const std::vector<std::string> others{"u", "u10", "u1a", "u1`", "U1_0", "xu1_", "u2_u1", "u1%", "u1 "};
+    for (const char* table : {"Account", "AnsweredRequest", "SaveState", "User"}) {
+        for (const std::string& key : theirs) documents.Put(table, key, {{"Key", key}});
+        for (const std::string& key : others) documents.Put(table, key, {{"Key", key}});
+    }
+    documents.DeleteAllOf("u1");
+    for (const char* table : {"Account", "AnsweredRequest", "SaveState", "User"}) {
+        for (const std::string& key : theirs) EXPECT_FALSE(documents.Get(table, key)) << table << " " << key;
+        for (const std::string& key : others) EXPECT_TRUE(documents.Get(table, key)) << table << " " << key;
+    }
+
+    // A look-up, not a walk through every document: among 20,000 documents of others it steps over none of them.
+    documents.Transaction([&] {
+        for (int other = 0; other < 20'000; ++other)
+            documents.Put(other % 2 ? "User" : "SaveState", fmt::format("other-{}_0", other), {{"Key", other}});
+    });
+    for (const char* table : {"Account", "User"}) documents.Put(table, "many_0", {});
+    const uint64_t before = documents.RowsScanned();
+    documents.DeleteAllOf("many");
+    EXPECT_EQ(documents.RowsScanned(), before);
+    EXPECT_FALSE(documents.Get("User", "many_0"));
 }
 
 /// Keeps the player's document apart from the service's own, as the cloud keeps it, and once armed has another device
@@ -534,7 +652,7 @@ TEST_F(WebService, AWriteOfAnotherDeviceBetweenTheServicesReadAndWriteIsKept) {
          0,
          3},
         {"a refund",
-         {{"/token/update", Named(Changing("-5", "0"), "call-0001-a")}},
+         {{"/token/update", Named(Calling("5"), "call-0001-a")}},
          "/token/refund",
          {{"user_id", ToBase64(id)}, {"spend_request_id", "call-0001-a"}, {"request_id", "refund-0001-a"}},
          5,
@@ -566,6 +684,137 @@ TEST_F(WebService, AWriteOfAnotherDeviceBetweenTheServicesReadAndWriteIsKept) {
         EXPECT_EQ(Cloud::RevisionOf(written), Cloud::RevisionOf(read) + 2);
     }
     EXPECT_EQ(User()["SPECIAL"].AsString(), "0100000");
+}
+
+/// The player's documents in the stand-in of the cloud's tables, reached through a relay that can lose answers.
+class WebServiceOnTheCloud : public WebService {
+protected:
+    WebServiceOnTheCloud() {
+        services->Data().documents.Share(std::make_unique<Backends::Aws::DynamoTables>(relay.Address(), "us-east-1"));
+    }
+
+    /// The operation and its table, such as "PutItem User".
+    static std::string Operation(const httplib::Request& request) {
+        const std::string target = request.get_header_value("X-Amz-Target");
+        const std::optional<Json> body = ParseJson(request.body);
+        return target.substr(target.find('.') + 1) + " " + (body ? JsonString(*body, "TableName") : "");
+    }
+
+    Backends::StandIns standIns{scratch.Path().string(), true};
+    Backends::Relay relay{standIns.DocumentsAddress(), Operation};
+};
+
+TEST_F(WebServiceOnTheCloud, AChangeWhoseWriteLostItsAnswerIsMadeOnce) {
+    SignIn();
+    const struct {
+        const char* name;
+        std::deque<std::string> lost;
+    } losses[] = {
+        {"the write's answer", {"PutItem User"}},
+        {"the write's answer and the read after it", {"PutItem User", "GetItem User"}},
+    };
+    const struct {
+        const char* name;
+        const char* path;
+        Fields form;
+        int hourglasses, hearts;
+    } changes[] = {
+        {"a credit", "/token/update", Changing("7", "0"), 7, 0},
+        {"a spend", "/token/update", Changing("-10", "0"), -10, 0},
+        {"a room's hearts", "/token/update", Changing("0", "5"), 0, 5},
+        {"a purchase", "/user/open_special_item", Paying("10", {{"special_index", "2"}}), -10, 0},
+        {"a reward of the space ship", "/user/space_chip_update_reward",
+         Changing("2", "1", {{"SST", "noon"}, {"ABS", "1"}, {"ASS", "0"}}), 2, 1},
+    };
+    int number = 0;
+    for (const auto& [loss, lost] : losses) {
+        for (const auto& [name, path, form, hourglasses, hearts] : changes) {
+            SCOPED_TRACE(std::string(name) + ", " + loss);
+            SetUser("Hourglass", 30);
+            SetUser("LTH", 5);
+            SetUser("SPECIAL", "0000000");
+            const Fields named = Named(form, fmt::format("lost-{:04}-a", ++number));
+            relay.Lose(lost);
+            const int status = Send(path, named).Status;
+            EXPECT_FALSE(relay.IsLosing());
+            // Where the write is seen to have been made, the request was answered; else the game sends it again.
+            EXPECT_EQ(status, lost.size() == 1 ? 200 : 500);
+            for (int time = 0; time < 2; ++time) EXPECT_EQ(Post(path, named)["code"], 1);
+            EXPECT_EQ(User()["Hourglass"], 30 + hourglasses);
+            EXPECT_EQ(User()["LTH"], 5 + hearts);
+            EXPECT_EQ(User()["SPECIAL"], path == std::string("/user/open_special_item") ? "0010000" : "0000000");
+        }
+    }
+
+    // A room asked again with other answers, whose write lost its answer; a paid call whose write did, given back.
+    const std::deque<std::string> lost{"PutItem User", "GetItem User"};
+    SetUser("LTH", 5);
+    const Fields room = Named(Changing("0", "5"), "room-0001-a");
+    ASSERT_EQ(Post("/token/update", room)["code"], 1);
+    const Fields again = Named(Changing("0", "8"), "room-0001-a");
+    relay.Lose(lost);
+    EXPECT_EQ(Send("/token/update", again).Status, 500);
+    EXPECT_EQ(User()["LTH"], 5 + 5 + 3);
+    EXPECT_EQ(Post("/token/update", again)["code"], 1);
+    EXPECT_EQ(User()["LTH"], 5 + 5 + 3);
+
+    SetUser("Hourglass", 30);
+    const Fields call = Named(Calling("10"), "call-0001-a");
+    relay.Lose(lost);
+    EXPECT_EQ(Send("/token/update", call).Status, 500);
+    EXPECT_EQ(User()["Hourglass"], 20);
+    const Fields refund{
+        {"user_id", ToBase64(id)}, {"spend_request_id", "call-0001-a"}, {"request_id", "refund-0001-a"}};
+    relay.Lose(lost);
+    EXPECT_EQ(Send("/token/refund", refund).Status, 500);
+    EXPECT_EQ(User()["Hourglass"], 30);
+    EXPECT_EQ(Post("/token/refund", refund), Json({{"code", 1}, {"refunded", 10}}));
+    EXPECT_EQ(Send("/token/update", call).Status, 409);
+    EXPECT_EQ(User()["Hourglass"], 30);
+
+    // Rewards, had once whatever the request: at login, and for an update, which a later start asks under a new id.
+    Announce(R"({"login_reward": {"id": "spring", "hourglass": 5}, "update_reward": {"id": "v2", "hourglass": 3}})");
+    relay.Lose(lost);
+    EXPECT_EQ(Send("/login", As(kEmail, kPassword)).Status, 500);
+    EXPECT_EQ(Login()["fhg"], 0);
+    EXPECT_EQ(User()["Hourglass"], 35);
+    relay.Lose(lost);
+    EXPECT_EQ(Send("/update_reward", Named({{"user_id", id}}, "update-0001-a")).Status, 500);
+    EXPECT_EQ(Post("/update_reward", Named({{"user_id", id}}, "update-0001-a"))["code"], true);
+    EXPECT_EQ(Post("/update_reward", Named({{"user_id", id}}, "update-0002-a"))["code"], false);
+    EXPECT_EQ(User()["Hourglass"], 38);
+
+    // The compensation for a ban lifted, which the game asks again after a failure, and that of the next ban.
+    Announce(R"({"unban_compensation": 10})");
+    const Fields unban{{"user_id", id}, {"enabled_compensation", "1"}};
+    const auto ban = [&] {
+        const Fields session{{"email", kEmail}, {"session_id", Enciphered(Login()["session_id"])}};
+        ASSERT_EQ(Post("/account/ban", session)["code"], 1);
+    };
+    ban();
+    relay.Lose(lost);
+    EXPECT_EQ(Send("/account/unban", unban).Status, 500);
+    EXPECT_EQ(Post("/account/unban", unban)["compensation"], 0);
+    EXPECT_EQ(User()["Hourglass"], 48);
+    ban();
+    EXPECT_EQ(Post("/account/unban", unban)["compensation"], 10);
+    EXPECT_EQ(Login()["banned"], 0);
+    EXPECT_EQ(User()["Hourglass"], 58);
+}
+
+TEST_F(WebService, AChangeWhoseAnswerWasLostOnTheWayToTheGameIsMadeOnce) {
+    Backends::Relay relay(services->WebAddress(), [](const httplib::Request& request) { return request.path; });
+    settings.Global.GameServerUrl = relay.Address();
+    Http::Install(std::make_shared<Backends::Http::CurlClient>(
+        Backends::Http::CurlClient::PrivateHeaders{relay.Address(), services->WebProof()}));
+    SignIn();
+    SetUser("Hourglass", 30);
+    const Fields spend = Named(Changing("-10", "0"), "spend-0001-a");
+    relay.Lose({"/token/update"});
+    EXPECT_NE(Send("/token/update", spend).Status, 200);
+    EXPECT_EQ(User()["Hourglass"], 20);
+    EXPECT_EQ(Post("/token/update", spend)["code"], 1);
+    EXPECT_EQ(User()["Hourglass"], 20);
 }
 
 TEST_F(WebService, RefusedRequestsChangeNothing) {

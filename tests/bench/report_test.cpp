@@ -44,7 +44,8 @@ TEST(Report, JudgesStillScreensInMedianReferencesOfTheirOwnRenderer) {
 }
 
 // Each figure against its own goal: a ratio run by run, a list's frames against 16 ms whatever the new player's were,
-// and a figure that has no goal never misses.
+// and a figure that has no goal never misses. A figure whose runs fall on both sides of its goal is within noise, and
+// named apart from the misses.
 TEST(Report, JudgesEachLateFigureAgainstItsOwnGoal) {
     const std::vector<LateMeasurement> late = {{"Scrolls",
                                                 "software",
@@ -54,14 +55,14 @@ TEST(Report, JudgesEachLateFigureAgainstItsOwnGoal) {
                                                  {"grown_ms", Goal::Ratio, 1.25},
                                                  {"rows", Goal::None}}}};
     std::vector<Figures> runs;
-    // Run by run 1.2, but for one run's 12: within 1.25, though the medians' ratio is 12.
+    // Run by run 1.2, but for one run's 12: within noise of 1.25, not a miss, though the medians' ratio is 12.
     const double fresh[] = {1, 1, 1, 10, 10};
     const double steady[] = {1.2, 1.2, 12, 12, 12};
     for (int run = 0; run < 5; ++run) {
         runs.push_back({{"new_calm_worst_frame_ms", 1},
                         {"late_calm_worst_frame_ms", 12 + run},
                         {"new_slow_worst_frame_ms", 20},
-                        {"late_slow_worst_frame_ms", run == 0 ? 12 : 17},
+                        {"late_slow_worst_frame_ms", 17},
                         {"new_steady_ms", fresh[run]},
                         {"late_steady_ms", steady[run]},
                         {"new_grown_ms", 10},
@@ -72,8 +73,44 @@ TEST(Report, JudgesEachLateFigureAgainstItsOwnGoal) {
     const Report report = Judge({{"LateGame/Scrolls/software", runs}}, kStill, late);
     EXPECT_THAT(report.misses,
                 ElementsAre("LateGame/Scrolls/software slow_worst_frame_ms", "LateGame/Scrolls/software grown_ms"));
-    EXPECT_THAT(report.text, HasSubstr("over 16 ms"));
-    EXPECT_THAT(report.text, HasSubstr("over 1.25 times"));
+    EXPECT_THAT(report.withinNoise, ElementsAre("LateGame/Scrolls/software steady_ms"));
+    EXPECT_THAT(report.text, HasSubstr("BREACH: over 16 ms"));
+    EXPECT_THAT(report.text, HasSubstr("within noise: over 1.25 times in some runs, not in others"));
+    EXPECT_THAT(report.text, EndsWith("2 figures miss their goals: LateGame/Scrolls/software slow_worst_frame_ms, "
+                                      "LateGame/Scrolls/software grown_ms; 1 figure is within noise of its goal: "
+                                      "LateGame/Scrolls/software steady_ms\n"));
+}
+
+// A goal is an upper bound. Only a spread wholly above it misses; one that crosses it is within noise, on whichever
+// side its median lies; one wholly at or below it meets.
+TEST(Report, AVerdictWeighsTheWholeSpreadAgainstTheGoal) {
+    const struct {
+        Spread spread;
+        double goal;
+        Verdict verdict;
+    } cases[] = {
+        {{1.0, 0.9, 1.1}, 1.25, Verdict::Meets},        {{1.25, 1.25, 1.25}, 1.25, Verdict::Meets},
+        {{1.31, 1.0, 1.5}, 1.25, Verdict::WithinNoise}, {{1.1, 1.0, 1.3}, 1.25, Verdict::WithinNoise},
+        {{15.5, 14.8, 16.4}, 16, Verdict::WithinNoise}, {{1.3, 1.25, 1.4}, 1.25, Verdict::WithinNoise},
+        {{1.53, 1.40, 1.75}, 1.25, Verdict::Misses},    {{17, 16.01, 18}, 16, Verdict::Misses},
+        {{NAN, NAN, NAN}, 1.25, Verdict::NotMeasured},
+    };
+    for (const auto& [spread, goal, verdict] : cases) {
+        EXPECT_EQ(VerdictOf(spread, goal), verdict)
+            << spread.median << " (" << spread.min << "-" << spread.max << ") against " << goal;
+    }
+}
+
+TEST(Report, AReportWhoseOnlyDoubtsAreNoiseSaysThatNoFigureMisses) {
+    const std::vector<LateMeasurement> late = {
+        {"SlotSave", "offscreen", {{"ms", Goal::Ratio, 1.25, "the late player's slots are fuller"}}}};
+    std::vector<Figures> runs;
+    for (const double ms : {12, 12, 13, 14, 10}) runs.push_back({{"new_ms", 10}, {"late_ms", ms}});
+    const Report report = Judge({{"LateGame/SlotSave", runs}}, kStill, late);
+    EXPECT_TRUE(report.misses.empty());
+    EXPECT_THAT(report.text, HasSubstr("in some runs, not in others; the late player's slots are fuller\n"));
+    EXPECT_THAT(report.text, EndsWith("\nNo figure misses its goal; 1 figure is within noise of its goal: "
+                                      "LateGame/SlotSave ms\n"));
 }
 
 // A list that fills the screen is held against another that does, not against a new player's half-empty one, whose

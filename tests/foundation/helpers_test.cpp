@@ -4,6 +4,7 @@
 #include <set>
 #include <thread>
 
+#include "foundation/config/structure/profile_resource_info.h"
 #include "foundation/control/photo_texture.h"
 #include "foundation/data_model/rows.h"
 #include "foundation/formatter.h"
@@ -14,6 +15,7 @@
 #include "foundation/utility/math.h"
 #include "foundation/utility/string_as_numeric_comparer.h"
 #include "foundation/validator.h"
+#include "support/game_test.h"
 
 namespace Nimbra {
 namespace {
@@ -67,6 +69,36 @@ TEST(CustomXmlSerializer, LeavesTheListAloneOnFailure) {
 TEST(PhotoTexture, CentresTheSquare) {
     EXPECT_EQ(Control::PhotoTexture::CalculateSquareDimensions(300, 200), (Platform::Rect{50, 0, 200, 200}));
     EXPECT_EQ(Control::PhotoTexture::CalculateSquareDimensions(200, 300), (Platform::Rect{0, 50, 200, 200}));
+}
+
+using Pictures = Testing::GameTest;
+
+// A side shorter than the window asked for is kept whole, and the other is cut from its centre.
+TEST_F(Pictures, ACentredWindowLargerThanThePictureKeepsItsShorterSides) {
+    Game();
+    const auto picture = Platform::Sprite::Decode(
+        "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 8 6'><rect width='4' height='6' fill='red'/>"
+        "<rect x='4' width='4' height='3' fill='blue'/></svg>");
+    const struct {
+        int width, height;
+        Platform::Rect window;
+    } cases[]{{4, 10, {2, 0, 4, 6}}, {20, 4, {0, 1, 8, 4}}, {20, 20, {0, 0, 8, 6}}, {6, 2, {1, 2, 6, 2}}};
+    for (const auto& [width, height, window] : cases) {
+        const auto cut = Control::PhotoTexture::CropCenterTexture2D(picture, width, height);
+        EXPECT_EQ(std::pair(cut.Width(), cut.Height()),
+                  std::pair(static_cast<int>(window.width), static_cast<int>(window.height)))
+            << width << " x " << height;
+        EXPECT_EQ(cut.Bytes(), picture.Cropped(window).Bytes()) << width << " x " << height;
+    }
+}
+
+TEST(ProfileResourceInfo, ASectionThatIsNoNumberCountsAsNone) {
+    const std::tuple<const char*, const char*, const char*, int> cases[]{
+        {"c21_y_3", "c21", "y", 3}, {"c21_y_x", "c21", "y", 0}, {"c21_y_", "c21", "y", 0}, {"c21_y", "c21", "y", 0}};
+    for (const auto& [id, route, npc, section] : cases) {
+        const Config::Structure::ProfileResourceInfo info(id, "picture", false);
+        EXPECT_EQ(std::tuple(info.Route, info.NpcName, info.Section), std::tuple(route, npc, section)) << id;
+    }
 }
 
 struct Counted : Singleton<Counted> {

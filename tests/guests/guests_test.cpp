@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "asset_bundles/manager/asset_bundle_manager.h"
 #include "foundation/config/constants.h"
 #include "foundation/localization/locality.h"
@@ -13,6 +15,7 @@
 #include "guests/zkv_party/component/guest_display.h"
 #include "guests/zkv_party/component/guest_status_popup.h"
 #include "platform/clock.h"
+#include "platform/engine/resources.h"
 #include "progress/cloud/manager.h"
 #include "progress/cloud/save/email.h"
 #include "progress/cloud/sub_manager/email_system.h"
@@ -209,6 +212,20 @@ TEST_F(GuestScreens, GuestsWithoutACommentComeAndTheCountStopsAt99) {
     }
 }
 
+// A guest leaves at one press however quickly the player presses again, and the next one stays until pressed too.
+TEST_F(GuestScreens, EachGuestLeavesAtItsOwnPress) {
+    Game().Run("seed guests 3 100\nseed party y");
+    const auto display = Platform::Object::FindComponent<ZkvParty::Component::GuestDisplay>();
+    ASSERT_TRUE(Game().RunUntil([&] { return Game().CanTap("continueButton"); }));
+    const int first = display->GuestCount;
+    Game().Tap("continueButton");
+    if (Game().CanTap("continueButton")) Game().Tap("continueButton");
+    ASSERT_TRUE(Game().RunUntil([&] { return display->GuestCount == first + 1; }));
+    Game().Advance(10);
+    EXPECT_EQ(display->GuestCount, first + 1);
+    EXPECT_TRUE(Game().CanTap("continueButton"));
+}
+
 TEST_F(GuestScreens, AGuestListWithoutItsTextsCanStillBeLeft) {
     Game().Run("tap guestButton");
     EXPECT_TRUE(Game().RunUntil([this] {
@@ -256,6 +273,55 @@ TEST_F(GuestScreens, ATurnedPageShowsItsOwnLettersAndTurnsBackAsItWas) {
     EXPECT_EQ(InboxRows(), second);
     Game().Run("tap leftButton\nexpect no email_sweep");
     EXPECT_EQ(InboxRows(), first);
+}
+
+/// The paths of the pictures that the shown rows of the inbox draw, as they are read.
+std::set<std::string> PicturesOfInboxRows() {
+    std::set<std::string> paths;
+    for (const auto& row : Platform::Object::Find("listContent").Children()) {
+        if (!row.IsActiveSelf()) continue;
+        const auto name = [&](const char* image) { return row.Child(image).As<Platform::Image>().GetSprite().Name(); };
+        paths.insert("Guest/guest_thumb/" + name("npcImage"));
+        for (const char* mark : {"statusImage", "firstResponseImage", "secondResponseImage", "thirdResponseImage"})
+            paths.insert("Mail/" + name(mark));
+        if (row.Child("resultImage").IsActiveSelf()) paths.insert("Mail/" + name("resultImage"));
+    }
+    return paths;
+}
+
+/// The rows' pictures that the commands read from the disk, and those that the rows then show and that had not been
+/// read before: a picture is read once, and kept.
+std::pair<std::set<std::string>, std::set<std::string>> InboxPicturesRead(Drive::Driver& game,
+                                                                          std::string_view commands) {
+    const auto& read = Platform::Resources::PicturesRead();
+    const std::set<std::string> before(read.begin(), read.end());
+    const size_t earlier = read.size();
+    game.Run(commands);
+    std::set<std::string> now;
+    for (auto path = read.begin() + static_cast<std::ptrdiff_t>(earlier); path != read.end(); ++path) {
+        if (path->starts_with("Mail/") || path->starts_with("Guest/guest_thumb/")) now.insert(*path);
+    }
+    std::set<std::string> shownAnew;
+    std::ranges::set_difference(PicturesOfInboxRows(), before, std::inserter(shownAnew, shownAnew.end()));
+    return {now, shownAnew};
+}
+
+// A late player's inbox, of many pages, reads for its first page what a new player's of that one page would: the
+// pictures of the guests, answers, states and results that its rows show, and not every result mark or state for
+// each row, nor the guests of the other pages.
+TEST_F(GuestScreens, AnInboxReadsThePicturesThatItsRowsShowAndNoOthers) {
+    // Ended poorly and then at best, past the first page; and two still open, answered well and then badly.
+    Game().Run("seed guests 2\nseed guests 9 20\nseed guests 9 95");
+    for (const auto& email : Cloud::Manager::GetGuestEmailsAt(0)) {
+        if (!email->Finished) email->ValidAnswers = std::vector{true, false};
+    }
+    const auto [opened, shownOnOpening] = InboxPicturesRead(Game(), "tap emailButton\nwait scene EmailBox");
+    EXPECT_EQ(opened, shownOnOpening);
+    ASSERT_EQ(InboxRows().size(), 7u);
+    for (const std::string_view turn : {"tap rightButton", "tap PageNumberButton[-1]"}) {
+        const auto [turned, shown] = InboxPicturesRead(Game(), turn);
+        EXPECT_EQ(turned, shown) << turn;
+    }
 }
 
 TEST_F(GuestScreens, TheInboxEndsAtTwelvePagesAndAnEmptyPartyAtOnce) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/chatroom_list/chatroom.h"
 #include "home/donation/donation_lerp_effector.h"
 #include "home/main_menu/profile/base_profile.h"
 #include "home/space_ship/rules.h"
@@ -24,6 +25,34 @@ TEST(ProfileRow, PlacesThePlayerAndTheGaps) {
         const std::string row = Text::Join("", MainMenu::Profile::BaseProfile::ArrangeCells(members, keepsGap));
         EXPECT_EQ(Text::Replace(Text::Replace(row, "dummy", "-"), "Player", "P"), expected);
     }
+}
+
+// The another story's and the after story's members change at a day and section; past the last, everyone shows.
+TEST(ProfileRow, MembersFollowTheRoomAgainstTheTables) {
+    namespace PROFILE = Config::Archives::PROFILE;
+    using MainMenu::Profile::BaseProfile;
+    const auto at = [](const PROFILE::Table& table, int day, const char* section) {
+        ChatroomList::Chatroom room;
+        room.Day = day;
+        room.Section = section;
+        return Text::Join(" ", BaseProfile::MembersAt(table, &room));
+    };
+    const std::string everyone = "h g s y j v r x u a sa d";
+    const std::tuple<const PROFILE::Table*, int, const char*, std::string> cases[]{
+        {&PROFILE::ANOTHER_STORY_DEFAULT_PROFILE_NUMBER, 2, "9", "h g s y j v"},
+        {&PROFILE::ANOTHER_STORY_DEFAULT_PROFILE_NUMBER, 8, "3", "h g s y j v"},
+        {&PROFILE::ANOTHER_STORY_DEFAULT_PROFILE_NUMBER, 8, "4", "v x r"},
+        {&PROFILE::ANOTHER_STORY_DEFAULT_PROFILE_NUMBER, 11, "12", everyone},
+        {&PROFILE::ANOTHER_STORY_UNKNOWN_PROFILE_NUMBER, 8, "10", "a"},
+        {&PROFILE::ANOTHER_STORY_UNKNOWN_PROFILE_NUMBER, 9, "10", "a r"},
+        {&PROFILE::IVREL_PROFILE_NUMBER, 1, "2", "h g s y j a"},
+        {&PROFILE::IVREL_PROFILE_NUMBER, 1, "3", "h g s y j v a r"},
+        {&PROFILE::IVREL_PROFILE_NUMBER, 5, "1", everyone},
+    };
+    for (const auto& [table, day, section, members] : cases)
+        EXPECT_EQ(at(*table, day, section), members) << day << "_" << section;
+    EXPECT_EQ(Text::Join(" ", BaseProfile::MembersAt(PROFILE::IVREL_PROFILE_NUMBER, nullptr)), everyone);
+    EXPECT_EQ(at({{"8_x", {"h"}}, {"9_1", {"g"}}}, 1, "1"), everyone);
 }
 
 TEST(SpaceShipRules, DrawsFollowTheirWeightsAndBands) {

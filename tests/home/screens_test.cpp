@@ -1,8 +1,11 @@
 #include "asset_bundles/manager/asset_bundle_manager.h"
 #include "foundation/config/constants.h"
 #include "foundation/control/level.h"
+#include "game_flow/control/npc_profile.h"
 #include "home/main_menu/board_manager.h"
+#include "home/main_menu/profile/profile_icon.h"
 #include "home/space_ship/space_ship_controller.h"
+#include "platform/engine/scenes.h"
 #include "platform/files.h"
 #include "platform/notifications.h"
 #include "platform/settings.h"
@@ -86,6 +89,26 @@ TEST_F(HomeScreens, TheShipAndTheGaugeLabelRestBetweenTheMovesThatShow) {
     EXPECT_LE(texts, 22);
 }
 
+TEST_F(HomeScreens, AMemberWithNewsIsHighlightedAndIvrelWearsTheUnknownsFace) {
+    using Control::NPCProfile;
+    NPCProfile::SetOffNotice("h");
+    NPCProfile::SetOnNotice(NPCProfile::GetNpcIndex("y"));
+    Open("MainMenu");
+    const auto background = [](const char* icon) {
+        return Platform::Object::Find(icon).Child("BackGroundComponent").As<Platform::Image>().GetSprite().Bytes();
+    };
+    EXPECT_EQ(background("profile_y"), Platform::Resources::LoadSprite("Menu/profile_new").Bytes());
+    EXPECT_EQ(background("profile_h"), Platform::Resources::LoadSprite("Menu/profile").Bytes());
+
+    // Outside the Unknown's story, Ivrel's icon shows the Unknown's picture and name.
+    const auto ivrel =
+        Platform::Instantiate<MainMenu::Profile::ProfileIcon>("UI/ProfileBaseIcon", Platform::Scenes::ActiveRoot());
+    ivrel->Initalize("a");
+    EXPECT_EQ(ivrel->Self().Get("caption").AsText(), "Unknown");
+    EXPECT_EQ(ivrel->Self().Child("ImageComponent").As<Platform::Image>().GetSprite().Bytes(),
+              Platform::Resources::LoadSprite("Portraits/u").Bytes());
+}
+
 TEST_F(HomeScreens, ChatroomNoticesSwitchedOffAndOnAreScheduledAgain) {
     const auto chatroomNotices = [] { return Native::Push::Control::GetAllChatroomNotificationsID().size(); };
     const auto scheduled = [] { return Platform::Notifications::Scheduled().size(); };
@@ -110,6 +133,21 @@ TEST_F(HomeScreens, ShipMessagesThatCannotBeChosenAreTheFirstDaysAndReported) {
     Manager::Player = player;
     EXPECT_EQ(ship->MsgString, firstDay);
     Game().Run("expect request /inputs notice=error.spaceship_touch_msg_load_exception");
+}
+
+TEST_F(HomeScreens, TheShipSaysItIsAboutToLandOnceItsFlightTimeHasPassed) {
+    Open("MainMenu");
+    Game().Advance(5);
+    ASSERT_TRUE(Manager::Player->User->ASS) << "a flight is under way";
+    Game().Run(
+        "tap ChipButton\nexpect shipMessage/\"is flying\"\ntap shipMessage/CloseButton\nwait no shipMessage\nadvance "
+        "1s");
+    // Held where it stands, the ship cannot land on its own, and a tap finds its flight of a minute over.
+    Manager::Player->User->ASS = false;
+    Manager::Player->User->SAS = 1;
+    // The prologue's texts come in meanwhile, and their banners cover the message: it is read where it stands.
+    Game().Run("jump 61s\ntap ChipButton");
+    EXPECT_EQ(Platform::Object::Find("Bottom_Msg").As<Platform::Label>().Text(), "Holmwyck is about to land.");
 }
 
 TEST_F(HomeScreens, APictureThatFailsToLoadStaysNew) {
@@ -153,6 +191,17 @@ TEST_F(HomeScreens, ADonationIsRecordedOnTheBackupOnce) {
     EXPECT_FALSE(StoredSettings::HasKey(DONATION_DUPLICATE));
 }
 
+TEST_F(HomeScreens, ADonationWithoutABackupIsCountedAndThanked) {
+    Manager::Player->BackupSaveState = nullptr;
+    StoredSettings::SetString(DONATION_DUPLICATE, "False");
+    Open("ZkvDonation");
+    Game().Run(R"(tap ConfirmButton
+        tap goose
+        tap ConfirmButton
+        wait "gift number 1."
+        expect request /info/donation/select_update value=goose)");
+}
+
 TEST_F(HomeScreens, AnUncountedDonationFollowsTheTotalOnTheBoard) {
     Game().Run("set doc Donation campaign goose 5000000000\nfail /info/donation/select_update 500");
     Open("ZkvDonation");
@@ -163,6 +212,83 @@ TEST_F(HomeScreens, AnUncountedDonationFollowsTheTotalOnTheBoard) {
         wait "gift number 5000000001."
         wait CountLabel/"5,000,000,000"
         )");
+}
+
+/// A new guest at the start-up step that asks for a picture.
+class ProfilePhotoStep : public Testing::GameTest {
+protected:
+    void SetUp() override {
+        options.firstScene = "Splash";
+        Game().Run(R"(tap startButton
+            tap guestButton
+            tap popup/okButton
+            wait popup/gift
+            tap popup/okButton)");
+        Game().Include("steps/first-download.journey");
+        Game().Run(R"(type nameInput "Robin"
+            tap form/okButton
+            tap popup/okButton
+            wait scene TimeZone
+            tap saveButton
+            wait scene ProfilePhoto)");
+    }
+
+    static std::string Chosen() { return StoredSettings::GetString(Constants::SETTING::PREFS::DEFAULT_PROFILE_PHOTO); }
+
+    /// A picture of that size, red on its left half and blue on its right, as a file that the gallery can give.
+    Platform::Sprite Pick(int width, int height) {
+        const auto picture = Platform::Sprite::Decode(
+            fmt::format("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 {0} {1}'><rect width='{2}' "
+                        "height='{1}' fill='red'/><rect x='{2}' width='{2}' height='{1}' fill='blue'/></svg>",
+                        width, height, width / 2));
+        const auto file = scratch.Path() / fmt::format("picked-{}x{}.png", width, height);
+        Platform::Files::Write(file, picture.EncodePng());
+        Game().Desktop().nextPick = file;
+        Game().Tap("albumImageButton");
+        return Platform::Sprite::Decode(*Platform::Files::Read(file));
+    }
+};
+
+TEST_F(ProfilePhotoStep, TheBuiltInPicturesComeInTurnAndAGalleryPictureIsCutToItsCentre) {
+    EXPECT_EQ(Chosen(), "01");
+    std::string turns;
+    for (int tap = 0; tap < 6; ++tap) {
+        Game().Tap("generalImageButton");
+        turns += Chosen() + " ";
+    }
+    EXPECT_EQ(turns, "02 03 04 05 01 02 ");
+    EXPECT_EQ(Manager::GetProfilePhoto().Bytes(), Platform::Resources::LoadSprite("PlayerProfile/02").Bytes());
+
+    // A large picture is scaled until its shorter side is 256; a small one is cut only where it is wider than 256.
+    const std::string stored = Manager::Player->BuildLocalProfilePhotoPath();
+    const struct {
+        int width, height;
+        Platform::Sprite (*expected)(const Platform::Sprite&);
+    } picks[]{
+        {1000, 500,
+         [](const Platform::Sprite& picked) {
+             return picked.Scaled(512, 256).Cropped({128, 0, 256, 256});
+         }},
+        {300, 200,
+         [](const Platform::Sprite& picked) {
+             return picked.Cropped({22, 0, 256, 200});
+         }},
+    };
+    for (const auto& pick : picks) {
+        const auto picked = Pick(pick.width, pick.height);
+        ASSERT_TRUE(Platform::Files::Exists(stored)) << pick.width;
+        EXPECT_EQ(Platform::Files::Read(stored), pick.expected(picked).EncodePng()) << pick.width;
+        EXPECT_EQ(Chosen(), "") << "the file is what the next start restores";
+    }
+
+    // With a picture chosen, the step passes on at once.
+    Game().Run("tap confirmButton\nwait scene ModeSelect");
+    Control::Level::LoadScene("ProfilePhoto", false);
+    ASSERT_TRUE(Game().RunUntil([] { return Platform::Scenes::ActiveName() == "ProfilePhoto"; }));
+    EXPECT_TRUE(Game().RunUntil([&] {
+        EXPECT_FALSE(Game().Shows("generalImageButton"));
+        return Platform::Scenes::ActiveName() == "ModeSelect";
+    }));
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <thread>
 
+#include "foundation/threading/main_thread.h"
 #include "platform/files.h"
 #include "platform/stored_settings.h"
 #include "platform/zip.h"
 #include "played_game.h"
+#include "progress/cloud/load_facilitator.h"
 #include "progress/time_zone/real_time.h"
 
 namespace Nimbra::Cloud {
@@ -145,6 +147,56 @@ TEST_F(Slots, BatchRetriesEveryKeyAndGivesUpAtTheSeventhRetry) {
     }
     EXPECT_FALSE(OverlayShows());
     Game().Run("expect \"Failed to load save data\"");
+}
+
+using Batch = Testing::PlayedGame;
+
+// One retry popup serves every key that failed before it was pressed; a key still on its way is not asked twice.
+TEST_F(Batch, ARetryAsksAgainTheKeysThatFailedAndNoOther) {
+    struct Asked {
+        std::string key;
+        Client::Player::DocumentReceiver answered;
+        Platform::Action failed;
+    };
+    std::vector<Asked> asked;
+    const auto keysAsked = [&] {
+        std::vector<std::string> keys;
+        for (const auto& query : std::exchange(asked, {})) keys.push_back(query.key);
+        return keys;
+    };
+    const auto fail = [&](const Platform::Action& failed) {
+        failed();
+        Game().Step(2);
+        if (Game().Shows("okButton")) Game().Tap("okButton");
+    };
+    int done = 0;
+    const auto batch = std::make_shared<Client::LoadFacilitator>(
+        std::vector<std::string>{"a", "b", "c"},
+        [&](const std::string& key, const Client::Player::DocumentReceiver& answered, const Platform::Action& failed) {
+            asked.push_back({key, answered, failed});
+        },
+        [](const auto&) {}, [] {});
+    batch->PrepForDownload();
+    Threading::MainThread::EnqueueCoroutine(Client::LoadFacilitator::ContinueWhenFinished(batch, [&] { ++done; }));
+    Game().Advance(0.5);
+    auto first = asked;
+    EXPECT_THAT(keysAsked(), testing::ElementsAre("a", "b", "c"));
+
+    first[1].answered(std::nullopt);
+    fail(first[0].failed);
+    Game().Advance(0.5);
+    auto second = asked;
+    EXPECT_THAT(keysAsked(), testing::ElementsAre("a"));
+
+    second[0].failed();
+    fail(first[2].failed);
+    Game().Advance(0.5);
+    auto third = asked;
+    EXPECT_THAT(keysAsked(), testing::UnorderedElementsAre("a", "c"));
+    for (const auto& query : third) query.answered(std::nullopt);
+    Game().Advance(0.5);
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(keysAsked().empty());
 }
 
 TEST_F(Slots, SignInFallsBackToThePreviousArchive) {

@@ -6,11 +6,13 @@
 #include "backends/http/curl_client.h"
 #include "backends/local/stores.h"
 #include "foundation/chatroom_list/chatroom.h"
+#include "foundation/threading/main_thread.h"
 #include "platform/inbox.h"
 #include "platform/json.h"
 #include "platform/stored_settings.h"
 #include "played_game.h"
 #include "progress/cloud/reopening_purchase.h"
+#include "web_service/client/web_manager.h"
 #include "web_service/native/push/control.h"
 
 namespace Nimbra::Cloud {
@@ -218,28 +220,59 @@ TEST_F(Spending, WhatAnotherDeviceLeftNoRoomForMeanwhileIsNotMade) {
 }
 
 TEST_F(Spending, AStaleCopysWritesKeepWhatAnotherDeviceTradedAndBought) {
-    SeedUser({{"LTH", 500}, {"Hourglass", 30}, {"SPECIAL", "0000000"}, {"Name", "Robin"}});
-    Await([](const auto& done) { Player().ReloadRemoteUserAsync([done](const auto&) { done(); }); });
-    // Another device trades the hearts and buys the third item, over the revision that it read.
-    auto user = Stores().documents.Get("User", userId).value();
-    user["LTH"] = 0;
-    user["Hourglass"] = 32;
-    user["SPECIAL"] = "0010000";
-    Stores().documents.PutRevised("User", userId, user);
+    // Stored as long as the game's flags, and shorter, as an older game left them.
+    for (const char* special : {"0000000", "00000"}) {
+        SCOPED_TRACE(special);
+        SeedUser({{"LTH", 500}, {"Hourglass", 30}, {"SPECIAL", special}, {"Name", "Robin"}, {"TZ", "00:00"}});
+        Await([](const auto& done) { Player().ReloadRemoteUserAsync([done](const auto&) { done(); }); });
+        // Another device trades the hearts and buys the third item, over the revision that it read.
+        auto user = Stores().documents.Get("User", userId).value();
+        user["LTH"] = 0;
+        user["Hourglass"] = 32;
+        user["SPECIAL"] = "0010000";
+        Stores().documents.PutRevised("User", userId, user);
 
-    // This device, whose copy is older, renames the player, saves the user as a start does, and changes its zone.
-    Await([](const auto& done) { Manager::SavePlayerName("Nara", done); });
-    EXPECT_EQ(Player().User->Hourglass, 32) << "the copy shows what the other device did";
-    Player().User->Hourglass = std::max(Player().User->Hourglass, 0);
-    Await([](const auto& done) { Player().SaveAsync(Player().User, done, done); });
-    Await([](const auto& done) { Manager::SavePlayerTimeZone("09:00", done); });
-    const struct {
-        const char* attribute;
-        Value value;
-    } kept[] = {{"Name", "Nara"}, {"TZ", "09:00"}, {"LTH", 0}, {"Hourglass", 32}, {"SPECIAL", "0010000"}};
-    for (const auto& [attribute, value] : kept) EXPECT_EQ(Stored("User", userId, attribute), value) << attribute;
-    EXPECT_EQ(Player().User->GetSpecial(), "0010000");
-    EXPECT_EQ(Player().User->LTH, 0);
+        // This device, whose copy is older, renames the player, saves the user as a start does, and changes its zone.
+        Await([](const auto& done) { Manager::SavePlayerName("Nara", done); });
+        EXPECT_EQ(Player().User->Hourglass, 32) << "the copy shows what the other device did";
+        Player().User->Hourglass = std::max(Player().User->Hourglass, 0);
+        Await([](const auto& done) { Player().SaveAsync(Player().User, done, done); });
+        Await([](const auto& done) { Manager::SavePlayerTimeZone("09:00", done); });
+        const struct {
+            const char* attribute;
+            Value value;
+        } kept[] = {{"Name", "Nara"}, {"TZ", "09:00"}, {"LTH", 0}, {"Hourglass", 32}, {"SPECIAL", "0010000"}};
+        for (const auto& [attribute, value] : kept) EXPECT_EQ(Stored("User", userId, attribute), value) << attribute;
+        EXPECT_EQ(Player().User->GetSpecial(), "0010000");
+        EXPECT_EQ(Player().User->LTH, 0);
+    }
+}
+
+// Texts of digits are no flags: a name that two devices change is the one that this device gave.
+TEST_F(Spending, ANameOfDigitsIsTheDevicesOwn) {
+    SeedUser({{"Name", "1234"}});
+    Await([](const auto& done) { Player().ReloadRemoteUserAsync([done](const auto&) { done(); }); });
+    auto user = Stores().documents.Get("User", userId).value();
+    user["Name"] = "9234";
+    Stores().documents.PutRevised("User", userId, user);
+    Await([](const auto& done) { Manager::SavePlayerName("1235", done); });
+    EXPECT_EQ(Stored("User", userId, "Name"), Value("1235"));
+    EXPECT_EQ(Player().User->Name, "1235");
+}
+
+// The game's own tallies move by as much as the device moved them, over what another device wrote meanwhile.
+TEST_F(Spending, TheGamesCountsMoveByTheirAmountOverAnotherDevicesWrite) {
+    SeedUser({{"UBANC", 0}, {"Hourglass", 30}});
+    Await([](const auto& done) { Player().ReloadRemoteUserAsync([done](const auto&) { done(); }); });
+    auto user = Stores().documents.Get("User", userId).value();
+    user["UBANC"] = 1;
+    user["Hourglass"] = 37;
+    Stores().documents.PutRevised("User", userId, user);
+    Manager::MarkUserAsUnbanChecked();
+    Game().Advance(2);
+    EXPECT_EQ(Stored("User", userId, "UBANC"), Value(2));
+    EXPECT_EQ(Stored("User", userId, "Hourglass"), Value(37));
+    EXPECT_EQ(Player().User->UBANC, 2);
 }
 
 TEST_F(Spending, AnUnlockThatTheServiceMadeIsNotMadeAgainByTheNextWrite) {
@@ -297,38 +330,62 @@ private:
     std::function<void()> held;
 };
 
-// The service's reply to a purchase arrives after the device has read the document again, as another device changed
-// it: the copy keeps what it read, which holds the purchase, and takes back none of the older balances.
+// The service's reply to a purchase, or to the space ship's reward, arrives after the device has read the document
+// again, as another device changed it: the copy keeps what it read, which holds the service's write, and takes back
+// none of the older balances or flags.
 TEST_F(Spending, AServicesReplyOlderThanTheDevicesReadPutsNothingBack) {
-    SeedUser({{"Hourglass", 100}, {"LTH", 500}});
-    Await([](const auto& done) { Player().ReloadRemoteUserAsync([done](const auto&) { done(); }); });
-    const auto replies = std::make_shared<HeldReplies>("/user/open_nerithbehind_story");
-    Platform::Http::Install(replies);
-    bool bought = false;
-    Manager::UnlockBehindStoryEpisode(2, 10, [&bought] { bought = true; });
-    // A frame sends the request; no other runs while it is in flight: what comes meanwhile is taken as it comes.
-    const auto takeUntil = [](const std::function<bool()>& condition) {
-        for (int tries = 0; !condition() && tries < 10'000; ++tries) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            Platform::Inbox::Drain();
-        }
-        return condition();
+    const struct {
+        const char* path;
+        std::function<void(const Platform::Action&)> start;
+        Platform::Cloud::Document meanwhile;
+        std::function<std::string()> shown;
+        std::string after;
+    } cases[] = {
+        {"/user/open_nerithbehind_story",
+         [](const Platform::Action& made) { Manager::UnlockBehindStoryEpisode(2, 10, made); },
+         {{"LTH", 0}, {"Hourglass", 95}},
+         [] {
+             return fmt::format("{} {} {}", Player().User->Hourglass, Player().User->LTH,
+                                Player().User->IsOpenedFromBehindStory(2));
+         },
+         "95 0 true"},
+        {"/user/space_chip_update_reward",
+         [](const Platform::Action& made) {
+             Threading::MainThread::EnqueueCoroutine(WebService::WebManager::Web().SpaceChipRewardUpdate(
+                 [made](bool) { made(); }, 3, 10, "", true, false, 3));
+         },
+         {{"Hourglass", 120}, {"ASS", false}, {"ABS", true}},
+         [] { return fmt::format("{} {} {}", Player().User->Hourglass, Player().User->ASS, Player().User->ABS); },
+         "120 false true"},
     };
-    Game().Step();
-    ASSERT_TRUE(takeUntil([&] { return replies->Holds(); }));
-    auto user = Stores().documents.Get("User", userId).value();
-    user["LTH"] = 0;
-    user["Hourglass"] = 95;
-    Stores().documents.PutRevised("User", userId, user);
-    bool read = false;
-    Player().ReloadRemoteUserAsync([&read](const auto&) { read = true; });
-    ASSERT_TRUE(takeUntil([&] { return read; }));
-    ASSERT_EQ(Player().User->Hourglass, 95);
-    replies->LetGo();
-    ASSERT_TRUE(Game().RunUntil([&] { return bought; }));
-    EXPECT_EQ(Player().User->Hourglass, 95);
-    EXPECT_EQ(Player().User->LTH, 0);
-    EXPECT_TRUE(Player().User->IsOpenedFromBehindStory(2));
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.path);
+        SeedUser({{"Hourglass", 100}, {"LTH", 500}, {"ASS", false}, {"ABS", false}});
+        Await([](const auto& done) { Player().ReloadRemoteUserAsync([done](const auto&) { done(); }); });
+        const auto replies = std::make_shared<HeldReplies>(one.path);
+        Platform::Http::Install(replies);
+        bool made = false;
+        one.start([&made] { made = true; });
+        // A frame sends the request; no other runs while it is in flight: what comes meanwhile is taken as it comes.
+        const auto takeUntil = [](const std::function<bool()>& condition) {
+            for (int tries = 0; !condition() && tries < 10'000; ++tries) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                Platform::Inbox::Drain();
+            }
+            return condition();
+        };
+        Game().Step();
+        ASSERT_TRUE(takeUntil([&] { return replies->Holds(); }));
+        auto user = Stores().documents.Get("User", userId).value();
+        for (const auto& [name, value] : one.meanwhile) user[name] = value;
+        Stores().documents.PutRevised("User", userId, user);
+        bool read = false;
+        Player().ReloadRemoteUserAsync([&read](const auto&) { read = true; });
+        ASSERT_TRUE(takeUntil([&] { return read; }));
+        replies->LetGo();
+        ASSERT_TRUE(Game().RunUntil([&] { return made; }));
+        EXPECT_EQ(one.shown(), one.after);
+    }
 }
 
 TEST_F(Spending, AReopeningPaidForBeforeAKillIsGivenAtTheNextStart) {

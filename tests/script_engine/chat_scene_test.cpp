@@ -193,6 +193,19 @@ TEST_F(ChatScene, HourglassesAreFoundAtMostTwiceAndNotTooOften) {
     }
 }
 
+// The steps run from "2" to "10"; the maximum lies beyond them, where the table would read "1", the slowest.
+TEST_F(ChatScene, TheFasterButtonAtTheMaximumShowsNoStep) {
+    Open(Lines(600, "plain"));
+    const auto chat = Engine::instance;
+    chat->maxSpeedButton.Click();
+    chat->fastButton.Click();
+    Game().Step();
+    EXPECT_FALSE(Game().Shows("speedValueText"));
+    chat->slowButton.Click();
+    Game().Step();
+    EXPECT_TRUE(Game().Shows(R"(speedValueText/"9")"));
+}
+
 TEST_F(ChatScene, AMissingScriptClosesTheOverlayAndSaysSo) {
     Control::UserInterface::ShowAndGetSoftLoadingView("Loading");
     EXPECT_FALSE(Archive::Stem::DialogueManager().ParseScriptSections("no_such_script"));

@@ -29,6 +29,14 @@ std::vector<std::string> ScriptedServer::Bodies(const std::string& path) const {
     return bodies;
 }
 
+std::vector<std::string> ScriptedServer::Addresses(const std::string& path) const {
+    std::vector<std::string> addresses;
+    for (const auto& request : requests) {
+        if (IsFor(request, path)) addresses.push_back(request.Url.substr(0, request.Url.find('?')));
+    }
+    return addresses;
+}
+
 bool ScriptedServer::Logged(const std::string& event) const {
     return std::ranges::any_of(requests,
                                [&](const auto& request) { return request.Body.starts_with("notice=" + event + "&"); });

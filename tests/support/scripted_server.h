@@ -20,6 +20,8 @@ public:
 
     /// The bodies of the requests whose address, without its query, ends in `path`.
     std::vector<std::string> Bodies(const std::string& path) const;
+    /// The addresses, without their queries, of the requests that end in `path`, in the order they were sent.
+    std::vector<std::string> Addresses(const std::string& path) const;
     /// Whether that event has reached the remote log.
     bool Logged(const std::string& event) const;
 

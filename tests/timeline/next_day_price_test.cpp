@@ -6,6 +6,8 @@
 #include "progress/day_list/list_resolver.h"
 #include "support/player_test.h"
 #include "timeline/chatroom_list/component/unlock_next_day_item.h"
+#include "web_service/event/cloud_event.h"
+#include "web_service/event/event_manager.h"
 
 namespace Nimbra::ChatroomList::Component {
 namespace {
@@ -43,6 +45,33 @@ TEST_F(NextDayPrice, OnTheAprilFoolsStoryFallsWithEveryRoomOfTheDayTakenPart) {
     EXPECT_EQ(PriceOn("spf", dayOf(4)), 49);
     EXPECT_EQ(PriceOn("spf", dayOf(10)), 7);
     EXPECT_EQ(PriceOn("spf", dayOf(14)), 7);
+}
+
+// The sale shows wherever a running discount names the player's story, even at a rate that takes nothing off; an
+// event that has ended announces nothing.
+TEST_F(NextDayPrice, ASaleShowsWhereARunningDiscountNamesTheStory) {
+    SignIn();
+    Cloud::Manager::Player->CurrentSaveState->Route = "c1";
+    const struct {
+        const char* parameters;
+        const char* end;
+        bool shows;
+    } cases[]{
+        {R"({"rate":"30","storys":["cs"]})", "2099-01-01 00:00:00", true},
+        {R"({"rate":"0","storys":["as","cs"]})", "2099-01-01 00:00:00", true},
+        {R"({"rate":"150","storys":["cs"]})", "2099-01-01 00:00:00", true},
+        {R"({"rate":"30","storys":["ds","as"]})", "2099-01-01 00:00:00", false},
+        {R"({"rate":"30","storys":["casual"]})", "2099-01-01 00:00:00", false},
+        {R"({"rate":"30"})", "2099-01-01 00:00:00", false},
+        {R"({"rate":"30","storys":["cs"]})", "2000-01-01 00:00:00", false},
+    };
+    for (const auto& row : cases) {
+        Event::EventAnnouncement announcement;
+        announcement.Events = Platform::Json::array(
+            {{{"event_code", 5}, {"end_datetime", row.end}, {"parameters", row.parameters}, {"msg", ""}}});
+        Event::EventManager::EventStateCheckAndActivate(announcement);
+        EXPECT_EQ(UnlockNextDayItem::SaleEvent() != nullptr, row.shows) << row.parameters << " " << row.end;
+    }
 }
 
 }  // namespace

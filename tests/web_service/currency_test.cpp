@@ -120,12 +120,12 @@ TEST_F(Currency, RewardAndEventQuestionsTakeZeroForTrue) {
     EXPECT_THAT(server->Bodies("/info/event/provide-item"), ElementsAre("user_id=u1&event_code=4"));
     EXPECT_THAT(server->Bodies("/info/event/status"), ElementsAre("user_id=u1&event_code=11"));
 
-    // A question that goes unanswered is not taken for a "no"; a claim that fails is.
+    // An unreachable server answers both with a "no", once each.
     server->Answer("/info/event/status", {Server::Down()});
     server->Answer("/info/event/provide-item", {Server::Down()});
     Run(Web().GetServerEventStatusByCode(Constants::EVENT::CODE::VALENTINE_DISCOUNT, NoteOutcome()));
     Run(Web().ProvideEventItem(4, NoteOutcome()));
-    EXPECT_THAT(TakeCalls(), ElementsAre("false"));
+    EXPECT_THAT(TakeCalls(), ElementsAre("false", "false"));
 
     for (const char* body : {"{}", "<html>", R"({"event_code":7})", R"({"end_datetime":"2031-01-01 00:00:00"})"}) {
         server->Answer("/info/check/title/image", body);

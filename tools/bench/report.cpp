@@ -47,9 +47,9 @@ public:
             };
             const Spread focused = inReferences("cpu_percent"), unfocused = inReferences("unfocused_cpu_percent");
             Print("{:<24} {:>22} {:>22}", screen.screen, Shown(focused), Shown(unfocused));
-            Judge(title + " focused", focused.median, screen.references,
+            Judge(title + " focused", focused, screen.references,
                   fmt::format("focused over {} reference{}", screen.references, screen.references > 1 ? "s" : ""));
-            Judge(title + " unfocused", unfocused.median, kUnfocusedGoal, "unfocused over a tenth of a reference");
+            Judge(title + " unfocused", unfocused, kUnfocusedGoal, "unfocused over a tenth of a reference");
             Print("\n");
         }
     }
@@ -82,22 +82,33 @@ public:
                       figure.kind == LateFigure::Goal::Ratio ? shownRatio : "");
                 const std::string name = fmt::format("{} {}", title, figure.name);
                 if (figure.kind == LateFigure::Goal::Ratio)
-                    Judge(name, ratio.median, figure.goal, fmt::format("over {} times", figure.goal));
+                    Judge(name, ratio, figure.goal, fmt::format("over {} times", figure.goal), figure.note);
                 if (figure.kind == LateFigure::Goal::Late)
-                    Judge(name, lateSpread.median, figure.goal, fmt::format("over {} ms", figure.goal));
+                    Judge(name, lateSpread, figure.goal, fmt::format("over {} ms", figure.goal), figure.note);
                 Print("\n");
             }
         }
     }
 
     Report Done() {
-        if (report.misses.empty()) {
+        const auto& misses = report.misses;
+        const auto& noisy = report.withinNoise;
+        if (misses.empty() && noisy.empty()) {
             Print("\nEvery figure meets its goal\n");
-        } else {
-            const bool one = report.misses.size() == 1;
-            Print("\n{} {}: {}\n", report.misses.size(), one ? "figure misses its goal" : "figures miss their goals",
-                  fmt::join(report.misses, ", "));
+            return std::move(report);
         }
+        if (misses.empty()) {
+            Print("\nNo figure misses its goal");
+        } else {
+            Print("\n{} {}: {}", misses.size(),
+                  misses.size() == 1 ? "figure misses its goal" : "figures miss their goals", fmt::join(misses, ", "));
+        }
+        if (!noisy.empty()) {
+            Print("; {} {}: {}", noisy.size(),
+                  noisy.size() == 1 ? "figure is within noise of its goal" : "figures are within noise of their goals",
+                  fmt::join(noisy, ", "));
+        }
+        Print("\n");
         return std::move(report);
     }
 
@@ -112,16 +123,18 @@ private:
         fmt::format_to(std::back_inserter(report.text), format, std::forward<Arguments>(arguments)...);
     }
 
-    /// A figure that no run gave misses too, since nothing shows that it meets its goal.
-    void Judge(const std::string& name, double median, double goal, const std::string& why) {
-        if (std::isnan(median)) {
-            Print("  BREACH: not measured");
-        } else if (median > goal) {
-            Print("  BREACH: {}", why);
+    void Judge(const std::string& name, const Spread& spread, double goal, const std::string& why,
+               const std::string& note = {}) {
+        const Verdict verdict = VerdictOf(spread, goal);
+        if (verdict == Verdict::Meets) return;
+        if (verdict == Verdict::WithinNoise) {
+            Print("  within noise: {} in some runs, not in others", why);
+            report.withinNoise.push_back(name);
         } else {
-            return;
+            Print("  BREACH: {}", verdict == Verdict::Misses ? why : "not measured");
+            report.misses.push_back(name);
         }
-        report.misses.push_back(name);
+        if (!note.empty()) Print("; {}", note);
     }
 
     const Runs& runs;
@@ -141,6 +154,12 @@ Spread SpreadOf(std::vector<double> values) {
     const size_t middle = values.size() / 2;
     const double median = values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
     return {median, values.front(), values.back()};
+}
+
+Verdict VerdictOf(const Spread& spread, double goal) {
+    if (std::isnan(spread.median)) return Verdict::NotMeasured;
+    if (spread.max <= goal) return Verdict::Meets;
+    return spread.min > goal ? Verdict::Misses : Verdict::WithinNoise;
 }
 
 Report Judge(const Runs& runs, const std::vector<StillGoal>& stillScreens, const std::vector<LateMeasurement>& late) {

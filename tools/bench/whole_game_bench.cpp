@@ -28,6 +28,7 @@
 #include "foundation/data_model/nx_data_table.h"
 #include "platform/clock.h"
 #include "platform/engine/application.h"
+#include "platform/engine/resources.h"
 #include "platform/engine/scenes.h"
 #include "platform/files.h"
 #include "progress/cloud/manager.h"
@@ -401,28 +402,43 @@ double ThreadCpuMilliseconds() {
 }
 
 /// The call history and the e-mail box opened from the main menu, each from the tap until its scene has started and
-/// is painted: the time, and the main thread's time on the processor, so that the rest is its waits.
+/// is painted: the time, and the main thread's time on the processor, so that the rest is its waits; of that time the
+/// painting, which offscreen the main thread does itself; the rows that it shows and the pictures that it reads.
 Figures Openings(Drive::Driver& game, double) {
     game.Include("steps/come-back.journey");
     game.Advance(60);
+    // Each names its list, and a part that each of its rows has.
     const struct {
-        const char *name, *button, *scene;
-    } screens[] = {{"calls", "callButton", "CallHistory"}, {"emails", "emailButton", "EmailBox"}};
+        const char *name, *button, *scene, *list, *rowPart;
+    } screens[] = {{"calls", "callButton", "CallHistory", "scrollContent", "characterImage"},
+                   {"emails", "emailButton", "EmailBox", "listContent", "npcImage"}};
     Figures figures;
     for (const auto& screen : screens) {
         game.Step(30);
         const QPointF button = AimAt(game, screen.button);
+        const size_t picturesBefore = Platform::Resources::PicturesRead().size();
         const double start = NowMilliseconds(), cpu = ThreadCpuMilliseconds();
         game.TapAt(button.x(), button.y());
         for (int frame = 0; frame < kMostOpeningFrames && Platform::Scenes::ActiveName() != screen.scene; ++frame)
             game.Step();
         // The scene's first frame, in which its boards start.
         game.Step();
+        const double painting = NowMilliseconds();
         Paint(game);
-        figures[fmt::format("{}_open_ms", screen.name)] = NowMilliseconds() - start;
-        figures[fmt::format("{}_open_cpu_ms", screen.name)] = ThreadCpuMilliseconds() - cpu;
+        const double end = NowMilliseconds();
+        const auto figure = [&](const char* what) -> double& {
+            return figures[fmt::format("{}_{}", screen.name, what)];
+        };
+        figure("open_ms") = end - start;
+        figure("open_cpu_ms") = ThreadCpuMilliseconds() - cpu;
+        figure("before_paint_ms") = painting - start;
+        figure("paint_ms") = end - painting;
+        figure("pictures_read") = static_cast<double>(Platform::Resources::PicturesRead().size() - picturesBefore);
         if (Platform::Scenes::ActiveName() != screen.scene)
             throw std::runtime_error(fmt::format("{} never showed", screen.scene));
+        const auto rows = Platform::Object::Find(screen.list).Children();
+        figure("rows") = static_cast<double>(std::ranges::count_if(
+            rows, [&](const auto& row) { return row.IsActiveSelf() && row.Child(screen.rowPart); }));
         BackToMenu(game);
     }
     return figures;
@@ -810,6 +826,12 @@ const std::vector<LateMeasurement>& LateMeasurements() {
                                             {"close_worst_frame_ms", Goal::None},
                                             {"close_frames", Goal::None}};
         addScroll(messages, kScrolledLists[0].name);
+        // Neither list fills the screen for a player of one day, and the late player's shows more rows: six calls to
+        // one, seven letters to two. Each row is made and painted, in the window as offscreen, but a list makes only
+        // the rows in view, so that what grows is bounded by the screen.
+        constexpr const char* kMoreRows =
+            "the late player's list shows more rows (rows), each made (before_paint_ms) and painted (paint_ms): "
+            "a cost of the fuller screen, bounded by its height, not of the story behind it";
         return std::vector<LateMeasurement>{
             {"TitleShown", "default", {{"beyond_waits_ms", Goal::Ratio, kLateGoal}}},
             {"ReturnToMenu", "offscreen", {{"ms", Goal::Ratio, kLateGoal}}},
@@ -821,10 +843,18 @@ const std::vector<LateMeasurement>& LateMeasurements() {
             {"Messages", "default", messages, "first_day"},
             {"Openings",
              "offscreen",
-             {{"calls_open_ms", Goal::Ratio, kLateGoal},
+             {{"calls_open_ms", Goal::Ratio, kLateGoal, kMoreRows},
               {"calls_open_cpu_ms", Goal::None},
-              {"emails_open_ms", Goal::Ratio, kLateGoal},
-              {"emails_open_cpu_ms", Goal::None}},
+              {"calls_before_paint_ms", Goal::None},
+              {"calls_paint_ms", Goal::None},
+              {"calls_rows", Goal::None},
+              {"calls_pictures_read", Goal::None},
+              {"emails_open_ms", Goal::Ratio, kLateGoal, kMoreRows},
+              {"emails_open_cpu_ms", Goal::None},
+              {"emails_before_paint_ms", Goal::None},
+              {"emails_paint_ms", Goal::None},
+              {"emails_rows", Goal::None},
+              {"emails_pictures_read", Goal::None}},
              "first_day"},
             {"Scrolls", "software", scrolls},
         };

@@ -20,6 +20,11 @@ using Localization::Translation;
 using Platform::Action;
 using Platform::Routine;
 
+void InstallBoard::Update() {
+    if (shownPercent != PerentResult) DoUpdateProgress(PerentResult);
+    Rest();
+}
+
 void InstallBoard::OnDestroy() {
     KeepScreenAwake(false);
     BaseTransitory::OnDestroy();
@@ -27,14 +32,14 @@ void InstallBoard::OnDestroy() {
 
 Routine InstallBoard::LoadAndContinue(Action) { co_await Platform::NextFrame(); }
 
-void InstallBoard::StartDownloads(RemoteAssets& list, Action success, bool showCompletePopup) {
+void InstallBoard::StartDownloads(RemoteAssets& list, Action success, bool showCompletePopup, Chains chains) {
     const RemoteAssets wanted = std::exchange(list, {});
     _objectCount = static_cast<int>(wanted.size());
     _downloadCount = 1;
     SetPercentage(_downloadCount, _objectCount);
     statusBar.Show();
     StartRoutine(CheckPercentage(success, showCompletePopup));
-    if (wanted.size() < kSideBySideFrom) {
+    if (chains == Chains::One || wanted.size() < kSideBySideFrom) {
         LoadNextObject(wanted);
     } else {
         QueueMultipleDownloadLists(wanted);
@@ -62,6 +67,7 @@ void InstallBoard::DoInitProgressBar() {
 }
 
 void InstallBoard::DoUpdateProgress(float percent) {
+    shownPercent = percent;
     percent = std::min(percent, 100.0f);
     prograsValue.SetText(Platform::Text::ToString(percent, "0.##") + "%");
     percentageBar.SetFillAmount(percent * 0.01f);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "asset_bundles/load_asset/remote_asset.h"
@@ -13,10 +14,12 @@ class InstallBoard : public Component::Transitory::BaseTransitory {
 public:
     using RemoteAssets = LoadAsset::RemoteAssets;
 
-    /// A list this long is downloaded in several chains side by side.
+    /// A list this long is downloaded in several chains side by side, unless it is asked for in one.
     static constexpr size_t kSideBySideFrom = 12;
+    enum class Chains { SideBySideWhenLong, One };
 
-    void Update() override { DoUpdateProgress(PerentResult); }
+    /// The bar follows the count, which changes only as a download ends or starts: between, the board rests.
+    void Update() override;
     void OnDestroy() override;
 
     virtual void CheckUpdate() {}
@@ -24,14 +27,18 @@ public:
     virtual Platform::Routine LoadAndContinue(Platform::Action callback);
 
     /// Shows the bar, empties `list` and downloads it; `success` runs when all of it is on the device.
-    void StartDownloads(RemoteAssets& list, Platform::Action success, bool showCompletePopup);
+    void StartDownloads(RemoteAssets& list, Platform::Action success, bool showCompletePopup,
+                        Chains chains = Chains::SideBySideWhenLong);
     /// Runs the callback once the device is online.
     void NetWorkCheck(Platform::Action callback);
     void KeepScreenAwake(bool awake);
 
     /// The count runs one ahead of the finished downloads, so it equals the total while the last one runs.
     static float Percentage(int prograss, int baseValue);
-    void SetPercentage(int prograss, int baseValue) { PerentResult = Percentage(prograss, baseValue); }
+    /// Shows it at once, also where it changes after this frame's `Update`.
+    void SetPercentage(int prograss, int baseValue) {
+        DoUpdateProgress(PerentResult = Percentage(prograss, baseValue));
+    }
     void DoInitProgressBar();
     void DoUpdateProgress(float percent);
     Platform::Routine CheckPercentage(Platform::Action success, bool showCompletePopup);
@@ -64,6 +71,8 @@ private:
 
     std::vector<RemoteAssets> stalledChains;
     bool keepsScreenAwake = false;
+    /// What the bar shows; none before the first frame.
+    std::optional<float> shownPercent;
 };
 
 }  // namespace Nimbra::AssetBundleSystem

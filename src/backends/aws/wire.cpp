@@ -52,6 +52,14 @@ Json PutItemIf(const std::string& table, const Cloud::Document& item, const Clou
     for (const auto& [name, value] : expected) {
         const std::string index = std::to_string(conditions.size());
         names["#a" + index] = name;
+        const Cloud::Value::Kind kind = value.GetKind();
+        if (kind == Cloud::Value::Kind::List || kind == Cloud::Value::Kind::Map) {
+            // The store compares no list or map with another: one of the same type and length stands for it.
+            values[":t" + index] = kind == Cloud::Value::Kind::List ? "L" : "M";
+            values[":n" + index] = static_cast<int64_t>(value.Items().size() + value.AsMap().size());
+            conditions.push_back(fmt::format("(attribute_type(#a{0}, :t{0}) AND size(#a{0}) = :n{0})", index));
+            continue;
+        }
         values[":v" + index] = value;
         // A document that lacks the attribute holds no value, not even NULL.
         conditions.push_back(value.IsNull() ? fmt::format("(attribute_not_exists(#a{0}) OR #a{0} = :v{0})", index)

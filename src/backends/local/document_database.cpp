@@ -72,10 +72,9 @@ void DocumentDatabase::PutIf(const std::string& table, const std::string& key, c
 }
 
 void DocumentDatabase::PutRevised(const std::string& table, const std::string& key, Document& document) {
-    const int64_t read = Cloud::RevisionOf(document);
     Document revised = document;
-    revised[Cloud::RevisionAttribute] = read + 1;
-    PutIf(table, key, revised, Cloud::AtRevision(read));
+    revised[Cloud::RevisionAttribute] = Cloud::NextRevision(document);
+    PutIf(table, key, revised, Cloud::AtRevisionOf(document));
     document = std::move(revised);
 }
 
@@ -88,7 +87,37 @@ void DocumentDatabase::Delete(const std::string& table, const std::string& key) 
 void DocumentDatabase::DeleteAllOf(const std::string& userId) {
     const std::lock_guard lock(mutex);
     if (shared) shared->DeleteAllOf(userId);
-    Run("DELETE FROM documents WHERE instr(key || '_', ? || '_') = 1", {userId});
+    // In each table, a range of the key's index: from the id to the id and "`", the letter after "_"; the tables are
+    // found a step at a time along the same index.
+    Run("WITH RECURSIVE tables(name) AS (SELECT min(collection) FROM documents UNION ALL SELECT (SELECT "
+        "min(collection) FROM documents WHERE collection > name) FROM tables WHERE name IS NOT NULL) DELETE FROM "
+        "documents WHERE collection IN (SELECT name FROM tables WHERE name IS NOT NULL) AND key >= ?1 AND key < ?1 || "
+        "'`' AND (key = ?1 OR key >= ?1 || '_')",
+        {userId});
+}
+
+void DocumentDatabase::KeepNewest(const std::string& table, const std::string& prefix, size_t count) {
+    const std::lock_guard lock(mutex);
+    if (SharedHolding(table)) throw std::logic_error("Only a table kept here can keep its newest documents");
+    if (prefix.empty()) throw std::logic_error("The documents to keep need a prefix");
+    // The key's range is the prefix and whatever follows it: below the prefix with its last byte raised.
+    std::string end = prefix;
+    end.back() = static_cast<char>(end.back() + 1);
+    // A document written replaces its row by a new one, which takes a rowid above all others.
+    Run("DELETE FROM documents WHERE collection = ?1 AND key >= ?2 AND key < ?3 AND rowid <= (SELECT rowid FROM "
+        "documents WHERE collection = ?1 AND key >= ?2 AND key < ?3 ORDER BY rowid DESC LIMIT 1 OFFSET CAST(?4 AS "
+        "INTEGER))",
+        {table, prefix, end, std::to_string(count)});
+}
+
+bool DocumentDatabase::IsKeptElsewhere(const std::string& table) {
+    const std::lock_guard lock(mutex);
+    return SharedHolding(table) != nullptr;
+}
+
+uint64_t DocumentDatabase::RowsScanned() {
+    const std::lock_guard lock(mutex);
+    return rowsScanned;
 }
 
 void DocumentDatabase::Transaction(const std::function<void()>& work) {
@@ -128,6 +157,7 @@ std::optional<std::string> DocumentDatabase::Run(const char* sql, std::initializ
         sqlite3_bind_text64(prepared, ++position, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
     }
     const int status = sqlite3_step(prepared);
+    rowsScanned += sqlite3_stmt_status(prepared, SQLITE_STMTSTATUS_FULLSCAN_STEP, 0);
     if (status == SQLITE_DONE) return std::nullopt;
     if (status != SQLITE_ROW) throw Failure(connection.get());
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0));

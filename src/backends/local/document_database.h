@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -58,6 +59,13 @@ public:
     void Delete(const std::string& table, const std::string& key);
     /// Deletes, in every table, the documents whose key is the user's id or starts with it and "_".
     void DeleteAllOf(const std::string& userId);
+    /// Of a table kept here, deletes the documents whose key starts with `prefix` but the `count` written last.
+    void KeepNewest(const std::string& table, const std::string& prefix, size_t count);
+    /// Whether the table is kept elsewhere (see Share), so that a transaction here does not hold back its writes.
+    bool IsKeptElsewhere(const std::string& table);
+    /// How many rows the statements so far have stepped over in full scans of a table: what a look-up costs apart
+    /// from the machine's speed, and 0 where every statement went by the key's index.
+    uint64_t RowsScanned();
 
     /// Runs `work` with everyone else kept out. When it throws, nothing it wrote is kept. Inside another transaction it
     /// is part of that one.
@@ -74,6 +82,7 @@ private:
     SharedTables* SharedHolding(const std::string& table) const;
 
     std::recursive_mutex mutex;
+    uint64_t rowsScanned = 0;
     std::unique_ptr<SharedTables> shared;
     std::vector<std::function<void()>> afterCommit;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;

@@ -121,6 +121,8 @@ void SpaceShipController::FillTranslationList(std::string& key) {
 }
 
 void SpaceShipController::CreateTouchMessagePopup() {
+    // "About to land" once the flight time has passed. The ship's place never reaches the chip itself, which would
+    // be the plain test: it is held at the chip's near edge, half the chip's width short of it.
     GetCurrentPosition();
     Control::MakeInScene<SpaceShipMsgPopup>("Home/SpaceShipMsgPopup")
         ->SetPopup(MsgString,

@@ -36,7 +36,7 @@ void ReloadAssetView::CheckUpdate() {
 void ReloadAssetView::Download(RemoteAssets entries) {
     if (entries.empty()) return CompleteAction();
     _objectCount = static_cast<int>(entries.size());
-    StartDownloads(entries, Guard([this] { StartRoutine(LoadAndContinue(CompleteAction)); }), false);
+    StartDownloads(entries, Guard([this] { StartRoutine(LoadAndContinue(CompleteAction)); }), false, Chains::One);
 }
 
 Platform::Routine ReloadAssetView::LoadAndContinue(Platform::Action callback) {

@@ -116,8 +116,9 @@ void ReportCreditFailure(const char* message) {
 
 void UpdateProfilesForNextRoom(const Cloud::Save::Script& script) {
     if (!script.StorySection.empty()) return NPCProfile::UpdateInfo(false, {}, script.VNHeartsApplied);
-    const auto rooms =
-        script.IsPrologueScript() ? ChatroomList::Chatrooms() : ListResolver::GetAvailableChatrooms(true);
+    // A prologue leads to no next room: no flag, no day and no section.
+    if (script.IsPrologueScript()) return NPCProfile::UpdateInfo();
+    const auto rooms = ListResolver::GetAvailableChatrooms(true);
     if (rooms.empty()) return NPCProfile::UpdateInfo();
     const auto current = ListResolver::GetMintChatroom();
     if (current == rooms.back() || current == ListResolver::GetLastSeenChatroom()) return NPCProfile::UpdateInfo();

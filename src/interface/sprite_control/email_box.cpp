@@ -20,17 +20,18 @@ Platform::Sprite GuestPicture(int index) {
         Config::Constants::ASSET_BUNDLE::GUEST, std::to_string(index + 1)));
 }
 
+SpriteSet StatusSet() { return {"Mail/status_", {"read", "answered", "new"}}; }
+SpriteSet ResponseSet() { return {"Mail/answer_", {"none", "good", "bad"}}; }
+SpriteSet ResultSet() { return {"Mail/result_", {"failed", "poor", "fair", "good", "best", "timeout"}}; }
+
 }  // namespace
 
-EmailBox::Sprites EmailBox::EmailStatusSprites() {
-    return SpriteSet("Mail/status_", {"read", "answered", "new"}).All();
-}
-
-EmailBox::Sprites EmailBox::EmailResponseSprites() { return SpriteSet("Mail/answer_", {"none", "good", "bad"}).All(); }
-
-EmailBox::Sprites EmailBox::EmailResultSprites() {
-    return SpriteSet("Mail/result_", {"failed", "poor", "fair", "good", "best", "timeout"}).All();
-}
+EmailBox::Sprites EmailBox::EmailStatusSprites() { return StatusSet().All(); }
+EmailBox::Sprites EmailBox::EmailResponseSprites() { return ResponseSet().All(); }
+EmailBox::Sprites EmailBox::EmailResultSprites() { return ResultSet().All(); }
+Platform::Sprite EmailBox::EmailStatusSprite(int index) { return StatusSet().At(index); }
+Platform::Sprite EmailBox::EmailResponseSprite(int index) { return ResponseSet().At(index); }
+Platform::Sprite EmailBox::EmailResultSprite(int index) { return ResultSet().At(index); }
 
 EmailBox::Sprites EmailBox::GetEmailNpcSprites() {
     Sprites pictures;

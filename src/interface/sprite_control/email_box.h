@@ -17,6 +17,11 @@ public:
     static Sprites EmailResponseSprites();
     /// From failed to best, then timed out.
     static Sprites EmailResultSprites();
+    /// One picture of each of those lists, read alone: a row shows one of each, and reading the lists whole for it
+    /// read a late player's inbox twice the pictures that it shows.
+    static Platform::Sprite EmailStatusSprite(int index);
+    static Platform::Sprite EmailResponseSprite(int index);
+    static Platform::Sprite EmailResultSprite(int index);
     /// From the loaded guest bundle.
     static Sprites GetEmailNpcSprites();
     static Platform::Sprite ResolveEmailNpcThumbnail(const std::string& guestName, const Sprites& thumbnails);

@@ -1,12 +1,22 @@
 #include "platform/cloud/revision.h"
 
+#include <limits>
+
 namespace Nimbra::Platform::Cloud {
 
-int64_t RevisionOf(const Document& document) { return Attribute(document, RevisionAttribute).AsLong().value_or(0); }
+int64_t RevisionOf(const Document& document) {
+    const Value& revision = Attribute(document, RevisionAttribute);
+    const std::optional<int64_t> number = revision.GetKind() == Value::Kind::Number ? revision.AsLong() : std::nullopt;
+    return number && *number > 0 ? *number : 0;
+}
 
-Document AtRevision(int64_t revision) {
-    // Revision 0 is a document that holds none: one stored before revisions, or none at all.
-    return {{RevisionAttribute, revision == 0 ? Value() : Value(revision)}};
+int64_t NextRevision(const Document& document) {
+    const int64_t revision = RevisionOf(document);
+    return revision == std::numeric_limits<int64_t>::max() ? 1 : revision + 1;
+}
+
+Document AtRevisionOf(const Document& document) {
+    return {{RevisionAttribute, Attribute(document, RevisionAttribute)}};
 }
 
 }  // namespace Nimbra::Platform::Cloud

@@ -7,9 +7,11 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/action.h"
 #include "platform/cloud/document_store.h"
+#include "platform/cloud/value.h"
 #include "platform/owner.h"
 
 namespace Nimbra::Platform::Cloud {
@@ -21,11 +23,12 @@ namespace Nimbra::Platform::Cloud {
 /// afresh. This device's changes are what its copy holds that differs from the document that the copy reflects (the
 /// one that it read, or that it last wrote): a count such as a balance changes by as much as the copy's did, a string
 /// of flags at the places where the copy's differs, a list item by item, a set by the members that the copy added or
-/// took away, and anything else to the copy's value. A copy that never read its document is written whole.
+/// took away, and anything else to the copy's value. Which attributes are counts and which are flags is the writer's
+/// to say. A copy that never read its document is written whole.
 ///
 /// The writes of one document run one after another, in the order that they were asked for. A write whose answer
-/// was lost may have been made: the document holds the ids of its last writes, so that the next write of it finds
-/// out, and does not make the same change twice.
+/// was lost may have been made: the document holds the id of each writer's last write, so that this writer's next
+/// write of it finds out, and does not make the same change twice.
 class SharedWrites : public Owner {
 public:
     using Key = DocumentKey;
@@ -42,13 +45,22 @@ public:
         Refuse,
     };
 
-    /// The attribute that holds the ids of the last writes of the document, oldest first.
-    static constexpr char RecentWritesAttribute[] = "RecentWrites";
-    static constexpr size_t RecentWritesKept = 8;
+    /// What the attributes of the documents hold, where it is more than a value that a writer sets.
+    struct Kinds {
+        /// Attributes that hold a count, which writers add to or take from rather than set.
+        std::set<std::string> Counts;
+        /// Attributes that hold a string of flags, a digit a place, each with the flags that the writer's own copy
+        /// starts from: a place that a string lacks holds the flag there, or '0' beyond.
+        std::map<std::string, std::string> Flags;
+    };
 
-    /// `counts` names the attributes that hold a count, which writers add to or take from rather than set.
-    SharedWrites(std::shared_ptr<DocumentStore> store, std::set<std::string> counts)
-        : store(std::move(store)), counts(std::move(counts)) {}
+    /// The attribute that maps each writer to the id of its last write of the document.
+    static constexpr char LastWritesAttribute[] = "LastWrites";
+    /// Where writers before `LastWrites` kept the ids of the last few writes, oldest first. It is left as it is.
+    static constexpr char RecentWritesAttribute[] = "RecentWrites";
+
+    /// `writer` names this writer to the others for good, such as a device; an empty one takes a name of its own.
+    SharedWrites(std::shared_ptr<DocumentStore> store, Kinds kinds, std::string writer = {});
 
     /// The copy now reflects `document`, as read from the store.
     void Read(const Key& key, const Document& document);
@@ -66,8 +78,8 @@ private:
         Adopt adopt;
         OnConflict onConflict;
         Done done;
-        /// The revision that the copy had read when the write was asked for.
-        int64_t readRevision = 0;
+        /// The revision that the copy had read when the write was asked for, as it was stored.
+        Value readRevision;
         /// The copy as it was when the write started.
         Document mine;
         /// The reads of the document so far, when the write started.
@@ -97,13 +109,15 @@ private:
 
     void StartNext(const std::string& name);
     void Try(const std::string& name, const std::shared_ptr<Job>& job);
+    void RefuseTooLow(const std::string& name, const std::shared_ptr<Job>& job, const std::vector<std::string>& counts);
     void Answered(const std::string& name, const std::shared_ptr<Job>& job, const Document& written,
                   const std::string& id, const Status& status);
     void ReadAfterConflict(const std::string& name, const std::shared_ptr<Job>& job, const Status& conflict);
     void Finish(const std::string& name, const std::shared_ptr<Job>& job, const Status& status);
 
     std::shared_ptr<DocumentStore> store;
-    const std::set<std::string> counts;
+    const Kinds kinds;
+    const std::string writer;
     std::map<std::string, Entry> entries;
 };
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <ostream>
 
 #include "platform/text.h"
 
@@ -93,6 +94,34 @@ Document Value::AsMap() const {
     for (size_t index = 0; index < names.size(); ++index) members[names[index]] = items[index];
     return members;
 }
+
+std::string Describe(const Value& value) {
+    std::vector<std::string> items;
+    for (const Value& item : value.Items()) items.push_back(Describe(item));
+    switch (value.GetKind()) {
+        case Value::Kind::Bool:
+            return *value.AsBool() ? "true" : "false";
+        case Value::Kind::Number:
+            return *value.AsString();
+        case Value::Kind::String:
+            return '"' + *value.AsString() + '"';
+        case Value::Kind::List:
+            return '[' + Text::Join(",", items) + ']';
+        case Value::Kind::StringSet:
+        case Value::Kind::NumberSet:
+            items.clear();
+            for (const Value& item : value.Items()) items.push_back(item.AsString().value_or(""));
+            return '{' + Text::Join(",", items) + '}';
+        case Value::Kind::Map:
+            for (const auto& [name, member] : value.AsMap()) items.push_back(name + ": " + Describe(member));
+            return '{' + Text::Join(", ", items) + '}';
+        case Value::Kind::Null:
+            break;
+    }
+    return "null";
+}
+
+void PrintTo(const Value& value, std::ostream* out) { *out << Describe(value); }
 
 const Value& Attribute(const Document& document, const std::string& name) {
     static const Value missing;

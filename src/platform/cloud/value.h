@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <map>
 #include <optional>
 #include <set>
@@ -68,6 +69,11 @@ private:
     /// For a map, the name of each item.
     std::vector<std::string> names;
 };
+
+/// The value as the journeys write it: 5, "text", true, [1,2], the set {a,b}, a map {Name: "Ara"}, null.
+std::string Describe(const Value& value);
+/// For a test's message.
+void PrintTo(const Value& value, std::ostream* out);
 
 /// The attribute of that name; Null when it is missing.
 const Value& Attribute(const Document& document, const std::string& name);

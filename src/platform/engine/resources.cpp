@@ -24,6 +24,11 @@ std::optional<std::string> Read(std::string_view path, std::initializer_list<con
 
 std::string LastPart(std::string_view path) { return std::string(path.substr(path.rfind('/') + 1)); }
 
+std::vector<std::string>& PicturesReadSoFar() {
+    static std::vector<std::string> read;
+    return read;
+}
+
 }  // namespace
 
 Sprite Resources::LoadSprite(std::string_view path) {
@@ -31,8 +36,11 @@ Sprite Resources::LoadSprite(std::string_view path) {
     if (const auto found = loaded.find(path); found != loaded.end()) return found->second;
     auto bytes = Read(path, {".svg", ".png", ".jpg"});
     if (!bytes) return {};
+    PicturesReadSoFar().emplace_back(path);
     return loaded[std::string(path)] = Sprite::Decode(std::move(*bytes), LastPart(path));
 }
+
+const std::vector<std::string>& Resources::PicturesRead() { return PicturesReadSoFar(); }
 
 AudioClip Resources::LoadClip(std::string_view path) {
     const auto bytes = Read(path, {".wav"});

@@ -13,7 +13,11 @@ namespace Nimbra::Platform {
 /// What is missing is absent, without a word in the log.
 class Resources {
 public:
+    /// Read from the disk at the first call for a path, and kept for the next.
     static Sprite LoadSprite(std::string_view path);
+    /// The paths of the pictures that LoadSprite has read so far, in the order it read them: what a screen's opening
+    /// costs in pictures is what this gains meanwhile.
+    static const std::vector<std::string>& PicturesRead();
     static AudioClip LoadClip(std::string_view path);
     /// A .txt, .csv, .tsv, .json, .xml or .po file.
     static std::optional<std::string> LoadText(std::string_view path);

@@ -1,11 +1,13 @@
 #include "progress/cloud/load_facilitator.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "foundation/threading/main_thread.h"
 #include "interface/control/user_interface.h"
 #include "platform/action.h"
 #include "platform/cloud/value.h"
+#include "progress/cloud/prompts.h"
 
 namespace Nimbra::Cloud::Client {
 
@@ -32,16 +34,23 @@ void LoadFacilitator::RetryQueryAsync(const std::string& key) {
         batch->each(document);
         batch->unanswered.erase(std::ranges::find(batch->unanswered, key));
     };
-    query(key, answered, [batch] { batch->IncrementFailCount(); });
+    query(key, answered, [batch, key] { batch->Failed(key); });
+}
+
+void LoadFacilitator::Failed(const std::string& key) {
+    if (!Awaits(key) || std::ranges::count(failed, key) > 0) return;
+    failed.push_back(key);
+    Prompts::OfferRetry("general.error_network", [batch = shared_from_this()] { batch->IncrementFailCount(); });
 }
 
 void LoadFacilitator::IncrementFailCount() {
-    if (unanswered.empty() || HasExceededFailTreshold()) return;
+    if (failed.empty() || HasExceededFailTreshold()) return;
     ++failCount;
-    if (!HasExceededFailTreshold()) return PrepForDownload();
-
-    UserInterface::ShowPopup("Failed to load save data, please try again.");
-    fail();
+    if (HasExceededFailTreshold()) {
+        UserInterface::ShowPopup("Failed to load save data, please try again.");
+        return fail();
+    }
+    for (const auto& key : std::exchange(failed, {})) RetryQueryAsync(key);
 }
 
 Platform::Routine LoadFacilitator::ContinueWhenFinished(std::shared_ptr<LoadFacilitator> batch, Action callback) {

@@ -348,6 +348,9 @@ private:
     void LoadDocument(Save::Table table, const std::string& key, const DocumentParser& parse, const Action& fail,
                       bool showErrorMessage, bool isHeldCopy);
     void DeleteDocument(Save::Table table, const std::string& key, const Action& success, const Action& fail);
+    /// `QueryAsync` up to its retry popup: a failure is logged, and then `failed` runs.
+    void QueryLogged(const std::string& tableName, const std::string& primaryKey, const std::string& hashKey,
+                     const DocumentReceiver& success, const Action& failed);
     /// Writes a document that more than one writer changes (see SharedWrites).
     void WriteShared(const std::shared_ptr<const Save::CloudDocument>& unit,
                      Platform::Cloud::SharedWrites::OnConflict onConflict,

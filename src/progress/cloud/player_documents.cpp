@@ -140,12 +140,18 @@ void Player::DeleteDocument(Save::Table table, const std::string& key, const Act
 void Player::QueryAsync(const std::string& tableName, const std::string& primaryKey, const std::string& hashKey,
                         const DocumentReceiver& success, const Action& fail) {
     const Action again = Guard([=, this] { QueryAsync(tableName, primaryKey, hashKey, success); });
-    const auto answered = [=, retry = fail ? fail : again](const DocumentStore::Found& found) {
+    QueryLogged(tableName, primaryKey, hashKey, success,
+                [retry = fail ? fail : again] { Prompts::OfferRetry("general.error_network", retry); });
+}
+
+void Player::QueryLogged(const std::string& tableName, const std::string& primaryKey, const std::string& hashKey,
+                         const DocumentReceiver& success, const Action& failed) {
+    const auto answered = [=](const DocumentStore::Found& found) {
         const std::string error = FailureOf(found, success);
         if (error.empty()) return;
         Loggly::LogNotice(Constants::LOGGLY::ERROR::QUERY_ASYNC,
                           tableName + " table load fail. Error Message : " + error, "", "", hashKey);
-        Prompts::OfferRetry("general.error_network", retry);
+        failed();
     };
     if (!documents) return answered({{"Not signed in"}});
     documents->Query({tableName, primaryKey, hashKey}, Guard(answered));
@@ -156,8 +162,8 @@ void Player::QueryAllAsync(const std::string& tableName, const std::string& prim
                            const Action& success, const Action& fail) {
     if (hashKeys.empty()) return success();
 
-    const auto query = [=, this](const std::string& key, const DocumentReceiver& answered, const Action& retry) {
-        QueryAsync(tableName, primaryKey, key, answered, retry);
+    const auto query = [=, this](const std::string& key, const DocumentReceiver& answered, const Action& failed) {
+        QueryLogged(tableName, primaryKey, key, answered, failed);
     };
     const auto batch = std::make_shared<LoadFacilitator>(hashKeys, Guard(query), each, fail);
     batch->PrepForDownload();

@@ -11,6 +11,7 @@
 #include "interface/control/user_interface.h"
 #include "platform/action.h"
 #include "platform/cloud/value.h"
+#include "platform/device.h"
 #include "platform/files.h"
 #include "progress/cloud/developer_authentication_credentials.h"
 #include "progress/cloud/manager.h"
@@ -58,6 +59,14 @@ std::string LifeTimeKey(const std::string& userId, const std::string& scriptName
     return userId.empty() || scriptName.empty() ? userId : userId + "_" + scriptName;
 }
 
+/// What the attributes of the player's shared documents hold. The device's logged id names its writes, for it is
+/// the same at every start and tells nothing of the account.
+Platform::Cloud::SharedWrites::Kinds SharedKinds() {
+    Platform::Cloud::SharedWrites::Kinds kinds{Save::User::Counts(), Save::User::Flags()};
+    kinds.Flags.insert(Save::LifeTimeChat::Flags().begin(), Save::LifeTimeChat::Flags().end());
+    return kinds;
+}
+
 /// A record of another script must not lend its content to this one.
 template <class Record>
 void DropUnlessItHas(const std::string& key, std::shared_ptr<Record>& record) {
@@ -73,7 +82,7 @@ Player::Player(const std::string& userId, const std::shared_ptr<DeveloperAuthent
 
     const std::string& region = GamePlay::ServerInformation->Region;
     documents = credentials->Pool->OpenDocuments(region);
-    shared = std::make_shared<Platform::Cloud::SharedWrites>(documents, Save::User::Counts());
+    shared = std::make_shared<Platform::Cloud::SharedWrites>(documents, SharedKinds(), Platform::Device::LoggedId());
     objects = credentials->Pool->OpenObjects(objectRegion == ObjectRegion::Default ? kDefaultObjectRegion : region);
     if (Manager::runLoginProcess) LoadCloudData(userId, callback);
 }

@@ -225,7 +225,8 @@ void BoardManager::SetMaxSpeed(bool isMax) {
 
 void BoardManager::SpeedUp() {
     if (const float speed = delayTimeSlider.GetValue(); speed < kFastest) delayTimeSlider.SetValue(speed + kSpeedStep);
-    // The maximum has no step of its own.
+    // The maximum has no step of its own: the steps end at "10", and a speed beyond them would read as "1", the
+    // slowest, while the chat runs at its fastest.
     if (!Chat::Engine::instance->IsMaxSpeed) ShowSpeedStep();
 }
 

@@ -33,23 +33,28 @@ bool HasRepeats(const std::vector<T>& values) {
     return std::set(values.begin(), values.end()).size() < values.size();
 }
 
+/// The balances and the slots' keys are set to nothing, not taken down by what they held: the reset is written only
+/// over the document that it read, and is made again over a new read where another device wrote meanwhile.
 void ResetAccount(const Platform::Action& done) {
-    auto& user = *Manager::Player->User;
-    Control::Loggly::LogNotice(
-        "notice.banned_account",
-        Platform::Text::Format("!== UnbanAccount. reset all data(hourglass  : {0} -> 0, heart : {1} -> 0) ==!",
-                               user.Hourglass, user.LTH));
-    user.UBANC = -1;
-    user.Hourglass = 0;
-    user.LTH = 0;
-    user.SaveS3KeyName = "";
-    user.PreviousSaveS3KeyName = "";
-    Manager::Player->UserIsDirty = true;
-    Manager::Player->SaveIfDirty([done] {
-        Manager::Player->ClearSlotRecords();
-        Manager::Player->CurrentSaveState = Cloud::Save::SaveState::MakeNewGame(*Manager::Player->User);
-        Storage::Persistent::Arbiter::DeleteAllData();
-        done();
+    auto& player = *Manager::Player;
+    player.ReloadRemoteUserAsync([done, &player](const std::shared_ptr<Cloud::Save::User>& user) {
+        Control::Loggly::LogNotice(
+            "notice.banned_account",
+            Platform::Text::Format("!== UnbanAccount. reset all data(hourglass  : {0} -> 0, heart : {1} -> 0) ==!",
+                                   user->Hourglass, user->LTH));
+        user->UBANC = -1;
+        user->Hourglass = 0;
+        user->LTH = 0;
+        user->SaveS3KeyName = "";
+        user->PreviousSaveS3KeyName = "";
+        const Platform::Action reset = [done, &player] {
+            player.UserIsDirty = false;
+            player.ClearSlotRecords();
+            player.CurrentSaveState = Cloud::Save::SaveState::MakeNewGame(*player.User);
+            Storage::Persistent::Arbiter::DeleteAllData();
+            done();
+        };
+        player.MultiAttemptSaveIfUnchanged(user, reset, [done] { ResetAccount(done); });
     });
 }
 

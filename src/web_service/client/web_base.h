@@ -100,7 +100,7 @@ public:
                                   int maxRetries);
     Routine UpdateRewardProvide(Outcome action);
     Routine ProvideEventItem(int eventCode, Outcome action);
-    /// The action runs only when the server answered.
+    /// The action gets false when the server does not answer.
     Routine GetServerEventStatusByCode(Constants::EVENT::CODE code, Outcome action);
     /// The action gets null when there is no such event.
     Routine GetTitleImageEventInfo(Platform::Callback<std::shared_ptr<Event::CloudEvent>> action);

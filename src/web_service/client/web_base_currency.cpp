@@ -116,16 +116,11 @@ Routine Buy(WebBase::Outcome action, int cost, Unlock unlock) {
 
 std::string RefundPurpose(const std::string& spendRequestId) { return "the refund of " + spendRequestId; }
 
-/// What a question about an event reports when its request fails.
-enum class Unanswered { False, Nothing };
-
-/// Asks about one event for the signed-in user, and reports one truth value of the reply.
-Routine AskAboutEvent(Endpoint endpoint, int eventCode, const char* answerKey, WebBase::Outcome action,
-                      Unanswered unanswered) {
+/// Asks about one event for the signed-in user, and reports one truth value of the reply: false when none came.
+Routine AskAboutEvent(Endpoint endpoint, int eventCode, const char* answerKey, WebBase::Outcome action) {
     auto request = WebRequestManager::GetWebPost(endpoint.Url(), {{PARAMS::USER_ID, Cloud::Manager::GetUserId()},
                                                                   {PARAMS::CLOUD_EVENT_CODE, to_string(eventCode)}});
     co_await request.Send();
-    if (request.Failed() && unanswered == Unanswered::Nothing) co_return;
     action(Reply::Truth(request.Json(), answerKey));
 }
 
@@ -288,13 +283,12 @@ Routine WebBase::UpdateRewardProvide(Outcome action) {
 }
 
 Routine WebBase::ProvideEventItem(int eventCode, Outcome action) {
-    return AskAboutEvent(INFO::REQUEST_PROVIDE_EVENT_ITEM, eventCode, "code", action, Unanswered::False);
+    return AskAboutEvent(INFO::REQUEST_PROVIDE_EVENT_ITEM, eventCode, "code", action);
 }
 
 Routine WebBase::GetServerEventStatusByCode(Constants::EVENT::CODE code, Outcome action) {
-    // Read as "no sale", a lost answer would have a buyer pay the full price during a sale.
-    return AskAboutEvent(INFO::GET_SERVER_EVENT_STATUS_BY_CODE, static_cast<int>(code), "status", action,
-                         Unanswered::Nothing);
+    // An unreachable server counts as no event: a sale's price then shows as the full one, before anything is paid.
+    return AskAboutEvent(INFO::GET_SERVER_EVENT_STATUS_BY_CODE, static_cast<int>(code), "status", action);
 }
 
 Routine WebBase::GetTitleImageEventInfo(Platform::Callback<std::shared_ptr<Event::CloudEvent>> action) {

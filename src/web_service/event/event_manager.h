@@ -35,7 +35,7 @@ public:
     /// The first event of that kind, ended or not; null when there is none.
     static std::shared_ptr<CloudEvent> GetCloudEventByEventCode(CODE code);
     static bool IsActiveEvent(CODE code);
-    /// False at once without such an event; otherwise the server's answer, and nothing when it does not answer.
+    /// False at once without such an event; otherwise the server's answer, and false when it does not answer.
     static void IsActiveEventByServer(CODE code, Platform::Callback<bool> action);
     /// The season that the event names; without an event, that of the calendar.
     static Constants::EVENT::BGMEVENTCODE IsCloudEventByEventCodeActive(CODE code);

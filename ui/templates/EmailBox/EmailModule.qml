@@ -6,7 +6,8 @@ Item {
 
     property int result: -1
 
-    component Answer: Picture { width: 22; height: 22; source: "Mail/answer_none" }
+    // Their pictures come from the row's e-mail.
+    component Answer: Picture { width: 22; height: 22 }
 
     width: parent ? parent.width : 0
     height: parent ? parent.rowHeight : 0

@@ -14,6 +14,9 @@ using namespace Platform;
 
 namespace {
 
+/// What the compensations for lifted bans are named among the rewards that an account has had, with their number.
+constexpr char kUnbanned[] = "unban compensation ";
+
 /// The account that the form's "email" and "password" open.
 std::optional<Account> Authenticate(Service& service, const Form& form) {
     const std::optional<Account> account = service.accounts.FindByEmail(form.Text("email"));
@@ -120,15 +123,21 @@ Json Unban(Service& service, const Form& form) {
     std::optional<Account> account = service.accounts.Find(form.Text("user_id"));
     const bool wantsCompensation = form.Flag("enabled_compensation");
     if (!account) return Code(WrongLogin);
-    return service.answered.Once(account->id, form, [&]() -> Json {
-        int compensation =
-            account->isBanned && wantsCompensation ? std::max(service.Announced().Number("unban_compensation"), 0) : 0;
-        UserDocument user(service.stores.documents, account->id);
-        if (!user.Add(UserDocument::Hourglasses, compensation)) compensation = 0;
+    UserDocument user(service.stores.documents, account->id);
+    return service.answered.Once(user, form, [&]() -> Json {
+        // The compensation for each ban lifted is a reward of its own, so that it is credited once however often the
+        // unban is asked, also where its write was made and the rest of it failed.
+        const auto lifted = std::ranges::count_if(account->claimedRewards,
+                                                  [](const std::string& id) { return id.starts_with(kUnbanned); });
+        const Announcements::Reward compensation{kUnbanned + std::to_string(lifted + 1),
+                                                 std::max(service.Announced().Number("unban_compensation"), 0)};
+        const int credited = account->isBanned && wantsCompensation && compensation.hourglasses > 0
+                                 ? service.Grant(*account, compensation, user)
+                                 : 0;
         user.Save();
         account->isBanned = false;
         service.accounts.Save(*account);
-        return {{"code", Done}, {"compensation", compensation}};
+        return {{"code", Done}, {"compensation", credited}};
     });
 }
 

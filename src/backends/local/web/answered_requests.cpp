@@ -20,13 +20,18 @@ bool IsRequestId(const std::string& id) {
     return pattern.IsMatch(id);
 }
 
-/// What the id stands for: the path and every field but the id, and but `except`.
-std::string Request(const Form& form, const char* except = nullptr) {
-    Http::Fields fields = form.All();
-    std::erase_if(fields, [except](const auto& field) {
-        return field.first == AnsweredRequests::Field || (except && field.first == except);
-    });
+/// The path and the fields that the answer rests on, but the id.
+std::string Request(const Form& form, Http::Fields fields) {
+    std::erase_if(fields, [](const auto& field) { return field.first == AnsweredRequests::Field; });
     return form.Path() + "?" + Http::EncodeForm(fields);
+}
+
+/// Whether the form asks what the counted request asked, whatever else it holds, but for the field `except`.
+bool Asks(const Form& form, const Form& counted, const char* except = nullptr) {
+    return form.Path() == counted.Path() && std::ranges::all_of(counted.All(), [&](const auto& field) {
+               return field.first == AnsweredRequests::Field || (except && field.first == except) ||
+                      (form.Has(field.first) && form.Text(field.first) == field.second);
+           });
 }
 
 /// Each answer has a document of its own, whose key starts with the user's, so that however long a device keeps an
@@ -62,6 +67,36 @@ std::optional<AnsweredRequests::Kept> AnsweredRequests::Find(const std::string& 
 
 void AnsweredRequests::Keep(const std::string& userId, const std::string& id, const Kept& kept) {
     documents.Put(kAnswers, KeyOf(userId, id), {{"Reply", kept.reply}, {"Request", kept.request}});
+    documents.KeepNewest(kAnswers, KeyOf(userId, ""), KeptForEachUser);
+}
+
+void AnsweredRequests::TakeCarried(UserDocument& user) {
+    std::vector<std::string> lacking;
+    for (const std::string& text : user.Stored(CarriedAttribute).AsStrings()) {
+        const std::optional<Json> carried = ParseJson(text);
+        const std::string id = carried ? JsonString(*carried, "id") : "";
+        if (!IsRequestId(id)) continue;
+        const Kept answer{JsonString(*carried, "reply"), JsonString(*carried, "request")};
+        // An answer kept here is as new as the one carried, unless the write that carries it failed to be kept: the
+        // hearts of a room asked again, whose request takes the place of the first one's, or a withdrawal.
+        const std::optional<Kept> kept = Find(user.Id(), id);
+        if (kept && (kept->request == answer.request || kept->request == kWithdrawn)) continue;
+        Keep(user.Id(), id, answer);
+        lacking.push_back(text);
+    }
+    if (user.IsKeptElsewhere()) user.Set(CarriedAttribute, Value::ListOf(lacking));
+}
+
+void AnsweredRequests::Carry(UserDocument& user, const std::string& id, const Kept& kept) {
+    if (!user.IsKeptElsewhere()) return;
+    std::vector<std::string> carried = user.Stored(CarriedAttribute).AsStrings();
+    std::erase_if(carried, [&](const std::string& text) {
+        const std::optional<Json> other = ParseJson(text);
+        return !other || JsonString(*other, "id") == id;
+    });
+    carried.push_back(JsonText({{"id", id}, {"request", kept.request}, {"reply", kept.reply}}));
+    if (carried.size() > MostCarried) carried.erase(carried.begin(), carried.end() - MostCarried);
+    user.Set(CarriedAttribute, Value::ListOf(carried));
 }
 
 Json AnsweredRequests::Refreshed(const std::string& userId, Json reply) const {
@@ -73,42 +108,54 @@ Json AnsweredRequests::Refreshed(const std::string& userId, Json reply) const {
     return reply;
 }
 
-Json AnsweredRequests::Once(const std::string& userId, const Form& form, const std::function<Json()>& answer,
+Json AnsweredRequests::Once(UserDocument& user, const Form& form, const std::function<Json()>& answer,
                             const Revision& revision) {
     if (!form.Has(Field)) return answer();
     const std::string id = form.Text(Field);
     if (!IsRequestId(id)) throw Refusal(Refusal::Malformed, "The request id is not valid");
 
-    const std::string request = Request(form);
+    const std::string& userId = user.Id();
+    TakeCarried(user);
     std::function<Json()> answering = answer;
+    std::string counts;
     if (const std::optional<Kept> kept = Find(userId, id)) {
         const std::optional<Json> reply = ParseJson(kept->reply);
-        if (kept->request.empty() || kept->request == request) {
+        const std::optional<Form> counted = CountedRequest(kept->request);
+        if (kept->request.empty() || (counted && Asks(form, *counted))) {
             if (reply) return Refreshed(userId, *reply);
         } else {
-            const std::optional<Form> counted = CountedRequest(kept->request);
-            const bool revises = revision.field && reply && counted &&
-                                 Request(*counted, revision.field) == Request(form, revision.field);
+            const bool revises = revision.field && reply && counted && Asks(form, *counted, revision.field);
             if (!revises) throw Refusal(Refusal::Conflict, "The request id was sent before with another request");
-            answering = [&] { return revision.answer(*counted); };
+            answering = [&] { return revision.answer(*counted, counts); };
         }
     }
 
+    user.Hold();
     Json reply = answering();
     // A refusal changed nothing: the same request may be made again once it can be met, as after a top-up.
     if (JsonMember(reply, "code") == 0) return reply;
+    Http::Fields read = form.Read();
+    for (auto& [name, value] : read) {
+        if (revision.field && name == revision.field && !counts.empty()) value = counts;
+        if (value.size() > LongestField) throw Refusal(Refusal::Malformed, "A field of the request is too long");
+    }
+    const std::string request = Request(form, read);
+    Carry(user, id, {JsonText(reply), request});
+    if (user.Release() && reply.contains(UserDocument::RevisionField))
+        reply[UserDocument::RevisionField] = user.Revision();
     Keep(userId, id, {JsonText(reply), request});
     return reply;
 }
 
-Json AnsweredRequests::Once(const std::string& userId, const Form& form, const std::function<Json()>& answer) {
-    return Once(userId, form, answer, Revision{});
+Json AnsweredRequests::Once(UserDocument& user, const Form& form, const std::function<Json()>& answer) {
+    return Once(user, form, answer, Revision{});
 }
 
-std::optional<Form> AnsweredRequests::Withdraw(const std::string& userId, const std::string& id) {
+std::optional<Form> AnsweredRequests::Withdraw(UserDocument& user, const std::string& id) {
     if (!IsRequestId(id)) throw Refusal(Refusal::Malformed, "The request id is not valid");
-    const std::optional<Kept> kept = Find(userId, id);
-    Keep(userId, id, {"", kWithdrawn});
+    const std::optional<Kept> kept = Find(user.Id(), id);
+    Keep(user.Id(), id, {"", kWithdrawn});
+    Carry(user, id, {"", kWithdrawn});
     return kept ? CountedRequest(kept->request) : std::nullopt;
 }
 

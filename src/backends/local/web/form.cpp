@@ -22,9 +22,19 @@ int IntegerWithin(const std::string& text, const std::string& name, int least, i
 
 }  // namespace
 
-bool Form::Has(const std::string& name) const { return std::ranges::find(fields, name, &Field::first) != fields.end(); }
+bool Form::Has(const std::string& name) const {
+    asked.insert(name);
+    return std::ranges::find(fields, name, &Field::first) != fields.end();
+}
+
+Platform::Http::Fields Form::Read() const {
+    Platform::Http::Fields read = fields;
+    std::erase_if(read, [this](const Field& field) { return !asked.contains(field.first); });
+    return read;
+}
 
 std::string Form::Text(const std::string& name) const {
+    asked.insert(name);
     const auto found = std::ranges::find(fields, name, &Field::first);
     return found == fields.end() ? "" : found->second;
 }

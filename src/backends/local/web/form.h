@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -19,13 +20,16 @@ struct Refusal : std::runtime_error {
     int status;
 };
 
-/// The fields of a request, and the path that it was sent to. The readers that demand a shape throw a Refusal.
+/// The fields of a request, and the path that it was sent to. The readers that demand a shape throw a Refusal. The form
+/// notes which fields were asked for, present or not: those are what the answer rests on.
 class Form {
 public:
     Form(std::string path, Platform::Http::Fields fields) : path(std::move(path)), fields(std::move(fields)) {}
 
     const std::string& Path() const { return path; }
     const Platform::Http::Fields& All() const { return fields; }
+    /// The fields asked for so far that the request has, in the order that it gives them.
+    Platform::Http::Fields Read() const;
 
     bool Has(const std::string& name) const;
     /// Empty when the field is missing.
@@ -41,6 +45,7 @@ public:
 private:
     std::string path;
     Platform::Http::Fields fields;
+    mutable std::set<std::string> asked;
 };
 
 }  // namespace Nimbra::Backends::Local

@@ -47,8 +47,9 @@ struct Purchase {
 Handler Sell(void (*describe)(Purchase&)) {
     return [describe](Service& service, const Form& form) {
         const Account account = service.accounts.RequireSignedIn(form.DecodedText("user_id"));
-        return service.answered.Once(account.id, form, [&] {
-            Purchase purchase{service, form, {service.stores.documents, account.id}, form.Integer("hourglass_cost", 0)};
+        Purchase purchase{service, form, {service.stores.documents, account.id}, 0};
+        return service.answered.Once(purchase.user, form, [&] {
+            purchase.price = form.Integer("hourglass_cost", 0);
             describe(purchase);
             if (!purchase.user.Add(UserDocument::Hourglasses, -purchase.price))
                 return ResultReply({{"hourglass_enought", false}});

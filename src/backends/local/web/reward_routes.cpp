@@ -2,6 +2,7 @@
 
 #include "backends/local/web/service.h"
 #include "backends/local/web/user_document.h"
+#include "platform/codec.h"
 
 namespace Nimbra::Backends::Local {
 
@@ -28,21 +29,26 @@ constexpr std::pair<std::string_view, const char*> kStoriesBought[] = {
 };
 
 /// A room played again after a kill asks under the same id for the hearts of its new answers: the balance moves by
-/// what they differ from those counted, so that the service ends with what the game now holds.
-Json ReviseHearts(UserDocument& user, const Form& form, const Form& counted) {
-    const int64_t change = int64_t{form.DecodedInteger(kHeartsField)} - counted.DecodedInteger(kHeartsField);
-    // Hearts spent since on hourglasses are gone: the balance goes no lower than nothing.
-    if (!user.Add(UserDocument::Hearts, change)) user.Add(UserDocument::Hearts, -user.Number(UserDocument::Hearts));
+/// what they differ from those counted, so that the service ends with what the game now holds. Hearts traded away
+/// since are gone, so the balance goes no lower than nothing; what counts from then on is what the play has moved the
+/// balance by, so that asking for the hearts that were taken back again gives back no more than was taken.
+Json ReviseHearts(UserDocument& user, const Form& form, const Form& counted, std::string& counts) {
+    const int64_t before = counted.DecodedInteger(kHeartsField, INT32_MIN);
+    const int64_t change =
+        std::max<int64_t>(form.DecodedInteger(kHeartsField) - before, -user.Number(UserDocument::Hearts));
+    if (!user.Add(UserDocument::Hearts, change)) throw Refusal(Refusal::Malformed, "The hearts are out of range");
+    counts = Platform::Codec::ToBase64(std::to_string(before + change));
     user.Save();
     return Code(1);
 }
 
 Json UpdateCurrency(Service& service, const Form& form) {
     UserDocument user = SignedInUser(service, form);
-    const AnsweredRequests::Revision hearts{kHeartsField,
-                                            [&](const Form& counted) { return ReviseHearts(user, form, counted); }};
+    const AnsweredRequests::Revision hearts{kHeartsField, [&](const Form& counted, std::string& counts) {
+                                                return ReviseHearts(user, form, counted, counts);
+                                            }};
     return service.answered.Once(
-        user.Id(), form,
+        user, form,
         [&] {
             const std::string action = form.Has("action_name") ? form.DecodedText("action_name") : "";
             const auto bought =
@@ -58,15 +64,19 @@ Json UpdateCurrency(Service& service, const Form& form) {
         hearts);
 }
 
-/// Gives back a spend that bought nothing, named by its request id, as a paid call that a kill cut off before it was
-/// heard. The spend's id is withdrawn: a copy of it that arrives later is refused.
+/// What a paid call's spend names itself, the one spend that can be given back: the call that a kill cut off before
+/// it was heard bought nothing, whereas what other spends bought, such as a story, stays the player's.
+constexpr char kPaidCall[] = "hourglass.make_phonecall";
+
+/// Gives back a paid call's spend, named by its request id. The spend's id is withdrawn: a copy of it that arrives
+/// later is refused.
 Json RefundSpend(Service& service, const Form& form) {
     UserDocument user = SignedInUser(service, form);
-    return service.answered.Once(user.Id(), form, [&]() -> Json {
-        const std::optional<Form> spend = service.answered.Withdraw(user.Id(), form.Text("spend_request_id"));
-        const int price = spend && spend->Path() == "/token/update" && spend->Has("hourglass")
-                              ? -std::min(spend->DecodedInteger("hourglass"), 0)
-                              : 0;
+    return service.answered.Once(user, form, [&]() -> Json {
+        const std::optional<Form> spend = service.answered.Withdraw(user, form.Text("spend_request_id"));
+        const bool isPaidCall = spend && spend->Path() == "/token/update" && spend->Has("hourglass") &&
+                                spend->Has("action_name") && spend->DecodedText("action_name") == kPaidCall;
+        const int price = isPaidCall ? -std::min(spend->DecodedInteger("hourglass"), 0) : 0;
         if (price > 0 && !user.Add(UserDocument::Hourglasses, price)) return Code(0);
         user.Save();
         return {{"code", 1}, {"refunded", price}};
@@ -75,7 +85,7 @@ Json RefundSpend(Service& service, const Form& form) {
 
 Json SpaceShipReward(Service& service, const Form& form) {
     UserDocument user = SignedInUser(service, form);
-    return service.answered.Once(user.Id(), form, [&] {
+    return service.answered.Once(user, form, [&] {
         if (!ChangeBalances(user, form, 0)) throw Refusal(Refusal::Malformed, "The reward is too large");
         user.Set("SST", form.Text("SST"));
         user.Set("ABS", form.Flag("ABS"));
@@ -88,7 +98,8 @@ Json SpaceShipReward(Service& service, const Form& form) {
 /// A reward is had once whatever the request id; a repeat of the request that credited it says so again.
 Json GrantOnce(Service& service, const Form& form, const std::optional<Announcements::Reward>& reward) {
     Account account = service.accounts.RequireSignedIn(form.Text("user_id"));
-    return service.answered.Once(account.id, form, [&] { return Code(service.Grant(account, reward) > 0); });
+    UserDocument user(service.stores.documents, account.id);
+    return service.answered.Once(user, form, [&] { return Code(service.Grant(account, reward, user) > 0); });
 }
 
 Json UpdateReward(Service& service, const Form& form) {

@@ -6,6 +6,14 @@
 namespace Nimbra::Backends::Local {
 
 using namespace Platform;
+using Cloud::Value;
+
+namespace {
+
+/// The attribute of a user's document kept elsewhere that names the rewards credited to it.
+constexpr char kClaimedRewards[] = "ServiceRewards";
+
+}  // namespace
 
 Service::Service(Stores& stores, const std::filesystem::path& folder, const std::filesystem::path& contentFolder,
                  const Settings& settings)
@@ -30,7 +38,25 @@ std::optional<std::string> Service::Secret(const Form& form, const std::string& 
 int Service::Grant(Account& account, const std::optional<Announcements::Reward>& reward) {
     if (!reward || account.claimedRewards.contains(reward->id)) return 0;
     UserDocument user(stores.documents, account.id);
+    return Grant(account, reward, user);
+}
+
+int Service::Grant(Account& account, const std::optional<Announcements::Reward>& reward, UserDocument& user) {
+    if (!reward) return 0;
+    // Where the user's document is kept elsewhere, its write is no part of this store's transaction: the reward is
+    // claimed in the document too, with its credit, so that a request whose write was made though its transaction
+    // failed finds it had. Rewards are few, and each is claimed once.
+    const std::vector<std::string> inDocument = user.Stored(kClaimedRewards).AsStrings();
+    std::set<std::string> claimed(inDocument.begin(), inDocument.end());
+    if (account.claimedRewards.contains(reward->id) || claimed.contains(reward->id)) {
+        if (account.claimedRewards.insert(reward->id).second) accounts.Save(account);
+        return 0;
+    }
     if (!user.Add(UserDocument::Hourglasses, reward->hourglasses)) return 0;
+    if (user.IsKeptElsewhere()) {
+        claimed.insert(reward->id);
+        user.Set(kClaimedRewards, Value::StringSet(claimed));
+    }
     user.Save();
     account.claimedRewards.insert(reward->id);
     accounts.Save(account);

@@ -15,6 +15,8 @@
 
 namespace Nimbra::Backends::Local {
 
+class UserDocument;
+
 /// What the handlers of the web service work with.
 struct Service {
     Service(Stores& stores, const std::filesystem::path& folder, const std::filesystem::path& contentFolder,
@@ -29,6 +31,8 @@ struct Service {
     std::optional<std::string> Secret(const Form& form, const std::string& name) const;
     /// Credits a reward and saves the account, unless the user has had it. Gives the hourglasses credited.
     int Grant(Account& account, const std::optional<Announcements::Reward>& reward);
+    /// The same, to the user's document as read already.
+    int Grant(Account& account, const std::optional<Announcements::Reward>& reward, UserDocument& user);
 
     Stores& stores;
     const std::filesystem::path folder;

@@ -109,6 +109,41 @@ Json UserDocument::ResultReply(const std::vector<std::string>& names) const {
 
 int64_t UserDocument::Revision() const { return RevisionOf(attributes); }
 
-void UserDocument::Save() { documents.PutRevised(kUsers, id, attributes); }
+void UserDocument::Save() {
+    if (isHeld) {
+        isDue = true;
+        return;
+    }
+    try {
+        documents.PutRevised(kUsers, id, attributes);
+    } catch (const DocumentDatabase::Conflict&) {
+        throw;
+    } catch (const std::runtime_error&) {
+        // A write to a store elsewhere may have been made with only its answer lost on the way: it was where the
+        // store holds what it wrote, at the revision that it gave.
+        if (!IsKeptElsewhere() || !IsStored()) throw;
+    }
+}
+
+bool UserDocument::IsStored() {
+    const std::optional<Document> stored = documents.Get(kUsers, id);
+    if (!stored || RevisionOf(*stored) != Revision() + 1) return false;
+    for (const auto& [name, value] : attributes) {
+        if (name != RevisionAttribute && Attribute(*stored, name) != value) return false;
+    }
+    attributes = *stored;
+    return true;
+}
+
+bool UserDocument::Release() {
+    isHeld = false;
+    if (!std::exchange(isDue, false)) return false;
+    Save();
+    return true;
+}
+
+bool UserDocument::IsKeptElsewhere() const { return documents.IsKeptElsewhere(kUsers); }
+
+const Value& UserDocument::Stored(const std::string& name) const { return Attribute(attributes, name); }
 
 }  // namespace Nimbra::Backends::Local

@@ -45,13 +45,29 @@ public:
     Platform::Json ResultReply(const std::vector<std::string>& names) const;
     int64_t Revision() const;
     /// Writes the document over the revision that it was read at. Where another writer has written since, throws
-    /// DocumentDatabase::Conflict: the web server then runs the request again from a new read.
+    /// DocumentDatabase::Conflict: the web server then runs the request again from a new read. A write to a store
+    /// kept elsewhere whose answer was lost was made where the document read back holds it. While the document is
+    /// held, this only notes that it is to be written.
     void Save();
+    /// From now on Save waits for Release, so that a request's answer can go with its write (see AnsweredRequests).
+    void Hold() { isHeld = true; }
+    /// Makes the write that Save asked for while the document was held, if it did; false when it asked for none.
+    bool Release();
+
+    /// Where the document is kept elsewhere, as in the cloud, so that its write is not part of the request's
+    /// transaction.
+    bool IsKeptElsewhere() const;
+    const Platform::Cloud::Value& Stored(const std::string& name) const;
 
 private:
+    /// Whether the store holds the write of the document as read and changed, which it then reflects.
+    bool IsStored();
+
     DocumentDatabase& documents;
     std::string id;
     DocumentDatabase::Document attributes;
+    bool isHeld = false;
+    bool isDue = false;
 };
 
 }  // namespace Nimbra::Backends::Local

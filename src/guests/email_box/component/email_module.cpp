@@ -41,7 +41,7 @@ EmailModule& EmailModule::SetNpcImage(const Platform::Sprite& sprite) {
 
 EmailModule& EmailModule::SetStatusImage() {
     const Status waiting = email->UserAnswered ? kAnswered : kRead;
-    statusImage.SetSprite(Sprites::EmailStatusSprites()[HasReplyArrived() ? kArrived : waiting]);
+    statusImage.SetSprite(Sprites::EmailStatusSprite(HasReplyArrived() ? kArrived : waiting));
     return *this;
 }
 
@@ -52,12 +52,11 @@ EmailModule& EmailModule::SetStatusButtonImage() {
 
 EmailModule& EmailModule::SetResponseImages() {
     const std::array images{firstResponseImage, secondResponseImage, thirdResponseImage};
-    const auto sprites = Sprites::EmailResponseSprites();
     // A row shown before for another e-mail may hold more answers.
     for (size_t answer = 0; answer < images.size(); ++answer) {
         Answer shown = kNone;
         if (answer < email->ValidAnswers.size()) shown = email->ValidAnswers[answer] ? kGood : kBad;
-        images[answer].SetSprite(sprites[shown]);
+        images[answer].SetSprite(Sprites::EmailResponseSprite(shown));
     }
     return *this;
 }
@@ -66,7 +65,7 @@ EmailModule& EmailModule::SetResultImage() {
     const auto result = ResultOf(*email);
     resultImage.SetActive(result.has_value());
     Self().Set("result", result.value_or(-1));
-    if (result) resultImage.SetSprite(Sprites::EmailResultSprites()[*result]);
+    if (result) resultImage.SetSprite(Sprites::EmailResultSprite(*result));
     return *this;
 }
 

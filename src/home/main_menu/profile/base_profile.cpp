@@ -19,9 +19,13 @@ namespace Text = Platform::Text;
 
 bool IsUnknownRoute() { return Constants::ROUTES::UNKNOWN_GROUP.Contains(Cloud::Manager::GetCurrentRoute()); }
 
-/// The members of the first entry that the current room has not passed; everyone once it has passed them all.
 BaseProfile::Codes MembersNow(const PROFILE::Table& table) {
-    const auto room = ChatroomList::ListResolver::GetMintChatroom();
+    return BaseProfile::MembersAt(table, ChatroomList::ListResolver::GetMintChatroom().get());
+}
+
+}  // namespace
+
+BaseProfile::Codes BaseProfile::MembersAt(const PROFILE::Table& table, const ChatroomList::Chatroom* room) {
     for (const auto& [key, members] : table) {
         const auto parts = Text::Split(key, '_');
         const auto day = Text::ParseInt(parts.front());
@@ -31,8 +35,6 @@ BaseProfile::Codes MembersNow(const PROFILE::Table& table) {
     }
     return NAMES::ALL_CHARACTERS;
 }
-
-}  // namespace
 
 BaseProfile::Codes BaseProfile::ArrangeCells(const Codes& members, bool keepsGap) {
     const size_t line = NAMES::CHARACTERS.size();

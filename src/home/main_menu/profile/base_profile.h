@@ -4,6 +4,11 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "story_tables/config/archives/profile.h"
+
+namespace Nimbra::ChatroomList {
+class Chatroom;
+}
 
 namespace Nimbra::MainMenu::Profile {
 
@@ -18,6 +23,9 @@ public:
 
     /// The icons' names, cell by cell. With `keepsGap`, a row of two lines has an empty cell after its fourth member.
     static Codes ArrangeCells(const Codes& members, bool keepsGap);
+    /// The members of the first entry of a profile table that `room` has not passed; everyone once it has passed
+    /// them all, and without a room or at a key that is not a day and a section.
+    static Codes MembersAt(const Config::Archives::PROFILE::Table& table, const ChatroomList::Chatroom* room);
 
     virtual std::string ToString() const;
     virtual void SetProfile(const Platform::Object& root, const std::string& iconTemplate);

@@ -36,6 +36,11 @@ std::shared_ptr<LifeTimeChat> LifeTimeChat::MakeFor(const User& user, const std:
     return chat;
 }
 
+const std::map<std::string, std::string>& LifeTimeChat::Flags() {
+    static const std::map<std::string, std::string> flags{{"Participation", ""}, {"Absent", ""}};
+    return flags;
+}
+
 std::shared_ptr<LifeTimeChat> LifeTimeChat::InitFromRemoteDocument(const Document& document) {
     auto chat = std::make_shared<LifeTimeChat>();
     chat->SyncWithRemoteDocument(document);

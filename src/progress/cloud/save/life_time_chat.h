@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ public:
 
     static std::shared_ptr<LifeTimeChat> MakeFor(const User& user, const std::string& scriptName,
                                                  const std::vector<std::string>& selects, int chatroomCount);
+    /// The attributes that hold a string of flags, a room a place.
+    static const std::map<std::string, std::string>& Flags();
     static std::shared_ptr<LifeTimeChat> InitFromRemoteDocument(const Platform::Cloud::Document& document);
 
     Table GetTable() const override { return TABLE; }

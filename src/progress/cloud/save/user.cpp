@@ -1,6 +1,7 @@
 #include "progress/cloud/save/user.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "foundation/config/constants.h"
 #include "foundation/data_model/nx_data_table.h"
@@ -107,6 +108,40 @@ const std::set<std::string>& User::Counts() {
     static const std::set<std::string> counts{
         "LTH", "Hourglass", "DaltorvaneDlc_Heart", "DaltorvaneDlc_Heart_Bad", "SSPurchased", "UBANC"};
     return counts;
+}
+
+const std::map<std::string, std::string>& User::Flags() {
+    static const std::map<std::string, std::string> flags = [] {
+        static constexpr std::string_view kFlags[] = {
+            "SPECIAL",
+            "SP_CC",
+            "SP_FC",
+            "IVREL_AFTER_ENDING",
+            "DALTORVANE_DLC_ENDING",
+            "RC",
+            "NRC",
+            "BRC",
+            "AE",
+            "AE_VD",
+            "S1E",
+            "S2E",
+            "CT",
+            "ADT",
+            "BEHINDSTORY",
+            "AE_V_E_B",
+            "AE_V_C_J",
+            "AE_V_C_F",
+            "AE_V_S_G",
+            "SEASONAL_BUY",
+        };
+        std::map<std::string, std::string> named;
+        ForEachField(kFields, [&](const auto& field) {
+            if (std::ranges::find(kFlags, field.name) == std::end(kFlags)) return;
+            named[field.name] = field.options.fallback ? field.options.fallback : "";
+        });
+        return named;
+    }();
+    return flags;
 }
 
 std::optional<bool> User::GetRewardChipState(const Document& document) {

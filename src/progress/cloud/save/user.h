@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -83,6 +84,9 @@ public:
     static std::optional<bool> GetRewardChipState(const Platform::Cloud::Document& document);
     /// The attributes that hold a count, which each writer adds to or takes from: the balances and tallies.
     static const std::set<std::string>& Counts();
+    /// The attributes that hold a string of flags, which each writer changes at its own places, and the flags that
+    /// the game starts each from.
+    static const std::map<std::string, std::string>& Flags();
 
     std::string ToString() const;
     /// A new document that holds the flag strings only.

@@ -46,11 +46,19 @@ int RoomsOpenedUpTo(int lastSectionOfToday) {
 
 }  // namespace
 
+std::shared_ptr<Event::CloudEvent> UnlockNextDayItem::SaleEvent() {
+    constexpr auto kDiscount = Constants::EVENT::CODE::SKIP_DAY_DISCOUNT;
+    // An event that has ended takes nothing off, and its notice would announce a sale that is over.
+    if (!EventManager::IsActiveEvent(kDiscount)) return nullptr;
+    const auto event = EventManager::GetCloudEventByEventCode(kDiscount);
+    return NamesCurrentStory(*event) ? event : nullptr;
+}
+
 void UnlockNextDayItem::Awake() {
     const int originCost = CalcCost();
     const int hgNeeded = EventManager::ApplySkipDayDiscountEvent(originCost);
-    const auto event = EventManager::GetCloudEventByEventCode(Constants::EVENT::CODE::SKIP_DAY_DISCOUNT);
-    const bool isOnSale = event && hgNeeded != originCost && NamesCurrentStory(*event);
+    const auto event = SaleEvent();
+    const bool isOnSale = event != nullptr;
 
     Self().Set("price", isOnSale ? hgNeeded : originCost);
     DiscountEventNoticeComp.SetActive(isOnSale);

@@ -21,6 +21,9 @@ public:
     /// The rooms that the purchase opens, in the other story and in the Ivrel after story.
     static int GetRemainingChatroomSkipdayCost();
     static int GetRemainingChatroomSkipDayCount();
+    /// The running skip-day discount that names the current story, whose notice and sale price the item shows
+    /// whatever its rate takes off; null when there is none.
+    static std::shared_ptr<Event::CloudEvent> SaleEvent();
 
 private:
     static void OriginalUnlockAction(int hgNeeded);
