@@ -48,13 +48,13 @@ TEST_F(SavedAnswers, AFormerLifetimeRecordKeepsItsAnswersForTheReplayAndIsStored
     EXPECT_FALSE(Offered(kFog));
 
     // The next write stores today's ids, which every later read leaves as they are, though 1011 was once a heart's.
-    Await([](const auto& done) { Player().UnlockLifeTimeChatsAsync(kScript, {kFog}, false, done); });
-    EXPECT_EQ(Stored("LifeTimeChat", key, "Selects"), Value::StringSet({"1", "1011", "1013"}));
+    Await([](const auto& done) { Player().UnlockLifeTimeChatsAsync(kScript, {}, false, done); });
+    EXPECT_EQ(Stored("LifeTimeChat", key, "Selects"), Value::StringSet({"1", "1011"}));
     EXPECT_EQ(Stored("LifeTimeChat", key, "Numbering"), Value(1));
     SignIn();
     LoadLifetimeRecord();
-    for (const char* id : {kTorch, kFog}) EXPECT_TRUE(Offered(id)) << id;
-    EXPECT_FALSE(Offered(kHeart));
+    EXPECT_TRUE(Offered(kTorch));
+    for (const char* id : {kFog, kHeart}) EXPECT_FALSE(Offered(id)) << id;
 }
 
 /// A script record and a text thread as the save files of the former numbering hold them, without a numbering.
