@@ -135,6 +135,26 @@ TEST_F(Packer, ChangingAnAnswersHeartsKeepsTheIdsOfTheLinesAfterIt) {
     }
 }
 
+/// Games saved while each heart sign took a position hold the ids of that numbering: the lines whose id has moved since
+/// are listed with the id they had, counted on past the hearts or on from the answer's pinned number.
+TEST_F(Packer, TheFormerIdsOfTheLinesThatHeartsMovedArePacked) {
+    Write(kStory, kScript + "room 1\n? a | = +20y\n  y: b | =\nend\n@500 ? c | = ++g\nend\ny: d | =\n");
+    Pack();
+
+    const Strings rows = Text::Split(Entry("Data/datatable", "RenumberedLineTable.txt"), '\n', Text::Empties::Remove);
+    ASSERT_EQ(rows.size(), 1 + 20 + 6);
+    EXPECT_EQ(rows[1], "c10,c1o_001002,c1o_001499");
+    EXPECT_EQ(rows[20], "c10,c1o_001021,c1o_001480");
+    EXPECT_THAT(Strings(rows.begin() + 21, rows.end()),
+                ElementsAre("c10,c1o_001022,c1o_001002", "c10,c1o_001023,c1o_001003", "c10,c1o_001501,c1o_001479",
+                            "c10,c1o_001502,c1o_001478", "c10,c1o_001024,c1o_001004", "c10,c1o_001025,c1o_001005"));
+
+    // Lines that never moved are not listed.
+    Write(kStory, kScript + "room 1\n? a | =\n  y: b | =\nend\n");
+    Pack();
+    EXPECT_EQ(Entry("Data/datatable", "RenumberedLineTable.txt"), "RenumberedLineTable\n");
+}
+
 TEST_F(Packer, PicturesAreComposedDerivedAndGivenThumbnails) {
     Write("pictures/photo.svg", R"(<svg width="40" height="80"><use href="pictures/sky" opacity=".5"/></svg>)");
     Write("pictures/more.list", "Texture/cards/{a,b}_Gray pictures/photo grey\n");

@@ -34,6 +34,7 @@ const std::map<std::string, std::string> kColumns{
     {"PhotoThumbnail", "Tt"},
     {"Profile", "ttiiibbtt"},
     {"ProfileBG", "ttiiibbtt"},
+    {"RenumberedLineTable", "ttt"},
     {"SeasonalProfile", "titt"},
     {"SeasonalTable", "Tttititti"},
     {"StoryBranch", "ttttt"},

@@ -57,6 +57,7 @@ private:
         rest = line.Content.substr(indent);
         pinned.reset();
         if (Take("@")) pinned = TakePinnedNumber();
+        formerPinned = pinned;
         audience = Take("* ") ? Audience::Present : Take("~ ") ? Audience::Absent : Audience::Everyone;
 
         if (Take("title ")) {
@@ -261,6 +262,7 @@ private:
 
     ScriptLine& Add(Wording content, bool heart = false) {
         ScriptLine line{place, NextNumber(heart), 1, audience, stage, {}, {}, {}, std::move(content)};
+        line.FormerNumber = NextFormerNumber();
         for (const auto& block : open) line.Depth += block.Answers > 0;
         if (line.Depth > 1) line.SeenBy = Audience::Present;
         return section.Lines.emplace_back(std::move(line));
@@ -275,12 +277,17 @@ private:
         return number;
     }
 
+    /// The number that the line had while each of an answer's hearts took the next position, of the count or of the
+    /// answer's pinned number.
+    int NextFormerNumber() { return formerPinned ? (*formerPinned)++ : ++formerCounted; }
+
     Section section;
     std::vector<Block> open;
     Stage stage = Stage::Chat;
     std::set<int> numbers;
     int counted = 0;
     int heartsNumbered = 0;
+    int formerCounted = 0;
 
     const std::vector<Line>* lines = nullptr;
     /// The index in `lines` of the line after the one being read.
@@ -291,6 +298,7 @@ private:
     size_t indent = 0;
     std::string rest;
     std::optional<int> pinned;
+    std::optional<int> formerPinned;
     Audience audience = Audience::Everyone;
 };
 

@@ -25,6 +25,8 @@ struct ScriptLine {
     std::string Command;
     std::string Argument;
     Wording Content;
+    /// The number that the line had while an answer's hearts took positions of their own: games saved then hold it.
+    int FormerNumber = 0;
 };
 
 /// A room, a call or a text-message block.

@@ -102,6 +102,7 @@ Wording CallTitle(const Section& call) {
 }
 
 constexpr char kMissedTexts[] = "MissedTextTable";
+constexpr char kRenumberedLines[] = "RenumberedLineTable";
 constexpr char kCallWindows[] = "CallWindowTable";
 constexpr char kAnsweringMachines[] = "AnsweringMachineTable";
 constexpr char kChristmasRoute[] = "christmas-";
@@ -347,6 +348,7 @@ void Story::AddRoom(const Paragraph& room) {
     const Section section = Parse(room, "script");
     const std::string& name = room.Words[0];
     const int block = BlockNumber(room);
+    AddFormerIds(fileName, block, section);
     const std::string absent = file.Option("absent", fileName);
     const std::string present = file.Option("present", absent);
     const auto addVariant = [&](const std::string& variant, Audience leftOut) {
@@ -449,13 +451,26 @@ void Story::AddTextBlock(const Paragraph& block) {
     block.Expect(1, {});
     RefuseEmptyBlock(block, "text block", "texts");
     const std::string& name = block.Words[0];
-    Wording text = RenderLines("[" + name + "]", name, 0, Parse(block, "texts"));
+    const Section section = Parse(block, "texts");
+    AddFormerIds(name, 0, section);
+    Wording text = RenderLines("[" + name + "]", name, 0, section);
     AppendPlain(text, "[/" + name + "]");
     Append("Text/text", fileName, text);
     if (const auto [first, isNew] = textBlocks.try_emplace(name, TextBlock{block.Where, fileName}); !isNew) {
         block.Where.Fail(
             fmt::format("repeated line ids: the block {} is at {}:{} already: give this one a name of its own", name,
                         first->second.Where.File, first->second.Where.Line));
+    }
+}
+
+/// Games saved while each of an answer's hearts took a position hold the former ids of the lines after it: the game
+/// translates them by this table.
+void Story::AddFormerIds(const std::string& idName, int block, const Section& section) {
+    for (const auto& line : section.Lines) {
+        if (line.FormerNumber == line.Number) continue;
+        job.Tables.Add(
+            kRenumberedLines,
+            {line.Where, {fileName, LineId(idName, block, line.FormerNumber), LineId(idName, block, line.Number)}});
     }
 }
 

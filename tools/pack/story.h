@@ -27,6 +27,7 @@ private:
     void AddCall(const Paragraph& call);
     void AddPhoneVoiceRow(const Paragraph& call, const Section& section);
     void AddTextBlock(const Paragraph& block);
+    void AddFormerIds(const std::string& idName, int block, const Section& section);
     void AddFreeTalk(const Paragraph& talk);
     void AddKeyedLines(const Paragraph& list);
     void AddGreetings(const Paragraph& list);

@@ -18,6 +18,7 @@
 #include "progress/cloud/save/flags.h"
 #include "progress/cloud/sub_manager/email_system.h"
 #include "progress/day_list/list_resolver.h"
+#include "progress/line_ids.h"
 #include "progress/time_zone/tracker.h"
 #include "script_engine/chat/command/controller/arbiter.h"
 #include "story_tables/config/arbiter.h"
@@ -42,12 +43,6 @@ using Controllers = Chat::Command::Controller::Arbiter;
 using DayResolver = DayList::ListResolver;
 using Notifications = Native::PushNotificationManager;
 using RoomResolver = ChatroomList::ListResolver;
-
-/// "c12_000104" becomes "104". An id that does not end in a number stays as it is.
-std::string ShortSelectionId(const std::string& id) {
-    const auto number = Text::ParseInt(Text::Substring(id, std::max(Text::Length(id) - 6, 0)));
-    return number ? std::to_string(*number) : id;
-}
 
 int RoomCountOfSelectedDay() {
     const auto day = DayResolver::SelectedDay();
@@ -103,7 +98,7 @@ void Player::UnlockLifeTimeChatsAsync(const std::string& scriptName, std::vector
                                       bool participation, const Action& success) {
     const int roomCount = RoomCountOfSelectedDay();
     const ChatroomPtr room = RoomResolver::SelectedRoom;
-    std::ranges::transform(selects, selects.begin(), ShortSelectionId);
+    std::ranges::transform(selects, selects.begin(), LineIds::Short);
 
     LoadRemoteLifeTimeChatAsync(User->ID, scriptName, [=, this](const std::shared_ptr<Save::LifeTimeChat>& stored) {
         const bool isKnown = !stored->SID.empty() && Text::Contains(scriptName, stored->GetScriptName());

@@ -16,9 +16,13 @@ namespace Text = Platform::Text;
 using Platform::Cloud::Document;
 
 constexpr std::tuple kFields{
-    Field{"SID", &LifeTimeChat::SID},         Field{"CreatedBy", &LifeTimeChat::CreatedBy},
-    Field{"Selects", &LifeTimeChat::Selects}, Field{"Participation", &LifeTimeChat::Participation},
-    Field{"Absent", &LifeTimeChat::Absent},   Field{"VN", &LifeTimeChat::VN},
+    Field{"SID", &LifeTimeChat::SID},
+    Field{"CreatedBy", &LifeTimeChat::CreatedBy},
+    Field{"Selects", &LifeTimeChat::Selects},
+    Field{"Participation", &LifeTimeChat::Participation},
+    Field{"Absent", &LifeTimeChat::Absent},
+    Field{"VN", &LifeTimeChat::VN},
+    Field{"Numbering", &LifeTimeChat::Numbering},
 };
 
 }  // namespace
@@ -45,7 +49,20 @@ std::shared_ptr<LifeTimeChat> LifeTimeChat::InitFromRemoteDocument(const Documen
 
 Document LifeTimeChat::ToDocument() const { return WriteDocument(*this, kFields); }
 
-void LifeTimeChat::SyncWithRemoteDocument(const Document& document) { ReadDocument(document, *this, kFields); }
+void LifeTimeChat::SyncWithRemoteDocument(const Document& document) {
+    Numbering = 0;
+    ReadDocument(document, *this, kFields);
+    // Every write holds all the selects, read from the document first, and the games of the former numbering wrote no
+    // numbering: a document without one holds former ids alone, and one with it none, whatever ids the two share.
+    if (Numbering < LineIds::kNumbering && document.contains("Selects")) {
+        const std::string prefix = CreatedBy + "_";
+        const std::string script = SID.starts_with(prefix) ? SID.substr(prefix.size()) : GetScriptName();
+        TextSet current;
+        for (const auto& select : Selects) current.insert(LineIds::CurrentShort(script, select));
+        Selects = std::move(current);
+    }
+    Numbering = LineIds::kNumbering;
+}
 
 void LifeTimeChat::SetId(const std::string& userId, const std::string& scriptName) {
     SID = userId + "_" + scriptName;

@@ -7,6 +7,7 @@
 
 #include "progress/cloud/save/cloud_document.h"
 #include "progress/cloud/save/nullable.h"
+#include "progress/line_ids.h"
 
 namespace Nimbra::Cloud::Save {
 
@@ -23,6 +24,9 @@ public:
     NullableText Participation;  ///< One flag for each room of the script.
     NullableText Absent;
     TextSet VN;  ///< Sections whose visual-novel part was played.
+    /// How the ids in `Selects` are numbered. A document without it was written while each heart sign of an answer
+    /// took a position of its section, and its ids are translated as it is read.
+    int Numbering = LineIds::kNumbering;
 
     static std::shared_ptr<LifeTimeChat> MakeFor(const User& user, const std::string& scriptName,
                                                  const std::vector<std::string>& selects, int chatroomCount);

@@ -27,11 +27,21 @@ constexpr std::tuple kFields{
     Field{"IsInThePast", &Script::IsInThePast},
     Field{"HasReceivedCall", &Script::HasReceivedCall},
     Field{"IsEventScript", &Script::IsEventScript},
+    Field{"Numbering", &Script::Numbering},
 };
 
 }  // namespace
 
-void Script::Describe(Platform::Nrbf::Fields& fields) { DescribeMembers(fields, *this, kFields); }
+void Script::Describe(Platform::Nrbf::Fields& fields) {
+    // Games of the former numbering stored none, and each file is written whole from the records in memory, which are
+    // all of today's numbering: a record read without one holds former ids alone, and one with it none.
+    if (fields.IsReading()) Numbering = 0;
+    DescribeMembers(fields, *this, kFields);
+    if (!fields.IsReading() || Numbering >= LineIds::kNumbering) return;
+    for (auto& id : Selects) id = LineIds::Current(id);
+    for (auto& id : VNSelects) id = LineIds::Current(id);
+    Numbering = LineIds::kNumbering;
+}
 
 void Script::UpdateForfeitedStatus() {
     if (IntentionalForfeited) Forfeited = true;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "progress/cloud/save/nullable.h"
+#include "progress/line_ids.h"
 
 namespace Nimbra::Cloud::Save {
 
@@ -25,6 +26,8 @@ public:
     bool IsInThePast = false;
     bool HasReceivedCall = false;
     bool IsEventScript = false;
+    /// How the stored line ids are numbered; a record read without it has its ids translated (`LineIds`).
+    int Numbering = LineIds::kNumbering;
 
     bool HasSelects() const { return !Selects.empty(); }
     bool HasVnSelects() const { return !VNSelects.empty(); }

@@ -25,11 +25,24 @@ constexpr std::tuple kFields{
     Field{"Seen", &TextMessage::Seen},
     Field{"DatedUids", &TextMessage::DatedUids},
     Field{"HeartUids", &TextMessage::HeartUids},
+    Field{"Numbering", &TextMessage::Numbering},
 };
 
 }  // namespace
 
-void TextMessage::Describe(Platform::Nrbf::Fields& fields) { DescribeMembers(fields, *this, kFields); }
+void TextMessage::Describe(Platform::Nrbf::Fields& fields) {
+    // As for a script record: a thread read without a numbering holds former ids alone.
+    if (fields.IsReading()) Numbering = 0;
+    DescribeMembers(fields, *this, kFields);
+    if (!fields.IsReading() || Numbering >= LineIds::kNumbering) return;
+    if (DatedUids.IsSet()) {
+        DatedUidMap current;
+        for (const auto& [uid, time] : DatedUids) current.emplace(LineIds::Current(uid), time);
+        DatedUids = std::move(current);
+    }
+    for (auto& uid : HeartUids) uid = LineIds::Current(uid);
+    Numbering = LineIds::kNumbering;
+}
 
 void TextMessage::AppendDatedUidDirectly(const std::string& uid) {
     if (!uid.empty()) DatedUids.emplace(uid, RealTime::GetUtcNowString());

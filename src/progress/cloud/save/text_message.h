@@ -8,6 +8,7 @@
 #include "platform/date_time.h"
 #include "platform/ordered_map.h"
 #include "progress/cloud/save/nullable.h"
+#include "progress/line_ids.h"
 #include "progress/storage/temporary/heart.h"
 
 namespace Nimbra::Cloud::Save {
@@ -26,6 +27,8 @@ public:
     bool Seen = false;
     Nullable<DatedUidMap> DatedUids;
     Nullable<std::vector<std::string>> HeartUids;  ///< Lines whose hearts were granted.
+    /// How the stored line ids are numbered; a record read without it has its ids translated (`LineIds`).
+    int Numbering = LineIds::kNumbering;
 
     bool HasValidUids() const { return DatedUids.IsSet(); }
     bool HasValidHeartUids() const { return HeartUids.IsSet(); }
