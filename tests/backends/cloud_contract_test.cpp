@@ -262,7 +262,8 @@ struct Copy {
     int Number(const std::string& name) const { return Attribute(held, name).AsInt().value_or(-1); }
 };
 
-const SharedWrites::Kinds kKinds{{"Hourglass", "LTH"}, {{"SPECIAL", "0000000"}, {"BRC", ""}, {"SP_FC", "000"}}};
+const SharedWrites::Kinds kKinds{{"Hourglass", "LTH"},
+                                 {{"SPECIAL", "0000000"}, {"BRC", ""}, {"SP_FC", "000"}, {"Lamps", "0110"}}};
 
 /// Another device, on `store`, reads the document and writes these changes of it.
 void WriteElsewhere(std::shared_ptr<DocumentStore> store, const DocumentKey& key, const Document& changes) {
@@ -333,6 +334,8 @@ TEST_P(CloudContract, AChangeIsLaidOverAnotherWritersByItsKind) {
         // Stored shorter than the game's flags: the copy's padding is no change, the other's purchase stays.
         {"SPECIAL", "00000", "0000000", "0010000", "0010000"},
         {"SPECIAL", "00000", "1000000", "001", "1010000"},
+        // A place that the stored string lacks holds the game's own flag there, which the other writer turned off.
+        {"Lamps", "01", "0110", "0100", "0100"},
         // Texts of digits that are no flags take the copy's value.
         {"Name", "1234", "1235", "9234", "1235"},
         {"SST", "20261231100000", "20261231104500", "20261231110000", "20261231104500"},
