@@ -3,6 +3,7 @@
 #include <atomic>
 #include <csignal>
 #include <sstream>
+#include <utility>
 
 #include "platform/files.h"
 #include "progress/cloud/manager.h"
@@ -167,7 +168,8 @@ protected:
         const Operation operation = GetParam();
         return installation.Run(operation.minutes + operation.later, [&](Drive::Driver& game) {
             static std::atomic<int> calls = 0, swaps = 0;
-            static std::atomic<bool> swapping = false;
+            // Another thread's request may come between the flush and the swap, so each thread keeps its own.
+            static thread_local bool swapping = false;
             ReturnToMenu(game, operation.comeBack);
             game.Run(operation.approach);
             game.Advance(1);
@@ -176,10 +178,12 @@ protected:
             WatchEveryCall(
                 [&](int number, const std::string& target) {
                     calls = number + 1;
-                    // The call that follows the flush of the folder that the copy's set was written in is the flush
-                    // of its swap, which is made: the copy holds the new set, and the save folder the set before.
+                    if (std::getenv("SHOWCALLS")) fmt::print(stderr, "call {}: {}\n", number, target);
+                    // The call on this thread that follows the flush of the folder that the copy's set was written
+                    // in is the flush of its swap, which is made: the copy holds the new set, and the save folder the
+                    // set before.
                     const bool swapped =
-                        swapping.exchange(target.starts_with("flush ") && target.ends_with("-copy-next"));
+                        std::exchange(swapping, target.starts_with("flush ") && target.ends_with("-copy-next"));
                     if (swapped) ++swaps;
                     if (killAt.swap ? !swapped || swaps != *killAt.swap + 1 : number != killAt.call)
                         return std::nullopt;
